@@ -1,0 +1,19 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+namespace ulmix {
+
+// Writes one line "YYYY/MM/DD HH:MM:SS message" (local time) to standard error.
+void Log(std::string_view message);
+
+// Logs the message and ends the process with exit status 1.
+[[noreturn]] void Fatal(std::string_view message);
+
+// Tests observe the log through a sink; with a sink set nothing reaches standard error.
+// Returns the previous sink; an empty function restores standard error.
+using LogSink = std::function<void(std::string_view message)>;
+LogSink SetLogSink(LogSink sink);
+
+}  // namespace ulmix
