@@ -1,0 +1,58 @@
+#include "ulmix/log.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <mutex>
+#include <string>
+
+namespace ulmix {
+namespace {
+
+std::mutex& logMutex() {
+  static std::mutex m;
+  return m;
+}
+
+LogSink& sink() {
+  static LogSink s;
+  return s;
+}
+
+std::string timestamp() {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y/%m/%d %H:%M:%S", &local);
+  return text;
+}
+
+}  // namespace
+
+void Log(std::string_view message) {
+  std::lock_guard lock(logMutex());
+  if (sink()) {
+    sink()(message);
+    return;
+  }
+  std::string line = timestamp();
+  line += ' ';
+  line += message;
+  line += '\n';
+  std::fwrite(line.data(), 1, line.size(), stderr);
+}
+
+void Fatal(std::string_view message) {
+  Log(message);
+  std::exit(1);
+}
+
+LogSink SetLogSink(LogSink next) {
+  std::lock_guard lock(logMutex());
+  LogSink previous = std::move(sink());
+  sink() = std::move(next);
+  return previous;
+}
+
+}  // namespace ulmix

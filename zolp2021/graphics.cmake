@@ -1,0 +1,1 @@
+# Append to ZOLP_SOURCES / ZOLP_TESTS / ZOLP_LIBS.
