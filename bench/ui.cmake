@@ -1,0 +1,1 @@
+# hexaloo_add_bench(...) calls for this topic.
