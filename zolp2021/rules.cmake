@@ -1,1 +1,7 @@
-# Append to ZOLP_SOURCES / ZOLP_TESTS / ZOLP_LIBS.
+# Hex field, generation, paths, moves: append to ZOLP_SOURCES / ZOLP_TESTS / ZOLP_LIBS.
+list(APPEND ZOLP_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/random.cpp
+)
+list(APPEND ZOLP_TESTS
+  ${CMAKE_CURRENT_LIST_DIR}/random_test.cpp
+)
