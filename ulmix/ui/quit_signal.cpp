@@ -1,0 +1,27 @@
+#include "ulmix/ui/quit_signal.h"
+
+namespace ulmix::ui {
+
+bool QuitSignal::Raise() {
+  {
+    std::lock_guard lock(mutex_);
+    if (raised_) {
+      return false;
+    }
+    raised_ = true;
+  }
+  raised_changed_.notify_all();
+  return true;
+}
+
+bool QuitSignal::IsRaised() const {
+  std::lock_guard lock(mutex_);
+  return raised_;
+}
+
+bool QuitSignal::WaitFor(std::chrono::nanoseconds timeout, std::stop_token stop) const {
+  std::unique_lock lock(mutex_);
+  return raised_changed_.wait_for(lock, stop, timeout, [this] { return raised_; });
+}
+
+}  // namespace ulmix::ui
