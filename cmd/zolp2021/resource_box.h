@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "ulmix/error.h"
+
+namespace app {
+
+// The name of the built-in box, and of the folder in the working directory whose files
+// override the box's one by one.
+inline constexpr const char* resourceBoxName = "resources";
+
+// Writes every file of the built-in box to resources/<path> below the working
+// directory, overwriting what is there. The first failure ends it with its error; the
+// files written before it stay.
+ulmix::Status copyBoxToDisk();
+
+// Creates the parent folders of path (a failure shows when the file is opened), creates
+// or truncates the file and writes the bytes into it.
+ulmix::Status copyFile(const std::string& path, std::span<const std::uint8_t> data);
+
+}  // namespace app

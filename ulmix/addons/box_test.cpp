@@ -1,0 +1,78 @@
+#include "ulmix/addons/box.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace ulmix::addons {
+namespace {
+
+const std::uint8_t font[] = {0, 1, 2, 255};
+const std::uint8_t list[] = {'a', ':', ' ', 'b'};
+const std::uint8_t image[] = {137, 'P', 'N', 'G'};
+const BoxFile files[] = {
+    {"images/deep/sprite.png", image},
+    {"textures.txt", list},
+    {"fonts/mono.ttf", font},
+};
+
+std::vector<std::uint8_t> bytes(std::span<const std::uint8_t> data) {
+  return {data.begin(), data.end()};
+}
+
+TEST(Box, OpensFilesBySlashSeparatedPath) {
+  Box box("test", files);
+  struct Case {
+    const char* path;
+    std::span<const std::uint8_t> want;
+  };
+  for (const Case& c : {Case{"fonts/mono.ttf", font}, Case{"./fonts//mono.ttf", font},
+                        Case{"/textures.txt", list}, Case{"images/x/../deep/sprite.png", image}}) {
+    auto opened = box.Open(c.path);
+    ASSERT_TRUE(opened.has_value()) << c.path << ": " << opened.error().message;
+    EXPECT_EQ(bytes(*opened), bytes(c.want)) << c.path;
+  }
+}
+
+TEST(Box, MissingFilesAndFoldersAreErrors) {
+  Box box("test", files);
+  for (const char* path : {"fonts/other.ttf", "fonts", "", "FONTS/mono.ttf"}) {
+    auto opened = box.Open(path);
+    ASSERT_FALSE(opened.has_value()) << path;
+    EXPECT_NE(opened.error().message.find("does not exist"), std::string::npos);
+  }
+}
+
+TEST(Box, WalkGivesEveryFolderBeforeWhatItHolds) {
+  Box box("test", files);
+  std::vector<std::string> walked;
+  for (const BoxEntry& entry : box.Walk()) {
+    walked.push_back((entry.IsFolder ? "d " : "f ") + entry.Path);
+  }
+  EXPECT_EQ(walked, (std::vector<std::string>{"d ", "d fonts", "f fonts/mono.ttf", "d images",
+                                              "d images/deep", "f images/deep/sprite.png",
+                                              "f textures.txt"}));
+}
+
+TEST(BoxRegistry, FindsRegisteredBoxesByName) {
+  RegisterBox(Box("registry-find", files));
+  auto found = FindBox("registry-find");
+  ASSERT_TRUE(found.has_value());
+  EXPECT_EQ((*found)->Name(), "registry-find");
+  EXPECT_TRUE((*found)->Open("textures.txt").has_value());
+  EXPECT_FALSE(FindBox("registry-missing").has_value());
+}
+
+TEST(BoxRegistryDeathTest, SecondBoxOfTheSameNameEndsTheProgram) {
+  EXPECT_EXIT(
+      {
+        RegisterBox(Box("twice", files));
+        RegisterBox(Box("twice", files));
+      },
+      testing::ExitedWithCode(1), "box registered twice: twice");
+}
+
+}  // namespace
+}  // namespace ulmix::addons
