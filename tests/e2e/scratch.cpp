@@ -1,0 +1,47 @@
+#include "tests/e2e/scratch.h"
+
+#include <stdlib.h>
+
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+namespace e2e {
+
+Scratch::Scratch() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "hexaloo-e2e-XXXXXX").string();
+  root_ = ::mkdtemp(pattern.data());
+  std::filesystem::create_directories(Work());
+  std::filesystem::create_directories(Home());
+}
+
+Scratch::~Scratch() {
+  std::error_code ignored;
+  std::filesystem::remove_all(root_, ignored);
+}
+
+Environment Scratch::Env(Environment base) const {
+  base.Set("HOME", Home().string()).Set("XDG_CONFIG_HOME", ConfigHome().string());
+  return base;
+}
+
+Command Scratch::Game(std::vector<std::string> args, Environment base) const {
+  Command command;
+  command.Argv = {HEXALOO_PATH};
+  command.Argv.insert(command.Argv.end(), args.begin(), args.end());
+  command.Env = Env(std::move(base));
+  command.WorkingDir = Work().string();
+  return command;
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteFile(const std::filesystem::path& path, const std::string& content) {
+  std::filesystem::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary) << content;
+}
+
+}  // namespace e2e

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "tests/e2e/process.h"
+
+namespace e2e {
+
+// A fresh folder for one run of the game: Work() is its working directory and Home()
+// stands in for the player's home and configuration folder. Removed afterwards.
+class Scratch {
+ public:
+  Scratch();
+  ~Scratch();
+  Scratch(const Scratch&) = delete;
+  Scratch& operator=(const Scratch&) = delete;
+
+  std::filesystem::path Work() const { return root_ / "work"; }
+  std::filesystem::path Home() const { return root_ / "home"; }
+  std::filesystem::path ConfigHome() const { return Home() / ".config"; }
+  // Where the game keeps settings.json with this scratch's environment.
+  std::filesystem::path SettingsFile() const {
+    return ConfigHome() / "zolp2021_hexaloo" / "settings.json";
+  }
+
+  // The environment with HOME and XDG_CONFIG_HOME pointed into the scratch.
+  Environment Env(Environment base = Environment::Inherited()) const;
+
+  // A command that runs the built game in Work() with the scratch's environment.
+  Command Game(std::vector<std::string> args, Environment base = Environment::Inherited()) const;
+
+ private:
+  std::filesystem::path root_;
+};
+
+std::string ReadFile(const std::filesystem::path& path);
+void WriteFile(const std::filesystem::path& path, const std::string& content);
+
+}  // namespace e2e

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+#include "tests/e2e/process.h"
+#include "tests/e2e/scratch.h"
+
+namespace e2e {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+constexpr auto gameTimeout = 60s;
+
+ProcessResult runGame(const Scratch& scratch, std::vector<std::string> args,
+                      Environment base = Environment::Inherited()) {
+  auto result = RunProcess(scratch.Game(std::move(args), std::move(base)), gameTimeout);
+  EXPECT_TRUE(result.has_value()) << result.error().message;
+  return result.value_or(ProcessResult{-1, "", ""});
+}
+
+// An environment in which no window can be opened.
+Environment noDisplay() {
+  Environment env = Environment::Inherited();
+  env.Unset("DISPLAY").Unset("WAYLAND_DISPLAY").Set("SDL_VIDEODRIVER", "x11");
+  return env;
+}
+
+TEST(Start, LogsTheBackendOnceWithADatedLine) {
+  Scratch scratch;
+  ProcessResult run = runGame(scratch, {"-h"});
+  EXPECT_EQ(run.ExitStatus, 0);
+  // "YYYY/MM/DD HH:MM:SS " before the message.
+  std::size_t at = run.Stderr.find("Using SDL rendering backend");
+  ASSERT_EQ(at, 20u) << run.Stderr;
+  EXPECT_EQ(run.Stderr[4], '/');
+  EXPECT_EQ(run.Stderr.find("Using SDL rendering backend", at + 1), std::string::npos);
+}
+
+TEST(Start, FlagsDecideTheExitStatus) {
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+  };
+  for (const Case& c : {Case{{"-h"}, 0}, Case{{"-help"}, 0}, Case{{"--help"}, 0},
+                        Case{{"-fullscreen"}, 2}, Case{{"-extract-resources=perhaps"}, 2}}) {
+    Scratch scratch;
+    ProcessResult run = runGame(scratch, c.args);
+    EXPECT_EQ(run.ExitStatus, c.status) << c.args[0];
+    EXPECT_NE(run.Stderr.find("-extract-resources\n"), std::string::npos) << run.Stderr;
+    EXPECT_NE(run.Stderr.find("extracts all resources to the current working directory"),
+              std::string::npos);
+    EXPECT_FALSE(fs::exists(scratch.SettingsFile())) << c.args[0];
+  }
+}
+
+TEST(Start, ExtractionWritesTheBuiltInFilesAndLeavesTheSettingsAlone) {
+  Scratch scratch;
+  const std::string settings = "{\"Window\":{\"VSync\":false}}\n";
+  WriteFile(scratch.SettingsFile(), settings);
+  fs::last_write_time(scratch.SettingsFile(), fs::file_time_type::clock::now() - 1h);
+  auto written = fs::last_write_time(scratch.SettingsFile());
+
+  for (const char* flag : {"-extract-resources", "--extract-resources=true"}) {
+    ProcessResult run = runGame(scratch, {flag}, noDisplay());
+    EXPECT_EQ(run.ExitStatus, 0) << run.Stderr;
+  }
+  EXPECT_EQ(ReadFile(scratch.Work() / "resources/textures.txt"), "dwarf: images/dwarf.png");
+  for (const char* file : {"fonts/FiraMono-Regular.ttf", "fonts/FiraMono-OFL.txt",
+                           "fonts/vorlen.ttf", "fonts/vorlenesk.ttf", "images/dwarf.png"}) {
+    EXPECT_GT(fs::file_size(scratch.Work() / "resources" / file), 1000u) << file;
+  }
+  EXPECT_EQ(ReadFile(scratch.SettingsFile()), settings);
+  EXPECT_EQ(fs::last_write_time(scratch.SettingsFile()), written);
+}
+
+TEST(Start, ExtractionOverAFileNamedResourcesFails) {
+  Scratch scratch;
+  WriteFile(scratch.Work() / "resources", "in the way");
+  ProcessResult run = runGame(scratch, {"-extract-resources"});
+  EXPECT_EQ(run.ExitStatus, 1);
+  EXPECT_NE(run.Stderr.find("resources/"), std::string::npos) << run.Stderr;
+  EXPECT_EQ(ReadFile(scratch.Work() / "resources"), "in the way");
+}
+
+TEST(Start, AnEmptySettingsFileStopsTheStartAndStaysInPlace) {
+  Scratch scratch;
+  WriteFile(scratch.SettingsFile(), "");
+  ProcessResult run = runGame(scratch, {}, noDisplay());
+  EXPECT_EQ(run.ExitStatus, 1);
+  EXPECT_NE(run.Stderr.find(scratch.SettingsFile().string()), std::string::npos) << run.Stderr;
+  EXPECT_TRUE(fs::exists(scratch.SettingsFile()));
+  EXPECT_EQ(ReadFile(scratch.SettingsFile()), "");
+}
+
+TEST(Start, WithoutAWindowTheSettingsAreStillWritten) {
+  Scratch scratch;
+  WriteFile(scratch.SettingsFile(),
+            "{\"window\":{\"LOCATION\":{\"x\":-300,\"y\":50},\"Size\":{\"X\":640,\"Y\":480},"
+            "\"Extra\":1}}");
+  ProcessResult run = runGame(scratch, {}, noDisplay());
+  EXPECT_EQ(run.ExitStatus, 1) << run.Stderr;
+  EXPECT_EQ(ReadFile(scratch.SettingsFile()),
+            "{\"Window\":{\"Location\":{\"X\":-300,\"Y\":50},\"Size\":{\"X\":1024,\"Y\":768},"
+            "\"VSync\":true}}\n");
+  for (const auto& entry : fs::directory_iterator(scratch.SettingsFile().parent_path())) {
+    EXPECT_EQ(entry.path().filename(), "settings.json") << "left behind: " << entry.path();
+  }
+}
+
+}  // namespace
+}  // namespace e2e

@@ -1,0 +1,119 @@
+#include "tests/e2e/x11.h"
+
+#include <png.h>
+
+#include <cstdlib>
+#include <sstream>
+
+#include "tests/e2e/close_request.h"
+
+namespace e2e {
+namespace {
+
+constexpr std::chrono::seconds toolTimeout(20);
+
+std::string trimmed(std::string text) {
+  while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
+  return text;
+}
+
+ulmix::Result<ulmix::Image> decodePNG(const std::string& data) {
+  png_image png{};
+  png.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_memory(&png, data.data(), data.size())) {
+    return ulmix::Fail(std::string("screenshot is not a PNG: ") + png.message);
+  }
+  png.format = PNG_FORMAT_RGBA;
+  ulmix::Image image(static_cast<int>(png.width), static_cast<int>(png.height));
+  if (!png_image_finish_read(&png, nullptr, image.Pix.data(), 0, nullptr)) {
+    png_image_free(&png);
+    return ulmix::Fail(std::string("screenshot cannot be decoded: ") + png.message);
+  }
+  return image;
+}
+
+}  // namespace
+
+ulmix::Result<std::string> Desktop::xdotool(std::vector<std::string> args) const {
+  Command command;
+  command.Argv = {"xdotool"};
+  command.Argv.insert(command.Argv.end(), args.begin(), args.end());
+  command.Env = session_.Env();
+  auto result = RunProcess(command, toolTimeout);
+  if (!result) return std::unexpected(result.error());
+  if (result->ExitStatus != 0) {
+    return ulmix::Fail("xdotool " + args.front() + " failed: " + result->Stderr);
+  }
+  return trimmed(result->Stdout);
+}
+
+ulmix::Result<std::string> Desktop::FindWindow(const std::string& name,
+                                               std::chrono::milliseconds timeout) const {
+  Command command;
+  command.Argv = {"xdotool", "search", "--sync", "--onlyvisible", "--name", "^" + name + "$"};
+  command.Env = session_.Env();
+  auto result = RunProcess(command, timeout);
+  if (!result) return ulmix::Fail("no window named \"" + name + "\": " + result.error().message);
+  std::istringstream ids(result->Stdout);
+  std::string first;
+  if (!(ids >> first)) return ulmix::Fail("no window named \"" + name + "\"");
+  return first;
+}
+
+ulmix::Result<std::string> Desktop::WindowName(const std::string& window) const {
+  return xdotool({"getwindowname", window});
+}
+
+ulmix::Result<WindowGeometry> Desktop::Geometry(const std::string& window) const {
+  auto shell = xdotool({"getwindowgeometry", "--shell", window});
+  if (!shell) return std::unexpected(shell.error());
+  WindowGeometry geometry;
+  std::istringstream lines(*shell);
+  for (std::string line; std::getline(lines, line);) {
+    std::size_t equals = line.find('=');
+    if (equals == std::string::npos) continue;
+    std::string key = line.substr(0, equals);
+    int value = std::atoi(line.c_str() + equals + 1);
+    if (key == "X") geometry.X = value;
+    if (key == "Y") geometry.Y = value;
+    if (key == "WIDTH") geometry.Width = value;
+    if (key == "HEIGHT") geometry.Height = value;
+  }
+  return geometry;
+}
+
+ulmix::Status Desktop::Move(const std::string& window, int x, int y) const {
+  auto moved = xdotool({"windowmove", "--sync", window, std::to_string(x), std::to_string(y)});
+  if (!moved) return std::unexpected(moved.error());
+  return {};
+}
+
+ulmix::Status Desktop::Keys(const std::string& window, const std::string& keys) const {
+  auto focused = xdotool({"windowfocus", "--sync", window});
+  if (!focused) return std::unexpected(focused.error());
+  std::vector<std::string> args{"key", "--delay", "50"};
+  std::istringstream names(keys);
+  for (std::string key; names >> key;) args.push_back(key);
+  auto typed = xdotool(args);
+  if (!typed) return std::unexpected(typed.error());
+  return {};
+}
+
+ulmix::Status Desktop::Close(const std::string& window) const {
+  if (!SendCloseRequest(session_.Display(), std::strtoul(window.c_str(), nullptr, 10))) {
+    return ulmix::Fail("cannot open display " + session_.Display());
+  }
+  return {};
+}
+
+ulmix::Result<ulmix::Image> Desktop::Screenshot() const {
+  Command command;
+  command.Argv = {"import", "-window", "root", "png:-"};
+  command.Env = session_.Env();
+  auto result = RunProcess(command, toolTimeout);
+  if (!result) return std::unexpected(result.error());
+  if (result->ExitStatus != 0) return ulmix::Fail("import failed: " + result->Stderr);
+  return decodePNG(result->Stdout);
+}
+
+}  // namespace e2e

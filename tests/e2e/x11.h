@@ -1,0 +1,43 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+
+#include "tests/e2e/xvfb.h"
+#include "ulmix/error.h"
+#include "ulmix/image.h"
+
+namespace e2e {
+
+// A window's top-left corner on the screen and its size, in pixels.
+struct WindowGeometry {
+  int X = 0, Y = 0, Width = 0, Height = 0;
+};
+
+// Drives windows on an Xvfb session the way a player would, through xdotool and
+// ImageMagick's import.
+class Desktop {
+ public:
+  explicit Desktop(const XvfbSession& session) : session_(session) {}
+
+  // Waits (up to the timeout) for a visible window whose name matches exactly and returns
+  // its id.
+  ulmix::Result<std::string> FindWindow(const std::string& name,
+                                        std::chrono::milliseconds timeout) const;
+  ulmix::Result<std::string> WindowName(const std::string& window) const;
+  ulmix::Result<WindowGeometry> Geometry(const std::string& window) const;
+  ulmix::Status Move(const std::string& window, int x, int y) const;
+  // Gives the window the keyboard focus and types the keys (xdotool key names).
+  ulmix::Status Keys(const std::string& window, const std::string& keys) const;
+  // What the window's close button does: asks it to close (WM_DELETE_WINDOW).
+  ulmix::Status Close(const std::string& window) const;
+  // A screenshot of the whole screen.
+  ulmix::Result<ulmix::Image> Screenshot() const;
+
+ private:
+  ulmix::Result<std::string> xdotool(std::vector<std::string> args) const;
+
+  const XvfbSession& session_;
+};
+
+}  // namespace e2e
