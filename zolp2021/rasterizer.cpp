@@ -1,0 +1,259 @@
+#include "zolp2021/rasterizer.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
+
+namespace zolp2021 {
+
+namespace {
+
+// s^n by repeated squaring: the specular term is evaluated for nearly every fragment.
+double integerPower(double s, int n) {
+  double result = 1;
+  for (; n > 0; n >>= 1) {
+    if (n & 1) result *= s;
+    s *= s;
+  }
+  return result;
+}
+
+std::optional<int> hexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return std::nullopt;
+}
+
+// Reads `count` channels of `width` digits each, as fractions of the largest value.
+std::optional<std::array<double, 4>> readChannels(std::string_view digits, int width, int count) {
+  std::array<double, 4> channels{0, 0, 0, 1};
+  double largest = width == 1 ? 15 : 255;
+  for (int i = 0; i < count; ++i) {
+    int value = 0;
+    for (int k = 0; k < width; ++k) {
+      auto d = hexValue(digits[i * width + k]);
+      if (!d) return std::nullopt;
+      value = value * 16 + *d;
+    }
+    channels[i] = value / largest;
+  }
+  return channels;
+}
+
+std::uint8_t truncatedChannel(double v) {
+  return static_cast<std::uint8_t>(v * 255);
+}
+
+}  // namespace
+
+glm::dvec4 PhongShader::Shade(const glm::dvec3& position, const glm::dvec3& normal) const {
+  double diffuseFactor = glm::dot(normal, LightDirection);
+  glm::dvec3 light = AmbientColor + DiffuseColor * std::max(diffuseFactor, 0.0);
+  if (diffuseFactor > 0) {
+    glm::dvec3 toCamera = glm::normalize(CameraPosition - position);
+    glm::dvec3 reflected = 2 * diffuseFactor * normal - LightDirection;
+    double specularFactor = std::max(glm::dot(toCamera, reflected), 0.0);
+    if (specularFactor > 0) {
+      light += SpecularColor * integerPower(specularFactor, SpecularPower);
+    }
+  }
+  glm::dvec3 colour = glm::min(glm::dvec3(ObjectColor) * light, glm::dvec3(1));
+  return glm::dvec4(colour, ObjectColor.a);
+}
+
+glm::dvec4 ObjectColorFromHex(std::string_view text) {
+  if (!text.empty() && text.front() == '#') text.remove_prefix(1);
+  std::optional<std::array<double, 4>> channels;
+  switch (text.size()) {
+    case 3:
+    case 4:
+      channels = readChannels(text, 1, static_cast<int>(text.size()));
+      break;
+    case 6:
+    case 8:
+      channels = readChannels(text, 2, static_cast<int>(text.size()) / 2);
+      break;
+    default:
+      break;
+  }
+  if (!channels) return glm::dvec4(0, 0, 0, 1);
+  return glm::dvec4((*channels)[0], (*channels)[1], (*channels)[2], (*channels)[3]);
+}
+
+struct RenderContext::ClipVertex {
+  glm::dvec4 Clip;
+  glm::dvec3 Position;
+  glm::dvec3 Normal;
+
+  static ClipVertex Between(const ClipVertex& a, const ClipVertex& b, double t) {
+    return ClipVertex{a.Clip + (b.Clip - a.Clip) * t, a.Position + (b.Position - a.Position) * t,
+                      a.Normal + (b.Normal - a.Normal) * t};
+  }
+};
+
+struct RenderContext::ScreenVertex {
+  glm::dvec3 Screen;  // pixels from the top left, depth from 0 to 1
+  glm::dvec3 Position;
+  glm::dvec3 Normal;
+};
+
+namespace {
+
+// A clipped triangle has at most one more corner per clipping plane.
+constexpr int kMaxClippedCorners = 9;
+
+template <typename V>
+struct Polygon3 {
+  std::array<V, kMaxClippedCorners> corners;
+  int count = 0;
+};
+
+// The signed distance to one face of the view volume -w <= x, y, z <= w; plane 2k bounds
+// axis k from above, plane 2k + 1 from below.
+double planeDistance(const glm::dvec4& clip, int plane) {
+  double coordinate = clip[plane / 2];
+  return plane % 2 == 0 ? clip.w - coordinate : clip.w + coordinate;
+}
+
+bool insideViewVolume(const glm::dvec4& clip) {
+  for (int plane = 0; plane < 6; ++plane) {
+    if (planeDistance(clip, plane) < 0) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+RenderContext::RenderContext(int width, int height)
+    : colour_(width, height), depth_(static_cast<std::size_t>(width) * height, 0.0) {}
+
+void RenderContext::ClearColorBuffer(ulmix::Color colour) {
+  for (int y = 0; y < Height(); ++y) {
+    for (int x = 0; x < Width(); ++x) colour_.Set(x, y, colour);
+  }
+}
+
+void RenderContext::ClearDepthBuffer(double depth) {
+  std::fill(depth_.begin(), depth_.end(), depth);
+}
+
+void RenderContext::DrawMesh(const Mesh& mesh) {
+  for (const Triangle& t : mesh.Triangles) DrawTriangle(t);
+}
+
+void RenderContext::DrawTriangle(const Triangle& triangle) {
+  std::array<ClipVertex, 3> v;
+  for (int i = 0; i < 3; ++i) {
+    const Vertex& source = triangle.Vertices[i];
+    v[i] = ClipVertex{shader_.Matrix * glm::dvec4(source.Position, 1.0), source.Position,
+                      source.Normal};
+  }
+  if (insideViewVolume(v[0].Clip) && insideViewVolume(v[1].Clip) && insideViewVolume(v[2].Clip)) {
+    drawClipped(v[0], v[1], v[2]);
+    return;
+  }
+  Polygon3<ClipVertex> polygon{{v[0], v[1], v[2]}, 3};
+  for (int plane = 0; plane < 6 && polygon.count > 0; ++plane) {
+    Polygon3<ClipVertex> kept;
+    for (int i = 0; i < polygon.count; ++i) {
+      const ClipVertex& a = polygon.corners[i];
+      const ClipVertex& b = polygon.corners[(i + 1) % polygon.count];
+      double da = planeDistance(a.Clip, plane), db = planeDistance(b.Clip, plane);
+      if (da >= 0) kept.corners[kept.count++] = a;
+      if ((da >= 0) != (db >= 0))
+        kept.corners[kept.count++] = ClipVertex::Between(a, b, da / (da - db));
+    }
+    polygon = kept;
+  }
+  for (int i = 1; i + 1 < polygon.count; ++i) {
+    drawClipped(polygon.corners[0], polygon.corners[i], polygon.corners[i + 1]);
+  }
+}
+
+void RenderContext::drawClipped(const ClipVertex& a, const ClipVertex& b, const ClipVertex& c) {
+  auto toScreen = [this](const ClipVertex& v) {
+    glm::dvec3 ndc = glm::dvec3(v.Clip) / v.Clip.w;
+    glm::dvec3 screen((ndc.x + 1) * 0.5 * Width(), (1 - ndc.y) * 0.5 * Height(), (ndc.z + 1) * 0.5);
+    return ScreenVertex{screen, v.Position, v.Normal};
+  };
+  rasterize(toScreen(a), toScreen(b), toScreen(c));
+}
+
+namespace {
+
+double edge(const glm::dvec3& a, const glm::dvec3& b, double px, double py) {
+  return (b.x - a.x) * (py - a.y) - (b.y - a.y) * (px - a.x);
+}
+
+// Each edge shared by two triangles belongs to exactly one of them: it runs the other way
+// in its neighbour, so exactly one direction passes this test.
+bool ownsEdge(const glm::dvec3& a, const glm::dvec3& b) {
+  double dy = b.y - a.y;
+  return dy < 0 || (dy == 0 && b.x - a.x > 0);
+}
+
+bool covers(double weight, bool ownsIt) {
+  return weight > 0 || (weight == 0 && ownsIt);
+}
+
+}  // namespace
+
+void RenderContext::rasterize(ScreenVertex a, ScreenVertex b, ScreenVertex c) {
+  // Counter-clockwise with Y up is clockwise on the screen, where Y runs down: that is a
+  // negative area here. Swapping two corners makes front faces positive.
+  double area = edge(a.Screen, b.Screen, c.Screen.x, c.Screen.y);
+  if (!(area < 0)) return;
+  std::swap(b, c);
+  area = -area;
+
+  int minX =
+      std::max(0, static_cast<int>(std::floor(std::min({a.Screen.x, b.Screen.x, c.Screen.x}))));
+  int maxX = std::min(Width() - 1,
+                      static_cast<int>(std::ceil(std::max({a.Screen.x, b.Screen.x, c.Screen.x}))));
+  int minY =
+      std::max(0, static_cast<int>(std::floor(std::min({a.Screen.y, b.Screen.y, c.Screen.y}))));
+  int maxY = std::min(Height() - 1,
+                      static_cast<int>(std::ceil(std::max({a.Screen.y, b.Screen.y, c.Screen.y}))));
+
+  bool ownsBC = ownsEdge(b.Screen, c.Screen), ownsCA = ownsEdge(c.Screen, a.Screen),
+       ownsAB = ownsEdge(a.Screen, b.Screen);
+  for (int y = minY; y <= maxY; ++y) {
+    double py = y + 0.5;
+    for (int x = minX; x <= maxX; ++x) {
+      double px = x + 0.5;
+      double wa = edge(b.Screen, c.Screen, px, py);
+      double wb = edge(c.Screen, a.Screen, px, py);
+      double wc = edge(a.Screen, b.Screen, px, py);
+      if (!covers(wa, ownsBC) || !covers(wb, ownsCA) || !covers(wc, ownsAB)) continue;
+      double la = wa / area, lb = wb / area, lc = wc / area;
+      double depth = la * a.Screen.z + lb * b.Screen.z + lc * c.Screen.z;
+      std::size_t index = static_cast<std::size_t>(y) * Width() + x;
+      if (!(depth <= depth_[index])) continue;
+      depth_[index] = depth;
+      glm::dvec3 position = la * a.Position + lb * b.Position + lc * c.Position;
+      glm::dvec3 normal = la * a.Normal + lb * b.Normal + lc * c.Normal;
+      writeFragment(index, shader_.Shade(position, normal));
+    }
+  }
+}
+
+void RenderContext::writeFragment(std::size_t index, const glm::dvec4& colour) {
+  std::uint8_t* pixel = colour_.Pix.data() + index * 4;
+  if (colour.a >= 1) {
+    for (int i = 0; i < 4; ++i) pixel[i] = truncatedChannel(colour[i]);
+    return;
+  }
+  // Straight-alpha source over.
+  double below = pixel[3] / 255.0;
+  double alpha = colour.a + below * (1 - colour.a);
+  if (alpha <= 0) return;
+  for (int i = 0; i < 3; ++i) {
+    double mixed = (colour[i] * colour.a + pixel[i] / 255.0 * below * (1 - colour.a)) / alpha;
+    pixel[i] = truncatedChannel(mixed);
+  }
+  pixel[3] = truncatedChannel(alpha);
+}
+
+}  // namespace zolp2021

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "ulmix/image.h"
+#include "zolp2021/mesh.h"
+
+namespace zolp2021 {
+
+// Phong lighting of flat-coloured, untextured meshes.
+struct PhongShader {
+  glm::dmat4 Matrix{1};  // model space to clip space
+  glm::dvec3 LightDirection{0, 0, 1};
+  glm::dvec3 CameraPosition{0, 0, 0};
+  glm::dvec4 ObjectColor{1};
+  glm::dvec3 AmbientColor{0};
+  glm::dvec3 DiffuseColor{0};
+  glm::dvec3 SpecularColor{0};
+  int SpecularPower = 1;
+
+  // The colour of a fragment at model-space `position` with the normal `normal`; each
+  // channel at most 1, alpha the object's.
+  glm::dvec4 Shade(const glm::dvec3& position, const glm::dvec3& normal) const;
+};
+
+// The object colour of a mesh: "#" and 3, 4, 6 or 8 hexadecimal digits (3 and 4 mean
+// one digit per channel; alpha last, opaque when absent). Anything else reads as black.
+glm::dvec4 ObjectColorFromHex(std::string_view text);
+
+// A software rasterizer over an 8-bit straight-alpha colour buffer and a 64-bit depth
+// buffer. Triangles whose corners do not run counter-clockwise on screen (Y up) are
+// culled; a fragment is written when its depth (0 near, 1 far) is at most the stored one.
+class RenderContext {
+ public:
+  RenderContext(int width, int height);
+
+  int Width() const { return colour_.Width; }
+  int Height() const { return colour_.Height; }
+
+  void ClearColorBuffer(ulmix::Color colour);
+  void ClearDepthBuffer(double depth);
+  void SetShader(const PhongShader& shader) { shader_ = shader; }
+
+  void DrawMesh(const Mesh& mesh);
+  void DrawTriangle(const Triangle& triangle);
+
+  const ulmix::Image& ColorBuffer() const { return colour_; }
+  double DepthAt(int x, int y) const { return depth_[static_cast<std::size_t>(y) * Width() + x]; }
+
+ private:
+  struct ClipVertex;
+  struct ScreenVertex;
+
+  void drawClipped(const ClipVertex& a, const ClipVertex& b, const ClipVertex& c);
+  void rasterize(ScreenVertex a, ScreenVertex b, ScreenVertex c);
+  void writeFragment(std::size_t index, const glm::dvec4& colour);
+
+  ulmix::Image colour_;
+  std::vector<double> depth_;
+  PhongShader shader_;
+};
+
+}  // namespace zolp2021
