@@ -1,0 +1,279 @@
+#include "ulmix/image_decode.h"
+
+#include <gif_lib.h>
+#include <gtest/gtest.h>
+#include <turbojpeg.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ulmix/png_encode.h"
+
+namespace ulmix {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes bytesOf(std::string_view text) {
+  return Bytes(text.begin(), text.end());
+}
+
+Image checkerboard(int width, int height) {
+  Image image(width, height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      bool dark = (x / 8 + y / 8) % 2 == 0;
+      image.Set(x, y, dark ? Color{20, 40, 200, 255} : Color{240, 220, 30, 128});
+    }
+  }
+  return image;
+}
+
+Bytes pngFile(const Image& image) {
+  auto bytes = EncodePNG(image);
+  EXPECT_TRUE(bytes) << bytes.error().message;
+  return bytes.value_or(Bytes());
+}
+
+Bytes jpegFile(const Image& image) {
+  tjhandle compressor = tjInitCompress();
+  unsigned char* data = nullptr;
+  unsigned long size = 0;
+  int status = tjCompress2(compressor, image.Pix.data(), image.Width, 0, image.Height, TJPF_RGBA,
+                           &data, &size, TJSAMP_444, 100, 0);
+  EXPECT_EQ(status, 0) << tjGetErrorStr2(compressor);
+  Bytes bytes(data, data + size);
+  tjFree(data);
+  tjDestroy(compressor);
+  return bytes;
+}
+
+// A GIF of an 8 x 8 screen whose palette index at (x, y) is (x + y) % 4; index 3 is the
+// transparent one. A second frame of index 0 follows, which the decoder must not show.
+struct gifFrame {
+  int Left = 0, Top = 0, Width = 8, Height = 8;
+  bool Interlaced = false;
+};
+
+constexpr int kGifSide = 8;
+const Color kGifPalette[] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {0, 0, 0, 0}};
+
+int appendGifBytes(GifFileType* gif, const GifByteType* data, int size) {
+  auto* out = static_cast<Bytes*>(gif->UserData);
+  out->insert(out->end(), data, data + size);
+  return size;
+}
+
+void putGifFrame(GifFileType* gif, const gifFrame& frame, int fill) {
+  GraphicsControlBlock control{};
+  control.TransparentColor = 3;
+  control.DisposalMode = DISPOSAL_UNSPECIFIED;
+  GifByteType extension[4];
+  EGifGCBToExtension(&control, extension);
+  EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, sizeof extension, extension);
+  EGifPutImageDesc(gif, frame.Left, frame.Top, frame.Width, frame.Height, frame.Interlaced,
+                   nullptr);
+  std::vector<int> rows;
+  if (frame.Interlaced) {
+    rows = {0, 4, 2, 6, 1, 3, 5, 7};  // the four passes for a frame 8 rows high
+  } else {
+    for (int y = 0; y < frame.Height; ++y) rows.push_back(y);
+  }
+  std::vector<GifPixelType> line(frame.Width);
+  for (int y : rows) {
+    for (int x = 0; x < frame.Width; ++x) {
+      line[x] = static_cast<GifPixelType>(fill >= 0 ? fill : (frame.Left + x + frame.Top + y) % 4);
+    }
+    EGifPutLine(gif, line.data(), frame.Width);
+  }
+}
+
+Bytes gifFile(const gifFrame& first) {
+  Bytes bytes;
+  int error = 0;
+  GifFileType* gif = EGifOpen(&bytes, appendGifBytes, &error);
+  EGifSetGifVersion(gif, true);
+  GifColorType colors[4];
+  for (int i = 0; i < 4; ++i) colors[i] = {kGifPalette[i].R, kGifPalette[i].G, kGifPalette[i].B};
+  ColorMapObject* palette = GifMakeMapObject(4, colors);
+  EGifPutScreenDesc(gif, kGifSide, kGifSide, 8, 0, palette);
+  putGifFrame(gif, first, -1);
+  putGifFrame(gif, gifFrame{}, 0);
+  EGifCloseFile(gif, &error);
+  GifFreeMapObject(palette);
+  return bytes;
+}
+
+TEST(DecodeImage, PNGKeepsEveryPixelAndItsAlpha) {
+  const Image original = checkerboard(24, 17);
+  auto decoded = DecodeImage(pngFile(original));
+  ASSERT_TRUE(decoded) << decoded.error().message;
+  EXPECT_EQ(*decoded, original);
+}
+
+TEST(DecodeImage, JPEGComesOutOpaqueAndCloseToTheOriginal) {
+  Image original = checkerboard(32, 16);
+  for (std::size_t i = 3; i < original.Pix.size(); i += 4) original.Pix[i] = 255;
+  auto decoded = DecodeImage(jpegFile(original));
+  ASSERT_TRUE(decoded) << decoded.error().message;
+  ASSERT_EQ(decoded->Width, 32);
+  ASSERT_EQ(decoded->Height, 16);
+  for (std::size_t i = 0; i < original.Pix.size(); ++i) {
+    ASSERT_NEAR(decoded->Pix[i], original.Pix[i], 8) << "byte " << i;
+  }
+}
+
+struct gifCase {
+  const char* Name;
+  gifFrame Frame;
+};
+
+class DecodeGIF : public testing::TestWithParam<gifCase> {};
+
+TEST_P(DecodeGIF, ShowsTheFirstFrameOnATransparentScreen) {
+  const gifFrame& frame = GetParam().Frame;
+  auto decoded = DecodeImage(gifFile(frame));
+  ASSERT_TRUE(decoded) << decoded.error().message;
+  ASSERT_EQ(decoded->Width, kGifSide);
+  ASSERT_EQ(decoded->Height, kGifSide);
+  for (int y = 0; y < kGifSide; ++y) {
+    for (int x = 0; x < kGifSide; ++x) {
+      bool inFrame = x >= frame.Left && x < frame.Left + frame.Width && y >= frame.Top &&
+                     y < frame.Top + frame.Height;
+      Color expected = inFrame ? kGifPalette[(x + y) % 4] : Color{0, 0, 0, 0};
+      ASSERT_EQ(decoded->ColorAt(x, y), expected) << "at " << x << ", " << y;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, DecodeGIF,
+                         testing::Values(gifCase{"FullScreen", {}},
+                                         gifCase{"Interlaced", {0, 0, 8, 8, true}},
+                                         gifCase{"OffsetPart", {2, 3, 4, 5, false}}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(ImageDecoder, ReadsTheWholeStream) {
+  const Image original = checkerboard(300, 200);  // larger than one read chunk
+  Bytes png = pngFile(original);
+  std::istringstream stream(std::string(png.begin(), png.end()));
+  auto decoded = ImageDecoder(stream);
+  ASSERT_TRUE(decoded) << decoded.error().message;
+  EXPECT_EQ(*decoded, original);
+}
+
+// Header surgery: the files below declare a huge size but carry a few pixels only, so
+// decoding them would fail differently (or allocate gigabytes) if the size were not checked
+// first.
+void putBigEndian32(Bytes& bytes, std::size_t at, std::uint32_t value) {
+  for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<std::uint8_t>(value >> (24 - 8 * i));
+}
+
+Bytes pngDeclaring(std::uint32_t width, std::uint32_t height) {
+  Bytes png = pngFile(checkerboard(2, 2));
+  // Signature (8), IHDR length (4) and type (4), then width, height and the rest of IHDR.
+  putBigEndian32(png, 16, width);
+  putBigEndian32(png, 20, height);
+  putBigEndian32(png, 29, static_cast<std::uint32_t>(crc32(0, png.data() + 12, 17)));
+  return png;
+}
+
+Bytes jpegDeclaring(std::uint16_t width, std::uint16_t height) {
+  Bytes jpeg = jpegFile(checkerboard(8, 8));
+  const Bytes frameMarker = {0xff, 0xc0};
+  auto sof = std::search(jpeg.begin(), jpeg.end(), frameMarker.begin(), frameMarker.end());
+  EXPECT_NE(sof, jpeg.end());
+  // Marker (2), length (2), precision (1), then height and width, big-endian.
+  std::size_t at = (sof - jpeg.begin()) + 5;
+  jpeg[at] = height >> 8;
+  jpeg[at + 1] = height & 0xff;
+  jpeg[at + 2] = width >> 8;
+  jpeg[at + 3] = width & 0xff;
+  return jpeg;
+}
+
+Bytes gifDeclaringScreen(std::uint16_t width, std::uint16_t height) {
+  Bytes gif = gifFile(gifFrame{});
+  gif[6] = width & 0xff;
+  gif[7] = width >> 8;
+  gif[8] = height & 0xff;
+  gif[9] = height >> 8;
+  return gif;
+}
+
+Bytes gifDeclaringFrame(std::uint16_t width, std::uint16_t height) {
+  Bytes gif = gifFile(gifFrame{});
+  // Header (6), screen (7), four colours (12), graphics control block (8), then the frame:
+  // separator, left, top, width, height, little-endian.
+  std::size_t at = 6 + 7 + 12 + 8;
+  EXPECT_EQ(gif[at], 0x2c);
+  gif[at + 5] = width & 0xff;
+  gif[at + 6] = width >> 8;
+  gif[at + 7] = height & 0xff;
+  gif[at + 8] = height >> 8;
+  return gif;
+}
+
+struct badFile {
+  const char* Name;
+  Bytes File;
+  std::string Message;  // the whole message, or its start when it ends in '*'
+
+  friend void PrintTo(const badFile& file, std::ostream* out) { *out << file.Name; }
+};
+
+class DecodeImageRefuses : public testing::TestWithParam<badFile> {};
+
+TEST_P(DecodeImageRefuses, WithAClearError) {
+  auto decoded = DecodeImage(GetParam().File);
+  ASSERT_FALSE(decoded);
+  const std::string& want = GetParam().Message;
+  if (want.ends_with('*')) {
+    EXPECT_TRUE(decoded.error().message.starts_with(want.substr(0, want.size() - 1)))
+        << decoded.error().message;
+    EXPECT_GT(decoded.error().message.size(), want.size());
+  } else {
+    EXPECT_EQ(decoded.error().message, want);
+  }
+}
+
+const std::string kTooLarge20000 = "image too large: 20000 x 20000 pixels (at most 16384 x 16384)";
+
+INSTANTIATE_TEST_SUITE_P(
+    OversizedHeaders, DecodeImageRefuses,
+    testing::Values(badFile{"PNG", pngDeclaring(20000, 20000), kTooLarge20000},
+                    badFile{"PNGOneRowTooHigh", pngDeclaring(16384, 16385),
+                            "image too large: 16384 x 16385 pixels (at most 16384 x 16384)"},
+                    badFile{"PNGWideAndFlat", pngDeclaring(100000, 1),
+                            "image too large: 100000 x 1 pixels (at most 16384 x 16384)"},
+                    badFile{"JPEG", jpegDeclaring(20000, 20000), kTooLarge20000},
+                    badFile{"GIFScreen", gifDeclaringScreen(20000, 20000), kTooLarge20000},
+                    badFile{"GIFFrame", gifDeclaringFrame(20000, 20000), kTooLarge20000}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+Bytes truncated(Bytes file) {
+  file.resize(file.size() / 2);
+  return file;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Garbage, DecodeImageRefuses,
+    testing::Values(
+        badFile{"Empty", {}, "unknown image format: not a PNG, JPEG or GIF file"},
+        badFile{"Text", bytesOf("just some text, no picture"),
+                "unknown image format: not a PNG, JPEG or GIF file"},
+        badFile{"PNGSignatureOnly", bytesOf(std::string("\x89PNG\r\n\x1a\n", 8)), "png: *"},
+        badFile{"PNGCut", truncated(pngFile(checkerboard(64, 64))), "png: *"},
+        badFile{"PNGZeroWidth", pngDeclaring(0, 4), "png: *"},
+        badFile{"JPEGMarkersOnly", bytesOf("\xff\xd8\xff\xe0 nothing else"), "jpeg: *"},
+        badFile{"JPEGTablesOnly", bytesOf("\xff\xd8\xff\xd9"), "jpeg: the file holds no image"},
+        badFile{"GIFHeaderOnly", bytesOf("GIF89a"), "gif: *"},
+        badFile{"GIFWithoutFrames", bytesOf(std::string("GIF89a\x01\x00\x01\x00\x00\x00\x00;", 14)),
+                "gif: the file holds no image"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+}  // namespace
+}  // namespace ulmix
