@@ -1,11 +1,10 @@
 #include "tests/e2e/x11.h"
 
-#include <png.h>
-
 #include <cstdlib>
 #include <sstream>
 
 #include "tests/e2e/close_request.h"
+#include "ulmix/image_decode.h"
 
 namespace e2e {
 namespace {
@@ -15,21 +14,6 @@ constexpr std::chrono::seconds toolTimeout(20);
 std::string trimmed(std::string text) {
   while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
   return text;
-}
-
-ulmix::Result<ulmix::Image> decodePNG(const std::string& data) {
-  png_image png{};
-  png.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_memory(&png, data.data(), data.size())) {
-    return ulmix::Fail(std::string("screenshot is not a PNG: ") + png.message);
-  }
-  png.format = PNG_FORMAT_RGBA;
-  ulmix::Image image(static_cast<int>(png.width), static_cast<int>(png.height));
-  if (!png_image_finish_read(&png, nullptr, image.Pix.data(), 0, nullptr)) {
-    png_image_free(&png);
-    return ulmix::Fail(std::string("screenshot cannot be decoded: ") + png.message);
-  }
-  return image;
 }
 
 }  // namespace
@@ -113,7 +97,9 @@ ulmix::Result<ulmix::Image> Desktop::Screenshot() const {
   auto result = RunProcess(command, toolTimeout);
   if (!result) return std::unexpected(result.error());
   if (result->ExitStatus != 0) return ulmix::Fail("import failed: " + result->Stderr);
-  return decodePNG(result->Stdout);
+  std::span<const std::uint8_t> png(reinterpret_cast<const std::uint8_t*>(result->Stdout.data()),
+                                    result->Stdout.size());
+  return ulmix::DecodeImage(png);
 }
 
 }  // namespace e2e
