@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+
+#include "geom/rectangle.h"
+#include "ulmix/color.h"
+
+namespace ulmix::ui {
+
+// How a texture is drawn, passed by value.
+struct DrawOptions {
+  // The part of the texture to draw, in texture pixels (normalised, truncated to whole
+  // pixels); absent means the whole texture.
+  std::optional<geom::RectangleF32> Source;
+  // When present the drawn texels' red, green and blue are multiplied by the tint's (alpha
+  // unchanged); when absent the texture keeps the colour modulation it last received (none
+  // at first).
+  OptionalColor Tint;
+};
+
+}  // namespace ulmix::ui

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "geom/rectangle.h"
+#include "ulmix/error.h"
+
+namespace ulmix::ui {
+
+// A font at one size, created by the renderer and owned by whoever created it (usually the
+// font registry). Text is UTF-8 and always measured as one line.
+class Font {
+ public:
+  Font() = default;
+  Font(const Font&) = delete;
+  Font& operator=(const Font&) = delete;
+  virtual ~Font() = default;
+
+  // Releases the font; it must not be used afterwards.
+  virtual Status Destroy() = 0;
+  // The line height in pixels: the font's full height, used as line advance.
+  virtual float Height() const = 0;
+  // The box of `text` in one line, from (0, 0) to (width, height); the empty text has
+  // width 0.
+  virtual geom::RectangleF32 Measure(const std::string& text) const = 0;
+  // The width in pixels of `text` in one line.
+  virtual float WidthOf(const std::string& text) const = 0;
+};
+
+}  // namespace ulmix::ui

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "geom/point.h"
+#include "ulmix/color.h"
+#include "ulmix/error.h"
+#include "ulmix/ui/events.h"
+
+namespace ulmix::ui {
+
+class Font;
+class Renderer;
+class Texture;
+
+// The named fonts of one run, owned by the context. Registering a font under a name that
+// is taken destroys the font registered there before; a failing creation leaves the
+// registry as it was.
+class Fonts {
+ public:
+  explicit Fonts(Renderer& renderer);
+  Fonts(const Fonts&) = delete;
+  Fonts& operator=(const Fonts&) = delete;
+  // Destroys every font still registered.
+  ~Fonts();
+
+  // Opens the font resource `path` at `size` points and registers it under `name`. The
+  // renderer's error is returned unchanged, and nothing is registered then. The font stays
+  // the registry's.
+  Result<ui::Font*> CreateFontPath(const std::string& name, const std::string& path, int size);
+  // Registers a font created elsewhere under `name`.
+  void AddFont(const std::string& name, std::unique_ptr<ui::Font> font);
+  // Destroys every registered font (errors are ignored) and forgets them all.
+  void Destroy();
+
+  // The font registered under `name`; null when there is none.
+  ui::Font* Font(const std::string& name) const;
+
+  // Draw with the font `name`; nothing is drawn when no font has that name.
+  void Text(const std::string& name, geom::PointF32 topLeft, ulmix::Color color,
+            const std::string& text);
+  void TextAlign(const std::string& name, geom::PointF32 point, ulmix::Color color,
+                 const std::string& text, HorizontalAlignment alignment);
+  // Renderer::TextTexture with the font `name`; "no font with name '<name>'" when there is
+  // none.
+  Result<std::unique_ptr<Texture>> TextTexture(const std::string& name, ulmix::Color color,
+                                               const std::string& text);
+
+ private:
+  Result<ui::Font*> createFont(const std::string& name,
+                               const std::function<Result<std::unique_ptr<ui::Font>>()>& create);
+
+  Renderer& render_;
+  std::map<std::string, std::unique_ptr<ui::Font>> fonts_;
+};
+
+// An empty registry bound to `renderer`.
+std::unique_ptr<Fonts> NewFonts(Renderer& renderer);
+
+}  // namespace ulmix::ui

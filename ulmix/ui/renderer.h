@@ -1,0 +1,128 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "geom/point.h"
+#include "geom/rectangle.h"
+#include "ulmix/color.h"
+#include "ulmix/error.h"
+#include "ulmix/image.h"
+#include "ulmix/ui/draw_options.h"
+#include "ulmix/ui/events.h"
+#include "ulmix/ui/font.h"
+#include "ulmix/ui/image_source.h"
+#include "ulmix/ui/texture.h"
+
+namespace ulmix::ui {
+
+class Resources;
+
+// A window with a 2D drawing surface, textures, text and an input queue. The main loop
+// owns nothing of it; the program's entry creates it (NewRenderer) and destroys it.
+//
+// Textures and fonts are created by the renderer and owned by the caller, who destroys
+// them before the renderer. Positions and sizes are window pixels; rectangles are
+// normalised and truncated to whole pixels when drawn. Everything runs on the loop thread
+// except Refresh, which is safe from any thread.
+//
+// Failures while drawing are not reported: drawing a texture or font that another back end
+// made draws nothing, and text that cannot be rendered draws nothing.
+class Renderer {
+ public:
+  Renderer() = default;
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+  virtual ~Renderer() = default;
+
+  // Fills the whole current target with `color`.
+  virtual void Clear(ulmix::Color color) = 0;
+  // Opens the font resource `name` (resolved by the current resource provider) at `size`
+  // points.
+  virtual Result<std::unique_ptr<Font>> CreateFontPath(const std::string& name, int size) = 0;
+  // A texture of source->CreateImage(); the texture keeps the source (AsImageSource).
+  virtual Result<std::unique_ptr<Texture>> CreateTexture(std::shared_ptr<ImageSource> source) = 0;
+  // A texture of an image in memory; with `keepSource` it keeps the image as its source.
+  virtual Result<std::unique_ptr<Texture>> CreateTextureGo(const ulmix::Image& image,
+                                                           bool keepSource) = 0;
+  // A texture of the image resource `name`, opened through the current resource provider
+  // and decoded by its signature; with `keepSource` it keeps the resource as its source.
+  virtual Result<std::unique_ptr<Texture>> CreateTexturePath(const std::string& name,
+                                                             bool keepSource) = 0;
+  // A blank texture that RenderTo can draw into, blended by alpha.
+  virtual Result<std::unique_ptr<Texture>> CreateTextureTarget(float width, float height) = 0;
+  // A texture that stands for the window itself; its size is the output size. Owned by
+  // the renderer.
+  virtual Texture& DefaultTarget() = 0;
+  // Releases the window and the back end and destroys the current resource provider.
+  virtual Status Destroy() = 0;
+  // Draws the whole texture stretched over `destination`.
+  virtual void DrawTexture(Texture& texture, geom::RectangleF32 destination) = 0;
+  // As DrawTexture, drawing options.Source of the texture with options.Tint.
+  virtual void DrawTextureOptions(Texture& texture, geom::RectangleF32 destination,
+                                  DrawOptions options) = 0;
+  // Draws the whole texture at its own size with its top-left corner at `topLeft`.
+  virtual void DrawTexturePoint(Texture& texture, geom::PointF32 topLeft) = 0;
+  // Draws options.Source (or the whole texture) at its own size at `topLeft`, with
+  // options.Tint. A Source with Min and Max swapped draws the same part.
+  virtual void DrawTexturePointOptions(Texture& texture, geom::PointF32 topLeft,
+                                       DrawOptions options) = 0;
+  virtual void FillRectangle(geom::RectangleF32 rectangle, ulmix::Color color) = 0;
+  // A one-pixel line; `thickness` is accepted and not used.
+  virtual void Line(geom::PointF32 from, geom::PointF32 to, ulmix::Color color,
+                    float thickness) = 0;
+  // The hand-over between a drawn frame and the input of the next:
+  // 1. presents the frame drawn since the last call (waits for the retrace with vsync);
+  // 2. takes the first native event, blocking for it when `wait`, else only if pending;
+  // 3. while one was taken: translates it and delivers every resulting record to
+  //    target.Handle in queue order, then takes the next pending event without waiting;
+  // 4. applies the mouse cursor the handlers chose, if it changed.
+  // True when at least one native event was taken, whether or not it gave a record.
+  virtual bool PushEvents(EventTarget& target, bool wait) = 0;
+  // The outline of `rectangle`, n = trunc(thickness) pixels wide: n nested one-pixel
+  // outlines, each inset by one pixel. A rectangle of zero width gives n vertical lines
+  // starting at x = Min.X - trunc(thickness / 2) (zero height likewise, horizontal).
+  virtual void Rectangle(geom::RectangleF32 rectangle, ulmix::Color color, float thickness) = 0;
+  // Posts one RefreshEvent into the input queue (waking a waiting PushEvents); draws
+  // nothing. Safe from any thread.
+  virtual void Refresh() = 0;
+  // Directs all drawing into `texture`, one made by CreateTextureTarget; any other texture
+  // directs drawing to the window.
+  virtual void RenderTo(Texture& texture) = 0;
+  // Directs all drawing to the window again.
+  virtual void RenderToDisplay() = 0;
+  // Sets the window's size.
+  virtual void Resize(int width, int height) = 0;
+  // The current resource provider.
+  virtual ui::Resources& Resources() = 0;
+  // Uses the image as the window icon; failures are ignored.
+  virtual void SetIcon(ImageSource& source) = 0;
+  // Chooses the cursor for the event being handled; applied when the current PushEvents
+  // ends. The back end resets it to MouseCursorDefault for every event.
+  virtual void SetMouseCursor(MouseCursor cursor) = 0;
+  // Replaces the resource provider; the previous one is destroyed.
+  virtual void SetResourceProvider(std::unique_ptr<ui::Resources> resources) = 0;
+  // The current drawing size of the window in pixels; (0, 0) when it cannot be read.
+  virtual geom::Point Size() = 0;
+  // The back end's clock in seconds; event stamps use the same clock.
+  virtual double Stamp() = 0;
+  // The current target: the texture of RenderTo, or DefaultTarget().
+  virtual Texture& Target() = 0;
+  // Draws `text` in one line with blended glyphs, the top-left of its box at `topLeft`.
+  virtual void Text(Font& font, geom::PointF32 topLeft, ulmix::Color color,
+                    const std::string& text) = 0;
+  // As Text with the box's top at point.Y and its left edge at point.X (left alignment),
+  // point.X - WidthOf(text) / 2 (center) or point.X - WidthOf(text) (right); any other
+  // alignment draws nothing.
+  virtual void TextAlign(Font& font, geom::PointF32 point, ulmix::Color color,
+                         const std::string& text, HorizontalAlignment alignment) = 0;
+  // `text` rendered as Text would into a new texture of exactly its size, owned by the
+  // caller. A font of another renderer gives "font not created with renderer".
+  virtual Result<std::unique_ptr<Texture>> TextTexture(Font& font, ulmix::Color color,
+                                                       const std::string& text) = 0;
+  // The native handle of the window; 0 when there is none.
+  virtual std::uintptr_t WindowHandle() = 0;
+};
+
+}  // namespace ulmix::ui

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+
+#include "ulmix/error.h"
+
+namespace ulmix::ui {
+
+class ImageSource;
+
+// A picture that the renderer can draw, created by the renderer and owned by whoever
+// created it (usually the texture registry). Drawn blended by its alpha.
+class Texture {
+ public:
+  Texture() : id_(nextId()) {}
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+  virtual ~Texture() = default;
+
+  // Releases the texture; it must not be drawn afterwards.
+  virtual Status Destroy() = 0;
+  // The size in pixels; -1 when the back end cannot tell.
+  virtual int Height() const = 0;
+  virtual int Width() const = 0;
+
+  // A texture created with its source kept is also an image source: asking it for an image
+  // asks the source it was made from again. Null for every other texture (those cannot be
+  // scaled).
+  virtual ImageSource* AsImageSource() { return nullptr; }
+
+  // A number no other texture of this process has had or will have, unlike the texture's
+  // address, which a later texture may reuse. Caches keyed by texture use it.
+  std::uint64_t Id() const { return id_; }
+
+ private:
+  static std::uint64_t nextId() {
+    static std::atomic<std::uint64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+  }
+
+  std::uint64_t id_;
+};
+
+}  // namespace ulmix::ui
