@@ -9,16 +9,6 @@ namespace zolp2021 {
 
 namespace {
 
-// s^n by repeated squaring: the specular term is evaluated for nearly every fragment.
-double integerPower(double s, int n) {
-  double result = 1;
-  for (; n > 0; n >>= 1) {
-    if (n & 1) result *= s;
-    s *= s;
-  }
-  return result;
-}
-
 std::optional<int> hexValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -48,19 +38,14 @@ std::uint8_t truncatedChannel(double v) {
 
 }  // namespace
 
-glm::dvec4 PhongShader::Shade(const glm::dvec3& position, const glm::dvec3& normal) const {
+PhongShader::SurfaceLight PhongShader::Surface(const glm::dvec3& normal) const {
   double diffuseFactor = glm::dot(normal, LightDirection);
-  glm::dvec3 light = AmbientColor + DiffuseColor * std::max(diffuseFactor, 0.0);
-  if (diffuseFactor > 0) {
-    glm::dvec3 toCamera = glm::normalize(CameraPosition - position);
-    glm::dvec3 reflected = 2 * diffuseFactor * normal - LightDirection;
-    double specularFactor = std::max(glm::dot(toCamera, reflected), 0.0);
-    if (specularFactor > 0) {
-      light += SpecularColor * integerPower(specularFactor, SpecularPower);
-    }
-  }
-  glm::dvec3 colour = glm::min(glm::dvec3(ObjectColor) * light, glm::dvec3(1));
-  return glm::dvec4(colour, ObjectColor.a);
+  return SurfaceLight{AmbientColor + DiffuseColor * std::max(diffuseFactor, 0.0),
+                      2 * diffuseFactor * normal - LightDirection, diffuseFactor > 0};
+}
+
+glm::dvec4 PhongShader::Shade(const glm::dvec3& position, const glm::dvec3& normal) const {
+  return Shade(position, Surface(normal));
 }
 
 glm::dvec4 ObjectColorFromHex(std::string_view text) {
@@ -130,9 +115,8 @@ RenderContext::RenderContext(int width, int height)
     : colour_(width, height), depth_(static_cast<std::size_t>(width) * height, 0.0) {}
 
 void RenderContext::ClearColorBuffer(ulmix::Color colour) {
-  for (int y = 0; y < Height(); ++y) {
-    for (int x = 0; x < Width(); ++x) colour_.Set(x, y, colour);
-  }
+  const std::uint8_t pixel[4] = {colour.R, colour.G, colour.B, colour.A};
+  for (std::size_t i = 0; i < colour_.Pix.size(); i += 4) std::copy_n(pixel, 4, &colour_.Pix[i]);
 }
 
 void RenderContext::ClearDepthBuffer(double depth) {
@@ -198,6 +182,36 @@ bool covers(double weight, bool ownsIt) {
   return weight > 0 || (weight == 0 && ownsIt);
 }
 
+struct Span {
+  int first, last;
+};
+
+// The pixels of row `py` that may lie inside the triangle (with a pixel to spare on each
+// side for rounding), so that thin triangles do not walk their whole bounding box.
+Span rowSpan(const glm::dvec3& a, const glm::dvec3& b, const glm::dvec3& c, double py, int minX,
+             int maxX) {
+  double low = minX, high = maxX + 1;
+  const glm::dvec3* corners[3] = {&a, &b, &c};
+  for (int i = 0; i < 3; ++i) {
+    const glm::dvec3& from = *corners[i];
+    const glm::dvec3& to = *corners[(i + 1) % 3];
+    // edge(from, to, px, py) = slope * px + offset, inside where it is not negative.
+    double slope = -(to.y - from.y);
+    double offset = edge(from, to, 0, py);
+    if (slope > 0) {
+      low = std::max(low, -offset / slope);
+    } else if (slope < 0) {
+      high = std::min(high, -offset / slope);
+    } else if (offset < 0) {
+      return Span{0, -1};
+    }
+  }
+  if (low > high) return Span{0, -1};
+  int first = std::max(minX, static_cast<int>(std::floor(low - 0.5)) - 1);
+  int last = std::min(maxX, static_cast<int>(std::floor(high - 0.5)) + 1);
+  return Span{first, last};
+}
+
 }  // namespace
 
 void RenderContext::rasterize(ScreenVertex a, ScreenVertex b, ScreenVertex c) {
@@ -206,7 +220,7 @@ void RenderContext::rasterize(ScreenVertex a, ScreenVertex b, ScreenVertex c) {
   double area = edge(a.Screen, b.Screen, c.Screen.x, c.Screen.y);
   if (!(area < 0)) return;
   std::swap(b, c);
-  area = -area;
+  double inverseArea = -1 / area;
 
   int minX =
       std::max(0, static_cast<int>(std::floor(std::min({a.Screen.x, b.Screen.x, c.Screen.x}))));
@@ -219,22 +233,31 @@ void RenderContext::rasterize(ScreenVertex a, ScreenVertex b, ScreenVertex c) {
 
   bool ownsBC = ownsEdge(b.Screen, c.Screen), ownsCA = ownsEdge(c.Screen, a.Screen),
        ownsAB = ownsEdge(a.Screen, b.Screen);
+  // The meshes are shaded flat: when the corners share one normal, its light is the same
+  // for every fragment.
+  bool flat = a.Normal == b.Normal && b.Normal == c.Normal;
+  PhongShader::SurfaceLight flatSurface = shader_.Surface(a.Normal);
   for (int y = minY; y <= maxY; ++y) {
     double py = y + 0.5;
-    for (int x = minX; x <= maxX; ++x) {
+    auto [first, last] = rowSpan(a.Screen, b.Screen, c.Screen, py, minX, maxX);
+    for (int x = first; x <= last; ++x) {
       double px = x + 0.5;
       double wa = edge(b.Screen, c.Screen, px, py);
       double wb = edge(c.Screen, a.Screen, px, py);
       double wc = edge(a.Screen, b.Screen, px, py);
       if (!covers(wa, ownsBC) || !covers(wb, ownsCA) || !covers(wc, ownsAB)) continue;
-      double la = wa / area, lb = wb / area, lc = wc / area;
+      double la = wa * inverseArea, lb = wb * inverseArea, lc = wc * inverseArea;
       double depth = la * a.Screen.z + lb * b.Screen.z + lc * c.Screen.z;
       std::size_t index = static_cast<std::size_t>(y) * Width() + x;
       if (!(depth <= depth_[index])) continue;
       depth_[index] = depth;
       glm::dvec3 position = la * a.Position + lb * b.Position + lc * c.Position;
-      glm::dvec3 normal = la * a.Normal + lb * b.Normal + lc * c.Normal;
-      writeFragment(index, shader_.Shade(position, normal));
+      if (flat) {
+        writeFragment(index, shader_.Shade(position, flatSurface));
+      } else {
+        glm::dvec3 normal = la * a.Normal + lb * b.Normal + lc * c.Normal;
+        writeFragment(index, shader_.Shade(position, normal));
+      }
     }
   }
 }

@@ -21,9 +21,37 @@ struct PhongShader {
   glm::dvec3 SpecularColor{0};
   int SpecularPower = 1;
 
+  // What depends on the normal alone, worked out once for a whole flat triangle.
+  struct SurfaceLight {
+    glm::dvec3 Light;      // ambient plus diffuse
+    glm::dvec3 Reflected;  // the light direction mirrored at the normal
+    bool Specular;         // whether the surface faces the light at all
+  };
+  SurfaceLight Surface(const glm::dvec3& normal) const;
+
   // The colour of a fragment at model-space `position` with the normal `normal`; each
   // channel at most 1, alpha the object's.
   glm::dvec4 Shade(const glm::dvec3& position, const glm::dvec3& normal) const;
+  glm::dvec4 Shade(const glm::dvec3& position, const SurfaceLight& surface) const {
+    glm::dvec3 light = surface.Light;
+    if (surface.Specular) {
+      glm::dvec3 toCamera = CameraPosition - position;
+      double specularFactor = glm::dot(toCamera, surface.Reflected) / glm::length(toCamera);
+      if (specularFactor > 0) light += SpecularColor * integerPower(specularFactor, SpecularPower);
+    }
+    return glm::dvec4(glm::min(glm::dvec3(ObjectColor) * light, glm::dvec3(1)), ObjectColor.a);
+  }
+
+ private:
+  // s^n by repeated squaring: the specular term is evaluated for nearly every fragment.
+  static double integerPower(double s, int n) {
+    double result = 1;
+    for (; n > 0; n >>= 1) {
+      if (n & 1) result *= s;
+      s *= s;
+    }
+    return result;
+  }
 };
 
 // The object colour of a mesh: "#" and 3, 4, 6 or 8 hexadecimal digits (3 and 4 mean
