@@ -1,0 +1,44 @@
+#include "zolp2021/direction.h"
+
+#include "ulmix/log.h"
+#include "zolp2021/random.h"
+
+namespace zolp2021 {
+
+Direction Direction::Reverse() const {
+  switch (value_) {
+    case 0:
+      return DirectionUpLeft;
+    case 1:
+      return DirectionUpRight;
+    case 2:
+      return DirectionDownRight;
+    case 3:
+      return DirectionDownLeft;
+    default:
+      ulmix::Fatal("direction not supported");
+  }
+}
+
+geom::Point AdjacentPosition(geom::Point p, Direction d) {
+  // An even row is shifted right, so its diagonal neighbours lie one column further right.
+  const std::int64_t shift = p.Y % 2 == 0 ? 1 : 0;
+  switch (d.Value()) {
+    case 0:
+      return geom::Point{p.X + shift, p.Y + 1};
+    case 1:
+      return geom::Point{p.X - 1 + shift, p.Y + 1};
+    case 2:
+      return geom::Point{p.X - 1 + shift, p.Y - 1};
+    case 3:
+      return geom::Point{p.X + shift, p.Y - 1};
+    default:
+      ulmix::Fatal("invalid direction");
+  }
+}
+
+Direction RandomDirection() {
+  return Directions[static_cast<std::size_t>(RandomInt(Directions.size()))];
+}
+
+}  // namespace zolp2021

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "geom/point.h"
+#include "zolp2021/direction.h"
+
+namespace zolp2021 {
+
+struct Level;
+
+enum MonsterType : std::int64_t {
+  MonsterTypeStraightWalking = 0,
+  MonsterTypeRandomWalking = 1,
+  MonsterTypeChasing = 2,
+};
+
+// A monster does not know where it stands: the level's map of monsters does.
+class Monster {
+ public:
+  virtual ~Monster() = default;
+
+  // The position the monster standing at `position` wants to step to next, or nothing when it
+  // rests. May change the monster's own state.
+  virtual std::optional<geom::Point> FindTarget(Level& level, geom::Point position) = 0;
+
+  virtual MonsterType Type() const = 0;
+};
+
+// Walks to and fro along one diagonal, turning around where the way on is blocked.
+class StraightWalkingMonster final : public Monster {
+ public:
+  explicit StraightWalkingMonster(zolp2021::Direction direction) : Direction(direction) {}
+
+  std::optional<geom::Point> FindTarget(Level& level, geom::Point position) override;
+  MonsterType Type() const override { return MonsterTypeStraightWalking; }
+
+  zolp2021::Direction Direction;
+};
+
+// Tries a few random directions and rests when none of them is free.
+class RandomWalkingMonster final : public Monster {
+ public:
+  std::optional<geom::Point> FindTarget(Level& level, geom::Point position) override;
+  MonsterType Type() const override { return MonsterTypeRandomWalking; }
+};
+
+// Takes the first step of a route to the player that avoids stars and hearts.
+class ChasingMonster final : public Monster {
+ public:
+  std::optional<geom::Point> FindTarget(Level& level, geom::Point position) override;
+  MonsterType Type() const override { return MonsterTypeChasing; }
+};
+
+}  // namespace zolp2021

@@ -1,0 +1,82 @@
+#include "zolp2021/tiles.h"
+
+#include <gtest/gtest.h>
+
+#include "zolp2021/level.h"
+#include "zolp2021/random.h"
+
+namespace zolp2021 {
+namespace {
+
+struct MoveCase {
+  bool fromInversed;
+  bool toInversed;
+  Direction d;
+  bool allowed;
+};
+
+TEST(TilesCanMove, HolesBlockOnlyTheDeepStep) {
+  // (3, 5) is an odd row: its neighbours below are (3, 6) and (2, 6), above (2, 4) and (3, 4).
+  const MoveCase cases[] = {
+      {false, false, DirectionDownRight, true}, {false, true, DirectionDownRight, false},
+      {true, false, DirectionDownRight, true},  {true, true, DirectionDownRight, true},
+      {false, false, DirectionDownLeft, true},  {false, true, DirectionDownLeft, false},
+      {true, false, DirectionDownLeft, true},   {true, true, DirectionDownLeft, true},
+      {false, false, DirectionUpLeft, true},    {false, true, DirectionUpLeft, true},
+      {true, false, DirectionUpLeft, false},    {true, true, DirectionUpLeft, true},
+      {false, false, DirectionUpRight, true},   {false, true, DirectionUpRight, true},
+      {true, false, DirectionUpRight, false},   {true, true, DirectionUpRight, true},
+  };
+  const geom::Point from{3, 5};
+  for (const MoveCase& c : cases) {
+    Tiles tiles = NewLevel().Tiles;
+    const geom::Point to = AdjacentPosition(from, c.d);
+    tiles.Find(from)->Inversed = c.fromInversed;
+    tiles.Find(to)->Inversed = c.toInversed;
+    std::optional<geom::Point> moved = tiles.CanMove(from, c.d);
+    SCOPED_TRACE(testing::Message() << "from hole " << c.fromInversed << ", to hole "
+                                    << c.toInversed << ", direction " << c.d.Value());
+    EXPECT_EQ(moved.has_value(), c.allowed);
+    if (moved) {
+      EXPECT_EQ(*moved, to);
+    }
+  }
+}
+
+TEST(TilesCanMove, StopsAtTheBorder) {
+  const Tiles tiles = NewLevel().Tiles;
+  EXPECT_EQ(tiles.CanMove({1, 1}, DirectionDownRight), (geom::Point{1, 2}));
+  EXPECT_FALSE(tiles.CanMove({1, 1}, DirectionDownLeft));  // (0, 2)
+  EXPECT_FALSE(tiles.CanMove({1, 1}, DirectionUpLeft));
+  EXPECT_FALSE(tiles.CanMove({1, 1}, DirectionUpRight));
+  EXPECT_FALSE(tiles.CanMove({12, 1}, DirectionDownRight));  // (12, 2) is not a tile
+  EXPECT_EQ(tiles.CanMove({12, 1}, DirectionDownLeft), (geom::Point{11, 2}));
+  EXPECT_FALSE(tiles.CanMove({5, 12}, DirectionDownRight));
+}
+
+TEST(TilesCanMove, EveryStepCanBeWalkedBack) {
+  SeedRandom(3);
+  Tiles tiles = NewLevel().Tiles;
+  for (auto& [p, tile] : tiles) tile.Inversed = RandomInt(2) == 0;
+  for (const auto& [p, tile] : tiles) {
+    for (Direction d : Directions) {
+      const geom::Point q = AdjacentPosition(p, d);
+      if (!tiles.Contains(q)) continue;
+      EXPECT_EQ(tiles.CanMove(p, d).has_value(), tiles.CanMove(q, d.Reverse()).has_value())
+          << p.X << "," << p.Y << " direction " << d.Value();
+    }
+  }
+}
+
+TEST(Tiles, CopiesAreIndependentFields) {
+  Tiles original = NewLevel().Tiles;
+  Tiles copy = original;
+  copy.Find({2, 2})->Inversed = true;
+  EXPECT_FALSE(original.Find({2, 2})->Inversed);
+  // The copy's searches see its own holes, not the original's.
+  EXPECT_FALSE(copy.CanMove({2, 1}, DirectionDownRight));
+  EXPECT_TRUE(original.CanMove({2, 1}, DirectionDownRight));
+}
+
+}  // namespace
+}  // namespace zolp2021
