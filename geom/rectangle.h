@@ -1,0 +1,67 @@
+#pragma once
+
+#include "geom/point.h"
+
+namespace geom {
+
+// An integer rectangle; Min holds the smaller coordinates.
+struct Rectangle {
+  Point Min;
+  Point Max;
+
+  constexpr std::int64_t Dx() const { return Max.X - Min.X; }
+  constexpr std::int64_t Dy() const { return Max.Y - Min.Y; }
+  constexpr Point Size() const { return {Dx(), Dy()}; }
+
+  friend constexpr bool operator==(const Rectangle&, const Rectangle&) = default;
+};
+
+// A window rectangle, half-open: Min is inside, Max is not.
+struct RectangleF32 {
+  PointF32 Min;
+  PointF32 Max;
+
+  constexpr float Dx() const { return Max.X - Min.X; }
+  constexpr float Dy() const { return Max.Y - Min.Y; }
+  constexpr PointF32 Size() const { return {Dx(), Dy()}; }
+
+  // Shrinks by d on every side; an axis too small for that collapses to its centre line.
+  constexpr RectangleF32 Inset(float d) const {
+    RectangleF32 r = *this;
+    insetAxis(r.Min.X, r.Max.X, d);
+    insetAxis(r.Min.Y, r.Max.Y, d);
+    return r;
+  }
+
+  friend constexpr bool operator==(const RectangleF32&, const RectangleF32&) = default;
+
+ private:
+  static constexpr void insetAxis(float& min, float& max, float d) {
+    if (2 * d > max - min) {
+      min = max = (min + max) * 0.5f;
+    } else {
+      min += d;
+      max -= d;
+    }
+  }
+};
+
+// Normalised: Min gets the smaller and Max the larger of each pair.
+constexpr RectangleF32 RectF32(float x1, float y1, float x2, float y2) {
+  return {{x1 < x2 ? x1 : x2, y1 < y2 ? y1 : y2}, {x1 < x2 ? x2 : x1, y1 < y2 ? y2 : y1}};
+}
+
+// Not normalised: a negative size leaves Max before Min.
+constexpr RectangleF32 RectRelF32(float x, float y, float w, float h) {
+  return {{x, y}, {x + w, y + h}};
+}
+
+constexpr bool PointF32::In(const RectangleF32& r) const {
+  return r.Min.X <= X && X < r.Max.X && r.Min.Y <= Y && Y < r.Max.Y;
+}
+
+constexpr RectangleF32 PointF32::RectRel2D(float w, float h) const {
+  return RectRelF32(X, Y, w, h);
+}
+
+}  // namespace geom
