@@ -1,1 +1,2 @@
-# Append to ULMIX_UI_SOURCES / ULMIX_UI_TESTS / ULMIX_UI_LIBS.
+# Resource providers: the file system, a folder view, a fallback chain and a copying adapter.
+list(APPEND ULMIX_UI_SOURCES ${CMAKE_CURRENT_LIST_DIR}/resources.cpp)

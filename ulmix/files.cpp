@@ -1,0 +1,140 @@
+#include "ulmix/files.h"
+
+#include <sys/stat.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <system_error>
+
+namespace ulmix {
+namespace fs = std::filesystem;
+namespace {
+
+std::unexpected<Error> failWithErrno(const std::string& operation, const std::string& path) {
+  return Fail(operation + " " + path + ": " + std::strerror(errno));
+}
+
+std::string environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value == nullptr ? std::string() : std::string(value);
+}
+
+Result<std::string> userConfigDir() {
+#if defined(_WIN32)
+  std::string appData = environment("AppData");
+  if (appData.empty()) return Fail("%AppData% is not defined");
+  return appData;
+#elif defined(__APPLE__)
+  std::string home = environment("HOME");
+  if (home.empty()) return Fail("$HOME is not defined");
+  return JoinPath(home, "Library/Application Support");
+#else
+  std::string config = environment("XDG_CONFIG_HOME");
+  if (!config.empty()) return config;
+  std::string home = environment("HOME");
+  if (home.empty()) return Fail("neither $XDG_CONFIG_HOME nor $HOME is defined");
+  return JoinPath(home, ".config");
+#endif
+}
+
+// mkdir fails when the name exists (also as a link), so a folder it creates is new.
+bool makePrivateDir(const std::string& path) {
+#if defined(_WIN32)
+  std::error_code ec;
+  return fs::create_directory(path, ec);
+#else
+  return ::mkdir(path.c_str(), 0700) == 0;
+#endif
+}
+
+}  // namespace
+
+std::string JoinPath(const std::string& base, const std::string& name) {
+  return (fs::path(base) / fs::path(name).relative_path()).lexically_normal().string();
+}
+
+Status EncodeFile(const std::string& path, const std::function<Status(std::ostream&)>& write) {
+  std::fstream file(path, std::ios::in | std::ios::out | std::ios::trunc | std::ios::binary);
+  if (!file.is_open()) return failWithErrno("open", path);
+  return write(file);
+}
+
+Status DecodeFile(const std::string& path, const std::function<Status(std::istream&)>& decode) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file.is_open()) return failWithErrno("open", path);
+  return decode(file);
+}
+
+Status CopyReader(std::ostream& out, std::istream& in) {
+  std::array<char, 64 * 1024> buffer;
+  while (in) {
+    in.read(buffer.data(), buffer.size());
+    out.write(buffer.data(), in.gcount());
+    if (!out) return Fail("write failed");
+  }
+  if (in.bad()) return Fail("read failed");
+  out.flush();
+  if (!out) return Fail("write failed");
+  return {};
+}
+
+Result<std::string> UserDir(const std::string& name) {
+  Result<std::string> base = userConfigDir();
+  if (!base) return base;
+  std::string path = JoinPath(*base, name);
+  std::error_code ec;
+  fs::create_directories(path, ec);
+  if (ec) return Fail("mkdir " + path + ": " + ec.message());
+  return path;
+}
+
+Result<std::string> UserFile(const std::string& dir, const std::string& file) {
+  Result<std::string> folder = UserDir(dir);
+  if (!folder) return folder;
+  return JoinPath(*folder, file);
+}
+
+bool FileExists(const std::string& path) {
+  std::error_code ec;
+  return fs::status(path, ec).type() != fs::file_type::not_found;
+}
+
+std::string Dir::FilePath(const std::string& name) const {
+  return JoinPath(Path, name);
+}
+
+Status Dir::Write(const std::string& name, std::istream& in) const {
+  std::string path = FilePath(name);
+  std::error_code ignored;  // a missing folder makes the write below fail and report it
+  fs::create_directories(fs::path(path).parent_path(), ignored);
+  return EncodeFile(path, in, CopyReader);
+}
+
+Status Dir::Destroy() const {
+  std::error_code ec;
+  fs::remove_all(Path, ec);
+  if (ec) return Fail("remove " + Path + ": " + ec.message());
+  return {};
+}
+
+Result<Dir> NewTempDir(const std::string& prefix) {
+  std::error_code ec;
+  fs::path base = fs::temp_directory_path(ec);
+  if (ec) return Fail("temporary folder: " + ec.message());
+  std::random_device seed;
+  std::mt19937_64 random(seed());
+  constexpr int kAttempts = 10000;
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    std::string path = (base / (prefix + std::to_string(random() % 10000000000ull))).string();
+    if (makePrivateDir(path)) return Dir{path};
+    if (errno != EEXIST) return failWithErrno("mkdir", path);
+  }
+  return Fail("mkdir " + (base / (prefix + "*")).string() + ": too many folders exist");
+}
+
+}  // namespace ulmix

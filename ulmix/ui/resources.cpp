@@ -1,0 +1,113 @@
+#include "ulmix/ui/resources.h"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+#include <utility>
+
+namespace ulmix::ui {
+namespace fs = std::filesystem;
+namespace {
+
+Result<std::unique_ptr<std::istream>> openFile(const std::string& path) {
+  std::error_code ec;
+  if (fs::is_directory(path, ec)) return Fail("open " + path + ": is a directory");
+  auto file = std::make_unique<std::ifstream>(path, std::ios::binary);
+  if (!file->is_open()) return Fail("open " + path + ": " + std::strerror(errno));
+  return file;
+}
+
+class fallbackResources final : public Resources {
+ public:
+  fallbackResources(std::unique_ptr<Resources> first, std::unique_ptr<Resources> fallback)
+      : resources_(std::move(first)), fallback_(std::move(fallback)) {}
+
+  Status Destroy() override {
+    Status first = resources_->Destroy();
+    Status second = fallback_->Destroy();
+    return first ? second : first;
+  }
+
+  Result<std::unique_ptr<std::istream>> OpenResource(const std::string& name) override {
+    auto stream = resources_->OpenResource(name);
+    if (stream) return stream;
+    return fallback_->OpenResource(name);
+  }
+
+ private:
+  std::unique_ptr<Resources> resources_;
+  std::unique_ptr<Resources> fallback_;
+};
+
+}  // namespace
+
+Status OSResources::Destroy() {
+  return {};
+}
+
+Result<std::unique_ptr<std::istream>> OSResources::OpenResource(const std::string& name) {
+  return openFile(name);
+}
+
+Result<std::string> OSResources::FetchResource(const std::string& name) {
+  std::error_code ec;
+  static_cast<void>(fs::status(name, ec));
+  if (ec) return Fail("stat " + name + ": " + ec.message());
+  return name;
+}
+
+PathResources::PathResources(std::unique_ptr<Resources> source, std::string prefix)
+    : Source(std::move(source)), Prefix(std::move(prefix)) {}
+
+Status PathResources::Destroy() {
+  return Source->Destroy();
+}
+
+Result<std::unique_ptr<std::istream>> PathResources::OpenResource(const std::string& name) {
+  return Source->OpenResource(JoinPath(Prefix, name));
+}
+
+CopyResources::CopyResources(std::unique_ptr<Resources> source, Dir copy, bool mustCopyBeforeOpen)
+    : Source(std::move(source)), copy_(std::move(copy)), mustCopyBeforeOpen_(mustCopyBeforeOpen) {}
+
+Status CopyResources::Destroy() {
+  return copy_.Destroy();
+}
+
+Result<std::unique_ptr<std::istream>> CopyResources::OpenResource(const std::string& name) {
+  if (!mustCopyBeforeOpen_) return Source->OpenResource(name);
+  Result<std::string> path = FetchResource(name);
+  if (!path) return std::unexpected(path.error());
+  return openFile(*path);
+}
+
+Result<std::string> CopyResources::FetchResource(const std::string& name) {
+  std::string target = copy_.FilePath(name);
+  if (FileExists(target)) return target;
+  auto stream = Source->OpenResource(name);
+  if (!stream) return std::unexpected(stream.error());
+  Status written = copy_.Write(name, **stream);
+  if (!written) return std::unexpected(written.error());
+  return target;
+}
+
+std::unique_ptr<Resources> NewPathResources(std::unique_ptr<Resources> source, std::string prefix) {
+  return std::make_unique<PathResources>(std::move(source), std::move(prefix));
+}
+
+std::unique_ptr<Resources> NewFallbackResources(std::unique_ptr<Resources> first,
+                                                std::unique_ptr<Resources> fallback) {
+  return std::make_unique<fallbackResources>(std::move(first), std::move(fallback));
+}
+
+Result<std::unique_ptr<CopyResources>> NewCopyResources(std::string prefix,
+                                                        std::unique_ptr<Resources> source,
+                                                        bool mustCopyBeforeOpen) {
+  Result<Dir> copy = NewTempDir(prefix);
+  if (!copy) return std::unexpected(copy.error());
+  return std::make_unique<CopyResources>(std::move(source), std::move(*copy), mustCopyBeforeOpen);
+}
+
+}  // namespace ulmix::ui
