@@ -1,0 +1,125 @@
+// The event pump of the renderer: SDL events become the UI's event records.
+#include <SDL.h>
+
+#include "ulmix/sdlui/keys.h"
+#include "ulmix/sdlui/renderer.h"
+#include "ulmix/sdlui/utf8.h"
+
+namespace ulmix::sdlui {
+namespace {
+
+double stamp(Uint32 timestamp) {
+  return timestamp * 0.001;
+}
+
+bool systemCursorOf(ui::MouseCursor cursor, SDL_SystemCursor& id) {
+  switch (cursor) {
+    case ui::MouseCursorDefault:
+      id = SDL_SYSTEM_CURSOR_ARROW;
+      return true;
+    case ui::MouseCursorNotAllowed:
+      id = SDL_SYSTEM_CURSOR_NO;
+      return true;
+    case ui::MouseCursorPointer:
+      id = SDL_SYSTEM_CURSOR_HAND;
+      return true;
+    case ui::MouseCursorText:
+      id = SDL_SYSTEM_CURSOR_IBEAM;
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+bool Renderer::PushEvents(ui::EventTarget& target, bool wait) {
+  SDL_RenderPresent(renderer_);
+  ui::MouseCursor before = cursor_;
+  SDL_Event event;
+  bool took = wait ? SDL_WaitEvent(&event) == 1 : SDL_PollEvent(&event) == 1;
+  bool any = false;
+  for (; took; took = SDL_PollEvent(&event) == 1) {
+    any = true;
+    // Handlers choose the cursor anew for every event they are given.
+    cursor_ = ui::MouseCursorDefault;
+    if (!translate(event, target)) cursor_ = before;
+  }
+  if (cursor_ != before) applyCursor();
+  return any;
+}
+
+void Renderer::applyCursor() {
+  SDL_SystemCursor id;
+  if (!systemCursorOf(cursor_, id)) return;
+  SDL_SetCursor(SystemCursor(id));
+}
+
+bool Renderer::translate(const SDL_Event& event, ui::EventTarget& target) {
+  double at = stamp(event.common.timestamp);
+  switch (event.type) {
+    case SDL_MOUSEMOTION: {
+      mouse_ =
+          geom::PointF32{static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)};
+      target.Handle(ui::MouseMoveEvent(at, mouse_.X, mouse_.Y));
+      return true;
+    }
+    case SDL_MOUSEWHEEL:
+      // A wheel event has no position of its own.
+      target.Handle(ui::MouseMoveEvent(at, mouse_.X, mouse_.Y, static_cast<float>(event.wheel.y)));
+      return true;
+    case SDL_MOUSEBUTTONDOWN:
+      target.Handle(ui::MouseButtonDownEvent(at, static_cast<float>(event.button.x),
+                                             static_cast<float>(event.button.y),
+                                             mouseButton(event.button.button)));
+      return true;
+    case SDL_MOUSEBUTTONUP:
+      target.Handle(ui::MouseButtonUpEvent(at, static_cast<float>(event.button.x),
+                                           static_cast<float>(event.button.y),
+                                           mouseButton(event.button.button)));
+      return true;
+    case SDL_KEYDOWN:
+      target.Handle(
+          ui::KeyDownEvent(at, key(event.key.keysym.sym), keyModifiers(event.key.keysym.mod)));
+      return true;
+    case SDL_KEYUP:
+      target.Handle(
+          ui::KeyUpEvent(at, key(event.key.keysym.sym), keyModifiers(event.key.keysym.mod)));
+      return true;
+    case SDL_TEXTINPUT:
+      for (char32_t c : decodeUtf8(event.text.text)) target.Handle(ui::TextInputEvent(at, c));
+      return true;
+    case SDL_WINDOWEVENT:
+      return translateWindowEvent(event.window, target);
+    default:
+      if (event.type != refresh_) return false;
+      target.Handle(ui::RefreshEvent(at));
+      return true;
+  }
+}
+
+bool Renderer::translateWindowEvent(const SDL_WindowEvent& event, ui::EventTarget& target) {
+  double at = stamp(event.timestamp);
+  switch (event.event) {
+    case SDL_WINDOWEVENT_MOVED:
+      target.Handle(ui::DisplayMoveEvent(at, WindowBounds()));
+      break;
+    case SDL_WINDOWEVENT_RESIZED:
+      target.Handle(ui::DisplayResizeEvent(at, WindowBounds()));
+      break;
+    case SDL_WINDOWEVENT_ENTER:
+      target.Handle(ui::MouseEnterEvent(at, mouse_.X, mouse_.Y));
+      break;
+    case SDL_WINDOWEVENT_LEAVE:
+      target.Handle(ui::MouseLeaveEvent(at, mouse_.X, mouse_.Y));
+      break;
+    case SDL_WINDOWEVENT_CLOSE:
+      target.Handle(ui::DisplayCloseEvent(at));
+      break;
+    default:
+      return false;
+  }
+  return true;
+}
+
+}  // namespace ulmix::sdlui

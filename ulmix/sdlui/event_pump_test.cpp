@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "ulmix/sdlui/sdl_fixture.h"
+
+namespace ulmix::sdlui {
+namespace {
+
+using namespace ulmix::ui;
+
+std::string describe(const EventBase& e) {
+  char text[96];
+  if (auto* m = dynamic_cast<const MouseMoveEvent*>(&e)) {
+    std::snprintf(text, sizeof text, "move %g,%g wheel %g", m->X, m->Y, m->MouseWheel);
+  } else if (auto* d = dynamic_cast<const MouseButtonDownEvent*>(&e)) {
+    std::snprintf(text, sizeof text, "down %g,%g button %d", d->X, d->Y, d->Button);
+  } else if (auto* u = dynamic_cast<const MouseButtonUpEvent*>(&e)) {
+    std::snprintf(text, sizeof text, "up %g,%g button %d", u->X, u->Y, u->Button);
+  } else if (auto* en = dynamic_cast<const MouseEnterEvent*>(&e)) {
+    std::snprintf(text, sizeof text, "enter %g,%g", en->X, en->Y);
+  } else if (auto* l = dynamic_cast<const MouseLeaveEvent*>(&e)) {
+    std::snprintf(text, sizeof text, "leave %g,%g", l->X, l->Y);
+  } else if (auto* k = dynamic_cast<const KeyDownEvent*>(&e)) {
+    std::snprintf(text, sizeof text, "key down %d mod %d", k->Key, k->Modifiers);
+  } else if (auto* ku = dynamic_cast<const KeyUpEvent*>(&e)) {
+    std::snprintf(text, sizeof text, "key up %d mod %d", ku->Key, ku->Modifiers);
+  } else if (auto* t = dynamic_cast<const TextInputEvent*>(&e)) {
+    std::snprintf(text, sizeof text, "text U+%04X", static_cast<unsigned>(t->Character));
+  } else if (auto* mv = dynamic_cast<const DisplayMoveEvent*>(&e)) {
+    std::snprintf(text, sizeof text, "moved %g,%g %gx%g", mv->Bounds.Min.X, mv->Bounds.Min.Y,
+                  mv->Bounds.Dx(), mv->Bounds.Dy());
+  } else if (dynamic_cast<const DisplayResizeEvent*>(&e)) {
+    std::snprintf(text, sizeof text, "resized");
+  } else if (dynamic_cast<const DisplayCloseEvent*>(&e)) {
+    std::snprintf(text, sizeof text, "close");
+  } else if (dynamic_cast<const RefreshEvent*>(&e)) {
+    std::snprintf(text, sizeof text, "refresh");
+  } else {
+    std::snprintf(text, sizeof text, "other");
+  }
+  return text;
+}
+
+// Records what it is given, with the stamp, and lets a test act during delivery.
+struct Recorder : EventTarget {
+  void Handle(const EventBase& event) override {
+    seen.push_back(describe(event));
+    stamps.push_back(event.Stamp());
+    if (onEvent) onEvent(event);
+  }
+  std::vector<std::string> seen;
+  std::vector<double> stamps;
+  std::function<void(const EventBase&)> onEvent;
+};
+
+class EventPumpTest : public SdlFixture {
+ protected:
+  void push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
+
+  void pushMotion(int x, int y) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = x;
+    e.motion.y = y;
+    push(e);
+  }
+
+  void pushWindow(Uint8 kind) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = kind;
+    e.window.windowID = SDL_GetWindowID(renderer->Window());
+    push(e);
+  }
+
+  void pushKey(Uint32 type, SDL_Keycode sym, Uint16 mod) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.keysym.sym = sym;
+    e.key.keysym.mod = mod;
+    push(e);
+  }
+
+  void pushButton(Uint32 type, int x, int y, Uint8 button) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.x = x;
+    e.button.y = y;
+    e.button.button = button;
+    push(e);
+  }
+
+  void pushUser(Uint32 type) {
+    SDL_Event e{};
+    e.type = type;
+    push(e);
+  }
+
+  Recorder target;
+};
+
+TEST_F(EventPumpTest, AnEmptyQueueGivesFalseWithoutWaiting) {
+  EXPECT_FALSE(renderer->PushEvents(target, false));
+  EXPECT_TRUE(target.seen.empty());
+}
+
+TEST_F(EventPumpTest, WheelAndWindowCrossingsReportTheLastMotionPosition) {
+  pushMotion(5, 6);
+  SDL_Event wheel{};
+  wheel.type = SDL_MOUSEWHEEL;
+  wheel.wheel.x = 4;
+  wheel.wheel.y = -2;
+  push(wheel);
+  pushButton(SDL_MOUSEBUTTONDOWN, 20, 21, SDL_BUTTON_X1);  // does not move the stored position
+  pushWindow(SDL_WINDOWEVENT_LEAVE);
+  pushWindow(SDL_WINDOWEVENT_ENTER);
+  pushButton(SDL_MOUSEBUTTONUP, 22, 23, SDL_BUTTON_RIGHT);
+  EXPECT_TRUE(renderer->PushEvents(target, false));
+  EXPECT_EQ(target.seen, (std::vector<std::string>{"move 5,6 wheel 0", "move 5,6 wheel -2",
+                                                   "down 20,21 button 1", "leave 5,6", "enter 5,6",
+                                                   "up 22,23 button 2"}));
+}
+
+TEST_F(EventPumpTest, KeysCarryTheirModifiers) {
+  pushKey(SDL_KEYDOWN, SDLK_LSHIFT, KMOD_LSHIFT);
+  pushKey(SDL_KEYDOWN, SDLK_a, KMOD_LSHIFT | KMOD_NUM);
+  pushKey(SDL_KEYUP, SDLK_PLUS, KMOD_RCTRL);
+  pushKey(SDL_KEYDOWN, SDLK_KP_PERIOD, KMOD_NONE);
+  renderer->PushEvents(target, false);
+  EXPECT_EQ(target.seen, (std::vector<std::string>{"key down 72 mod 2", "key down 11 mod 2",
+                                                   "key up 97 mod 4", "key down 0 mod 0"}));
+}
+
+TEST_F(EventPumpTest, TextInputGivesOneEventPerCodePoint) {
+  SDL_Event e{};
+  e.type = SDL_TEXTINPUT;
+  std::strcpy(e.text.text, "\xC3\xA9!");
+  push(e);
+  renderer->PushEvents(target, false);
+  EXPECT_EQ(target.seen, (std::vector<std::string>{"text U+00E9", "text U+0021"}));
+}
+
+TEST_F(EventPumpTest, WindowEventsAndTheQuitEvent) {
+  SDL_SetWindowPosition(renderer->Window(), 30, 40);
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  pushWindow(SDL_WINDOWEVENT_MOVED);
+  pushWindow(SDL_WINDOWEVENT_RESIZED);
+  pushWindow(SDL_WINDOWEVENT_EXPOSED);
+  pushWindow(SDL_WINDOWEVENT_CLOSE);
+  pushUser(SDL_QUIT);  // quitting rests on the window's close event alone
+  EXPECT_TRUE(renderer->PushEvents(target, false));
+  EXPECT_EQ(target.seen, (std::vector<std::string>{"moved 30,40 32x24", "resized", "close"}));
+}
+
+TEST_F(EventPumpTest, EventsAreStampedInSeconds) {
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  push(e);
+  Uint32 after = SDL_GetTicks();
+  renderer->PushEvents(target, false);
+  ASSERT_EQ(target.stamps.size(), 1u);
+  EXPECT_GT(target.stamps[0], 0);
+  EXPECT_LE(target.stamps[0], after * 0.001);
+  EXPECT_GE(renderer->Stamp(), target.stamps[0]);
+}
+
+TEST_F(EventPumpTest, TheCursorIsResetForEveryTranslatedEvent) {
+  Uint32 foreign = SDL_RegisterEvents(1);
+  target.onEvent = [&](const EventBase& e) {
+    if (dynamic_cast<const MouseMoveEvent*>(&e)) renderer->SetMouseCursor(MouseCursorPointer);
+  };
+  // A handler's choice stands when its event is the last one.
+  pushMotion(1, 1);
+  renderer->PushEvents(target, false);
+  EXPECT_EQ(renderer->RequestedCursor(), MouseCursorPointer);
+  // A translated event nobody sets a cursor for falls back to the default.
+  pushMotion(1, 1);
+  pushKey(SDL_KEYDOWN, SDLK_a, KMOD_NONE);
+  renderer->PushEvents(target, false);
+  EXPECT_EQ(renderer->RequestedCursor(), MouseCursorDefault);
+  // An untranslated last event puts back the cursor the pump began with.
+  renderer->SetMouseCursor(MouseCursorText);
+  pushMotion(1, 1);
+  pushUser(foreign);
+  EXPECT_TRUE(renderer->PushEvents(target, false));
+  EXPECT_EQ(renderer->RequestedCursor(), MouseCursorText);
+  EXPECT_EQ(target.seen.back(), "move 1,1 wheel 0");
+  // A pump without events leaves the cursor alone.
+  EXPECT_FALSE(renderer->PushEvents(target, false));
+  EXPECT_EQ(renderer->RequestedCursor(), MouseCursorText);
+}
+
+TEST_F(EventPumpTest, RefreshFromAnotherThreadWakesAWaitingPump) {
+  std::jthread ticker([this] { renderer->Refresh(); });
+  EXPECT_TRUE(renderer->PushEvents(target, true));
+  ticker.join();
+  EXPECT_EQ(target.seen, (std::vector<std::string>{"refresh"}));
+}
+
+}  // namespace
+}  // namespace ulmix::sdlui

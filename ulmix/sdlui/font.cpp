@@ -1,0 +1,37 @@
+#include "ulmix/sdlui/font.h"
+
+namespace ulmix::sdlui {
+namespace {
+
+SDL_Point textSize(TTF_Font* font, const std::string& text) {
+  SDL_Point size{0, 0};
+  TTF_SizeUTF8(font, text.c_str(), &size.x, &size.y);
+  return size;
+}
+
+}  // namespace
+
+Font::~Font() {
+  Destroy();
+}
+
+Status Font::Destroy() {
+  if (font_ != nullptr) TTF_CloseFont(font_);
+  font_ = nullptr;
+  return {};
+}
+
+float Font::Height() const {
+  return static_cast<float>(TTF_FontHeight(font_));
+}
+
+geom::RectangleF32 Font::Measure(const std::string& text) const {
+  SDL_Point size = textSize(font_, text);
+  return geom::RectF32(0, 0, static_cast<float>(size.x), static_cast<float>(size.y));
+}
+
+float Font::WidthOf(const std::string& text) const {
+  return static_cast<float>(textSize(font_, text).x);
+}
+
+}  // namespace ulmix::sdlui

@@ -1,0 +1,18 @@
+// Installs the SDL back end as the UI library's renderer factory during static
+// initialisation. The build links this object into every program that links the back
+// end, although nothing refers to it.
+#include <memory>
+
+#include "ulmix/sdlui/renderer_factory.h"
+
+namespace ulmix::sdlui {
+namespace {
+
+const bool installed = [] {
+  ui::SetRendererFactory(std::make_unique<rendererFactory>());
+  markFactoryRegistered();
+  return true;
+}();
+
+}  // namespace
+}  // namespace ulmix::sdlui

@@ -1,0 +1,38 @@
+#include <gtest/gtest.h>
+
+#include "ulmix/sdlui/renderer.h"
+#include "ulmix/sdlui/renderer_factory.h"
+#include "ulmix/ui/renderer_factory.h"
+
+namespace ulmix::sdlui {
+namespace {
+
+// Nothing in this program refers to the registration object; it is linked all the same.
+TEST(RegistrationTest, TheBackEndIsTheUiLibrarysFactoryBeforeMainRuns) {
+  EXPECT_TRUE(FactoryRegistered());
+  auto renderer = ui::NewRenderer("registration", 32, 32, {});
+  ASSERT_TRUE(renderer) << renderer.error().message;
+  EXPECT_NE(dynamic_cast<Renderer*>(renderer->get()), nullptr);
+  (*renderer)->Destroy();
+}
+
+TEST(RegistrationTest, TheWindowOpensAtTheTruncatedLocation) {
+  rendererFactory factory;
+  ui::NewRendererOptions options;
+  options.Location = geom::PointF32{-0.7f, 20.2f};
+  options.Resizable = true;
+  auto renderer = factory.New("placed", 40, 30, options);
+  ASSERT_TRUE(renderer) << renderer.error().message;
+  auto& sdl = dynamic_cast<Renderer&>(**renderer);
+  geom::RectangleF32 bounds = sdl.WindowBounds();
+  EXPECT_EQ(bounds.Min.X, 0);
+  EXPECT_EQ(bounds.Min.Y, 20);
+  EXPECT_EQ(bounds.Max.X, 40);
+  EXPECT_EQ(bounds.Max.Y, 50);
+  EXPECT_TRUE(SDL_GetWindowFlags(sdl.Window()) & SDL_WINDOW_RESIZABLE);
+  EXPECT_STREQ(SDL_GetWindowTitle(sdl.Window()), "placed");
+  sdl.Destroy();
+}
+
+}  // namespace
+}  // namespace ulmix::sdlui

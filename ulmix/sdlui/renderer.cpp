@@ -1,0 +1,374 @@
+#include "ulmix/sdlui/renderer.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "ulmix/log.h"
+#include "ulmix/sdlui/font.h"
+#include "ulmix/ui/image_source_go.h"
+#include "ulmix/ui/image_source_resource.h"
+
+namespace ulmix::sdlui {
+namespace {
+
+constexpr Uint32 allSubsystems = 0xF231;  // SDL_INIT_EVERYTHING
+constexpr Color fullyTransparent{0, 0, 0, 0};
+
+int truncate(float v) {
+  return static_cast<int>(v);
+}
+
+// Truncates the four coordinates first, then orders them, so that a rectangle given with
+// its corners swapped covers the same pixels.
+SDL_Rect pixelRect(const geom::RectangleF32& r) {
+  int x1 = truncate(r.Min.X), x2 = truncate(r.Max.X);
+  int y1 = truncate(r.Min.Y), y2 = truncate(r.Max.Y);
+  return SDL_Rect{std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1)};
+}
+
+// A surface that borrows the image's pixels: bytes R, G, B, A in memory.
+SDL_Surface* surfaceOver(const Image& image) {
+  return SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.Pix.data()),
+                                            image.Width, image.Height, 32, image.Stride(),
+                                            SDL_PIXELFORMAT_ABGR8888);
+}
+
+Result<SDL_Texture*> textureFromImage(SDL_Renderer* renderer, const Image& image) {
+  SDL_Surface* surface = surfaceOver(image);
+  if (surface == nullptr) return SdlError();
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+  SDL_FreeSurface(surface);
+  if (texture == nullptr) return SdlError();
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  return texture;
+}
+
+}  // namespace
+
+Renderer::Renderer(SDL_Window* window, SDL_Renderer* renderer, Uint32 refresh)
+    : window_(window),
+      renderer_(renderer),
+      refresh_(refresh),
+      resources_(std::make_unique<ui::OSResources>()),
+      currentResources_(*this) {}
+
+Status Renderer::CurrentResources::Destroy() {
+  return {};
+}
+
+Result<std::unique_ptr<std::istream>> Renderer::CurrentResources::OpenResource(
+    const std::string& name) {
+  return renderer_.Resources().OpenResource(name);
+}
+
+Renderer::~Renderer() {
+  Destroy();
+}
+
+Status Renderer::Destroy() {
+  if (window_ == nullptr) return {};
+  targetView_.reset();
+  cursors_.clear();  // SDL frees the cursors when its video subsystem ends
+  SDL_DestroyRenderer(renderer_);
+  SDL_DestroyWindow(window_);
+  renderer_ = nullptr;
+  window_ = nullptr;
+  TTF_Quit();
+  SDL_Quit();
+  resources_->Destroy();
+  return {};
+}
+
+int Renderer::Height() const {
+  return static_cast<int>(const_cast<Renderer*>(this)->Size().Y);
+}
+int Renderer::Width() const {
+  return static_cast<int>(const_cast<Renderer*>(this)->Size().X);
+}
+
+void Renderer::Clear(Color color) {
+  if (color == fullyTransparent) return;
+  SetDrawColorGo(color);
+  SDL_RenderClear(renderer_);
+}
+
+void Renderer::SetDrawColorGo(Color color) {
+  SDL_SetRenderDrawColor(renderer_, color.R, color.G, color.B, color.A);
+}
+
+void Renderer::FillRectangle(geom::RectangleF32 rectangle, Color color) {
+  SetDrawColorGo(color);
+  SDL_Rect r{truncate(rectangle.Min.X), truncate(rectangle.Min.Y),
+             truncate(rectangle.Max.X - rectangle.Min.X),
+             truncate(rectangle.Max.Y - rectangle.Min.Y)};
+  SDL_RenderFillRect(renderer_, &r);
+}
+
+void Renderer::Line(geom::PointF32 from, geom::PointF32 to, Color color, float) {
+  SetDrawColorGo(color);
+  SDL_RenderDrawLineF(renderer_, from.X, from.Y, to.X, to.Y);
+}
+
+void Renderer::Rectangle(geom::RectangleF32 rectangle, Color color, float thickness) {
+  int n = truncate(thickness);
+  if (n <= 0) return;
+  SetDrawColorGo(color);
+  if (rectangle.Dx() == 0) {
+    int x = truncate(rectangle.Min.X - 0.5f * thickness);
+    for (int i = 0; i < n; ++i, ++x) {
+      SDL_RenderDrawLine(renderer_, x, truncate(rectangle.Min.Y), x, truncate(rectangle.Max.Y));
+    }
+    return;
+  }
+  if (rectangle.Dy() == 0) {
+    int y = truncate(rectangle.Min.Y - 0.5f * thickness);
+    for (int i = 0; i < n; ++i, ++y) {
+      SDL_RenderDrawLine(renderer_, truncate(rectangle.Min.X), y, truncate(rectangle.Max.X), y);
+    }
+    return;
+  }
+  // Each further outline lies one pixel further in.
+  for (int i = 0; i < n; ++i, rectangle = rectangle.Inset(1)) {
+    SDL_Rect r{truncate(rectangle.Min.X), truncate(rectangle.Min.Y), truncate(rectangle.Dx()),
+               truncate(rectangle.Dy())};
+    SDL_RenderDrawRect(renderer_, &r);
+  }
+}
+
+void Renderer::DrawTexture(ui::Texture& texture, geom::RectangleF32 destination) {
+  DrawTextureOptions(texture, destination, {});
+}
+
+void Renderer::DrawTextureOptions(ui::Texture& texture, geom::RectangleF32 destination,
+                                  ui::DrawOptions options) {
+  drawTexture(texture, options, &destination, {});
+}
+
+void Renderer::DrawTexturePoint(ui::Texture& texture, geom::PointF32 topLeft) {
+  DrawTexturePointOptions(texture, topLeft, {});
+}
+
+void Renderer::DrawTexturePointOptions(ui::Texture& texture, geom::PointF32 topLeft,
+                                       ui::DrawOptions options) {
+  drawTexture(texture, options, nullptr, topLeft);
+}
+
+// Without a destination the source is drawn at its own size at `topLeft`.
+void Renderer::drawTexture(ui::Texture& texture, const ui::DrawOptions& options,
+                           const geom::RectangleF32* destination, geom::PointF32 topLeft) {
+  auto* sdl = dynamic_cast<SdlTexture*>(&texture);
+  if (sdl == nullptr) return;
+  SDL_Rect source;
+  if (options.Source) {
+    source = pixelRect(*options.Source);
+  } else {
+    auto size = sdl->Size();
+    if (!size) return;
+    source = SDL_Rect{0, 0, size->x, size->y};
+  }
+  SDL_Rect target = destination != nullptr
+                        ? pixelRect(*destination)
+                        : SDL_Rect{truncate(topLeft.X), truncate(topLeft.Y), source.w, source.h};
+  // The modulation stays on the texture: later draws without a tint keep it.
+  if (options.Tint) sdl->SetColor(*options.Tint);
+  SDL_RenderCopy(renderer_, sdl->Native(), &source, &target);
+}
+
+void Renderer::Text(ui::Font& font, geom::PointF32 topLeft, Color color, const std::string& text) {
+  auto texture = TextTexture(font, color, text);
+  if (!texture) return;
+  DrawTexturePointOptions(**texture, topLeft, {});
+  (*texture)->Destroy();
+}
+
+void Renderer::TextAlign(ui::Font& font, geom::PointF32 point, Color color, const std::string& text,
+                         ui::HorizontalAlignment alignment) {
+  switch (alignment) {
+    case ui::HorizontalAlignmentLeft:
+      break;
+    case ui::HorizontalAlignmentCenter:
+      point.X -= 0.5f * font.WidthOf(text);
+      break;
+    case ui::HorizontalAlignmentRight:
+      point.X -= font.WidthOf(text);
+      break;
+    default:
+      return;
+  }
+  Text(font, point, color, text);
+}
+
+Result<std::unique_ptr<ui::Texture>> Renderer::TextTexture(ui::Font& font, Color color,
+                                                           const std::string& text) {
+  auto* sdlFont = dynamic_cast<Font*>(&font);
+  if (sdlFont == nullptr) return Fail("font not created with renderer");
+  SDL_Surface* surface = TTF_RenderUTF8_Blended(sdlFont->Native(), text.c_str(),
+                                                SDL_Color{color.R, color.G, color.B, color.A});
+  if (surface == nullptr) return Fail(TTF_GetError());
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  SDL_FreeSurface(surface);
+  if (texture == nullptr) return SdlError();
+  return std::make_unique<sdlui::Texture>(texture);
+}
+
+Result<std::unique_ptr<ui::Font>> Renderer::CreateFontPath(const std::string& name, int size) {
+  auto path = resources_->FetchResource(name);
+  if (!path) return std::unexpected(path.error());
+  TTF_Font* font = TTF_OpenFont(path->c_str(), size);
+  if (font == nullptr) return Fail(TTF_GetError());
+  return std::make_unique<Font>(font);
+}
+
+Result<std::unique_ptr<ui::Texture>> Renderer::CreateTexture(
+    std::shared_ptr<ui::ImageSource> source) {
+  return createTexture(std::move(source), true);
+}
+
+Result<std::unique_ptr<ui::Texture>> Renderer::CreateTextureGo(const Image& image,
+                                                               bool keepSource) {
+  if (keepSource) return createTexture(std::make_shared<ui::ImageSourceGo>(image), true);
+  // Without a source to keep, SDL reads the caller's pixels directly: no copy at all.
+  auto texture = textureFromImage(renderer_, image);
+  if (!texture) return std::unexpected(texture.error());
+  return std::make_unique<sdlui::Texture>(*texture);
+}
+
+Result<std::unique_ptr<ui::Texture>> Renderer::CreateTexturePath(const std::string& name,
+                                                                 bool keepSource) {
+  return createTexture(std::make_shared<ui::ImageSourceResource>(currentResources_, name),
+                       keepSource);
+}
+
+Result<std::unique_ptr<ui::Texture>> Renderer::createTexture(
+    std::shared_ptr<ui::ImageSource> source, bool keep) {
+  auto image = source->CreateImage();
+  if (!image) return std::unexpected(image.error());
+  auto texture = textureFromImage(renderer_, *image);
+  if (!texture) return std::unexpected(texture.error());
+  if (keep) return std::make_unique<TextureImageSource>(*texture, std::move(source));
+  return std::make_unique<sdlui::Texture>(*texture);
+}
+
+Result<std::unique_ptr<ui::Texture>> Renderer::CreateTextureTarget(float width, float height) {
+  SDL_Texture* texture =
+      SDL_CreateTexture(renderer_, SDL_GetWindowPixelFormat(window_), SDL_TEXTUREACCESS_TARGET,
+                        truncate(width), truncate(height));
+  if (texture == nullptr) return SdlError();
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  return std::make_unique<sdlui::Texture>(texture);
+}
+
+ui::Texture& Renderer::Target() {
+  SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+  if (target == nullptr) return *this;
+  if (targetView_ == nullptr || targetView_->Native() != target) {
+    targetView_ = std::make_unique<sdlui::Texture>(target, sdlui::Texture::Ownership::View);
+  }
+  return *targetView_;
+}
+
+void Renderer::RenderTo(ui::Texture& texture) {
+  auto* sdl = dynamic_cast<SdlTexture*>(&texture);
+  if (sdl == nullptr) {
+    RenderToDisplay();
+    return;
+  }
+  if (SDL_SetRenderTarget(renderer_, sdl->Native()) != 0) Fatal(SDL_GetError());
+}
+
+void Renderer::RenderToDisplay() {
+  SDL_SetRenderTarget(renderer_, nullptr);
+}
+
+geom::Point Renderer::Size() {
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return geom::Point{0, 0};
+  return geom::Point{w, h};
+}
+
+void Renderer::Resize(int width, int height) {
+  SDL_SetWindowSize(window_, width, height);
+}
+
+geom::RectangleF32 Renderer::WindowBounds() {
+  int x = 0, y = 0, w = 0, h = 0;
+  SDL_GetWindowPosition(window_, &x, &y);
+  SDL_GetWindowSize(window_, &w, &h);
+  return geom::RectF32(static_cast<float>(x), static_cast<float>(y), static_cast<float>(x + w),
+                       static_cast<float>(y + h));
+}
+
+void Renderer::SetIcon(ui::ImageSource& source) {
+  if (window_ == nullptr) return;
+  auto image = source.CreateImage();
+  if (!image) return;
+  SDL_Surface* surface = surfaceOver(*image);
+  if (surface == nullptr) return;
+  SDL_SetWindowIcon(window_, surface);
+  SDL_FreeSurface(surface);
+}
+
+SDL_Cursor* Renderer::SystemCursor(SDL_SystemCursor id) {
+  auto found = cursors_.find(id);
+  if (found != cursors_.end()) return found->second;
+  SDL_Cursor* cursor = SDL_CreateSystemCursor(id);
+  cursors_.emplace(id, cursor);
+  return cursor;
+}
+
+double Renderer::Stamp() {
+  return SDL_GetTicks() * 0.001;
+}
+
+void Renderer::Refresh() {
+  SDL_Event event{};
+  event.type = refresh_;
+  event.user.windowID = SDL_GetWindowID(window_);
+  SDL_PushEvent(&event);
+}
+
+void Renderer::SetResourceProvider(std::unique_ptr<ui::Resources> resources) {
+  resources_->Destroy();
+  if (auto* physical = dynamic_cast<ui::PhysicalResources*>(resources.get())) {
+    resources.release();
+    resources_.reset(physical);
+    return;
+  }
+  auto copying = ui::NewCopyResources("sdlui", std::move(resources), false);
+  if (copying) resources_ = std::move(*copying);
+}
+
+Result<std::unique_ptr<Renderer>> NewRenderer(const std::string& title, int width, int height,
+                                              int x, int y, bool resizable, bool vsync) {
+  // What has been acquired so far, released last first unless every step succeeds.
+  std::vector<std::function<void()>> release;
+  auto fail = [&release](std::unexpected<Error> error) {
+    for (auto undo = release.rbegin(); undo != release.rend(); ++undo) (*undo)();
+    return error;
+  };
+  if (SDL_Init(allSubsystems) != 0) return SdlError();
+  release.emplace_back(SDL_Quit);
+  if (TTF_Init() != 0) return fail(Fail(TTF_GetError()));
+  release.emplace_back(TTF_Quit);
+  if (vsync) SDL_SetHint(SDL_HINT_RENDER_VSYNC, "1");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  Uint32 windowFlags = SDL_WINDOW_SHOWN | (resizable ? SDL_WINDOW_RESIZABLE : 0);
+  SDL_Window* window = SDL_CreateWindow(title.c_str(), x, y, width, height, windowFlags);
+  if (window == nullptr) return fail(SdlError());
+  release.emplace_back([window] { SDL_DestroyWindow(window); });
+  Uint32 rendererFlags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, rendererFlags);
+  if (renderer == nullptr) return fail(SdlError());
+  release.emplace_back([renderer] { SDL_DestroyRenderer(renderer); });
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  Uint32 refresh = SDL_RegisterEvents(1);
+  if (refresh == static_cast<Uint32>(-1)) return fail(Fail("couldn't register user event"));
+  return std::make_unique<Renderer>(window, renderer, refresh);
+}
+
+}  // namespace ulmix::sdlui

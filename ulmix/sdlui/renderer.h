@@ -1,0 +1,128 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "geom/point.h"
+#include "geom/rectangle.h"
+#include "ulmix/sdlui/texture.h"
+#include "ulmix/ui/renderer.h"
+#include "ulmix/ui/resources.h"
+
+namespace ulmix::sdlui {
+
+// The window with its accelerated SDL renderer. It is also a texture: the one that stands
+// for the window as a drawing target (DefaultTarget), which the drawing operations skip.
+// Everything but Refresh runs on the thread that created it.
+class Renderer final : public ui::Renderer, public ui::Texture {
+ public:
+  Renderer(SDL_Window* window, SDL_Renderer* renderer, Uint32 refresh);
+  ~Renderer() override;
+
+  // Releases the renderer, the window, SDL_ttf and SDL, then destroys the resource
+  // provider (which removes its copied fonts). Always succeeds; a second call does nothing.
+  Status Destroy() override;
+
+  // The window as a texture: its output size.
+  int Height() const override;
+  int Width() const override;
+
+  void Clear(Color color) override;
+  void SetDrawColorGo(Color color);
+  void FillRectangle(geom::RectangleF32 rectangle, Color color) override;
+  void Line(geom::PointF32 from, geom::PointF32 to, Color color, float thickness) override;
+  void Rectangle(geom::RectangleF32 rectangle, Color color, float thickness) override;
+
+  void DrawTexture(ui::Texture& texture, geom::RectangleF32 destination) override;
+  void DrawTextureOptions(ui::Texture& texture, geom::RectangleF32 destination,
+                          ui::DrawOptions options) override;
+  void DrawTexturePoint(ui::Texture& texture, geom::PointF32 topLeft) override;
+  void DrawTexturePointOptions(ui::Texture& texture, geom::PointF32 topLeft,
+                               ui::DrawOptions options) override;
+
+  void Text(ui::Font& font, geom::PointF32 topLeft, Color color, const std::string& text) override;
+  void TextAlign(ui::Font& font, geom::PointF32 point, Color color, const std::string& text,
+                 ui::HorizontalAlignment alignment) override;
+  Result<std::unique_ptr<ui::Texture>> TextTexture(ui::Font& font, Color color,
+                                                   const std::string& text) override;
+
+  Result<std::unique_ptr<ui::Font>> CreateFontPath(const std::string& name, int size) override;
+  Result<std::unique_ptr<ui::Texture>> CreateTexture(
+      std::shared_ptr<ui::ImageSource> source) override;
+  Result<std::unique_ptr<ui::Texture>> CreateTextureGo(const Image& image,
+                                                       bool keepSource) override;
+  Result<std::unique_ptr<ui::Texture>> CreateTexturePath(const std::string& name,
+                                                         bool keepSource) override;
+  Result<std::unique_ptr<ui::Texture>> CreateTextureTarget(float width, float height) override;
+
+  ui::Texture& DefaultTarget() override { return *this; }
+  ui::Texture& Target() override;
+  void RenderTo(ui::Texture& texture) override;
+  void RenderToDisplay() override;
+
+  geom::Point Size() override;
+  void Resize(int width, int height) override;
+  geom::RectangleF32 WindowBounds();
+  std::uintptr_t WindowHandle() override;
+  void SetIcon(ui::ImageSource& source) override;
+
+  void SetMouseCursor(ui::MouseCursor cursor) override { cursor_ = cursor; }
+  // The SDL cursor of a system-cursor kind, created on first request and kept for the run.
+  SDL_Cursor* SystemCursor(SDL_SystemCursor id);
+
+  double Stamp() override;
+  void Refresh() override;
+  bool PushEvents(ui::EventTarget& target, bool wait) override;
+
+  ui::Resources& Resources() override { return *resources_; }
+  void SetResourceProvider(std::unique_ptr<ui::Resources> resources) override;
+
+  SDL_Renderer* Native() const { return renderer_; }
+  SDL_Window* Window() const { return window_; }
+  // The cursor last requested (by SetMouseCursor or by the pump's reset for each event).
+  ui::MouseCursor RequestedCursor() const { return cursor_; }
+
+ private:
+  Result<std::unique_ptr<ui::Texture>> createTexture(std::shared_ptr<ui::ImageSource> source,
+                                                     bool keep);
+  void drawTexture(ui::Texture& texture, const ui::DrawOptions& options,
+                   const geom::RectangleF32* destination, geom::PointF32 topLeft);
+  // Delivers the UI events of one SDL event; false when it has no translation.
+  bool translate(const SDL_Event& event, ui::EventTarget& target);
+  bool translateWindowEvent(const SDL_WindowEvent& event, ui::EventTarget& target);
+  void applyCursor();
+
+  SDL_Window* window_;
+  SDL_Renderer* renderer_;
+  Uint32 refresh_;
+  std::unique_ptr<ui::PhysicalResources> resources_;
+  geom::PointF32 mouse_{0, 0};
+  ui::MouseCursor cursor_ = ui::MouseCursorNone;
+  std::map<SDL_SystemCursor, SDL_Cursor*> cursors_;
+  // Reads through whatever provider the renderer holds at the time, so that a texture
+  // keeping a resource as its source still works after the provider was replaced.
+  class CurrentResources final : public ui::Resources {
+   public:
+    explicit CurrentResources(Renderer& renderer) : renderer_(renderer) {}
+    Status Destroy() override;
+    Result<std::unique_ptr<std::istream>> OpenResource(const std::string& name) override;
+
+   private:
+    Renderer& renderer_;
+  };
+  CurrentResources currentResources_;
+  // What Target() hands out while a target texture is selected.
+  std::unique_ptr<sdlui::Texture> targetView_;
+};
+
+// Opens the window at (x, y) (SDL_WINDOWPOS_UNDEFINED lets the system choose) with an
+// accelerated renderer. On failure everything acquired so far is released, last first,
+// and SDL's error (or "couldn't register user event") is returned.
+Result<std::unique_ptr<Renderer>> NewRenderer(const std::string& title, int width, int height,
+                                              int x, int y, bool resizable, bool vsync);
+
+}  // namespace ulmix::sdlui

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "ulmix/ui/renderer_factory.h"
+
+namespace ulmix::sdlui {
+
+// Opens SDL windows for the UI library's renderer request. The back end installs one as
+// the library's factory before the program's own start-up code runs.
+class rendererFactory final : public ui::RendererFactory {
+ public:
+  // The window opens at the truncated Location, or wherever the system puts it.
+  Result<std::unique_ptr<ui::Renderer>> New(const std::string& title, int width, int height,
+                                            ui::NewRendererOptions options) override;
+};
+
+// Whether the back end's start-up registration has installed its factory; the entry
+// checks it before it announces the back end.
+bool FactoryRegistered();
+
+// Called by the start-up registration only.
+void markFactoryRegistered();
+
+}  // namespace ulmix::sdlui

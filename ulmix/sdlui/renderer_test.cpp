@@ -1,0 +1,285 @@
+#include "ulmix/sdlui/renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <set>
+#include <utility>
+
+#include "ulmix/sdlui/sdl_fixture.h"
+
+namespace ulmix::sdlui {
+namespace {
+
+using Pixels = std::set<std::pair<int, int>>;
+
+constexpr Color black{0, 0, 0, 255};
+constexpr Color white{255, 255, 255, 255};
+constexpr Color red{255, 0, 0, 255};
+
+// The pixels from (x1, y1) to (x2, y2), both included.
+Pixels area(int x1, int y1, int x2, int y2) {
+  Pixels p;
+  for (int y = y1; y <= y2; ++y)
+    for (int x = x1; x <= x2; ++x) p.insert({x, y});
+  return p;
+}
+
+// The one-pixel border of the area from (x1, y1) to (x2, y2).
+Pixels ring(int x1, int y1, int x2, int y2) {
+  Pixels p = area(x1, y1, x2, y2);
+  for (auto inner : area(x1 + 1, y1 + 1, x2 - 1, y2 - 1)) p.erase(inner);
+  return p;
+}
+
+Pixels join(std::initializer_list<Pixels> parts) {
+  Pixels p;
+  for (const Pixels& part : parts) p.insert(part.begin(), part.end());
+  return p;
+}
+
+// An image whose every pixel has its own colour: red = 40 x, green = 40 y.
+Image gradient(int w, int h) {
+  Image image(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) image.Set(x, y, Color{Uint8(40 * x), Uint8(40 * y), 7, 255});
+  return image;
+}
+
+class RendererTest : public SdlFixture {
+ protected:
+  Pixels painted(Color color) {
+    Pixels p;
+    auto all = pixels();
+    for (int i = 0; i < width * height; ++i)
+      if (all[i] == color) p.insert({i % width, i / width});
+    return p;
+  }
+
+  Pixels notBlack() {
+    Pixels p;
+    auto all = pixels();
+    for (int i = 0; i < width * height; ++i)
+      if (all[i] != black) p.insert({i % width, i / width});
+    return p;
+  }
+
+  std::unique_ptr<ui::Texture> texture(const Image& image) {
+    auto made = renderer->CreateTextureGo(image, false);
+    EXPECT_TRUE(made) << made.error().message;
+    return made ? std::move(*made) : nullptr;
+  }
+
+  std::unique_ptr<ui::Font> font() {
+    renderer->SetResourceProvider(std::make_unique<ui::OSResources>());
+    auto made = renderer->CreateFontPath(HEXALOO_TEST_FONT, 16);
+    EXPECT_TRUE(made) << made.error().message;
+    return made ? std::move(*made) : nullptr;
+  }
+};
+
+TEST_F(RendererTest, ClearSkipsOnlyTheFullyTransparentColour) {
+  renderer->Clear(red);
+  renderer->Clear(Color{0, 0, 0, 0});
+  EXPECT_EQ(painted(red).size(), size_t(width * height));
+  // Transparent, but not the transparent colour: the target is filled all the same.
+  renderer->Clear(Color{0, 0, 255, 0});
+  EXPECT_EQ(painted(Color{0, 0, 255, 255}).size(), size_t(width * height));
+}
+
+TEST_F(RendererTest, FillRectangleTruncatesPositionAndSize) {
+  renderer->Clear(black);
+  renderer->FillRectangle(geom::RectangleF32{{1.9f, 2.2f}, {5.8f, 4.9f}}, red);
+  // x = 1, y = 2, width trunc(3.9) = 3, height trunc(2.7) = 2.
+  EXPECT_EQ(painted(red), area(1, 2, 3, 3));
+}
+
+TEST_F(RendererTest, RectangleDrawsWholePixelsOfThickness) {
+  struct Case {
+    const char* name;
+    geom::RectangleF32 rect;
+    float thickness;
+    Pixels want;
+  };
+  const Case cases[] = {
+      {"width 0, thickness 3: columns 8 to 10", {{10, 2}, {10, 8}}, 3, area(8, 2, 10, 8)},
+      {"width 0, thickness 1", {{10, 2}, {10, 8}}, 1, area(9, 2, 9, 8)},
+      {"height 0, thickness 2", {{3, 5}, {9, 5}}, 2, area(3, 4, 9, 5)},
+      {"thickness 0.9 draws nothing", {{2, 2}, {12, 12}}, 0.9f, {}},
+      {"thickness 1: one outline", {{2, 2}, {12, 12}}, 1, ring(2, 2, 11, 11)},
+      {"thickness 3: three outlines growing inwards",
+       {{2, 2}, {12, 12}},
+       3,
+       join({ring(2, 2, 11, 11), ring(3, 3, 10, 10), ring(4, 4, 9, 9)})},
+      {"thickness 3.7 is 3",
+       {{2, 2}, {12, 12}},
+       3.7f,
+       join({ring(2, 2, 11, 11), ring(3, 3, 10, 10), ring(4, 4, 9, 9)})},
+  };
+  for (const Case& c : cases) {
+    renderer->Clear(black);
+    renderer->Rectangle(c.rect, red, c.thickness);
+    EXPECT_EQ(painted(red), c.want) << c.name;
+  }
+}
+
+TEST_F(RendererTest, SwappedSourceCornersDrawTheSamePartAtItsOwnSize) {
+  auto tex = texture(gradient(4, 4));
+  ASSERT_TRUE(tex);
+  renderer->Clear(black);
+  // Truncated to x 4 and 2, y 4 and 1: the part x 2..3, y 1..3, drawn at (10, 0).
+  ui::DrawOptions options;
+  options.Source = geom::RectangleF32{{4.9f, 4.2f}, {2.5f, 1.9f}};
+  renderer->DrawTexturePointOptions(*tex, geom::PointF32{10.9f, -0.5f}, options);
+  EXPECT_EQ(notBlack(), area(10, 0, 11, 2));
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 2; ++x)
+      EXPECT_EQ(pixel(10 + x, y), (Color{Uint8(40 * (x + 2)), Uint8(40 * (y + 1)), 7, 255}))
+          << x << "," << y;
+}
+
+TEST_F(RendererTest, DrawTextureStretchesOverTheNormalisedDestination) {
+  Image one(1, 1);
+  one.Set(0, 0, red);
+  auto tex = texture(one);
+  ASSERT_TRUE(tex);
+  renderer->Clear(black);
+  renderer->DrawTexture(*tex, geom::RectangleF32{{6.7f, 5.1f}, {2.2f, 1.8f}});
+  EXPECT_EQ(painted(red), area(2, 1, 5, 4));
+}
+
+TEST_F(RendererTest, TintStaysOnTheTexture) {
+  Image image(2, 2);
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 2; ++x) image.Set(x, y, white);
+  auto tex = texture(image);
+  ASSERT_TRUE(tex);
+  renderer->Clear(black);
+  ui::DrawOptions tinted;
+  tinted.Tint = Color{0, 255, 0, 10};  // the tint's alpha is not used
+  renderer->DrawTexturePointOptions(*tex, geom::PointF32{0, 0}, tinted);
+  renderer->DrawTexturePoint(*tex, geom::PointF32{4, 0});
+  EXPECT_EQ(painted(Color{0, 255, 0, 255}), join({area(0, 0, 1, 1), area(4, 0, 5, 1)}));
+}
+
+TEST_F(RendererTest, HalfTransparentTexturesBlendOverTheTarget) {
+  Image image(1, 1);
+  image.Set(0, 0, Color{255, 0, 0, 128});
+  auto tex = texture(image);
+  ASSERT_TRUE(tex);
+  renderer->Clear(white);
+  renderer->DrawTexturePoint(*tex, geom::PointF32{3, 3});
+  Color got = pixel(3, 3);
+  EXPECT_EQ(got.R, 255);
+  EXPECT_NEAR(got.G, 127, 2);
+  EXPECT_NEAR(got.B, 127, 2);
+}
+
+TEST_F(RendererTest, TexturesOfNoSdlKindAreSkipped) {
+  renderer->Clear(black);
+  renderer->DrawTexturePoint(*renderer, geom::PointF32{0, 0});
+  renderer->DrawTexture(renderer->DefaultTarget(), geom::RectangleF32{{0, 0}, {10, 10}});
+  EXPECT_TRUE(notBlack().empty());
+}
+
+TEST_F(RendererTest, TextDrawsBlendedGlyphsAndTheEmptyTextNothing) {
+  auto f = font();
+  ASSERT_TRUE(f);
+  renderer->Clear(black);
+  renderer->Text(*f, geom::PointF32{2, 2}, white, "");
+  EXPECT_TRUE(notBlack().empty());
+  EXPECT_FALSE(renderer->TextTexture(*f, white, ""));
+
+  renderer->Text(*f, geom::PointF32{2, 2}, white, "Hx");
+  Pixels drawn = notBlack();
+  ASSERT_FALSE(drawn.empty());
+  float w = f->WidthOf("Hx");
+  for (auto [x, y] : drawn) {
+    EXPECT_GE(x, 2);
+    EXPECT_LT(x, 2 + w);
+    EXPECT_GE(y, 2);
+    EXPECT_LT(y, 2 + f->Height());
+  }
+  f->Destroy();
+}
+
+TEST_F(RendererTest, RightAlignedTextEndsAtThePoint) {
+  auto f = font();
+  ASSERT_TRUE(f);
+  renderer->Clear(black);
+  renderer->TextAlign(*f, geom::PointF32{30, 0}, white, "Hx", ui::HorizontalAlignmentRight);
+  Pixels drawn = notBlack();
+  ASSERT_FALSE(drawn.empty());
+  for (auto [x, y] : drawn) {
+    EXPECT_LT(x, 30);
+    EXPECT_GE(x, 30 - f->WidthOf("Hx"));
+  }
+  renderer->Clear(black);
+  renderer->TextAlign(*f, geom::PointF32{10, 0}, white, "Hx", ui::HorizontalAlignment(7));
+  EXPECT_TRUE(notBlack().empty());
+  f->Destroy();
+}
+
+TEST_F(RendererTest, FontsOfAnotherBackEndAreRefused) {
+  struct OtherFont : ui::Font {
+    Status Destroy() override { return {}; }
+    float Height() const override { return 10; }
+    geom::RectangleF32 Measure(const std::string&) const override { return {}; }
+    float WidthOf(const std::string&) const override { return 10; }
+  } other;
+  auto texture = renderer->TextTexture(other, white, "x");
+  ASSERT_FALSE(texture);
+  EXPECT_EQ(texture.error().message, "font not created with renderer");
+}
+
+TEST_F(RendererTest, MeasureGivesTheTextBox) {
+  auto f = font();
+  ASSERT_TRUE(f);
+  geom::RectangleF32 box = f->Measure("Hx");
+  EXPECT_EQ(box.Min.X, 0);
+  EXPECT_EQ(box.Min.Y, 0);
+  EXPECT_EQ(box.Max.X, f->WidthOf("Hx"));
+  EXPECT_EQ(box.Max.Y, f->Height());
+  EXPECT_EQ(f->Measure("").Dx(), 0);
+  f->Destroy();
+}
+
+TEST_F(RendererTest, KeptSourcesGiveTheirImageAgain) {
+  Image image = gradient(3, 2);
+  auto kept = renderer->CreateTextureGo(image, true);
+  auto plain = renderer->CreateTextureGo(image, false);
+  ASSERT_TRUE(kept && plain);
+  EXPECT_EQ((*kept)->Width(), 3);
+  EXPECT_EQ((*kept)->Height(), 2);
+  ASSERT_NE((*kept)->AsImageSource(), nullptr);
+  EXPECT_EQ((*kept)->AsImageSource()->CreateImage(), image);
+  EXPECT_EQ((*plain)->AsImageSource(), nullptr);
+}
+
+TEST_F(RendererTest, TargetTexturesCollectDrawingUntilTheDisplayIsSelectedAgain) {
+  auto target = renderer->CreateTextureTarget(4.9f, 3.2f);
+  ASSERT_TRUE(target) << target.error().message;
+  EXPECT_EQ((*target)->Width(), 4);
+  EXPECT_EQ((*target)->Height(), 3);
+  EXPECT_EQ(&renderer->Target(), renderer.get());
+
+  renderer->Clear(black);
+  renderer->RenderTo(**target);
+  renderer->Clear(red);
+  ui::Texture& current = renderer->Target();
+  EXPECT_NE(&current, renderer.get());
+  EXPECT_EQ(current.Width(), 4);
+  renderer->RenderTo(renderer->DefaultTarget());
+  EXPECT_EQ(&renderer->Target(), renderer.get());
+  renderer->DrawTexturePoint(**target, geom::PointF32{1, 1});
+  EXPECT_EQ(painted(red), area(1, 1, 4, 3));
+}
+
+TEST_F(RendererTest, SizeIsTheOutputSize) {
+  EXPECT_EQ(renderer->Size(), (geom::Point{width, height}));
+  EXPECT_EQ(renderer->Width(), width);
+  EXPECT_EQ(renderer->Height(), height);
+}
+
+}  // namespace
+}  // namespace ulmix::sdlui

@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "ulmix/sdlui/sdl_fixture.h"
+#include "ulmix/ui/resources.h"
+
+namespace ulmix::sdlui {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// A provider that opens files from memory and has no paths for them, like the game's
+// built-in store. It counts the opens.
+class MemoryResources final : public ui::Resources {
+ public:
+  explicit MemoryResources(std::map<std::string, std::string> files) : files_(std::move(files)) {}
+  Status Destroy() override { return {}; }
+  Result<std::unique_ptr<std::istream>> OpenResource(const std::string& name) override {
+    auto found = files_.find(name);
+    if (found == files_.end()) return Fail(name + ": not found");
+    ++opens;
+    return std::make_unique<std::istringstream>(found->second);
+  }
+  int opens = 0;
+
+ private:
+  std::map<std::string, std::string> files_;
+};
+
+using ResourcesTest = SdlFixture;
+
+TEST_F(ResourcesTest, AProviderWithoutPathsIsCopiedOnceIntoAFolderThatDestroyRemoves) {
+  auto memory = std::make_unique<MemoryResources>(
+      std::map<std::string, std::string>{{"fonts/game.ttf", readFile(HEXALOO_TEST_FONT)}});
+  MemoryResources* source = memory.get();
+  renderer->SetResourceProvider(std::move(memory));
+
+  auto* physical = dynamic_cast<ui::PhysicalResources*>(&renderer->Resources());
+  ASSERT_NE(physical, nullptr);
+  auto font = renderer->CreateFontPath("fonts/game.ttf", 12);
+  ASSERT_TRUE(font) << font.error().message;
+  EXPECT_GT((*font)->Height(), 0);
+  auto again = renderer->CreateFontPath("fonts/game.ttf", 20);
+  ASSERT_TRUE(again) << again.error().message;
+  EXPECT_EQ(source->opens, 1);
+
+  auto path = physical->FetchResource("fonts/game.ttf");
+  ASSERT_TRUE(path);
+  fs::path folder = fs::path(*path).parent_path().parent_path();
+  EXPECT_EQ(folder.filename().string().rfind("sdlui", 0), 0u) << folder;
+  EXPECT_TRUE(fs::exists(*path));
+
+  (*font)->Destroy();
+  (*again)->Destroy();
+  renderer->Destroy();
+  EXPECT_FALSE(fs::exists(folder));
+}
+
+TEST_F(ResourcesTest, APhysicalProviderIsUsedAsItIs) {
+  auto os = std::make_unique<ui::OSResources>();
+  ui::Resources* given = os.get();
+  renderer->SetResourceProvider(std::move(os));
+  EXPECT_EQ(&renderer->Resources(), given);
+  auto missing = renderer->CreateFontPath("no/such/font.ttf", 12);
+  EXPECT_FALSE(missing);
+}
+
+TEST_F(ResourcesTest, TexturesFromResourcesAreDecodedAndKeepTheirSource) {
+  // A 1 x 1 opaque red PNG.
+  const unsigned char png[] = {
+      0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A, 0x00, 0x00, 0x00, 0x0D, 0x49, 0x48,
+      0x44, 0x52, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x08, 0x02, 0x00, 0x00,
+      0x00, 0x90, 0x77, 0x53, 0xDE, 0x00, 0x00, 0x00, 0x0C, 0x49, 0x44, 0x41, 0x54, 0x78,
+      0x9C, 0x63, 0xF8, 0xCF, 0xC0, 0x00, 0x00, 0x03, 0x01, 0x01, 0x00, 0xC9, 0xFE, 0x92,
+      0xEF, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4E, 0x44, 0xAE, 0x42, 0x60, 0x82};
+  renderer->SetResourceProvider(
+      std::make_unique<MemoryResources>(std::map<std::string, std::string>{
+          {"images/dot.png", std::string(reinterpret_cast<const char*>(png), sizeof png)}}));
+  auto texture = renderer->CreateTexturePath("images/dot.png", true);
+  ASSERT_TRUE(texture) << texture.error().message;
+  EXPECT_EQ((*texture)->Width(), 1);
+  ASSERT_NE((*texture)->AsImageSource(), nullptr);
+  auto image = (*texture)->AsImageSource()->CreateImage();
+  ASSERT_TRUE(image) << image.error().message;
+  EXPECT_EQ(image->ColorAt(0, 0), (Color{255, 0, 0, 255}));
+  EXPECT_FALSE(renderer->CreateTexturePath("images/none.png", false));
+}
+
+}  // namespace
+}  // namespace ulmix::sdlui

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "ulmix/color.h"
+#include "ulmix/sdlui/renderer.h"
+
+namespace ulmix::sdlui {
+
+// A real window on SDL's dummy video driver with the software renderer, and its pixels
+// read back.
+class SdlFixture : public ::testing::Test {
+ protected:
+  static constexpr int width = 32;
+  static constexpr int height = 24;
+
+  void SetUp() override {
+    auto made = NewRenderer("test", width, height, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                            false, false);
+    ASSERT_TRUE(made) << made.error().message;
+    renderer = std::move(*made);
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  }
+
+  void TearDown() override {
+    if (renderer) renderer->Destroy();
+  }
+
+  // The colour of every pixel of the current target, alpha ignored.
+  std::vector<Color> pixels() {
+    std::vector<Uint32> raw(width * height);
+    SDL_RenderReadPixels(renderer->Native(), nullptr, SDL_PIXELFORMAT_ARGB8888, raw.data(),
+                         width * 4);
+    std::vector<Color> colors;
+    for (Uint32 p : raw) {
+      colors.push_back(Color{static_cast<Uint8>(p >> 16), static_cast<Uint8>(p >> 8),
+                             static_cast<Uint8>(p), 255});
+    }
+    return colors;
+  }
+
+  Color pixel(int x, int y) { return pixels()[y * width + x]; }
+
+  std::unique_ptr<Renderer> renderer;
+};
+
+}  // namespace ulmix::sdlui
