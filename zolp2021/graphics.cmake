@@ -9,6 +9,7 @@ list(APPEND ZOLP_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/shapes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/shape_animation.cpp
   ${CMAKE_CURRENT_LIST_DIR}/animation_strips.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/animations.cpp
 )
 list(APPEND ZOLP_TESTS
   ${CMAKE_CURRENT_LIST_DIR}/tile_color_test.cpp
@@ -19,6 +20,7 @@ list(APPEND ZOLP_TESTS
   ${CMAKE_CURRENT_LIST_DIR}/shapes_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/shape_animation_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/animation_strips_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/animations_test.cpp
 )
 list(APPEND ZOLP_LIBS ulmix_ui PkgConfig::CAIRO glm::glm Threads::Threads)
 
