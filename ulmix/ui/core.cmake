@@ -1,1 +1,9 @@
 # Append to ULMIX_UI_SOURCES / ULMIX_UI_TESTS / ULMIX_UI_LIBS.
+# Controls and events, notification lists, paddings, style and the font registry.
+list(APPEND ULMIX_UI_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/fonts.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/notifications.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/side_lengths.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/style.cpp
+)

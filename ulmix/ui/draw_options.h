@@ -16,6 +16,8 @@ struct DrawOptions {
   // unchanged); when absent the texture keeps the colour modulation it last received (none
   // at first).
   OptionalColor Tint;
+
+  friend bool operator==(const DrawOptions&, const DrawOptions&) = default;
 };
 
 }  // namespace ulmix::ui

@@ -2,10 +2,10 @@
 
 #include <any>
 #include <functional>
-#include <map>
 #include <utility>
 
 #include "geom/point.h"
+#include "ulmix/events.h"
 #include "ulmix/ui/events.h"
 
 namespace ulmix::ui {
@@ -48,17 +48,18 @@ struct EventArgs {
 
 using EventFn = std::function<void(Context& ctx, const std::any& state)>;
 
-// A list of handlers keyed by identifiers 0, 1, 2, ... that are never reused.
+// A list of handlers keyed by identifiers 0, 1, 2, ... that are never reused, each called
+// with the context of the notification and its state.
 class Events {
  public:
   unsigned AddHandler(EventFn handler);
   // Calls every handler once, in no fixed order. True when at least one handler is
   // registered, whatever the handlers did.
-  bool Notify(Context& ctx, const std::any& state);
+  bool Notify(Context& ctx, const std::any& state) const;
 
  private:
-  unsigned nextID_ = 0;
-  std::map<unsigned, std::function<void(const EventArgs&)>> handlers_;
+  // Its handlers receive the EventArgs of a notification.
+  ulmix::Events handlers_;
 };
 
 // A list whose handlers receive one argument record. Only states of that record type reach

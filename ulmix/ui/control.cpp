@@ -1,0 +1,229 @@
+#include "ulmix/ui/control.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
+
+#include "ulmix/ui/context.h"
+#include "ulmix/ui/fonts.h"
+#include "ulmix/ui/renderer.h"
+#include "ulmix/ui/style.h"
+
+namespace ulmix::ui {
+namespace {
+
+std::string demangled(const std::type_info& type) {
+  int status = 0;
+  std::unique_ptr<char, decltype(&std::free)> name(
+      abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
+  return status == 0 && name ? std::string(name.get()) : std::string(type.name());
+}
+
+// "ulmix::ui::StackPanel" -> "StackPanel"; template arguments are dropped with the
+// namespace, "app::Screen<app::Menu>" -> "Screen".
+std::string withoutNamespace(std::string name) {
+  name = name.substr(0, name.find('<'));
+  std::size_t colons = name.rfind("::");
+  return colons == std::string::npos ? name : name.substr(colons + 2);
+}
+
+}  // namespace
+
+std::string Control::TypeName() const {
+  return withoutNamespace(demangled(typeid(*this)));
+}
+
+void ControlBase::Arrange(Context&, geom::RectangleF32 bounds, geom::PointF32 offset,
+                          Control* parent) {
+  bounds_ = bounds;
+  offset_ = offset;
+  parent_ = parent;
+}
+
+geom::PointF32 ControlBase::DesiredSize(Context&, geom::PointF32) {
+  return geom::PointF32{};
+}
+
+bool ControlBase::Handle(Context& ctx, const Event& event) {
+  return HandleNotify(ctx, event, *this);
+}
+
+bool ControlBase::IsInBounds(geom::PointF32 point) const {
+  return ToControlPosition(point).In(bounds_);
+}
+
+void ControlBase::Render(Context&) {}
+
+bool ControlBase::isOverWithAncestors(geom::PointF32 p) const {
+  if (!IsInBounds(p)) return false;
+  for (const Control* ancestor = Parent(); ancestor != nullptr; ancestor = ancestor->Parent()) {
+    if (!ancestor->IsInBounds(p)) return false;
+  }
+  return true;
+}
+
+bool ControlBase::HandleNotify(Context& ctx, const Event& event, Notifier& notifier) {
+  bool result = false;
+  if (const auto* down = dynamic_cast<const MouseButtonDownEvent*>(&event)) {
+    over_ = isOverWithAncestors(down->Pos());
+    if (over_ && down->Button == MouseButtonLeft) {
+      pressed_ = true;
+      result = notifier.Notify(ctx, ControlClickedArgs{down->Pos(), down->Button});
+    }
+  } else if (const auto* move = dynamic_cast<const MouseMoveEvent*>(&event)) {
+    over_ = isOverWithAncestors(move->Pos());
+    if (pressed_) {
+      geom::PointF32 p = ToControlPosition(move->Pos());
+      if (drag_.IsDragging()) {
+        drag_.Move(p);
+        result = notifier.Notify(ctx, DragMovedArgs{*drag_.start, p});
+      } else {
+        drag_.Start(p);
+        result = notifier.Notify(ctx, DragStartedArgs{p});
+      }
+    }
+  } else if (dynamic_cast<const MouseLeaveEvent*>(&event) != nullptr) {
+    over_ = false;
+  } else if (const auto* up = dynamic_cast<const MouseButtonUpEvent*>(&event)) {
+    if (up->Button == MouseButtonLeft) {
+      pressed_ = false;
+      if (drag_.IsDragging()) {
+        geom::PointF32 start = *drag_.start;
+        drag_.Cancel();
+        result = notifier.Notify(ctx, DragEndedArgs{start, ToControlPosition(up->Pos())});
+      }
+    }
+  }
+  if (!Tooltip.empty() && over_) ctx.ShowTooltip(Tooltip);
+  return result;
+}
+
+bool ControlBase::Notify(Context& ctx, const std::any& state) {
+  const std::type_info& type = state.type();
+  if (type == typeid(ControlClickedArgs)) return clicked_.Notify(ctx, state);
+  if (type == typeid(DragEndedArgs)) return dragEnded_.Notify(ctx, state);
+  if (type == typeid(DragMovedArgs)) return dragMoved_.Notify(ctx, state);
+  if (type == typeid(DragStartedArgs)) return dragStarted_.Notify(ctx, state);
+  return false;
+}
+
+void ControlBase::RenderBackground(Context& ctx) {
+  if (Background) ctx.Renderer().FillRectangle(bounds_, *Background);
+}
+
+void ControlBase::RenderOutline(Context& ctx) {
+  const ui::Style& style = ctx.Style();
+  ctx.Renderer().Rectangle(bounds_, style.Palette.Primary, style.Dimensions.OutlineWidth);
+}
+
+std::string ControlBase::FontName(Context& ctx) const {
+  return Font.Name.empty() ? ctx.Style().Fonts.Default : Font.Name;
+}
+
+ui::Font* ControlBase::ActualFont(Context& ctx) const {
+  return ctx.Fonts().Font(FontName(ctx));
+}
+
+Sides ControlBase::ActualTextPadding(Context& ctx) const {
+  return TextPadding.Zero(ctx.Style().Dimensions.TextPadding);
+}
+
+ulmix::Color ControlBase::FontColor(Context& ctx, ulmix::Color fallback) const {
+  if (Disabled) return ctx.Style().Palette.TextOnDisabled;
+  return Font.Color.value_or(fallback);
+}
+
+ulmix::Color ControlBase::TextColor(Context& ctx) const {
+  return FontColor(ctx, ctx.Style().Palette.Text);
+}
+
+void ContainerBase::AddChild(ControlPtr control) {
+  Children.push_back(std::move(control));
+}
+
+void ContainerBase::Arrange(Context& ctx, geom::RectangleF32 bounds, geom::PointF32 offset,
+                            Control* parent) {
+  for (const ControlPtr& child : Children) child->Arrange(ctx, bounds, offset, this);
+  ControlBase::Arrange(ctx, bounds, offset, parent);
+}
+
+geom::PointF32 ContainerBase::DesiredSize(Context& ctx, geom::PointF32 size) {
+  geom::PointF32 desired{};
+  for (const ControlPtr& child : Children) {
+    desired = geom::MaxPtF32(desired, child->DesiredSize(ctx, size));
+  }
+  return desired;
+}
+
+bool ContainerBase::Handle(Context& ctx, const Event& event) {
+  if (HandleNotify(ctx, event, *this)) return true;
+  for (const ControlPtr& child : Children) {
+    if (child->Handle(ctx, event)) return true;
+  }
+  return false;
+}
+
+void ContainerBase::Render(Context& ctx) {
+  RenderBackground(ctx);
+  for (const ControlPtr& child : Children) child->Render(ctx);
+}
+
+void Proxy::Arrange(Context& ctx, geom::RectangleF32 bounds, geom::PointF32 offset,
+                    Control* parent) {
+  Content->Arrange(ctx, bounds, offset, parent);
+}
+geom::RectangleF32 Proxy::Bounds() const {
+  return Content->Bounds();
+}
+geom::PointF32 Proxy::DesiredSize(Context& ctx, geom::PointF32 size) {
+  return Content->DesiredSize(ctx, size);
+}
+void Proxy::Disable() {
+  Content->Disable();
+}
+void Proxy::Enable() {
+  Content->Enable();
+}
+bool Proxy::Handle(Context& ctx, const Event& event) {
+  return Content->Handle(ctx, event);
+}
+bool Proxy::IsDisabled() const {
+  return Content->IsDisabled();
+}
+bool Proxy::IsInBounds(geom::PointF32 point) const {
+  return Content->IsInBounds(point);
+}
+bool Proxy::IsOver() const {
+  return Content->IsOver();
+}
+geom::PointF32 Proxy::Offset() const {
+  return Content->Offset();
+}
+Control* Proxy::Parent() const {
+  return Content->Parent();
+}
+void Proxy::Render(Context& ctx) {
+  Content->Render(ctx);
+}
+
+void Proxy::Hidden() {
+  if (auto* overlay = dynamic_cast<Overlay*>(Content.get())) overlay->Hidden();
+}
+
+void Proxy::Shown() {
+  if (auto* overlay = dynamic_cast<Overlay*>(Content.get())) overlay->Shown();
+}
+
+std::vector<ControlPtr> controlChildren(const Control& control) {
+  if (const auto* container = dynamic_cast<const ContainerBase*>(&control)) {
+    return container->Children;
+  }
+  if (const auto* proxy = dynamic_cast<const Proxy*>(&control)) {
+    if (proxy->Content) return {proxy->Content};
+  }
+  return {};
+}
+
+}  // namespace ulmix::ui

@@ -1,0 +1,39 @@
+#include "ulmix/ui/testing/fake_font.h"
+
+#include <utility>
+
+#include "ulmix/ui/testing/recording_renderer.h"
+
+namespace ulmix::ui::testing {
+
+int CodePoints(const std::string& text) {
+  int count = 0;
+  for (unsigned char byte : text) {
+    if ((byte & 0xC0) != 0x80) ++count;
+  }
+  return count;
+}
+
+FakeFont::FakeFont(std::string name, int size, float advance, float height,
+                   std::shared_ptr<Ledger> ledger)
+    : name_(std::move(name)),
+      size_(size),
+      advance_(advance),
+      height_(height),
+      ledger_(std::move(ledger)) {}
+
+Status FakeFont::Destroy() {
+  destroyed_ = true;
+  if (ledger_) ledger_->DestroyedFonts.push_back(name_);
+  return {};
+}
+
+geom::RectangleF32 FakeFont::Measure(const std::string& text) const {
+  return geom::RectangleF32{{0, 0}, {WidthOf(text), height_}};
+}
+
+float FakeFont::WidthOf(const std::string& text) const {
+  return advance_ * static_cast<float>(CodePoints(text));
+}
+
+}  // namespace ulmix::ui::testing

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "ulmix/ui/font.h"
+
+namespace ulmix::ui::testing {
+
+struct Ledger;
+
+// A font with simple fixed metrics, so that text layout can be checked to the pixel: every
+// code point is Advance pixels wide and every line Height pixels high.
+class FakeFont final : public ui::Font {
+ public:
+  FakeFont(std::string name, int size, float advance, float height,
+           std::shared_ptr<Ledger> ledger = nullptr);
+
+  Status Destroy() override;
+  float Height() const override { return height_; }
+  geom::RectangleF32 Measure(const std::string& text) const override;
+  float WidthOf(const std::string& text) const override;
+
+  // The resource name and point size the font was opened with.
+  const std::string& Name() const { return name_; }
+  int Size() const { return size_; }
+  float Advance() const { return advance_; }
+  bool IsDestroyed() const { return destroyed_; }
+
+ private:
+  std::string name_;
+  int size_;
+  float advance_;
+  float height_;
+  bool destroyed_ = false;
+  std::shared_ptr<Ledger> ledger_;
+};
+
+// The number of code points of a UTF-8 text (bytes that do not continue a sequence).
+int CodePoints(const std::string& text);
+
+}  // namespace ulmix::ui::testing

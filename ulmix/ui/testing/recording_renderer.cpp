@@ -1,0 +1,286 @@
+#include "ulmix/ui/testing/recording_renderer.h"
+
+#include <utility>
+
+#include "ulmix/image_decode.h"
+#include "ulmix/ui/image_source_go.h"
+#include "ulmix/ui/resources.h"
+
+namespace ulmix::ui::testing {
+namespace {
+
+RecordingTexture::Origin fromPath(const std::string& path) {
+  RecordingTexture::Origin origin;
+  origin.Path = path;
+  return origin;
+}
+
+RecordingTexture::Origin ofText(const std::string& text) {
+  RecordingTexture::Origin origin;
+  origin.Text = text;
+  return origin;
+}
+
+RecordingTexture::Origin asTarget() {
+  RecordingTexture::Origin origin;
+  origin.IsTarget = true;
+  return origin;
+}
+
+// The provider of a renderer nobody gave one: it has no resources at all.
+class NoResources final : public ui::Resources {
+ public:
+  Status Destroy() override { return {}; }
+  Result<std::unique_ptr<std::istream>> OpenResource(const std::string& name) override {
+    return Fail("no resource '" + name + "'");
+  }
+};
+
+}  // namespace
+
+// The window as a texture: its size follows the renderer's.
+class RecordingRenderer::WindowTexture final : public ui::Texture {
+ public:
+  explicit WindowTexture(const RecordingRenderer& renderer) : renderer_(renderer) {}
+
+  Status Destroy() override { return {}; }
+  int Height() const override { return static_cast<int>(renderer_.size_.Y); }
+  int Width() const override { return static_cast<int>(renderer_.size_.X); }
+
+ private:
+  const RecordingRenderer& renderer_;
+};
+
+RecordingRenderer::RecordingRenderer()
+    : resources_(std::make_unique<NoResources>()),
+      window_(std::make_unique<WindowTexture>(*this)) {}
+
+RecordingRenderer::~RecordingRenderer() = default;
+
+void RecordingRenderer::SetGlyphMetrics(float advance, float height) {
+  glyphAdvance_ = advance;
+  glyphHeight_ = height;
+}
+
+void RecordingRenderer::FailFont(const std::string& path, const std::string& message) {
+  fontErrors_[path] = message;
+}
+
+void RecordingRenderer::AddImage(const std::string& path, ulmix::Image image) {
+  images_[path] = std::move(image);
+}
+
+int RecordingRenderer::RefreshCalls() const {
+  std::lock_guard lock(mutex_);
+  return refreshCalls_;
+}
+
+void RecordingRenderer::Clear(ulmix::Color color) {
+  calls_.push_back(ClearCall{color});
+}
+
+Result<std::unique_ptr<ui::Font>> RecordingRenderer::CreateFontPath(const std::string& name,
+                                                                    int size) {
+  if (auto error = fontErrors_.find(name); error != fontErrors_.end()) return Fail(error->second);
+  return std::make_unique<FakeFont>(name, size, glyphAdvance_, glyphHeight_, ledger_);
+}
+
+Result<std::unique_ptr<ui::Texture>> RecordingRenderer::makeTexture(
+    const ulmix::Image& image, RecordingTexture::Origin origin,
+    std::shared_ptr<ImageSource> source) {
+  if (textureError_) return Fail(*textureError_);
+  origin.Image = image;
+  return std::make_unique<RecordingTexture>(image.Width, image.Height, std::move(origin),
+                                            std::move(source), ledger_);
+}
+
+Result<std::unique_ptr<ui::Texture>> RecordingRenderer::CreateTexture(
+    std::shared_ptr<ImageSource> source) {
+  Result<ulmix::Image> image = source->CreateImage();
+  if (!image) return std::unexpected(image.error());
+  return makeTexture(*image, {}, std::move(source));
+}
+
+Result<std::unique_ptr<ui::Texture>> RecordingRenderer::CreateTextureGo(const ulmix::Image& image,
+                                                                        bool keepSource) {
+  std::shared_ptr<ImageSource> source;
+  if (keepSource) source = std::make_shared<ImageSourceGo>(image);
+  return makeTexture(image, {}, std::move(source));
+}
+
+Result<ulmix::Image> RecordingRenderer::imageOf(const std::string& path) {
+  if (auto found = images_.find(path); found != images_.end()) return found->second;
+  Result<std::unique_ptr<std::istream>> stream = resources_->OpenResource(path);
+  if (!stream) return std::unexpected(stream.error());
+  return ulmix::ImageDecoder(**stream);
+}
+
+Result<std::unique_ptr<ui::Texture>> RecordingRenderer::CreateTexturePath(const std::string& name,
+                                                                          bool keepSource) {
+  Result<ulmix::Image> image = imageOf(name);
+  if (!image) return std::unexpected(image.error());
+  std::shared_ptr<ImageSource> source;
+  if (keepSource) source = std::make_shared<ImageSourceGo>(*image);
+  return makeTexture(*image, fromPath(name), std::move(source));
+}
+
+Result<std::unique_ptr<ui::Texture>> RecordingRenderer::CreateTextureTarget(float width,
+                                                                            float height) {
+  if (textureError_) return Fail(*textureError_);
+  return std::make_unique<RecordingTexture>(static_cast<int>(width), static_cast<int>(height),
+                                            asTarget(), nullptr, ledger_);
+}
+
+ui::Texture& RecordingRenderer::DefaultTarget() {
+  return *window_;
+}
+
+Status RecordingRenderer::Destroy() {
+  destroyed_ = true;
+  (void)resources_->Destroy();
+  resources_ = std::make_unique<NoResources>();
+  return {};
+}
+
+void RecordingRenderer::DrawTexture(ui::Texture& texture, geom::RectangleF32 destination) {
+  calls_.push_back(DrawTextureCall{&texture, destination, std::nullopt});
+}
+
+void RecordingRenderer::DrawTextureOptions(ui::Texture& texture, geom::RectangleF32 destination,
+                                           DrawOptions options) {
+  calls_.push_back(DrawTextureCall{&texture, destination, options});
+}
+
+void RecordingRenderer::DrawTexturePoint(ui::Texture& texture, geom::PointF32 topLeft) {
+  calls_.push_back(DrawTexturePointCall{&texture, topLeft, std::nullopt});
+}
+
+void RecordingRenderer::DrawTexturePointOptions(ui::Texture& texture, geom::PointF32 topLeft,
+                                                DrawOptions options) {
+  calls_.push_back(DrawTexturePointCall{&texture, topLeft, options});
+}
+
+void RecordingRenderer::FillRectangle(geom::RectangleF32 rectangle, ulmix::Color color) {
+  calls_.push_back(FillRectangleCall{rectangle, color});
+}
+
+void RecordingRenderer::Line(geom::PointF32 from, geom::PointF32 to, ulmix::Color color,
+                             float thickness) {
+  calls_.push_back(LineCall{from, to, color, thickness});
+}
+
+void RecordingRenderer::queue(Queued entry) {
+  {
+    std::lock_guard lock(mutex_);
+    events_.push_back(std::move(entry));
+  }
+  queued_.notify_all();
+}
+
+std::optional<RecordingRenderer::Queued> RecordingRenderer::take(bool wait) {
+  std::unique_lock lock(mutex_);
+  if (wait) queued_.wait(lock, [this] { return !events_.empty(); });
+  if (events_.empty()) return std::nullopt;
+  Queued entry = std::move(events_.front());
+  events_.pop_front();
+  return entry;
+}
+
+void RecordingRenderer::deliver(const Queued& entry, EventTarget& target) {
+  cursor_ = MouseCursorDefault;
+  if (entry.refresh) {
+    target.Handle(RefreshEvent(stamp_));
+  } else if (entry.event) {
+    target.Handle(*entry.event);
+  }
+}
+
+bool RecordingRenderer::PushEvents(EventTarget& target, bool wait) {
+  calls_.push_back(PresentCall{});
+  ++pushEventsCalls_;
+  if (script_) script_(pushEventsCalls_);
+  std::optional<Queued> entry = take(wait);
+  const bool took = entry.has_value();
+  while (entry) {
+    deliver(*entry, target);
+    entry = take(false);
+  }
+  return took;
+}
+
+void RecordingRenderer::Rectangle(geom::RectangleF32 rectangle, ulmix::Color color,
+                                  float thickness) {
+  calls_.push_back(RectangleCall{rectangle, color, thickness});
+}
+
+void RecordingRenderer::Refresh() {
+  {
+    std::lock_guard lock(mutex_);
+    ++refreshCalls_;
+  }
+  Queued refresh;
+  refresh.refresh = true;
+  queue(std::move(refresh));
+}
+
+void RecordingRenderer::RenderTo(ui::Texture& texture) {
+  calls_.push_back(RenderToCall{&texture});
+  auto* recorded = dynamic_cast<RecordingTexture*>(&texture);
+  target_ = recorded != nullptr && recorded->Made().IsTarget ? recorded : nullptr;
+}
+
+void RecordingRenderer::RenderToDisplay() {
+  calls_.push_back(RenderToDisplayCall{});
+  target_ = nullptr;
+}
+
+void RecordingRenderer::Resize(int width, int height) {
+  size_ = geom::Point{width, height};
+  resized_ = size_;
+}
+
+ui::Resources& RecordingRenderer::Resources() {
+  return *resources_;
+}
+
+void RecordingRenderer::SetIcon(ImageSource& source) {
+  hasIcon_ = source.CreateImage().has_value();
+}
+
+void RecordingRenderer::SetMouseCursor(MouseCursor cursor) {
+  cursor_ = cursor;
+}
+
+void RecordingRenderer::SetResourceProvider(std::unique_ptr<ui::Resources> resources) {
+  (void)resources_->Destroy();
+  resources_ = resources ? std::move(resources) : std::make_unique<NoResources>();
+}
+
+ui::Texture& RecordingRenderer::Target() {
+  return target_ ? *target_ : *window_;
+}
+
+void RecordingRenderer::Text(ui::Font& font, geom::PointF32 topLeft, ulmix::Color color,
+                             const std::string& text) {
+  calls_.push_back(TextCall{&font, topLeft, color, text});
+}
+
+void RecordingRenderer::TextAlign(ui::Font& font, geom::PointF32 point, ulmix::Color color,
+                                  const std::string& text, HorizontalAlignment alignment) {
+  calls_.push_back(TextAlignCall{&font, point, color, text, alignment});
+}
+
+Result<std::unique_ptr<ui::Texture>> RecordingRenderer::TextTexture(ui::Font& font,
+                                                                    ulmix::Color color,
+                                                                    const std::string& text) {
+  auto* fake = dynamic_cast<FakeFont*>(&font);
+  if (fake == nullptr) return Fail("font not created with renderer");
+  if (textureError_) return Fail(*textureError_);
+  auto texture = std::make_unique<RecordingTexture>(static_cast<int>(fake->WidthOf(text)),
+                                                    static_cast<int>(fake->Height()), ofText(text),
+                                                    nullptr, ledger_);
+  calls_.push_back(TextTextureCall{&font, color, text, texture.get()});
+  return texture;
+}
+
+}  // namespace ulmix::ui::testing

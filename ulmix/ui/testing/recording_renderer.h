@@ -1,0 +1,177 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "geom/point.h"
+#include "ulmix/image.h"
+#include "ulmix/ui/renderer.h"
+#include "ulmix/ui/testing/draw_calls.h"
+#include "ulmix/ui/testing/fake_font.h"
+#include "ulmix/ui/testing/recording_texture.h"
+
+namespace ulmix::ui::testing {
+
+// What the recording renderer's fonts and textures report when they are destroyed, shared
+// with them so that it outlives every one of them.
+struct Ledger {
+  // The resource names of the fonts, in the order of their Destroy calls.
+  std::vector<std::string> DestroyedFonts;
+  // The ids of the textures, in the order of their Destroy calls.
+  std::vector<std::uint64_t> DestroyedTextures;
+};
+
+// A Renderer for tests that draws nothing and records every drawing call with its
+// arguments, so that any control can be checked to the pixel without a window.
+//
+// Fonts are FakeFonts: each code point is GlyphAdvance pixels wide, each line GlyphHeight
+// high (8 and 16 unless changed before the font is created). Textures are
+// RecordingTextures of the size of what they were made of; a text texture measures as its
+// font measures the text.
+//
+// Input is scripted: queued events are what the next PushEvents delivers, in order.
+// Refresh queues a RefreshEvent and is safe from any thread; a PushEvents that waits
+// blocks until something is queued.
+class RecordingRenderer final : public ui::Renderer {
+ public:
+  RecordingRenderer();
+  ~RecordingRenderer() override;
+
+  // --- what tests set up ---
+
+  // The window's drawing size (Size(), DefaultTarget()); 1024 x 768 at first.
+  void SetSize(geom::Point size) { size_ = size; }
+  void SetStamp(double seconds) { stamp_ = seconds; }
+  void SetGlyphMetrics(float advance, float height);
+  // CreateFontPath(path, ...) fails with `message` from now on.
+  void FailFont(const std::string& path, const std::string& message);
+  // The image CreateTexturePath(path, ...) makes its texture of, without asking the
+  // resource provider.
+  void AddImage(const std::string& path, ulmix::Image image);
+  // Every texture creation fails with `message` (none again with nullopt).
+  void FailTextures(std::optional<std::string> message) { textureError_ = std::move(message); }
+
+  // Queues one event for the next PushEvents.
+  template <typename E>
+  void QueueEvent(E event) {
+    Queued entry;
+    entry.event = std::make_shared<E>(std::move(event));
+    queue(std::move(entry));
+  }
+  // Queues a native event that translates to no record (PushEvents still reports it).
+  void QueueUntranslated() { queue(Queued{}); }
+  // Runs at the start of every PushEvents, after the present and before any event is
+  // taken, with the number of the call (1 for the first); it may queue events.
+  void OnPushEvents(std::function<void(int call)> script) { script_ = std::move(script); }
+
+  // --- what tests inspect ---
+
+  const std::vector<DrawCall>& Calls() const { return calls_; }
+  template <typename Call>
+  std::vector<Call> CallsOf() const {
+    return testing::CallsOf<Call>(calls_);
+  }
+  void ClearCalls() { calls_.clear(); }
+  const Ledger& Destroyed() const { return *ledger_; }
+  int PushEventsCalls() const { return pushEventsCalls_; }
+  int RefreshCalls() const;
+  MouseCursor Cursor() const { return cursor_; }
+  bool IsDestroyed() const { return destroyed_; }
+  // The size of the last Resize call.
+  std::optional<geom::Point> ResizedTo() const { return resized_; }
+
+  // --- Renderer ---
+
+  void Clear(ulmix::Color color) override;
+  Result<std::unique_ptr<ui::Font>> CreateFontPath(const std::string& name, int size) override;
+  Result<std::unique_ptr<ui::Texture>> CreateTexture(std::shared_ptr<ImageSource> source) override;
+  Result<std::unique_ptr<ui::Texture>> CreateTextureGo(const ulmix::Image& image,
+                                                       bool keepSource) override;
+  Result<std::unique_ptr<ui::Texture>> CreateTexturePath(const std::string& name,
+                                                         bool keepSource) override;
+  Result<std::unique_ptr<ui::Texture>> CreateTextureTarget(float width, float height) override;
+  ui::Texture& DefaultTarget() override;
+  Status Destroy() override;
+  void DrawTexture(ui::Texture& texture, geom::RectangleF32 destination) override;
+  void DrawTextureOptions(ui::Texture& texture, geom::RectangleF32 destination,
+                          DrawOptions options) override;
+  void DrawTexturePoint(ui::Texture& texture, geom::PointF32 topLeft) override;
+  void DrawTexturePointOptions(ui::Texture& texture, geom::PointF32 topLeft,
+                               DrawOptions options) override;
+  void FillRectangle(geom::RectangleF32 rectangle, ulmix::Color color) override;
+  void Line(geom::PointF32 from, geom::PointF32 to, ulmix::Color color, float thickness) override;
+  bool PushEvents(EventTarget& target, bool wait) override;
+  void Rectangle(geom::RectangleF32 rectangle, ulmix::Color color, float thickness) override;
+  void Refresh() override;
+  void RenderTo(ui::Texture& texture) override;
+  void RenderToDisplay() override;
+  void Resize(int width, int height) override;
+  ui::Resources& Resources() override;
+  void SetIcon(ImageSource& source) override;
+  void SetMouseCursor(MouseCursor cursor) override;
+  void SetResourceProvider(std::unique_ptr<ui::Resources> resources) override;
+  geom::Point Size() override { return size_; }
+  double Stamp() override { return stamp_; }
+  ui::Texture& Target() override;
+  void Text(ui::Font& font, geom::PointF32 topLeft, ulmix::Color color,
+            const std::string& text) override;
+  void TextAlign(ui::Font& font, geom::PointF32 point, ulmix::Color color, const std::string& text,
+                 HorizontalAlignment alignment) override;
+  Result<std::unique_ptr<ui::Texture>> TextTexture(ui::Font& font, ulmix::Color color,
+                                                   const std::string& text) override;
+  std::uintptr_t WindowHandle() override { return 0; }
+
+  // Whether the icon was set from an image that could be made.
+  bool HasIcon() const { return hasIcon_; }
+
+ private:
+  class WindowTexture;
+
+  // One native event: a record, a refresh (stamped when it is delivered), or neither.
+  struct Queued {
+    std::shared_ptr<const EventBase> event;
+    bool refresh = false;
+  };
+
+  void queue(Queued entry);
+  std::optional<Queued> take(bool wait);
+  void deliver(const Queued& entry, EventTarget& target);
+  Result<std::unique_ptr<ui::Texture>> makeTexture(const ulmix::Image& image,
+                                                   RecordingTexture::Origin origin,
+                                                   std::shared_ptr<ImageSource> source);
+  Result<ulmix::Image> imageOf(const std::string& path);
+
+  std::vector<DrawCall> calls_;
+  std::shared_ptr<Ledger> ledger_ = std::make_shared<Ledger>();
+  geom::Point size_{1024, 768};
+  double stamp_ = 0;
+  float glyphAdvance_ = 8;
+  float glyphHeight_ = 16;
+  std::map<std::string, std::string> fontErrors_;
+  std::map<std::string, ulmix::Image> images_;
+  std::optional<std::string> textureError_;
+  std::unique_ptr<ui::Resources> resources_;
+  std::unique_ptr<WindowTexture> window_;
+  ui::Texture* target_ = nullptr;
+  MouseCursor cursor_ = MouseCursorDefault;
+  bool hasIcon_ = false;
+  bool destroyed_ = false;
+  std::optional<geom::Point> resized_;
+  std::function<void(int call)> script_;
+  int pushEventsCalls_ = 0;
+
+  mutable std::mutex mutex_;
+  std::condition_variable queued_;
+  std::deque<Queued> events_;
+  int refreshCalls_ = 0;
+};
+
+}  // namespace ulmix::ui::testing
