@@ -4,10 +4,9 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <functional>
 #include <utility>
-#include <vector>
 
+#include "ulmix/actions.h"
 #include "ulmix/log.h"
 #include "ulmix/sdlui/font.h"
 #include "ulmix/ui/image_source_go.h"
@@ -345,26 +344,29 @@ void Renderer::SetResourceProvider(std::unique_ptr<ui::Resources> resources) {
 
 Result<std::unique_ptr<Renderer>> NewRenderer(const std::string& title, int width, int height,
                                               int x, int y, bool resizable, bool vsync) {
-  // What has been acquired so far, released last first unless every step succeeds.
-  std::vector<std::function<void()>> release;
+  // The releases of what has been acquired so far, the latest first.
+  Actions release;
+  auto acquired = [&release](Action undo) {
+    release.List.insert(release.List.begin(), Err(std::move(undo)));
+  };
   auto fail = [&release](std::unexpected<Error> error) {
-    for (auto undo = release.rbegin(); undo != release.rend(); ++undo) (*undo)();
+    release.Do();
     return error;
   };
   if (SDL_Init(allSubsystems) != 0) return SdlError();
-  release.emplace_back(SDL_Quit);
+  acquired(SDL_Quit);
   if (TTF_Init() != 0) return fail(Fail(TTF_GetError()));
-  release.emplace_back(TTF_Quit);
+  acquired(TTF_Quit);
   if (vsync) SDL_SetHint(SDL_HINT_RENDER_VSYNC, "1");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   Uint32 windowFlags = SDL_WINDOW_SHOWN | (resizable ? SDL_WINDOW_RESIZABLE : 0);
   SDL_Window* window = SDL_CreateWindow(title.c_str(), x, y, width, height, windowFlags);
   if (window == nullptr) return fail(SdlError());
-  release.emplace_back([window] { SDL_DestroyWindow(window); });
+  acquired([window] { SDL_DestroyWindow(window); });
   Uint32 rendererFlags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, rendererFlags);
   if (renderer == nullptr) return fail(SdlError());
-  release.emplace_back([renderer] { SDL_DestroyRenderer(renderer); });
+  acquired([renderer] { SDL_DestroyRenderer(renderer); });
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
   Uint32 refresh = SDL_RegisterEvents(1);
   if (refresh == static_cast<Uint32>(-1)) return fail(Fail("couldn't register user event"));

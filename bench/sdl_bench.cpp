@@ -1,0 +1,243 @@
+// One game-like frame at 1024 x 768 on SDL's software renderer (the dummy video driver
+// unless SDL_VIDEODRIVER says otherwise), drawn through our renderer and as the same SDL
+// calls written by hand; and the cost of opening the window up to its first present.
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+
+#include "ulmix/image.h"
+#include "ulmix/sdlui/renderer.h"
+#include "ulmix/ui/renderer_factory.h"
+
+namespace {
+
+using namespace ulmix;
+
+constexpr int frameWidth = 1024;
+constexpr int frameHeight = 768;
+constexpr int tileSize = 63;
+constexpr int tileDraws = 300;
+constexpr int textDraws = 10;
+constexpr const char* line = "Score 1234  Lives 3";
+constexpr Color background{20, 24, 40, 255};
+constexpr Color ink{240, 240, 200, 255};
+
+void useHeadlessSdl() {
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  setenv("SDL_RENDER_DRIVER", "software", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+}
+
+// A tile with soft edges, so that every draw blends.
+Image tileImage() {
+  Image image(tileSize, tileSize);
+  for (int y = 0; y < tileSize; ++y)
+    for (int x = 0; x < tileSize; ++x)
+      image.Set(x, y, Color{Uint8(4 * x), Uint8(4 * y), 160, Uint8(x < 4 || y < 4 ? 96 : 255)});
+  return image;
+}
+
+SDL_Point tilePosition(int i) {
+  return SDL_Point{(i * 37) % (frameWidth - tileSize), (i * 53) % (frameHeight - tileSize)};
+}
+
+SDL_Point textPosition(int i) {
+  return SDL_Point{10 + 40 * i, 20 + 70 * i};
+}
+
+struct Ignore final : ui::EventTarget {
+  void Handle(const ui::EventBase&) override {}
+};
+
+// Our renderer, as the game obtains it.
+struct Ours {
+  Ours() {
+    useHeadlessSdl();
+    auto made = ui::NewRenderer("bench", frameWidth, frameHeight, {});
+    if (!made) std::abort();
+    renderer = std::move(*made);
+    tile = std::move(*renderer->CreateTextureGo(tileImage(), false));
+    font = std::move(*renderer->CreateFontPath(HEXALOO_BENCH_FONT, 16));
+  }
+  ~Ours() {
+    font->Destroy();
+    tile->Destroy();
+    renderer->Destroy();
+  }
+  void frame(bool full) {
+    renderer->Clear(background);
+    if (full) {
+      for (int i = 0; i < tileDraws; ++i) {
+        SDL_Point p = tilePosition(i);
+        renderer->DrawTexturePoint(*tile, geom::PointF32{float(p.x), float(p.y)});
+      }
+      for (int i = 0; i < textDraws; ++i) {
+        SDL_Point p = textPosition(i);
+        renderer->Text(*font, geom::PointF32{float(p.x), float(p.y)}, ink, line);
+      }
+    }
+    renderer->PushEvents(ignore, false);
+  }
+  std::unique_ptr<ui::Renderer> renderer;
+  std::unique_ptr<ui::Texture> tile;
+  std::unique_ptr<ui::Font> font;
+  Ignore ignore;
+};
+
+// The same window and the same calls, by hand.
+struct Raw {
+  Raw() {
+    useHeadlessSdl();
+    SDL_Init(0xF231);
+    TTF_Init();
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    window = SDL_CreateWindow("bench", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, frameWidth,
+                              frameHeight, SDL_WINDOW_SHOWN);
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    Image image = tileImage();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        image.Pix.data(), tileSize, tileSize, 32, image.Stride(), SDL_PIXELFORMAT_ABGR8888);
+    tile = SDL_CreateTextureFromSurface(renderer, surface);
+    SDL_FreeSurface(surface);
+    SDL_SetTextureBlendMode(tile, SDL_BLENDMODE_BLEND);
+    font = TTF_OpenFont(HEXALOO_BENCH_FONT, 16);
+    if (window == nullptr || renderer == nullptr || tile == nullptr || font == nullptr) {
+      std::abort();
+    }
+  }
+  ~Raw() {
+    TTF_CloseFont(font);
+    SDL_DestroyTexture(tile);
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    TTF_Quit();
+    SDL_Quit();
+  }
+  void frame(bool full) {
+    SDL_SetRenderDrawColor(renderer, background.R, background.G, background.B, background.A);
+    SDL_RenderClear(renderer);
+    if (full) {
+      SDL_Rect source{0, 0, tileSize, tileSize};
+      for (int i = 0; i < tileDraws; ++i) {
+        SDL_Point p = tilePosition(i);
+        SDL_Rect target{p.x, p.y, tileSize, tileSize};
+        SDL_RenderCopy(renderer, tile, &source, &target);
+      }
+      for (int i = 0; i < textDraws; ++i) {
+        SDL_Surface* surface = TTF_RenderUTF8_Blended(font, line, {ink.R, ink.G, ink.B, ink.A});
+        SDL_Texture* text = SDL_CreateTextureFromSurface(renderer, surface);
+        SDL_FreeSurface(surface);
+        SDL_Point p = textPosition(i);
+        SDL_Rect target{p.x, p.y, 0, 0};
+        SDL_QueryTexture(text, nullptr, nullptr, &target.w, &target.h);
+        SDL_Rect source{0, 0, target.w, target.h};
+        SDL_RenderCopy(renderer, text, &source, &target);
+        SDL_DestroyTexture(text);
+      }
+    }
+    SDL_RenderPresent(renderer);
+    SDL_Event event;
+    while (SDL_PollEvent(&event) == 1) {
+    }
+  }
+  SDL_Window* window;
+  SDL_Renderer* renderer;
+  SDL_Texture* tile;
+  TTF_Font* font;
+};
+
+template <typename Frame>
+void BM_Frame(benchmark::State& state) {
+  Frame frame;
+  for (auto _ : state) frame.frame(true);
+}
+
+template <typename Frame>
+void BM_EmptyFrame(benchmark::State& state) {
+  Frame frame;
+  for (auto _ : state) frame.frame(false);
+}
+
+BENCHMARK(BM_Frame<Raw>)->Name("Frame/RawSdl")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Frame<Ours>)->Name("Frame/Renderer")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EmptyFrame<Raw>)->Name("EmptyFrame/RawSdl")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EmptyFrame<Ours>)->Name("EmptyFrame/Renderer")->Unit(benchmark::kMicrosecond);
+
+using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point start) {
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// From nothing to the first present of the window; closing it is not timed.
+void BM_StartRenderer(benchmark::State& state) {
+  useHeadlessSdl();
+  Ignore ignore;
+  ui::NewRendererOptions options;
+  options.Resizable = true;  // as the game opens it
+  for (auto _ : state) {
+    auto start = Clock::now();
+    auto renderer = ui::NewRenderer("bench", frameWidth, frameHeight, options);
+    if (!renderer) std::abort();
+    (*renderer)->PushEvents(ignore, false);
+    state.SetIterationTime(secondsSince(start));
+    (*renderer)->Destroy();
+  }
+}
+
+void BM_StartRawSdl(benchmark::State& state) {
+  useHeadlessSdl();
+  for (auto _ : state) {
+    auto start = Clock::now();
+    SDL_Init(0xF231);
+    TTF_Init();
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    SDL_Window* window =
+        SDL_CreateWindow("bench", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, frameWidth,
+                         frameHeight, SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    SDL_RegisterEvents(1);
+    SDL_RenderPresent(renderer);
+    state.SetIterationTime(secondsSince(start));
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    TTF_Quit();
+    SDL_Quit();
+  }
+}
+
+// One subsystem at a time, to see which part of SDL_Init costs the most.
+void BM_InitSubsystem(benchmark::State& state) {
+  useHeadlessSdl();
+  auto flag = static_cast<Uint32>(state.range(0));
+  for (auto _ : state) {
+    auto start = Clock::now();
+    SDL_Init(flag);
+    state.SetIterationTime(secondsSince(start));
+    SDL_Quit();
+  }
+}
+
+BENCHMARK(BM_StartRawSdl)->Name("Start/RawSdl")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartRenderer)->Name("Start/Renderer")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InitSubsystem)
+    ->Name("Start/SDL_Init")
+    ->ArgName("flag")
+    ->Arg(SDL_INIT_TIMER)
+    ->Arg(SDL_INIT_AUDIO)
+    ->Arg(SDL_INIT_VIDEO)
+    ->Arg(SDL_INIT_JOYSTICK)
+    ->Arg(SDL_INIT_HAPTIC)
+    ->Arg(SDL_INIT_GAMECONTROLLER)
+    ->Arg(SDL_INIT_EVENTS)
+    ->Arg(SDL_INIT_SENSOR)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
