@@ -1,0 +1,67 @@
+#include "ulmix/ui/context_impl.h"
+
+#include <utility>
+
+#include "ulmix/ui/debug_overlay.h"
+#include "ulmix/ui/fonts.h"
+#include "ulmix/ui/overlays.h"
+#include "ulmix/ui/renderer.h"
+#include "ulmix/ui/textures.h"
+#include "ulmix/ui/tooltip.h"
+
+namespace ulmix::ui {
+
+context::context(ui::Renderer& renderer, ui::Style& style, ControlPtr root)
+    : renderer_(renderer),
+      view_(root),
+      tooltip_(std::make_shared<ui::Tooltip>()),
+      overlays_(NewOverlays(root)),
+      fonts_(NewFonts(renderer)),
+      textures_(NewTextures(renderer)),
+      style_(style) {
+  overlays_->AddOnTop(std::string(TooltipOverlayName), tooltip_, false);
+  overlays_->AddOnTop(std::string(DebugOverlayName), NewDebugOverlay(std::move(root)), false);
+}
+
+context::~context() = default;
+
+void context::Animate() {
+  animate_.store(true);
+}
+
+void context::Quit() {
+  quit_.Raise();
+}
+
+ui::Resources& context::Resources() {
+  return renderer_.Resources();
+}
+
+void context::ShowTooltip(const std::string& text) {
+  tooltip_->Text = text;
+}
+
+void context::Handle(const EventBase& event) {
+  if (const auto* down = dynamic_cast<const KeyDownEvent*>(&event)) {
+    modifiers_ = down->Modifiers;
+  } else if (const auto* up = dynamic_cast<const KeyUpEvent*>(&event)) {
+    modifiers_ = up->Modifiers;
+  } else if (const auto* move = dynamic_cast<const MouseMoveEvent*>(&event)) {
+    mouse_ = {move->X, move->Y};
+  } else if (dynamic_cast<const DisplayCloseEvent*>(&event) != nullptr) {
+    quit_.Raise();
+    return;
+  }
+  overlays_->Handle(*this, event);
+}
+
+void context::Destroy() {
+  fonts_->Destroy();
+  textures_->Destroy();
+}
+
+std::unique_ptr<context> newContext(ui::Renderer& renderer, ui::Style& style, ControlPtr root) {
+  return std::make_unique<context>(renderer, style, std::move(root));
+}
+
+}  // namespace ulmix::ui

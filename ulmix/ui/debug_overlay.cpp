@@ -1,0 +1,102 @@
+#include "ulmix/ui/debug_overlay.h"
+
+#include <utility>
+
+#include "ulmix/ui/context.h"
+#include "ulmix/ui/fonts.h"
+#include "ulmix/ui/renderer.h"
+#include "ulmix/ui/style.h"
+#include "ulmix/ui/texture.h"
+
+namespace ulmix::ui {
+namespace {
+
+// Draws the hover tree as rows of names; `lastY` is the row of the name drawn last, shared by
+// the whole drawing, so that a child never lands on a row that is taken.
+class hoverTreeDrawing {
+ public:
+  explicit hoverTreeDrawing(Context& ctx) : ctx_(ctx), margin_(ctx.Style().Dimensions.Margin) {}
+
+  void drawNode(float x, float y, const controlNode* node) {
+    if (node == nullptr) {
+      return;
+    }
+    static const ulmix::Color kWhite{255, 255, 255, 255};
+    static const ulmix::Color kBlack{0, 0, 0, 255};
+    static const ulmix::Color kParentOutline = MustHexColor("#0000ff");
+    static const ulmix::Color kInnermostOutline = MustHexColor("#ff0000");
+
+    auto name = ctx_.Fonts().TextTexture("debug", kWhite, node->Name);
+    if (!name) {
+      return;
+    }
+    Texture& texture = **name;
+    const auto w = static_cast<float>(texture.Width());
+    const auto h = static_cast<float>(texture.Height());
+    Renderer& renderer = ctx_.Renderer();
+    renderer.FillRectangle(geom::RectF32(x, y, x + w, y + h), kBlack);
+    renderer.DrawTexturePoint(texture, {x, y});
+    if (node->Children.empty()) {
+      if (node->Parent != nullptr) {
+        renderer.Rectangle(node->Parent->Bounds, kParentOutline, 1);
+      }
+      renderer.Rectangle(node->Bounds, kInnermostOutline, 1);
+    }
+    const float child_x = x + w + margin_;
+    float row_y = y;
+    for (const auto& child : node->Children) {
+      if (row_y == lastY_) {
+        row_y = lastY_ + h;
+      }
+      drawNode(child_x, row_y, child.get());
+      lastY_ = row_y;
+      row_y += h + margin_;
+    }
+    (void)texture.Destroy();
+  }
+
+ private:
+  Context& ctx_;
+  float margin_;
+  float lastY_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<controlNode> createHoverNodes(geom::PointF32 point, const Control& control) {
+  const geom::RectangleF32 bounds = control.Bounds();
+  if (!point.In(bounds)) {
+    return nullptr;
+  }
+  auto node = std::make_unique<controlNode>();
+  node->Name = control.TypeName();
+  node->Bounds = bounds;
+  for (const ControlPtr& child : controlChildren(control)) {
+    if (auto child_node = createHoverNodes(point, *child)) {
+      child_node->Parent = node.get();
+      node->Children.push_back(std::move(child_node));
+    }
+  }
+  return node;
+}
+
+debugOverlay::debugOverlay(ControlPtr root) : root_(std::move(root)) {}
+
+bool debugOverlay::Handle(Context&, const Event& event) {
+  if (const auto* move = dynamic_cast<const MouseMoveEvent*>(&event)) {
+    hoverNodes_ = createHoverNodes({move->X, move->Y}, *root_);
+  } else if (dynamic_cast<const MouseLeaveEvent*>(&event) != nullptr) {
+    hoverNodes_.reset();
+  }
+  return false;
+}
+
+void debugOverlay::Render(Context& ctx) {
+  hoverTreeDrawing(ctx).drawNode(4, 4, hoverNodes_.get());
+}
+
+std::shared_ptr<debugOverlay> NewDebugOverlay(ControlPtr root) {
+  return std::make_shared<debugOverlay>(std::move(root));
+}
+
+}  // namespace ulmix::ui

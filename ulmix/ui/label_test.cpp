@@ -1,0 +1,112 @@
+#include "ulmix/ui/label.h"
+
+#include <gtest/gtest.h>
+
+#include "ulmix/ui/context_fixture_test.h"
+
+namespace ulmix::ui {
+namespace {
+
+using testing::TextAlignCall;
+
+class LabelTest : public ContextTest {
+ protected:
+  void SetUp() override { RegisterFont("default"); }
+
+  std::vector<TextAlignCall> RenderedText(Label& label, geom::RectangleF32 bounds) {
+    renderer_.ClearCalls();
+    label.Arrange(*ctx_, bounds, {0, 0}, nullptr);
+    label.Render(*ctx_);
+    return renderer_.CallsOf<TextAlignCall>();
+  }
+
+  const Font* font() { return ctx_->Fonts().Font("default"); }
+};
+
+TEST_F(LabelTest, DesiredSizeIsTheTextInOneLinePlusPadding) {
+  auto label = BuildLabel([](Label& l) {
+    l.Text = "hello";
+    l.TextPadding.Left = Length{2};
+    l.TextPadding.Bottom = Length{4};
+  });
+  // 5 x 8 wide and 16 high; the absent sides take the style's 8.
+  EXPECT_EQ(label->DesiredSize(*ctx_, {1, 1}), (geom::PointF32{2 + 40 + 8, 8 + 16 + 4}));
+
+  label->Text = "";
+  EXPECT_EQ(label->DesiredSize(*ctx_, {1, 1}), (geom::PointF32{10, 28}));
+}
+
+TEST_F(LabelTest, MeasuresAgainOnceItsFontIsRegistered) {
+  auto label = BuildLabel([](Label& l) {
+    l.Text = "abc";
+    l.Font.Name = "late";
+  });
+  EXPECT_EQ(label->DesiredSize(*ctx_, {1, 1}), (geom::PointF32{0, 0}));
+  EXPECT_TRUE(RenderedText(*label, geom::RectF32(0, 0, 100, 40)).empty());
+
+  RegisterFont("late");
+  EXPECT_EQ(label->DesiredSize(*ctx_, {1, 1}), (geom::PointF32{24 + 16, 16 + 16}));
+}
+
+TEST_F(LabelTest, PlacesTheTextByAlignmentInsideThePadding) {
+  struct Case {
+    HorizontalAlignment alignment;
+    geom::PointF32 at;
+  } cases[] = {
+      {HorizontalAlignmentLeft, {18, 28}},
+      {HorizontalAlignmentCenter, {60, 28}},
+      {HorizontalAlignmentRight, {102, 28}},
+  };
+  for (const Case& c : cases) {
+    auto label = BuildLabel([&](Label& l) {
+      l.Text = "hi";
+      l.TextAlignment = c.alignment;
+      l.Font.Color = ulmix::Color{9, 9, 9, 255};
+    });
+    EXPECT_EQ(RenderedText(*label, geom::RectF32(10, 20, 110, 60)),
+              (std::vector{TextAlignCall{font(), c.at, {9, 9, 9, 255}, "hi", c.alignment}}))
+        << "alignment " << c.alignment;
+  }
+}
+
+TEST_F(LabelTest, DrawsTheDropShadowFirstOnePixelRightAndDown) {
+  auto label = BuildLabel([](Label& l) {
+    l.Text = "hi";
+    l.DropShadow = ulmix::Color{1, 1, 1, 255};
+  });
+  const ulmix::Color text = style_.Palette.Text;
+  EXPECT_EQ(
+      RenderedText(*label, geom::RectF32(0, 0, 100, 40)),
+      (std::vector{TextAlignCall{font(), {9, 9}, {1, 1, 1, 255}, "hi", HorizontalAlignmentLeft},
+                   TextAlignCall{font(), {8, 8}, text, "hi", HorizontalAlignmentLeft}}));
+}
+
+TEST_F(LabelTest, EllipsisFitsTheWholeBoundsWidth) {
+  auto label = BuildLabel([](Label& l) {
+    l.Text = "abcdefghij";  // 80 wide
+    l.TextOverflow = TextOverflowEllipsis;
+  });
+  // The padding is not taken off: 64 leaves 40 beside the 24 of "...".
+  auto drawn = RenderedText(*label, geom::RectF32(0, 0, 64, 40));
+  ASSERT_EQ(drawn.size(), 1u);
+  EXPECT_EQ(drawn[0].Text, "abcde...");
+
+  label->TextOverflow = TextOverflowNone;
+  drawn = RenderedText(*label, geom::RectF32(0, 0, 64, 40));
+  ASSERT_EQ(drawn.size(), 1u);
+  EXPECT_EQ(drawn[0].Text, "abcdefghij");
+}
+
+TEST_F(LabelTest, DisabledTextUsesThePaletteColour) {
+  auto label = BuildLabel([](Label& l) {
+    l.Text = "off";
+    l.Font.Color = ulmix::Color{9, 9, 9, 255};
+    l.Disable();
+  });
+  auto drawn = RenderedText(*label, geom::RectF32(0, 0, 100, 40));
+  ASSERT_EQ(drawn.size(), 1u);
+  EXPECT_EQ(drawn[0].Color, style_.Palette.TextOnDisabled);
+}
+
+}  // namespace
+}  // namespace ulmix::ui

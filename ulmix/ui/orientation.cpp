@@ -1,0 +1,44 @@
+#include "ulmix/ui/orientation.h"
+
+namespace ulmix::ui {
+
+std::string_view String(Orientation orientation) {
+  switch (orientation) {
+    case OrientationVertical:
+      return "vertical";
+    case OrientationHorizontal:
+      return "horizontal";
+  }
+  return "undefined";
+}
+
+float LengthParallel(Orientation orientation, geom::PointF32 p) {
+  return orientation == OrientationHorizontal ? p.X : p.Y;
+}
+
+float LengthPerpendicular(Orientation orientation, geom::PointF32 p) {
+  return orientation == OrientationHorizontal ? p.Y : p.X;
+}
+
+geom::PointF32 Pt(Orientation orientation, float parallel, float perpendicular) {
+  if (orientation == OrientationHorizontal) {
+    return {parallel, perpendicular};
+  }
+  return {perpendicular, parallel};
+}
+
+geom::PointF32 FlipPt(Orientation orientation, geom::PointF32 p) {
+  if (orientation == OrientationHorizontal) {
+    return {p.Y, p.X};
+  }
+  return p;
+}
+
+geom::RectangleF32 FlipRect(Orientation orientation, geom::RectangleF32 r) {
+  if (orientation == OrientationHorizontal) {
+    return geom::RectF32(r.Min.Y, r.Min.X, r.Max.Y, r.Max.X);
+  }
+  return r;
+}
+
+}  // namespace ulmix::ui

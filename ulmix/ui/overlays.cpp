@@ -1,0 +1,82 @@
+#include "ulmix/ui/overlays.h"
+
+#include <utility>
+
+namespace ulmix::ui {
+
+Overlays::Overlays(ControlPtr content) : Proxy(std::move(content)) {}
+
+void Overlays::AddOnTop(const std::string& name, ControlPtr overlay, bool visible) {
+  order_.push_back(name);
+  overlays_[name] = std::move(overlay);
+  visible_[name] = false;
+  if (visible) {
+    SetVisibility(name, true);
+  }
+}
+
+void Overlays::SetVisibility(const std::string& name, bool visible) {
+  bool& current = visible_[name];
+  if (current == visible) {
+    return;
+  }
+  current = visible;
+  if (auto found = overlays_.find(name); found != overlays_.end()) {
+    if (auto* overlay = dynamic_cast<Overlay*>(found->second.get())) {
+      if (visible) {
+        overlay->Shown();
+      } else {
+        overlay->Hidden();
+      }
+    }
+  }
+  visibilityChanged_.Notify(OverlayVisibilityChangedArgs{name, visible});
+  (visible ? overlayShown_ : overlayHidden_).Notify(name);
+}
+
+bool Overlays::IsVisible(const std::string& name) const {
+  auto found = visible_.find(name);
+  return found != visible_.end() && found->second;
+}
+
+void Overlays::Arrange(Context& ctx, geom::RectangleF32 bounds, geom::PointF32 offset,
+                       Control* parent) {
+  Proxy::Arrange(ctx, bounds, offset, parent);
+  for (auto& [name, overlay] : overlays_) {
+    overlay->Arrange(ctx, bounds, offset, parent);
+  }
+}
+
+bool Overlays::Handle(Context& ctx, const Event& event) {
+  bool handled = false;
+  for (Control* overlay : visibleInOrder()) {
+    handled = overlay->Handle(ctx, event) || handled;
+  }
+  return handled || Proxy::Handle(ctx, event);
+}
+
+void Overlays::Render(Context& ctx) {
+  Proxy::Render(ctx);
+  for (Control* overlay : visibleInOrder()) {
+    overlay->Render(ctx);
+  }
+}
+
+std::vector<Control*> Overlays::visibleInOrder() const {
+  std::vector<Control*> visible;
+  for (const std::string& name : order_) {
+    if (!IsVisible(name)) {
+      continue;
+    }
+    if (auto found = overlays_.find(name); found != overlays_.end()) {
+      visible.push_back(found->second.get());
+    }
+  }
+  return visible;
+}
+
+std::shared_ptr<Overlays> NewOverlays(ControlPtr content) {
+  return std::make_shared<Overlays>(std::move(content));
+}
+
+}  // namespace ulmix::ui

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "ulmix/events.h"
+#include "ulmix/ui/control.h"
+#include "ulmix/ui/overlay.h"
+
+namespace ulmix::ui {
+
+// The names under which every run's stack holds the library's own two overlays.
+inline constexpr std::string_view TooltipOverlayName = "ui-default-tooltip";
+inline constexpr std::string_view DebugOverlayName = "ui-default-debug";
+
+// An overlay that draws nothing and ignores being shown or hidden.
+class OverlayBase : public ControlBase, public Overlay {
+ public:
+  void Hidden() override {}
+  void Shown() override {}
+};
+
+// What the stack's visibilityChanged list is notified with.
+struct OverlayVisibilityChangedArgs {
+  std::string Name;
+  bool Visible = false;
+};
+
+// The root control of a run, wrapped together with named controls drawn on top of it, each
+// of which can be shown or hidden. Every overlay covers the whole window. Visible overlays
+// see each event before the root control; one that handles it keeps it from the root.
+class Overlays : public Proxy {
+ public:
+  explicit Overlays(ControlPtr content);
+
+  // Puts `overlay` on top of the others under `name`, hidden; when `visible`, it is then
+  // shown (with the Shown call and the notifications that come with it). A control that
+  // also derives from Overlay is told when it is shown and hidden.
+  void AddOnTop(const std::string& name, ControlPtr overlay, bool visible);
+
+  // Changes the visibility of `name`; setting the value it already has does nothing. The
+  // overlay is told, then visibilityChanged is notified with OverlayVisibilityChangedArgs,
+  // then overlayShown or overlayHidden with the name. A name that was never added is
+  // recorded and notified all the same; it has no effect on drawing and events.
+  void SetVisibility(const std::string& name, bool visible);
+  void Show(const std::string& name) { SetVisibility(name, true); }
+  void Hide(const std::string& name) { SetVisibility(name, false); }
+  void Toggle(const std::string& name) { SetVisibility(name, !IsVisible(name)); }
+  // A name whose visibility was never set reads as hidden.
+  bool IsVisible(const std::string& name) const;
+
+  // The root control and every overlay, visible or not, get exactly these arguments.
+  void Arrange(Context& ctx, geom::RectangleF32 bounds, geom::PointF32 offset,
+               Control* parent) override;
+  // Every visible overlay in order sees the event (also after one has handled it); the root
+  // control sees it only when none of them handled it.
+  bool Handle(Context& ctx, const Event& event) override;
+  // The root control, then the visible overlays from bottom to top.
+  void Render(Context& ctx) override;
+
+  ulmix::Events& OverlayHidden() { return overlayHidden_; }
+  ulmix::Events& OverlayShown() { return overlayShown_; }
+  ulmix::Events& VisibilityChanged() { return visibilityChanged_; }
+
+ private:
+  // The overlays from bottom to top that are visible now, by name; a name added twice
+  // comes twice.
+  std::vector<Control*> visibleInOrder() const;
+
+  std::unordered_map<std::string, ControlPtr> overlays_;
+  std::vector<std::string> order_;
+  std::unordered_map<std::string, bool> visible_;
+  ulmix::Events overlayHidden_;
+  ulmix::Events overlayShown_;
+  ulmix::Events visibilityChanged_;
+};
+
+// A stack for the root control with no overlays yet.
+std::shared_ptr<Overlays> NewOverlays(ControlPtr content);
+
+}  // namespace ulmix::ui

@@ -1,0 +1,112 @@
+#include "ulmix/ui/paragraph.h"
+
+#include <charconv>
+#include <string_view>
+
+#include "ulmix/ui/context.h"
+#include "ulmix/ui/font.h"
+#include "ulmix/ui/fonts.h"
+#include "ulmix/ui/text_fit.h"
+
+namespace ulmix::ui {
+namespace {
+
+// The shortest text that reads back as exactly `value`, so distinct widths never share a key.
+std::string exactText(float value) {
+  char buffer[32];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, result.ptr);
+}
+
+void wrapLine(Font& font, std::string_view raw, float width, std::vector<std::string>& lines) {
+  std::string rest(raw);
+  while (!rest.empty()) {
+    std::string line = fitTextWord(font, rest, width);
+    rest.erase(0, line.size());
+    rest.erase(0, rest.find_first_not_of(' '));
+    lines.push_back(std::move(line));
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> Paragraph::splitInLines(Context& ctx, float width) const {
+  std::vector<std::string> lines;
+  ui::Font* font = ActualFont(ctx);
+  if (font == nullptr) {
+    return lines;
+  }
+  std::string_view text = Text;
+  while (true) {
+    const std::size_t end = text.find('\n');
+    const std::string_view raw = text.substr(0, end);
+    if (raw.empty()) {
+      lines.emplace_back();
+    } else {
+      wrapLine(*font, raw, width, lines);
+    }
+    if (end == std::string_view::npos) {
+      return lines;
+    }
+    text.remove_prefix(end + 1);
+  }
+}
+
+std::string Paragraph::linesKey(Context& ctx, float width) const {
+  return FontName(ctx) + '\0' + Text + '\0' + exactText(width);
+}
+
+geom::PointF32 Paragraph::DesiredSize(Context& ctx, geom::PointF32 size) {
+  width_ = size.X;
+  // Not cached without a font, so that a font registered later is measured.
+  ui::Font* font = ActualFont(ctx);
+  if (font == nullptr) {
+    return {0, 0};
+  }
+  return desired_.GetContext(
+      ctx,
+      [&](Context& c) {
+        const Sides padding = ActualTextPadding(c);
+        const auto count = splitInLines(c, width_ - padding.Left - padding.Right).size();
+        return geom::PointF32{
+            width_, padding.Top + static_cast<float>(count) * font->Height() + padding.Bottom};
+      },
+      [&](Context& c) { return linesKey(c, width_); });
+}
+
+void Paragraph::Render(Context& ctx) {
+  RenderBackground(ctx);
+  ui::Font* font = ActualFont(ctx);
+  if (font == nullptr) {
+    return;
+  }
+  const Sides padding = ActualTextPadding(ctx);
+  const float text_width = bounds_.Dx() - padding.Left - padding.Right;
+  const std::vector<std::string>& lines = lines_.GetContext(
+      ctx, [&](Context& c) { return splitInLines(c, text_width); },
+      [&](Context& c) { return linesKey(c, bounds_.Dx()); });
+
+  const ulmix::Color color = TextColor(ctx);
+  const std::string font_name = FontName(ctx);
+  const float line_height = font->Height();
+  const geom::RectangleF32 inset = padding.InsetRect(bounds_);
+  float x = inset.Min.X;
+  if (TextAlignment == HorizontalAlignmentCenter) {
+    x = inset.Min.X + text_width / 2;
+  } else if (TextAlignment == HorizontalAlignmentRight) {
+    x = inset.Max.X;
+  }
+  float y = inset.Min.Y;
+  for (const std::string& line : lines) {
+    ctx.Fonts().TextAlign(font_name, {x, y}, color, line, TextAlignment);
+    y += line_height;
+  }
+}
+
+std::shared_ptr<Paragraph> BuildParagraph(const std::function<void(Paragraph&)>& configure) {
+  auto paragraph = std::make_shared<Paragraph>();
+  configure(*paragraph);
+  return paragraph;
+}
+
+}  // namespace ulmix::ui

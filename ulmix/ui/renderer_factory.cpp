@@ -1,0 +1,37 @@
+#include "ulmix/ui/renderer_factory.h"
+
+#include <utility>
+
+#include "ulmix/ui/renderer.h"
+#include "ulmix/ui/resources.h"
+
+namespace ulmix::ui {
+namespace {
+
+// A function-local static, so that a back end may fill the slot from its own static
+// initialisation whatever the order in which the program's objects are initialised.
+std::unique_ptr<RendererFactory>& factorySlot() {
+  static std::unique_ptr<RendererFactory> slot;
+  return slot;
+}
+
+}  // namespace
+
+void SetRendererFactory(std::unique_ptr<RendererFactory> factory) {
+  factorySlot() = std::move(factory);
+}
+
+Result<std::unique_ptr<Renderer>> NewRenderer(const std::string& title, int width, int height,
+                                              NewRendererOptions options) {
+  RendererFactory* factory = factorySlot().get();
+  if (factory == nullptr) {
+    return Fail("no renderer factory registered");
+  }
+  auto renderer = factory->New(title, width, height, options);
+  if (renderer) {
+    (*renderer)->SetResourceProvider(std::make_unique<OSResources>());
+  }
+  return renderer;
+}
+
+}  // namespace ulmix::ui

@@ -1,0 +1,85 @@
+#include "ulmix/ui/text_fit.h"
+
+#include <gtest/gtest.h>
+
+#include "ulmix/ui/testing/fake_font.h"
+
+namespace ulmix::ui {
+namespace {
+
+struct FitCase {
+  int n;
+  int last_fitting;  // fits(i) holds for i <= last_fitting
+  int expected;
+};
+
+TEST(FindOptimalFitTest, FindsTheLastIndexThatFits) {
+  const FitCase cases[] = {
+      {-1, 5, -1}, {10, 10, 10}, {10, 20, 10}, {10, 3, 3},
+      {10, 0, 0},  {10, -1, -1}, {1, 0, 0},    {0, -1, -1},
+  };
+  for (const FitCase& c : cases) {
+    int calls = 0;
+    const int found = findOptimalFit(c.n, [&](int i) {
+      ++calls;
+      return i <= c.last_fitting;
+    });
+    EXPECT_EQ(found, c.expected) << "n " << c.n << ", fitting up to " << c.last_fitting;
+  }
+}
+
+TEST(FindOptimalFitTest, MeasuresALogarithmicNumberOfTimes) {
+  int calls = 0;
+  findOptimalFit(1000, [&](int i) {
+    ++calls;
+    return i <= 377;
+  });
+  EXPECT_LE(calls, 13);
+}
+
+TEST(FindSpacesTest, GivesTheByteOffsetOfEverySpace) {
+  EXPECT_EQ(findSpaces(" a  b"), (std::vector<int>{0, 2, 3}));
+  EXPECT_TRUE(findSpaces("none").empty());
+}
+
+// Every byte is 10 pixels wide, so "..." is 30.
+class TextFitTest : public ::testing::Test {
+ protected:
+  testing::FakeFont font_{"fonts/fake.ttf", 12, 10, 20};
+};
+
+TEST_F(TextFitTest, EllipsisShortensToTheWidth) {
+  struct Case {
+    float width;
+    const char* expected;
+  } cases[] = {
+      {200, "hello world"}, {110, "hello world"}, {109, "hello w..."},
+      {40, "h..."},         {30, "..."},          {29, ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(fitTextEllipsis(font_, "hello world", c.width), c.expected) << "width " << c.width;
+  }
+}
+
+TEST_F(TextFitTest, WordFitCutsBeforeTheLastSpaceThatFits) {
+  struct Case {
+    const char* text;
+    float width;
+    const char* expected;
+  } cases[] = {
+      {"the quick brown fox", 191, "the quick brown fox"},
+      {"the quick brown fox", 190, "the quick brown"},  // only a strictly wider room keeps it
+      {"the quick brown fox", 95, "the quick"},
+      {"the quick brown fox", 30, "the"},
+      {"the quick brown fox", 20, "the quick brown fox"},  // not even the first word fits
+      {"unbreakable", 10, "unbreakable"},
+      {"", 0, ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(fitTextWord(font_, c.text, c.width), c.expected)
+        << "'" << c.text << "' in " << c.width;
+  }
+}
+
+}  // namespace
+}  // namespace ulmix::ui

@@ -1,0 +1,58 @@
+#include "ulmix/ui/tooltip.h"
+
+#include "ulmix/ui/context.h"
+#include "ulmix/ui/font.h"
+#include "ulmix/ui/fonts.h"
+#include "ulmix/ui/renderer.h"
+#include "ulmix/ui/style.h"
+
+namespace ulmix::ui {
+namespace {
+
+constexpr float kPointerGap = 12;
+constexpr float kTextInsetX = 7;
+constexpr float kTextInsetY = 3;
+
+// The box's start on one axis: after the pointer, or before it when it would pass `end`.
+float boxStart(float pointer, float size, float end) {
+  const float after = pointer + kPointerGap;
+  return after + size > end ? pointer - kPointerGap - size : after;
+}
+
+}  // namespace
+
+bool Tooltip::Handle(Context&, const Event&) {
+  return false;
+}
+
+std::string Tooltip::FontName(Context& ctx) const {
+  return Font.Name.empty() ? ctx.Style().Fonts.Tooltip : Font.Name;
+}
+
+void Tooltip::Render(Context& ctx) {
+  if (Text.empty()) {
+    return;
+  }
+  const std::string font_name = FontName(ctx);
+  ui::Font* font = ctx.Fonts().Font(font_name);
+  if (font == nullptr) {
+    return;
+  }
+  static const ulmix::Color kBoxFill = MustHexColor("#000000bf");
+  static const ulmix::Color kBoxOutline = MustHexColor("ffffffbf");
+  static const ulmix::Color kText = MustHexColor("#ffffff");
+
+  const geom::RectangleF32 measured = font->Measure(Text);
+  const float width = (measured.Dx() + 2) + 12;
+  const float height = (measured.Dy() + 2) + 4;
+  const geom::PointF32 pointer = ctx.MousePosition().Sub(Offset());
+  const float x = boxStart(pointer.X, width, bounds_.Max.X);
+  const float y = boxStart(pointer.Y, height, bounds_.Max.Y);
+  const geom::RectangleF32 box = geom::RectF32(x, y, x + width, y + height);
+
+  ctx.Renderer().FillRectangle(box, kBoxFill);
+  ctx.Renderer().Rectangle(box, kBoxOutline, 1);
+  ctx.Fonts().Text(font_name, {x + kTextInsetX, y + kTextInsetY}, kText, Text);
+}
+
+}  // namespace ulmix::ui
