@@ -7,3 +7,12 @@ list(APPEND ULMIX_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/hex.cpp
   ${CMAKE_CURRENT_LIST_DIR}/json_file.cpp)
 list(APPEND ULMIX_LIBS nlohmann_json::nlohmann_json)
+list(APPEND ULMIX_TESTS
+  ${CMAKE_CURRENT_LIST_DIR}/actions_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/animation_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/color_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/events_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/files_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/hex_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/json_file_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/log_test.cpp)

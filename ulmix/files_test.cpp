@@ -1,0 +1,181 @@
+#include "ulmix/files.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+
+namespace ulmix {
+namespace {
+namespace fs = std::filesystem;
+
+// Sets or clears an environment variable for the length of a test.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, std::optional<std::string> value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    if (value) {
+      ::setenv(name, value->c_str(), 1);
+    } else {
+      ::unsetenv(name);
+    }
+  }
+  ~ScopedEnv() {
+    if (old_) {
+      ::setenv(name_, old_->c_str(), 1);
+    } else {
+      ::unsetenv(name_);
+    }
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+std::string read(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+class FilesTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    Result<Dir> made = NewTempDir("files_test");
+    ASSERT_TRUE(made) << made.error().message;
+    dir = *made;
+  }
+  void TearDown() override { ASSERT_TRUE(dir.Destroy()); }
+
+  Dir dir;
+};
+
+TEST(JoinPath, CleansAndStaysInsideTheBase) {
+  struct Case {
+    std::string base, name, joined;
+  } cases[] = {
+      {"resources", "fonts/FiraMono-Regular.ttf", "resources/fonts/FiraMono-Regular.ttf"},
+      {"resources", "./images//star.png", "resources/images/star.png"},
+      {"a/b", "../c", "a/c"},
+      {"/tmp/x", "/etc/passwd", "/tmp/x/etc/passwd"},
+      {"", "textures.txt", "textures.txt"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(JoinPath(c.base, c.name), c.joined) << c.name;
+}
+
+TEST_F(FilesTest, UserDirPrefersXDGConfigHomeAndCreatesTheFolder) {
+  ScopedEnv xdg("XDG_CONFIG_HOME", dir.FilePath("config"));
+  ScopedEnv home("HOME", dir.FilePath("home"));
+  Result<std::string> path = UserDir("zolp2021_hexaloo");
+  ASSERT_TRUE(path) << path.error().message;
+  EXPECT_EQ(*path, dir.FilePath("config/zolp2021_hexaloo"));
+  EXPECT_TRUE(fs::is_directory(*path));
+}
+
+TEST_F(FilesTest, UserDirFallsBackToDotConfigInHome) {
+  ScopedEnv xdg("XDG_CONFIG_HOME", std::nullopt);
+  ScopedEnv home("HOME", dir.FilePath("home"));
+  Result<std::string> file = UserFile("game", "settings.json");
+  ASSERT_TRUE(file) << file.error().message;
+  EXPECT_EQ(*file, dir.FilePath("home/.config/game/settings.json"));
+  EXPECT_TRUE(fs::is_directory(dir.FilePath("home/.config/game")));
+  EXPECT_FALSE(fs::exists(*file));
+}
+
+TEST_F(FilesTest, UserDirErrors) {
+  {
+    ScopedEnv xdg("XDG_CONFIG_HOME", "");
+    ScopedEnv home("HOME", std::nullopt);
+    Result<std::string> path = UserDir("game");
+    ASSERT_FALSE(path);
+    EXPECT_EQ(path.error().message, "neither $XDG_CONFIG_HOME nor $HOME is defined");
+  }
+  std::ofstream(dir.FilePath("blocker")) << "a file where a folder should be";
+  ScopedEnv xdg("XDG_CONFIG_HOME", dir.FilePath("blocker"));
+  EXPECT_FALSE(UserFile("game", "settings.json"));
+}
+
+TEST_F(FilesTest, FileExistsIsFalseOnlyForAMissingPath) {
+  std::ofstream(dir.FilePath("present")) << "x";
+  fs::create_symlink("loop", dir.FilePath("loop"));
+  EXPECT_TRUE(FileExists(dir.FilePath("present")));
+  EXPECT_TRUE(FileExists(dir.Path));
+  EXPECT_FALSE(FileExists(dir.FilePath("absent")));
+  EXPECT_FALSE(FileExists(dir.FilePath("absent/deeper")));
+  // The status query fails, but not because the path is missing.
+  EXPECT_TRUE(FileExists(dir.FilePath("loop")));
+  EXPECT_TRUE(FileExists(dir.FilePath(std::string(300, 'n'))));
+}
+
+TEST_F(FilesTest, FileExistsIsTrueInAFolderWithoutAccess) {
+  fs::create_directory(dir.FilePath("locked"));
+  fs::permissions(dir.FilePath("locked"), fs::perms::none);
+  std::string path = dir.FilePath("locked/anything");
+  // Run as an unprivileged user, since root passes every permission check.
+  EXPECT_EXIT(
+      {
+        if (::geteuid() == 0 && ::setuid(65534) != 0) std::_Exit(3);
+        struct stat info {};
+        if (::stat(path.c_str(), &info) == 0 || errno != EACCES) std::_Exit(2);
+        std::_Exit(FileExists(path) ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "");
+  fs::permissions(dir.FilePath("locked"), fs::perms::owner_all);
+}
+
+TEST_F(FilesTest, NewTempDirMakesAFreshPrivateFolderNamedByItsPrefix) {
+  Result<Dir> other = NewTempDir("files_test");
+  ASSERT_TRUE(other);
+  EXPECT_NE(other->Path, dir.Path);
+  std::string name = fs::path(dir.Path).filename().string();
+  ASSERT_TRUE(name.starts_with("files_test"));
+  EXPECT_EQ(name.substr(10).find_first_not_of("0123456789"), std::string::npos) << name;
+  EXPECT_EQ(fs::path(dir.Path).parent_path(), fs::temp_directory_path());
+  EXPECT_EQ(fs::status(dir.Path).permissions(), fs::perms::owner_all);
+  EXPECT_TRUE(fs::is_empty(dir.Path));
+  EXPECT_TRUE(other->Destroy());
+  EXPECT_FALSE(fs::exists(other->Path));
+}
+
+TEST_F(FilesTest, NewTempDirReportsAnUnusableTemporaryFolder) {
+  ScopedEnv tmp("TMPDIR", dir.FilePath("missing"));
+  EXPECT_FALSE(NewTempDir("x"));
+}
+
+TEST_F(FilesTest, WriteCreatesTheFoldersAndCopiesTheWholeStream) {
+  std::string content(200000, '\0');
+  for (std::size_t i = 0; i < content.size(); ++i) content[i] = static_cast<char>(i * 7);
+  std::istringstream in(content);
+  ASSERT_TRUE(dir.Write("fonts/sub/a.ttf", in));
+  EXPECT_EQ(read(dir.FilePath("fonts/sub/a.ttf")), content);
+
+  std::istringstream empty("");
+  ASSERT_TRUE(dir.Write("empty", empty));
+  EXPECT_TRUE(fs::is_regular_file(dir.FilePath("empty")));
+  EXPECT_EQ(fs::file_size(dir.FilePath("empty")), 0u);
+}
+
+TEST_F(FilesTest, WriteFailsWhereNoFolderCanBeMade) {
+  std::ofstream(dir.FilePath("blocker")) << "x";
+  std::istringstream in("data");
+  EXPECT_FALSE(dir.Write("blocker/a.txt", in));
+}
+
+TEST_F(FilesTest, DestroyRemovesEverythingInside) {
+  std::istringstream in("x");
+  ASSERT_TRUE(dir.Write("a/b/c.txt", in));
+  Dir copy = dir;
+  ASSERT_TRUE(copy.Destroy());
+  EXPECT_FALSE(fs::exists(dir.Path));
+  EXPECT_TRUE(copy.Destroy());
+}
+
+}  // namespace
+}  // namespace ulmix

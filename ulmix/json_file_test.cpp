@@ -1,0 +1,131 @@
+#include "ulmix/json_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace ulmix {
+namespace {
+
+struct Score {
+  std::string Name;
+  int Points = 0;
+};
+
+void to_json(nlohmann::json& out, const Score& s) {
+  out = {{"Name", s.Name}, {"Points", s.Points}};
+}
+void from_json(const nlohmann::json& in, Score& s) {
+  in.at("Name").get_to(s.Name);
+  in.at("Points").get_to(s.Points);
+}
+
+class JSONFileTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    Result<Dir> made = NewTempDir("json_file_test");
+    ASSERT_TRUE(made) << made.error().message;
+    dir = *made;
+  }
+  void TearDown() override { ASSERT_TRUE(dir.Destroy()); }
+
+  std::string write(const std::string& name, const std::string& content) {
+    std::string path = dir.FilePath(name);
+    std::ofstream(path, std::ios::binary) << content;
+    return path;
+  }
+  static std::string read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+
+  Dir dir;
+};
+
+TEST_F(JSONFileTest, WritesCompactJSONWithMarkupCharactersEscaped) {
+  std::string path = dir.FilePath("score.json");
+  ASSERT_TRUE(EncodeJSON(path, Score{"<b>Tom & Jerry</b>", 25}));
+  EXPECT_EQ(read(path),
+            "{\"Name\":\"\\u003cb\\u003eTom \\u0026 Jerry\\u003c/b\\u003e\",\"Points\":25}\n");
+  Score back;
+  ASSERT_TRUE(DecodeJSON(path, back));
+  EXPECT_EQ(back.Name, "<b>Tom & Jerry</b>");
+  EXPECT_EQ(back.Points, 25);
+}
+
+TEST_F(JSONFileTest, EncodingTruncatesAnExistingFile) {
+  std::string path = write("score.json", std::string(200, 'x'));
+  ASSERT_TRUE(EncodeJSON(path, 7));
+  EXPECT_EQ(read(path), "7\n");
+}
+
+TEST_F(JSONFileTest, NewFilesGetMode0666BeforeTheUmask) {
+  mode_t previous = ::umask(022);
+  Status written = EncodeJSON(dir.FilePath("a.json"), 1);
+  ::umask(previous);
+  ASSERT_TRUE(written);
+  struct stat info {};
+  ASSERT_EQ(::stat(dir.FilePath("a.json").c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0644u);
+}
+
+TEST_F(JSONFileTest, DecodingReadsOnlyTheFirstValue) {
+  std::string path = write("two.json", "{\"Name\":\"a\",\"Points\":1}\n{\"Name\":\"b\"} trailing");
+  Score score;
+  ASSERT_TRUE(DecodeJSON(path, score));
+  EXPECT_EQ(score.Name, "a");
+}
+
+TEST_F(JSONFileTest, DecodingFailures) {
+  struct Case {
+    std::string name;
+    std::string content;
+  } cases[] = {
+      {"empty", ""},
+      {"blank", "  \n"},
+      {"broken", "{\"Name\":"},
+      {"wrong type", "{\"Name\":1,\"Points\":1}"},
+      {"missing member", "{\"Name\":\"a\"}"},
+  };
+  for (const Case& c : cases) {
+    Score score;
+    Status decoded = DecodeJSON(write(c.name, c.content), score);
+    EXPECT_FALSE(decoded) << c.name;
+  }
+}
+
+TEST_F(JSONFileTest, OpenErrorsNameThePathAndSkipTheCoder) {
+  bool called = false;
+  Status decoded = DecodeFile(dir.FilePath("missing.json"), [&](std::istream&) -> Status {
+    called = true;
+    return {};
+  });
+  ASSERT_FALSE(decoded);
+  EXPECT_NE(decoded.error().message.find("missing.json"), std::string::npos);
+
+  Status encoded = EncodeFile(dir.FilePath("no/such/folder.json"), [&](std::ostream&) -> Status {
+    called = true;
+    return {};
+  });
+  EXPECT_FALSE(encoded);
+  EXPECT_FALSE(called);
+}
+
+TEST_F(JSONFileTest, TheCodersErrorIsReturned) {
+  Status encoded =
+      EncodeFile(dir.FilePath("a"), [](std::ostream&) -> Status { return Fail("full"); });
+  ASSERT_FALSE(encoded);
+  EXPECT_EQ(encoded.error().message, "full");
+}
+
+TEST(JSONEncoder, InvalidUTF8IsAnErrorNotAnException) {
+  std::ostringstream out;
+  Status encoded = JSONEncoder(out, std::string("\xff"));
+  EXPECT_FALSE(encoded);
+}
+
+}  // namespace
+}  // namespace ulmix
