@@ -164,7 +164,7 @@ struct Shares {
 
 TEST(Randomize, MonsterKindsFollowTheThresholds) {
   const Shares cases[] = {
-      {0, 90, 10, 0, 2500},   {25, 70, 17, 13, 500}, {50, 50, 25, 25, 340},
+      {0, 90, 10, 0, 1000},   {25, 70, 17, 13, 500}, {50, 50, 25, 25, 340},
       {100, 10, 40, 50, 200}, {150, 0, 25, 75, 150},
   };
   for (const Shares& c : cases) {

@@ -57,6 +57,22 @@ Tiles& Tiles::operator=(const Tiles& other) {
   return *this;
 }
 
+Tiles::Tiles(Tiles&& other) noexcept {
+  *this = std::move(other);
+}
+
+Tiles& Tiles::operator=(Tiles&& other) noexcept {
+  // Moving the map hands its nodes over, so the grid's pointers stay valid.
+  tiles_ = std::exchange(other.tiles_, {});
+  grid_ = std::exchange(other.grid_, {});
+  neighbours_ = std::exchange(other.neighbours_, {});
+  minX_ = std::exchange(other.minX_, 0);
+  minY_ = std::exchange(other.minY_, 0);
+  columns_ = std::exchange(other.columns_, 0);
+  rows_ = std::exchange(other.rows_, 0);
+  return *this;
+}
+
 Tile* Tiles::Find(geom::Point p) {
   std::size_t s = slot(p);
   return s == kOff ? nullptr : grid_[s];

@@ -31,11 +31,12 @@ class Tiles {
   explicit Tiles(Map tiles);
   Tiles(const Tiles& other);
   Tiles& operator=(const Tiles& other);
-  Tiles(Tiles&&) noexcept = default;
-  Tiles& operator=(Tiles&&) noexcept = default;
+  // A field moved from is left empty.
+  Tiles(Tiles&& other) noexcept;
+  Tiles& operator=(Tiles&& other) noexcept;
 
   std::size_t Size() const { return tiles_.size(); }
-  bool Contains(geom::Point p) const { return tiles_.contains(p); }
+  bool Contains(geom::Point p) const { return slot(p) != kOff; }
   Tile* Find(geom::Point p);
   const Tile* Find(geom::Point p) const;
 

@@ -78,5 +78,15 @@ TEST(Tiles, CopiesAreIndependentFields) {
   EXPECT_TRUE(original.CanMove({2, 1}, DirectionDownRight));
 }
 
+TEST(Tiles, MovedFieldKeepsItsTilesAndLeavesAnEmptyOne) {
+  Tiles original = NewLevel().Tiles;
+  original.Find({2, 2})->Inversed = true;
+  Tiles moved = std::move(original);
+  EXPECT_EQ(moved.Size(), 138u);
+  EXPECT_FALSE(moved.CanMove({2, 1}, DirectionDownRight));
+  EXPECT_EQ(original.Size(), 0u);  // a field moved from is empty
+  EXPECT_EQ(original.Find({2, 2}), nullptr);
+}
+
 }  // namespace
 }  // namespace zolp2021
