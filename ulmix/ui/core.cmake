@@ -7,3 +7,9 @@ list(APPEND ULMIX_UI_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/side_lengths.cpp
   ${CMAKE_CURRENT_LIST_DIR}/style.cpp
 )
+list(APPEND ULMIX_UI_TESTS
+  ${CMAKE_CURRENT_LIST_DIR}/control_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/fonts_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/style_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/testing/recording_renderer_test.cpp
+)

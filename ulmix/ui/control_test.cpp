@@ -1,0 +1,537 @@
+#include "ulmix/ui/control.h"
+
+#include <gtest/gtest.h>
+
+#include <any>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ulmix/ui/cached_value.h"
+#include "ulmix/ui/context_impl.h"
+#include "ulmix/ui/fonts.h"
+#include "ulmix/ui/style.h"
+#include "ulmix/ui/testing/recording_renderer.h"
+#include "ulmix/ui/tooltip.h"
+
+namespace ulmix::ui {
+namespace {
+
+using geom::PointF32;
+using geom::RectangleF32;
+using geom::RectF32;
+using testing::FillRectangleCall;
+using testing::RecordingRenderer;
+
+std::string str(PointF32 p) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%g,%g", p.X, p.Y);
+  return text;
+}
+
+// A control that writes down every notification it receives.
+class Probe : public ControlBase {
+ public:
+  std::vector<std::string> log;
+
+  Probe() {
+    ControlClicked().AddHandler([this](Context&, const ControlClickedArgs& a) {
+      log.push_back("click " + str(a.Position) + " button " + std::to_string(a.Button));
+    });
+    DragStarted().AddHandler(
+        [this](Context&, const DragStartedArgs& a) { log.push_back("start " + str(a.Start)); });
+    DragMoved().AddHandler([this](Context&, const DragMovedArgs& a) {
+      log.push_back("move " + str(a.Start) + " " + str(a.Current));
+    });
+    DragEnded().AddHandler([this](Context&, const DragEndedArgs& a) {
+      log.push_back("end " + str(a.Start) + " " + str(a.End));
+    });
+  }
+};
+
+// A control of a fixed desired size that counts the events reaching it, answers them with
+// a fixed result, and draws one rectangle in its own red shade.
+class Fixed : public ControlBase {
+ public:
+  explicit Fixed(PointF32 size, bool handles = false, std::uint8_t red = 0)
+      : size_(size), handles_(handles), red_(red) {}
+
+  PointF32 DesiredSize(Context&, PointF32) override { return size_; }
+  bool Handle(Context&, const Event&) override {
+    ++seen;
+    return handles_;
+  }
+  void Render(Context& ctx) override {
+    ctx.Renderer().FillRectangle(Bounds(), ulmix::Color{red_, 0, 0, 255});
+  }
+
+  int seen = 0;
+
+ private:
+  PointF32 size_;
+  bool handles_;
+  std::uint8_t red_;
+};
+
+// One mouse event of a script.
+struct Step {
+  enum Kind { Down, Up, Move, Leave } kind;
+  float x = 0;
+  float y = 0;
+  MouseButton button = MouseButtonLeft;
+};
+
+class ControlTest : public ::testing::Test {
+ protected:
+  void arrange(Control& control, RectangleF32 bounds, PointF32 offset = {},
+               Control* parent = nullptr) {
+    control.Arrange(*ctx, bounds, offset, parent);
+  }
+  bool handle(Control& control, const Event& event) { return control.Handle(*ctx, event); }
+
+  // The results of Handle, one per step.
+  std::vector<bool> play(Control& control, const std::vector<Step>& steps) {
+    std::vector<bool> results;
+    for (const Step& s : steps) results.push_back(handle(control, *event(s)));
+    return results;
+  }
+
+  static std::unique_ptr<Event> event(const Step& s) {
+    switch (s.kind) {
+      case Step::Down:
+        return std::make_unique<MouseButtonDownEvent>(0, s.x, s.y, s.button);
+      case Step::Up:
+        return std::make_unique<MouseButtonUpEvent>(0, s.x, s.y, s.button);
+      case Step::Move:
+        return std::make_unique<MouseMoveEvent>(0, s.x, s.y);
+      case Step::Leave:
+        return std::make_unique<MouseLeaveEvent>(0, s.x, s.y);
+    }
+    return nullptr;
+  }
+
+  RecordingRenderer renderer;
+  Style style = DefaultStyle();
+  std::unique_ptr<context> ctx = newContext(renderer, style, std::make_shared<ControlBase>());
+};
+
+TEST_F(ControlTest, InBoundsIsHalfOpenAfterSubtractingTheOffset) {
+  ControlBase control;
+  arrange(control, RectF32(10, 10, 20, 20), PointF32{5, 5});
+  struct Case {
+    PointF32 point;
+    bool inside;
+  } cases[] = {
+      {{15, 15}, true},                           // the Min corner
+      {{24.9f, 24.9f}, true}, {{25, 20}, false},  // on Max.X
+      {{20, 25}, false},                          // on Max.Y
+      {{14.9f, 20}, false},   {{20, 14.9f}, false},
+      {{12, 12}, false},  // inside the bounds only when the offset is forgotten
+  };
+  for (const Case& c : cases) EXPECT_EQ(control.IsInBounds(c.point), c.inside) << str(c.point);
+}
+
+TEST_F(ControlTest, MouseStateMachineReportsClicksOnPressAndDragsFromTheFirstMove) {
+  struct Case {
+    const char* name;
+    std::vector<Step> steps;
+    std::vector<std::string> log;
+    bool pressed;
+  } cases[] = {
+      {"press and release",
+       {{Step::Down, 12, 13}, {Step::Up, 12, 13}},
+       {"click 12,13 button 1"},
+       false},
+      // Drag points are the window points minus the offset (2, 3); the click is in window
+      // coordinates.
+      {"press, move, move, release",
+       {{Step::Down, 12, 13}, {Step::Move, 14, 15}, {Step::Move, 16, 17}, {Step::Up, 18, 19}},
+       {"click 12,13 button 1", "start 12,12", "move 12,12 14,14", "end 12,12 16,16"},
+       false},
+      {"press held while moving",
+       {{Step::Down, 12, 13}, {Step::Move, 14, 15}},
+       {"click 12,13 button 1", "start 12,12"},
+       true},
+      {"a drag goes on outside the control",
+       {{Step::Down, 12, 13}, {Step::Move, 500, 500}, {Step::Up, 600, 600}},
+       {"click 12,13 button 1", "start 498,497", "end 498,497 598,597"},
+       false},
+      {"right press", {{Step::Down, 12, 13, MouseButtonRight}, {Step::Move, 14, 15}}, {}, false},
+      {"middle press", {{Step::Down, 12, 13, MouseButtonMiddle}, {Step::Move, 14, 15}}, {}, false},
+      {"a right release does not end a drag",
+       {{Step::Down, 12, 13},
+        {Step::Move, 14, 15},
+        {Step::Up, 14, 15, MouseButtonRight},
+        {Step::Move, 16, 17}},
+       {"click 12,13 button 1", "start 12,12", "move 12,12 14,14"},
+       true},
+      {"press outside",
+       {{Step::Down, 50, 50}, {Step::Move, 14, 15}, {Step::Up, 14, 15}},
+       {},
+       false},
+      {"moves without a press", {{Step::Move, 12, 13}, {Step::Move, 14, 15}}, {}, false},
+      {"a mouse leave keeps the press",
+       {{Step::Down, 12, 13}, {Step::Leave}, {Step::Move, 14, 15}},
+       {"click 12,13 button 1", "start 12,12"},
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Probe probe;
+    arrange(probe, RectF32(10, 10, 30, 30), PointF32{2, 3});
+    play(probe, c.steps);
+    EXPECT_EQ(probe.log, c.log);
+    EXPECT_EQ(probe.IsPressed(), c.pressed);
+  }
+}
+
+TEST_F(ControlTest, APressIsHandledOnlyWhenSomebodyListens) {
+  ControlBase silent;
+  Probe listening;
+  arrange(silent, RectF32(0, 0, 10, 10));
+  arrange(listening, RectF32(0, 0, 10, 10));
+  const std::vector<Step> pressAndDrag = {
+      {Step::Down, 5, 5}, {Step::Move, 6, 6}, {Step::Move, 7, 7}, {Step::Up, 7, 7}};
+  EXPECT_EQ(play(silent, pressAndDrag), (std::vector<bool>{false, false, false, false}));
+  EXPECT_EQ(play(listening, pressAndDrag), (std::vector<bool>{true, true, true, true}));
+
+  handle(silent, MouseButtonDownEvent(0, 5, 5, MouseButtonLeft));
+  EXPECT_TRUE(silent.IsPressed()) << "a press without handlers still counts";
+}
+
+TEST_F(ControlTest, OverAndMouseLeave) {
+  ControlBase control;
+  arrange(control, RectF32(0, 0, 10, 10));
+  play(control, {{Step::Move, 5, 5}});
+  EXPECT_TRUE(control.IsOver());
+  play(control, {{Step::Down, 20, 20, MouseButtonRight}});
+  EXPECT_FALSE(control.IsOver()) << "every press updates over";
+  play(control, {{Step::Down, 5, 5}, {Step::Leave}});
+  EXPECT_FALSE(control.IsOver());
+  EXPECT_TRUE(control.IsPressed());
+}
+
+TEST_F(ControlTest, OverOnlyWhereEveryAncestorShowsTheControl) {
+  ControlBase grandparent;
+  ControlBase parent;
+  Probe child;
+  arrange(grandparent, RectF32(0, 0, 100, 100));
+  arrange(parent, RectF32(0, 0, 50, 50), {}, &grandparent);
+  arrange(child, RectF32(0, 0, 200, 200), {}, &parent);
+
+  play(child, {{Step::Down, 20, 20}});
+  EXPECT_TRUE(child.IsOver());
+  child.log.clear();
+  play(child, {{Step::Up, 20, 20}, {Step::Down, 70, 70}});
+  EXPECT_FALSE(child.IsOver()) << "outside the parent";
+  EXPECT_FALSE(child.IsPressed());
+  EXPECT_TRUE(child.log.empty());
+
+  arrange(parent, RectF32(0, 0, 500, 500), {}, &grandparent);
+  play(child, {{Step::Move, 150, 150}});
+  EXPECT_FALSE(child.IsOver()) << "outside the grandparent";
+}
+
+TEST_F(ControlTest, ReleaseConsumedByAnEarlierSiblingLeavesTheLaterOnePressed) {
+  // Both siblings cover the same area. The first one listens only for drag ends, so it
+  // lets the press and the moves pass and keeps the release to itself.
+  auto first = std::make_shared<ControlBase>();
+  int firstEnds = 0;
+  first->DragEnded().AddHandler([&](Context&, const DragEndedArgs&) { ++firstEnds; });
+  auto second = std::make_shared<Probe>();
+  ContainerBase container;
+  container.AddChild(first);
+  container.AddChild(second);
+  arrange(container, RectF32(0, 0, 10, 10));
+
+  play(container, {{Step::Down, 1, 1}, {Step::Move, 2, 2}, {Step::Up, 3, 3}});
+  EXPECT_EQ(firstEnds, 1);
+  EXPECT_TRUE(second->IsPressed());
+  play(container, {{Step::Move, 4, 4}});
+  EXPECT_EQ(second->log,
+            (std::vector<std::string>{"click 1,1 button 1", "start 2,2", "move 2,2 4,4"}));
+  play(container, {{Step::Up, 5, 5}});
+  EXPECT_FALSE(second->IsPressed());
+  EXPECT_EQ(second->log.back(), "end 2,2 5,5");
+}
+
+TEST_F(ControlTest, PressConsumedByAnEarlierSiblingNeverReachesTheLaterOne) {
+  auto first = std::make_shared<Probe>();
+  auto second = std::make_shared<Probe>();
+  ContainerBase container;
+  container.AddChild(first);
+  container.AddChild(second);
+  arrange(container, RectF32(0, 0, 10, 10));
+
+  play(container, {{Step::Down, 1, 1}, {Step::Move, 2, 2}});
+  EXPECT_TRUE(first->IsPressed());
+  EXPECT_FALSE(second->IsPressed());
+  EXPECT_TRUE(second->log.empty());
+}
+
+TEST_F(ControlTest, TooltipIsAskedForOnEveryEventWhileOver) {
+  ControlBase control;
+  control.Tooltip = "Fetch the stars";
+  arrange(control, RectF32(0, 0, 10, 10));
+  std::string& shown = ctx->tooltip().Text;
+
+  handle(control, MouseMoveEvent(0, 5, 5));
+  EXPECT_EQ(shown, "Fetch the stars");
+  shown.clear();
+  handle(control, KeyDownEvent(0, KeyA, KeyModifierNone));
+  EXPECT_EQ(shown, "Fetch the stars") << "also on key events";
+  shown.clear();
+  handle(control, MouseMoveEvent(0, 50, 5));
+  handle(control, KeyDownEvent(0, KeyA, KeyModifierNone));
+  EXPECT_EQ(shown, "");
+  handle(control, MouseMoveEvent(0, 5, 5));
+  shown.clear();
+  handle(control, MouseLeaveEvent(0, 0, 0));
+  EXPECT_EQ(shown, "");
+}
+
+TEST_F(ControlTest, ContainerHandleStopsAtTheFirstChildThatHandles) {
+  auto a = std::make_shared<Fixed>(PointF32{}, false);
+  auto b = std::make_shared<Fixed>(PointF32{}, true);
+  auto c = std::make_shared<Fixed>(PointF32{}, false);
+  ContainerBase container;
+  for (const auto& child : {a, b, c}) container.AddChild(child);
+
+  EXPECT_TRUE(handle(container, KeyDownEvent(0, KeyS, KeyModifierNone)));
+  EXPECT_EQ(a->seen, 1);
+  EXPECT_EQ(b->seen, 1);
+  EXPECT_EQ(c->seen, 0);
+
+  // A container that handles the event itself keeps it from all its children.
+  container.ControlClicked().AddHandler([](Context&, const ControlClickedArgs&) {});
+  arrange(container, RectF32(0, 0, 10, 10));
+  EXPECT_TRUE(handle(container, MouseButtonDownEvent(0, 1, 1, MouseButtonLeft)));
+  EXPECT_EQ(a->seen, 1);
+
+  ContainerBase nobodyHandles;
+  nobodyHandles.AddChild(a);
+  EXPECT_FALSE(handle(nobodyHandles, KeyDownEvent(0, KeyS, KeyModifierNone)));
+}
+
+TEST_F(ControlTest, ContainerArrangesEveryChildInItsWholeRectangle) {
+  ControlBase outer;
+  auto a = std::make_shared<Fixed>(PointF32{30, 5});
+  auto b = std::make_shared<Fixed>(PointF32{10, 40});
+  ContainerBase container;
+  container.AddChild(a);
+  container.AddChild(b);
+  const RectangleF32 bounds = RectF32(1, 2, 3, 4);
+  arrange(container, bounds, PointF32{7, 8}, &outer);
+
+  for (const auto& child : {a, b}) {
+    EXPECT_EQ(child->Bounds(), bounds);
+    EXPECT_EQ(child->Offset(), (PointF32{7, 8}));
+    EXPECT_EQ(child->Parent(), &container);
+  }
+  EXPECT_EQ(container.Parent(), &outer);
+  EXPECT_EQ(container.DesiredSize(*ctx, {}), (PointF32{30, 40}));
+  EXPECT_EQ(ContainerBase().DesiredSize(*ctx, {100, 100}), (PointF32{0, 0}));
+}
+
+TEST_F(ControlTest, ContainerRendersItsBackgroundThenItsChildrenInOrder) {
+  ContainerBase container;
+  container.Background = ulmix::Color{9, 9, 9, 255};
+  container.AddChild(std::make_shared<Fixed>(PointF32{}, false, 1));
+  container.AddChild(std::make_shared<Fixed>(PointF32{}, false, 2));
+  const RectangleF32 bounds = RectF32(0, 0, 4, 4);
+  arrange(container, bounds);
+  container.Render(*ctx);
+  EXPECT_EQ(renderer.CallsOf<FillRectangleCall>(),
+            (std::vector<FillRectangleCall>{
+                {bounds, {9, 9, 9, 255}}, {bounds, {1, 0, 0, 255}}, {bounds, {2, 0, 0, 255}}}));
+
+  renderer.ClearCalls();
+  ControlBase plain;
+  arrange(plain, bounds);
+  plain.RenderBackground(*ctx);
+  EXPECT_TRUE(renderer.Calls().empty()) << "no background colour, nothing drawn";
+}
+
+// An overlay content that counts how often it was shown and hidden.
+class ShowCounter : public ControlBase, public Overlay {
+ public:
+  void Hidden() override { ++hidden; }
+  void Shown() override { ++shown; }
+  int hidden = 0;
+  int shown = 0;
+};
+
+TEST_F(ControlTest, ProxyIsTransparent) {
+  ControlBase outer;
+  auto content = std::make_shared<ShowCounter>();
+  content->ControlClicked().AddHandler([](Context&, const ControlClickedArgs&) {});
+  Proxy proxy(content);
+  arrange(outer, RectF32(0, 0, 100, 100));
+  arrange(proxy, RectF32(0, 0, 10, 10), PointF32{1, 1}, &outer);
+
+  EXPECT_EQ(content->Parent(), &outer) << "the proxy is not in the parent chain";
+  EXPECT_EQ(proxy.Parent(), &outer);
+  EXPECT_EQ(proxy.Bounds(), RectF32(0, 0, 10, 10));
+  EXPECT_EQ(proxy.Offset(), (PointF32{1, 1}));
+  EXPECT_TRUE(proxy.Handle(*ctx, MouseButtonDownEvent(0, 3, 3, MouseButtonLeft)));
+  EXPECT_TRUE(proxy.IsOver());
+  EXPECT_FALSE(proxy.IsInBounds({0.5f, 0.5f}));
+  proxy.Disable();
+  EXPECT_TRUE(content->IsDisabled());
+  EXPECT_TRUE(proxy.IsDisabled());
+  proxy.Enable();
+  EXPECT_FALSE(content->IsDisabled());
+
+  proxy.Shown();
+  proxy.Hidden();
+  proxy.Hidden();
+  EXPECT_EQ(content->shown, 1);
+  EXPECT_EQ(content->hidden, 2);
+  Proxy plain(std::make_shared<ControlBase>());
+  plain.Shown();  // a content that is no overlay is left alone
+}
+
+class Panel : public ContainerBase {};
+class Wrapper : public Proxy {};
+template <typename T>
+class Boxed : public ControlBase {};
+
+TEST_F(ControlTest, ChildrenAndTypeNamesForInspection) {
+  auto label = std::make_shared<ControlBase>();
+  Panel panel;
+  panel.AddChild(label);
+  panel.AddChild(std::make_shared<Fixed>(PointF32{}));
+  Wrapper wrapper;
+  wrapper.Content = label;
+
+  EXPECT_TRUE(controlChildren(*label).empty());
+  EXPECT_EQ(controlChildren(panel), panel.Children);
+  EXPECT_EQ(controlChildren(wrapper), std::vector<ControlPtr>{label});
+
+  EXPECT_EQ(label->TypeName(), "ControlBase");
+  EXPECT_EQ(panel.TypeName(), "Panel");
+  EXPECT_EQ(wrapper.TypeName(), "Wrapper");
+  EXPECT_EQ(Boxed<Panel>().TypeName(), "Boxed");
+}
+
+TEST_F(ControlTest, NotifyRoutesByTheTypeOfTheState) {
+  Probe probe;
+  EXPECT_TRUE(probe.Notify(*ctx, ControlClickedArgs{{1, 2}, MouseButtonLeft}));
+  EXPECT_TRUE(probe.Notify(*ctx, DragEndedArgs{{1, 2}, {3, 4}}));
+  EXPECT_FALSE(probe.Notify(*ctx, std::string("click")));
+  EXPECT_FALSE(probe.Notify(*ctx, std::any()));
+  EXPECT_EQ(probe.log, (std::vector<std::string>{"click 1,2 button 1", "end 1,2 3,4"}));
+  EXPECT_FALSE(ControlBase().Notify(*ctx, DragMovedArgs{}));
+}
+
+TEST_F(ControlTest, HandlerIdsCountUpPerListAndEveryHandlerIsCalledOnce) {
+  ControlClickedEvents clicked;
+  DragStartedEvents started;
+  EXPECT_FALSE(clicked.Notify(*ctx, ControlClickedArgs{}));
+  int calls = 0;
+  std::vector<unsigned> ids;
+  for (int i = 0; i < 3; ++i) {
+    ids.push_back(clicked.AddHandler([&](Context&, const ControlClickedArgs&) { ++calls; }));
+  }
+  EXPECT_EQ(ids, (std::vector<unsigned>{0, 1, 2}));
+  EXPECT_EQ(started.AddHandler([](Context&, const DragStartedArgs&) {}), 0u);
+  EXPECT_TRUE(clicked.Notify(*ctx, ControlClickedArgs{}));
+  EXPECT_EQ(calls, 3);
+
+  Events untyped;
+  std::any received;
+  Context* receivedContext = nullptr;
+  untyped.AddHandler([&](Context& c, const std::any& state) {
+    receivedContext = &c;
+    received = state;
+  });
+  EXPECT_TRUE(untyped.Notify(*ctx, 42));
+  EXPECT_EQ(receivedContext, ctx.get());
+  EXPECT_EQ(std::any_cast<int>(received), 42);
+}
+
+TEST_F(ControlTest, TextLookFallsBackToTheStyle) {
+  ASSERT_TRUE(ctx->Fonts().CreateFontPath("default", "fonts/plain.ttf", 12));
+  ASSERT_TRUE(ctx->Fonts().CreateFontPath("title", "fonts/title.ttf", 40));
+  ControlBase control;
+  EXPECT_EQ(control.FontName(*ctx), "default");
+  EXPECT_EQ(control.ActualFont(*ctx), ctx->Fonts().Font("default"));
+  control.Font.Name = "title";
+  EXPECT_EQ(control.ActualFont(*ctx), ctx->Fonts().Font("title"));
+  control.Font.Name = "missing";
+  EXPECT_EQ(control.ActualFont(*ctx), nullptr);
+
+  style.Dimensions.TextPadding = 3;
+  control.TextPadding.Left = Length{1};
+  EXPECT_EQ(control.ActualTextPadding(*ctx), (Sides{1, 3, 3, 3}));
+}
+
+TEST_F(ControlTest, TextColorPrefersDisabledThenOwnThenFallback) {
+  const ulmix::Color own{1, 2, 3, 4};
+  const ulmix::Color fallback{5, 6, 7, 8};
+  struct Case {
+    bool disabled;
+    OptionalColor color;
+    ulmix::Color font;
+    ulmix::Color text;
+  } cases[] = {
+      {false, std::nullopt, fallback, style.Palette.Text},
+      {false, own, own, own},
+      {true, own, style.Palette.TextOnDisabled, style.Palette.TextOnDisabled},
+      {true, std::nullopt, style.Palette.TextOnDisabled, style.Palette.TextOnDisabled},
+  };
+  for (const Case& c : cases) {
+    ControlBase control;
+    control.Disabled = c.disabled;
+    control.Font.Color = c.color;
+    EXPECT_EQ(control.FontColor(*ctx, fallback), c.font);
+    EXPECT_EQ(control.TextColor(*ctx), c.text);
+  }
+}
+
+TEST(CachedValueTest, CalculatesOnlyWhenTheKeyChanges) {
+  RecordingRenderer renderer;
+  Style style = DefaultStyle();
+  auto ctx = newContext(renderer, style, std::make_shared<ControlBase>());
+  CachedValue<int> cache;
+  int calculations = 0;
+  std::string key = "default|Play";
+  auto get = [&] {
+    return cache.GetContext(
+        *ctx, [&](Context&) { return ++calculations; }, [&](Context&) { return key; });
+  };
+  EXPECT_EQ(get(), 1);
+  EXPECT_EQ(get(), 1);
+  key = "default|Quit";
+  EXPECT_EQ(get(), 2);
+
+  CachedValue<int> empty;
+  EXPECT_EQ(empty.GetContext(
+                *ctx, [](Context&) { return 7; }, [](Context&) { return std::string(); }),
+            0)
+      << "the empty key is the key of the initial value";
+}
+
+TEST(SidesTest, InsetRectShrinksOrCollapsesEachAxis) {
+  struct Case {
+    Sides sides;
+    RectangleF32 in;
+    RectangleF32 out;
+  } cases[] = {
+      {{1, 2, 3, 4}, RectF32(0, 0, 10, 10), RectF32(1, 2, 7, 6)},
+      {{8, 0, 8, 0}, RectF32(0, 0, 10, 10), RectF32(5, 0, 5, 10)},
+      {{2, 0, 6, 0}, RectF32(10, 0, 14, 10), RectF32(11, 0, 11, 10)},
+      {{0, 5, 0, 5}, RectF32(0, 0, 10, 10), RectF32(0, 5, 10, 5)},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.sides.InsetRect(c.in), c.out);
+
+  SideLengths onlyLeft;
+  onlyLeft.Left = Length{4};
+  EXPECT_EQ(onlyLeft.Zero(8), (Sides{4, 8, 8, 8}));
+}
+
+}  // namespace
+}  // namespace ulmix::ui

@@ -1,0 +1,114 @@
+#include "ulmix/ui/fonts.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "ulmix/ui/testing/recording_renderer.h"
+
+namespace ulmix::ui {
+namespace {
+
+using testing::FakeFont;
+using testing::RecordingRenderer;
+using testing::TextAlignCall;
+using testing::TextCall;
+using Names = std::vector<std::string>;
+
+class FontsTest : public ::testing::Test {
+ protected:
+  const FakeFont* fake(const std::string& name) {
+    return dynamic_cast<const FakeFont*>(fonts.Font(name));
+  }
+
+  RecordingRenderer renderer;
+  Fonts fonts{renderer};
+};
+
+TEST_F(FontsTest, CreatesAndFindsFontsByName) {
+  Result<ui::Font*> created = fonts.CreateFontPath("title", "fonts/Title.ttf", 40);
+  ASSERT_TRUE(created) << created.error().message;
+  EXPECT_EQ(*created, fonts.Font("title"));
+  ASSERT_NE(fake("title"), nullptr);
+  EXPECT_EQ(fake("title")->Name(), "fonts/Title.ttf");
+  EXPECT_EQ(fake("title")->Size(), 40);
+  EXPECT_EQ(fonts.Font("Title"), nullptr) << "names are exact";
+}
+
+TEST_F(FontsTest, ReplacingANameDestroysTheOldFont) {
+  ASSERT_TRUE(fonts.CreateFontPath("default", "fonts/a.ttf", 12));
+  ASSERT_TRUE(fonts.CreateFontPath("default", "fonts/b.ttf", 12));
+  EXPECT_EQ(renderer.Destroyed().DestroyedFonts, Names{"fonts/a.ttf"});
+  EXPECT_EQ(fake("default")->Name(), "fonts/b.ttf");
+
+  fonts.AddFont("default", std::make_unique<FakeFont>("fonts/c.ttf", 12, 8, 16));
+  EXPECT_EQ(renderer.Destroyed().DestroyedFonts, (Names{"fonts/a.ttf", "fonts/b.ttf"}));
+  EXPECT_EQ(fake("default")->Name(), "fonts/c.ttf");
+}
+
+TEST_F(FontsTest, AFailingCreationKeepsTheRegisteredFont) {
+  ASSERT_TRUE(fonts.CreateFontPath("score", "fonts/good.ttf", 20));
+  renderer.FailFont("fonts/broken.ttf", "couldn't open fonts/broken.ttf");
+  Result<ui::Font*> failed = fonts.CreateFontPath("score", "fonts/broken.ttf", 20);
+  ASSERT_FALSE(failed);
+  EXPECT_EQ(failed.error().message, "couldn't open fonts/broken.ttf");
+  EXPECT_EQ(fake("score")->Name(), "fonts/good.ttf");
+  EXPECT_TRUE(renderer.Destroyed().DestroyedFonts.empty());
+
+  EXPECT_FALSE(fonts.CreateFontPath("small", "fonts/broken.ttf", 10));
+  EXPECT_EQ(fonts.Font("small"), nullptr);
+}
+
+TEST_F(FontsTest, DrawsThroughTheNamedFontOrNotAtAll) {
+  ASSERT_TRUE(fonts.CreateFontPath("default", "fonts/a.ttf", 12));
+  const ulmix::Color white{255, 255, 255, 255};
+  fonts.Text("default", {1, 2}, white, "Play");
+  fonts.TextAlign("default", {3, 4}, white, "Quit", HorizontalAlignmentCenter);
+  fonts.Text("missing", {1, 2}, white, "Play");
+  fonts.TextAlign("missing", {3, 4}, white, "Quit", HorizontalAlignmentRight);
+
+  const ui::Font* font = fonts.Font("default");
+  EXPECT_EQ(renderer.CallsOf<TextCall>(), (std::vector<TextCall>{{font, {1, 2}, white, "Play"}}));
+  EXPECT_EQ(renderer.CallsOf<TextAlignCall>(),
+            (std::vector<TextAlignCall>{{font, {3, 4}, white, "Quit", HorizontalAlignmentCenter}}));
+  EXPECT_EQ(renderer.Calls().size(), 2u);
+}
+
+TEST_F(FontsTest, TextTextureNeedsARegisteredFont) {
+  auto missing = fonts.TextTexture("debug", {255, 255, 255, 255}, "Label");
+  ASSERT_FALSE(missing);
+  EXPECT_EQ(missing.error().message, "no font with name 'debug'");
+
+  ASSERT_TRUE(fonts.CreateFontPath("debug", "fonts/mono.ttf", 10));
+  auto texture = fonts.TextTexture("debug", {255, 255, 255, 255}, "Label");
+  ASSERT_TRUE(texture) << texture.error().message;
+  EXPECT_EQ((*texture)->Width(), 5 * 8);
+  EXPECT_EQ((*texture)->Height(), 16);
+}
+
+TEST_F(FontsTest, DestroyForgetsEveryFont) {
+  ASSERT_TRUE(fonts.CreateFontPath("default", "fonts/a.ttf", 12));
+  ASSERT_TRUE(fonts.CreateFontPath("title", "fonts/b.ttf", 40));
+  fonts.Destroy();
+  EXPECT_EQ(fonts.Font("default"), nullptr);
+  EXPECT_EQ(fonts.Font("title"), nullptr);
+  Names destroyed = renderer.Destroyed().DestroyedFonts;
+  std::sort(destroyed.begin(), destroyed.end());
+  EXPECT_EQ(destroyed, (Names{"fonts/a.ttf", "fonts/b.ttf"}));
+  fonts.Destroy();
+  EXPECT_EQ(renderer.Destroyed().DestroyedFonts.size(), 2u) << "nothing is destroyed twice";
+}
+
+TEST(FontsLifetimeTest, TheRegistryDestroysWhatItStillHolds) {
+  RecordingRenderer renderer;
+  {
+    auto fonts = NewFonts(renderer);
+    ASSERT_TRUE(fonts->CreateFontPath("default", "fonts/a.ttf", 12));
+  }
+  EXPECT_EQ(renderer.Destroyed().DestroyedFonts, Names{"fonts/a.ttf"});
+}
+
+}  // namespace
+}  // namespace ulmix::ui
