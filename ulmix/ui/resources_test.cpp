@@ -1,0 +1,231 @@
+#include "ulmix/ui/resources.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace ulmix::ui {
+namespace {
+namespace fs = std::filesystem;
+
+std::string slurp(std::istream& in) {
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return slurp(in);
+}
+
+void writeFile(const std::string& path, const std::string& content) {
+  fs::create_directories(fs::path(path).parent_path());
+  std::ofstream(path, std::ios::binary) << content;
+}
+
+// Reads a resource through a provider; an error comes back as "error: <message>".
+std::string contentOf(Resources& resources, const std::string& name) {
+  auto stream = resources.OpenResource(name);
+  if (!stream) return "error: " + stream.error().message;
+  return slurp(**stream);
+}
+
+// A provider over a real folder that counts its opens and remembers being destroyed.
+class recordingResources final : public Resources {
+ public:
+  recordingResources(std::string folder, std::vector<std::string>* destroyed,
+                     std::string destroyError = "")
+      : folder_(NewPathResources(std::make_unique<OSResources>(), std::move(folder))),
+        destroyed_(destroyed),
+        destroyError_(std::move(destroyError)) {}
+
+  Status Destroy() override {
+    destroyed_->push_back(destroyError_.empty() ? "ok" : destroyError_);
+    if (!destroyError_.empty()) return Fail(destroyError_);
+    return {};
+  }
+  Result<std::unique_ptr<std::istream>> OpenResource(const std::string& name) override {
+    ++Opens;
+    return folder_->OpenResource(name);
+  }
+
+  int Opens = 0;
+
+ private:
+  std::unique_ptr<Resources> folder_;
+  std::vector<std::string>* destroyed_;
+  std::string destroyError_;
+};
+
+class ResourcesTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    Result<Dir> made = NewTempDir("resources_test");
+    ASSERT_TRUE(made) << made.error().message;
+    dir = *made;
+    disk = dir.FilePath("disk");
+    store = dir.FilePath("store");
+  }
+  void TearDown() override { ASSERT_TRUE(dir.Destroy()); }
+
+  Dir dir;
+  std::string disk;
+  std::string store;
+  std::vector<std::string> destroyed;
+};
+
+TEST_F(ResourcesTest, OSResourcesOpenAndFetchRealFiles) {
+  writeFile(dir.FilePath("textures.txt"), "cube = images/cube.png\n");
+  OSResources os;
+  EXPECT_EQ(contentOf(os, dir.FilePath("textures.txt")), "cube = images/cube.png\n");
+  EXPECT_EQ(os.FetchResource(dir.FilePath("textures.txt")), dir.FilePath("textures.txt"));
+
+  std::string missing = dir.FilePath("missing.png");
+  EXPECT_EQ(contentOf(os, missing), "error: open " + missing + ": No such file or directory");
+  ASSERT_FALSE(os.FetchResource(missing));
+  EXPECT_NE(os.FetchResource(missing).error().message.find(missing), std::string::npos);
+  EXPECT_TRUE(contentOf(os, dir.Path).starts_with("error: ")) << "a folder is no resource";
+  EXPECT_TRUE(os.Destroy());
+}
+
+TEST_F(ResourcesTest, PathResourcesOpenInsideTheirFolder) {
+  writeFile(dir.FilePath("resources/fonts/FiraMono-Regular.ttf"), "font bytes");
+  writeFile(dir.FilePath("fonts/FiraMono-Regular.ttf"), "outside");
+  auto resources = NewPathResources(std::make_unique<OSResources>(), dir.FilePath("resources"));
+  EXPECT_EQ(contentOf(*resources, "fonts/FiraMono-Regular.ttf"), "font bytes");
+  EXPECT_EQ(contentOf(*resources, "./fonts//FiraMono-Regular.ttf"), "font bytes");
+  EXPECT_EQ(contentOf(*resources, "/fonts/FiraMono-Regular.ttf"), "font bytes");
+}
+
+TEST_F(ResourcesTest, PathResourcesDestroyTheirSource) {
+  PathResources resources(std::make_unique<recordingResources>(disk, &destroyed, "busy"), "x");
+  Status status = resources.Destroy();
+  ASSERT_FALSE(status);
+  EXPECT_EQ(status.error().message, "busy");
+  EXPECT_EQ(destroyed, std::vector<std::string>{"busy"});
+}
+
+TEST_F(ResourcesTest, FallbackChainPrefersTheFirstProvider) {
+  writeFile(disk + "/images/star.png", "from disk");
+  writeFile(store + "/images/star.png", "built in");
+  writeFile(store + "/textures.txt", "built-in list");
+  auto chain = NewFallbackResources(std::make_unique<recordingResources>(disk, &destroyed),
+                                    std::make_unique<recordingResources>(store, &destroyed));
+  struct Case {
+    std::string name, content;
+  } cases[] = {
+      {"images/star.png", "from disk"},
+      {"textures.txt", "built-in list"},
+      {"fonts/none.ttf", "error: open " + store + "/fonts/none.ttf: No such file or directory"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(contentOf(*chain, c.name), c.content) << c.name;
+}
+
+TEST_F(ResourcesTest, FallbackChainDestroysBothAndReportsTheFirstError) {
+  struct Case {
+    std::string first, second, reported;
+  } cases[] = {
+      {"", "", ""},
+      {"first failed", "", "first failed"},
+      {"", "second failed", "second failed"},
+      {"first failed", "second failed", "first failed"},
+  };
+  for (const Case& c : cases) {
+    destroyed.clear();
+    auto chain =
+        NewFallbackResources(std::make_unique<recordingResources>(disk, &destroyed, c.first),
+                             std::make_unique<recordingResources>(store, &destroyed, c.second));
+    Status status = chain->Destroy();
+    EXPECT_EQ(status ? "" : status.error().message, c.reported);
+    std::vector<std::string> expected{c.first.empty() ? "ok" : c.first,
+                                      c.second.empty() ? "ok" : c.second};
+    EXPECT_EQ(destroyed, expected) << "both are destroyed, first one first";
+  }
+}
+
+class CopyResourcesTest : public ResourcesTest {
+ protected:
+  void SetUp() override {
+    ResourcesTest::SetUp();
+    writeFile(store + "/fonts/FiraMono-Regular.ttf", "font v1");
+  }
+
+  std::unique_ptr<CopyResources> newCopy(bool mustCopyBeforeOpen) {
+    auto source = std::make_unique<recordingResources>(store, &destroyed);
+    source_ = source.get();
+    auto made = NewCopyResources("resources_test_copy", std::move(source), mustCopyBeforeOpen);
+    EXPECT_TRUE(made) << made.error().message;
+    return made ? std::move(*made) : nullptr;
+  }
+  int sourceOpens() const { return source_->Opens; }
+
+ private:
+  recordingResources* source_ = nullptr;
+};
+
+TEST_F(CopyResourcesTest, FetchCopiesAResourceOnceIntoItsOwnFolder) {
+  auto copy = newCopy(false);
+  Result<std::string> path = copy->FetchResource("fonts/FiraMono-Regular.ttf");
+  ASSERT_TRUE(path) << path.error().message;
+  EXPECT_TRUE(fs::path(*path).parent_path().parent_path().filename().string().starts_with(
+      "resources_test_copy"));
+  EXPECT_EQ(readFile(*path), "font v1");
+
+  writeFile(store + "/fonts/FiraMono-Regular.ttf", "font v2");
+  EXPECT_EQ(copy->FetchResource("fonts/FiraMono-Regular.ttf"), *path);
+  EXPECT_EQ(readFile(*path), "font v1") << "later changes of the source are not seen";
+  EXPECT_EQ(sourceOpens(), 1);
+  ASSERT_TRUE(copy->Destroy());
+}
+
+TEST_F(CopyResourcesTest, AFailedFetchLeavesNoCopyAndIsTriedAgain) {
+  auto copy = newCopy(false);
+  EXPECT_FALSE(copy->FetchResource("fonts/Missing.ttf"));
+  writeFile(store + "/fonts/Missing.ttf", "now there");
+  Result<std::string> path = copy->FetchResource("fonts/Missing.ttf");
+  ASSERT_TRUE(path);
+  EXPECT_EQ(readFile(*path), "now there");
+  EXPECT_EQ(sourceOpens(), 2);
+  ASSERT_TRUE(copy->Destroy());
+}
+
+TEST_F(CopyResourcesTest, OpenStreamsFromTheSourceUnlessCopyingIsRequired) {
+  for (bool mustCopy : {false, true}) {
+    auto copy = newCopy(mustCopy);
+    EXPECT_EQ(contentOf(*copy, "fonts/FiraMono-Regular.ttf"), "font v1");
+    writeFile(store + "/fonts/FiraMono-Regular.ttf", "font v2");
+    EXPECT_EQ(contentOf(*copy, "fonts/FiraMono-Regular.ttf"), mustCopy ? "font v1" : "font v2");
+    EXPECT_EQ(sourceOpens(), mustCopy ? 1 : 2) << "with mustCopy " << mustCopy;
+    ASSERT_TRUE(copy->Destroy());
+    writeFile(store + "/fonts/FiraMono-Regular.ttf", "font v1");
+  }
+}
+
+TEST_F(CopyResourcesTest, DestroyRemovesTheFolderButNotTheSource) {
+  auto copy = newCopy(true);
+  std::string path = copy->FetchResource("fonts/FiraMono-Regular.ttf").value();
+  std::string folder = fs::path(path).parent_path().parent_path().string();
+  ASSERT_TRUE(fs::is_directory(folder));
+  ASSERT_TRUE(copy->Destroy());
+  EXPECT_FALSE(fs::exists(folder));
+  EXPECT_TRUE(destroyed.empty());
+  EXPECT_EQ(contentOf(*copy->Source, "fonts/FiraMono-Regular.ttf"), "font v1");
+}
+
+TEST_F(CopyResourcesTest, ATemporaryFolderThatCannotBeMadeIsTheError) {
+  const char* old = std::getenv("TMPDIR");
+  std::string saved = old ? old : "";
+  ::setenv("TMPDIR", dir.FilePath("missing").c_str(), 1);
+  auto made = NewCopyResources("sdlui", std::make_unique<OSResources>(), false);
+  if (old) {
+    ::setenv("TMPDIR", saved.c_str(), 1);
+  } else {
+    ::unsetenv("TMPDIR");
+  }
+  EXPECT_FALSE(made);
+}
+
+}  // namespace
+}  // namespace ulmix::ui
