@@ -1,0 +1,116 @@
+#include "ulmix/ui/textures.h"
+
+#include <utility>
+
+#include "ulmix/image_decode.h"
+#include "ulmix/resample.h"
+#include "ulmix/ui/image_source.h"
+#include "ulmix/ui/renderer.h"
+#include "ulmix/ui/texture.h"
+
+namespace ulmix::ui {
+namespace {
+
+// Refuses NaN and infinities along with sizes below one pixel or beyond the image limit.
+bool isSide(double length) {
+  return length >= 1 && length <= kMaxImageSide;
+}
+
+}  // namespace
+
+ui::Texture* ScaledTextures::Find(float scale) const {
+  auto found = copies_.find(scale);
+  return found == copies_.end() ? nullptr : found->second.get();
+}
+
+ui::Texture* ScaledTextures::Add(float scale, std::unique_ptr<ui::Texture> copy) {
+  return copies_.try_emplace(scale, std::move(copy)).first->second.get();
+}
+
+void ScaledTextures::Destroy() {
+  for (auto& [scale, copy] : copies_) (void)copy->Destroy();
+  copies_.clear();
+}
+
+Textures::Textures(Renderer& renderer) : render_(renderer) {}
+
+Textures::~Textures() {
+  Destroy();
+}
+
+Result<ui::Texture*> Textures::CreateTextureGo(const std::string& name, const ulmix::Image& image,
+                                               bool keepSource) {
+  return createTexture(name, [&] { return render_.CreateTextureGo(image, keepSource); });
+}
+
+Result<ui::Texture*> Textures::CreateTexturePath(const std::string& name, const std::string& path,
+                                                 bool keepSource) {
+  return createTexture(name, [&] { return render_.CreateTexturePath(path, keepSource); });
+}
+
+Result<ui::Texture*> Textures::createTexture(
+    const std::string& name, const std::function<Result<std::unique_ptr<ui::Texture>>()>& create) {
+  auto texture = create();
+  if (!texture) return std::unexpected(texture.error());
+  ui::Texture* created = texture->get();
+  AddTexture(name, std::move(*texture));
+  return created;
+}
+
+void Textures::AddTexture(const std::string& name, std::unique_ptr<ui::Texture> texture) {
+  std::unique_ptr<ui::Texture>& slot = textures_[name];
+  if (slot) (void)slot->Destroy();
+  slot = std::move(texture);
+}
+
+void Textures::Destroy() {
+  for (auto& [name, texture] : textures_) {
+    if (texture) (void)texture->Destroy();
+  }
+  textures_.clear();
+  for (auto& [id, copies] : scaled_) copies.Destroy();
+  scaled_.clear();
+}
+
+ui::Texture* Textures::Texture(const std::string& name) const {
+  auto found = textures_.find(name);
+  return found == textures_.end() ? nullptr : found->second.get();
+}
+
+ui::Texture* Textures::Scaled(ui::Texture& texture, float scale) {
+  if (!(scale > 0)) return nullptr;
+  if (scale == 1.0f) return &texture;
+  if (auto cache = scaled_.find(texture.Id()); cache != scaled_.end()) {
+    if (ui::Texture* copy = cache->second.Find(scale)) return copy;
+  }
+  std::unique_ptr<ui::Texture> copy = ScaleTexture(render_, texture, scale);
+  if (!copy) return nullptr;
+  return scaled_[texture.Id()].Add(scale, std::move(copy));
+}
+
+ui::Texture* Textures::ScaledByName(const std::string& name, float scale) {
+  ui::Texture* texture = Texture(name);
+  return texture != nullptr ? Scaled(*texture, scale) : nullptr;
+}
+
+std::unique_ptr<Textures> NewTextures(Renderer& renderer) {
+  return std::make_unique<Textures>(renderer);
+}
+
+std::unique_ptr<ui::Texture> ScaleTexture(Renderer& renderer, ui::Texture& texture, float scale) {
+  const float width = static_cast<float>(texture.Width()) * scale;
+  if (!isSide(width)) return nullptr;
+  const int w = static_cast<int>(width);
+  ImageSource* source = texture.AsImageSource();
+  if (source == nullptr) return nullptr;
+  auto image = source->CreateImage();
+  if (!image || image->Empty()) return nullptr;
+  const double height = image->Height / (static_cast<double>(image->Width) / w) + 0.7;
+  if (!isSide(height)) return nullptr;
+  ulmix::Image resampled = Resample(*image, w, static_cast<int>(height));
+  if (resampled.Empty()) return nullptr;
+  auto copy = renderer.CreateTextureGo(resampled, false);
+  return copy ? std::move(*copy) : nullptr;
+}
+
+}  // namespace ulmix::ui

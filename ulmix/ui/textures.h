@@ -1,0 +1,89 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "ulmix/error.h"
+#include "ulmix/image.h"
+
+namespace ulmix::ui {
+
+class Renderer;
+class Texture;
+
+// The resampled copies of one texture, by scale factor (compared exactly).
+class ScaledTextures {
+ public:
+  // The copy made at exactly `scale`; null when there is none yet.
+  ui::Texture* Find(float scale) const;
+  // Keeps `copy` as the copy at `scale` and returns it.
+  ui::Texture* Add(float scale, std::unique_ptr<ui::Texture> copy);
+  // Destroys every copy (errors are ignored) and forgets them.
+  void Destroy();
+
+ private:
+  std::map<float, std::unique_ptr<ui::Texture>> copies_;
+};
+
+// The named textures of one run, owned by the context, and for each texture the copies
+// resampled at the scales it was asked for. Registering a texture under a name that is
+// taken destroys the texture registered there before; a failing creation leaves the
+// registry as it was.
+//
+// The scale cache knows a texture by its Id, never by its address: a texture destroyed
+// and replaced under its name may be given the same address, and must not be served the
+// old texture's copies. Copies of a replaced texture stay until the registry is destroyed.
+class Textures {
+ public:
+  explicit Textures(Renderer& renderer);
+  Textures(const Textures&) = delete;
+  Textures& operator=(const Textures&) = delete;
+  // Destroys every texture still held.
+  ~Textures();
+
+  // Creates a texture of the image and registers it under `name`. The renderer's error is
+  // returned unchanged, and nothing is registered then. The texture stays the registry's.
+  Result<ui::Texture*> CreateTextureGo(const std::string& name, const ulmix::Image& image,
+                                       bool keepSource);
+  // Creates a texture of the image resource `path` and registers it under `name`.
+  Result<ui::Texture*> CreateTexturePath(const std::string& name, const std::string& path,
+                                         bool keepSource);
+  // Registers a texture created elsewhere under `name`.
+  void AddTexture(const std::string& name, std::unique_ptr<ui::Texture> texture);
+  // Destroys every registered texture and every scaled copy (errors are ignored) and
+  // forgets them all.
+  void Destroy();
+
+  // The texture registered under `name`; null when there is none.
+  ui::Texture* Texture(const std::string& name) const;
+  // `texture` resampled by `scale`, made once per texture and exact scale and then kept.
+  // 1.0 gives `texture` itself; null for a scale <= 0 and whenever no copy can be made.
+  ui::Texture* Scaled(ui::Texture& texture, float scale);
+  // Scaled of the texture registered under `name`; null when there is none.
+  ui::Texture* ScaledByName(const std::string& name, float scale);
+
+ private:
+  Result<ui::Texture*> createTexture(
+      const std::string& name, const std::function<Result<std::unique_ptr<ui::Texture>>()>& create);
+
+  Renderer& render_;
+  std::map<std::string, std::unique_ptr<ui::Texture>> textures_;
+  std::unordered_map<std::uint64_t, ScaledTextures> scaled_;
+};
+
+// An empty registry bound to `renderer`.
+std::unique_ptr<Textures> NewTextures(Renderer& renderer);
+
+// One copy of `texture` resampled by `scale`, not cached: the width is trunc(Width() *
+// scale) in 32-bit floats, the height keeps the aspect ratio of the texture's image
+// (trunc(height / (width / w) + 0.7)). Null when the width comes to 0, when a side would
+// exceed kMaxImageSide, when the texture does not keep its source, or when its image cannot
+// be made, resampled or uploaded. The copy does not keep its source and so cannot be
+// scaled again.
+std::unique_ptr<ui::Texture> ScaleTexture(Renderer& renderer, ui::Texture& texture, float scale);
+
+}  // namespace ulmix::ui

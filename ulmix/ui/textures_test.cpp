@@ -1,0 +1,215 @@
+#include "ulmix/ui/textures.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "ulmix/ui/image_source.h"
+#include "ulmix/ui/testing/recording_renderer.h"
+#include "ulmix/ui/testing/recording_texture.h"
+
+namespace ulmix::ui {
+namespace {
+
+using testing::RecordingRenderer;
+using testing::RecordingTexture;
+
+Image filled(int width, int height, Color color) {
+  Image image(width, height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) image.Set(x, y, color);
+  }
+  return image;
+}
+
+const Color kRed{255, 0, 0, 255};
+const Color kBlue{0, 0, 255, 255};
+
+// The image a texture of the recording renderer was made of.
+const Image& madeOf(const Texture& texture) {
+  return *dynamic_cast<const RecordingTexture&>(texture).Made().Image;
+}
+
+class TexturesTest : public ::testing::Test {
+ protected:
+  Texture& add(const std::string& name, int width, int height, bool keepSource = true,
+               Color color = kRed) {
+    auto texture = textures.CreateTextureGo(name, filled(width, height, color), keepSource);
+    EXPECT_TRUE(texture) << texture.error().message;
+    return **texture;
+  }
+
+  RecordingRenderer renderer;
+  Textures textures{renderer};
+};
+
+struct scaleCase {
+  const char* Name;
+  int Width, Height;
+  float Scale;
+  std::optional<geom::Point> Want;  // none: no copy
+};
+
+class ScaledSize : public TexturesTest, public ::testing::WithParamInterface<scaleCase> {};
+
+TEST_P(ScaledSize, FollowsTheWidthAndTheAspectRatio) {
+  const scaleCase& c = GetParam();
+  add("art", c.Width, c.Height);
+  Texture* copy = textures.ScaledByName("art", c.Scale);
+  if (!c.Want) {
+    EXPECT_EQ(copy, nullptr);
+    return;
+  }
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ((geom::Point{copy->Width(), copy->Height()}), *c.Want);
+  // Resampled from the texture's own image: a uniform area stays exactly its colour.
+  EXPECT_EQ(madeOf(*copy), filled(static_cast<int>(c.Want->X), static_cast<int>(c.Want->Y), kRed));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, ScaledSize,
+    ::testing::Values(
+        // h = 50 / (100 / 50) + 0.7 = 25.7, truncated.
+        scaleCase{"Half", 100, 50, 0.5f, geom::Point{50, 25}},
+        // The 0.7 lifts 3.5 to 4.2: the height rounds up from a half.
+        scaleCase{"HeightRoundsUpFromAHalf", 10, 7, 0.5f, geom::Point{5, 4}},
+        scaleCase{"HeightBelowAHalfRoundsDown", 10, 3, 0.5f, geom::Point{5, 2}},
+        scaleCase{"StripTwoFifths", 2560, 128, 0.4f, geom::Point{1024, 51}},
+        scaleCase{"Tile", 128, 128, 0.49f, geom::Point{62, 62}},
+        scaleCase{"Enlarge", 10, 10, 2.5f, geom::Point{25, 25}},
+        scaleCase{"WidthTruncatedToOne", 3, 3, 0.34f, geom::Point{1, 1}},
+        scaleCase{"WidthZero", 3, 3, 0.2f, std::nullopt},
+        scaleCase{"Zero", 100, 50, 0.0f, std::nullopt},
+        scaleCase{"Negative", 100, 50, -0.5f, std::nullopt},
+        scaleCase{"NotANumber", 100, 50, std::numeric_limits<float>::quiet_NaN(), std::nullopt},
+        scaleCase{"Infinite", 100, 50, std::numeric_limits<float>::infinity(), std::nullopt}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(TexturesTest, OneIsTheTextureItselfAndCachesNothing) {
+  Texture& art = add("art", 100, 50);
+  const std::uint64_t artId = art.Id();
+  EXPECT_EQ(textures.ScaledByName("art", 1.0f), &art);
+  textures.Destroy();
+  EXPECT_EQ(renderer.Destroyed().DestroyedTextures, std::vector<std::uint64_t>{artId});
+}
+
+TEST_F(TexturesTest, SameTextureAndScaleGiveTheSameCopyMadeOnce) {
+  Texture& art = add("art", 100, 50);
+  Texture* half = textures.Scaled(art, 0.5f);
+  ASSERT_NE(half, nullptr);
+  EXPECT_EQ(textures.Scaled(art, 0.5f), half);
+  EXPECT_EQ(textures.ScaledByName("art", 0.5f), half);
+
+  Texture* third = textures.Scaled(art, 0.33f);
+  ASSERT_NE(third, nullptr);
+  EXPECT_NE(third, half);
+  // Scales are told apart exactly, not by rounding the size: 0.5 and 0.501 give the same
+  // 50 x 25 size but are two entries.
+  Texture* almostHalf = textures.Scaled(art, 0.501f);
+  ASSERT_NE(almostHalf, nullptr);
+  EXPECT_NE(almostHalf, half);
+
+  textures.Destroy();
+  EXPECT_EQ(renderer.Destroyed().DestroyedTextures.size(), 4u);  // art and three copies
+}
+
+TEST_F(TexturesTest, TextureWithoutItsSourceIsNeverScaled) {
+  Texture& art = add("art", 100, 50, /*keepSource=*/false);
+  for (float scale : {0.5f, 2.0f, 0.25f}) EXPECT_EQ(textures.Scaled(art, scale), nullptr);
+  EXPECT_EQ(textures.Scaled(art, 1.0f), &art);
+}
+
+TEST_F(TexturesTest, UnregisteredNameGivesNothing) {
+  EXPECT_EQ(textures.Texture("nothing"), nullptr);
+  EXPECT_EQ(textures.ScaledByName("nothing", 0.5f), nullptr);
+  EXPECT_EQ(textures.ScaledByName("nothing", 1.0f), nullptr);
+}
+
+// The old texture is destroyed; its copy stays cached under the old texture. A later
+// texture is often given a destroyed one's address (the allocator reuses it; replacing a
+// name twice is enough), and must still get copies of its own: every copy has to be of its
+// own texture's colour.
+TEST_F(TexturesTest, ReplacedTextureIsNeverServedTheOldCopies) {
+  Texture& first = add("art", 100, 50, true, kRed);
+  const std::uint64_t firstId = first.Id();
+  Texture* firstCopy = textures.ScaledByName("art", 0.5f);
+  ASSERT_NE(firstCopy, nullptr);
+  const std::uint64_t firstCopyId = firstCopy->Id();
+
+  for (std::uint8_t round = 1; round <= 8; ++round) {
+    const Color color{0, static_cast<std::uint8_t>(30 * round), 255, 255};
+    add("art", 100, 50, true, color);
+    if (round % 2 == 1) continue;
+    Texture* copy = textures.ScaledByName("art", 0.5f);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(madeOf(*copy), filled(50, 25, color)) << "round " << int(round);
+  }
+
+  const auto& destroyed = renderer.Destroyed().DestroyedTextures;
+  EXPECT_NE(std::find(destroyed.begin(), destroyed.end(), firstId), destroyed.end());
+  EXPECT_EQ(std::find(destroyed.begin(), destroyed.end(), firstCopyId), destroyed.end())
+      << "copies stay until the registry is destroyed";
+  textures.Destroy();
+  EXPECT_NE(std::find(destroyed.begin(), destroyed.end(), firstCopyId), destroyed.end());
+}
+
+TEST_F(TexturesTest, FailingRegistrationKeepsTheTextureThere) {
+  Texture& first = add("art", 100, 50);
+  renderer.FailTextures("out of texture memory");
+  auto second = textures.CreateTextureGo("art", filled(4, 4, kBlue), true);
+  ASSERT_FALSE(second);
+  EXPECT_EQ(second.error().message, "out of texture memory");
+  EXPECT_EQ(textures.Texture("art"), &first);
+  EXPECT_TRUE(renderer.Destroyed().DestroyedTextures.empty());
+}
+
+TEST_F(TexturesTest, CreateTexturePathRegistersTheResourceOrPassesItsErrorOn) {
+  renderer.AddImage("images/star.png", filled(40, 20, kRed));
+  auto star = textures.CreateTexturePath("star", "images/star.png", true);
+  ASSERT_TRUE(star) << star.error().message;
+  EXPECT_EQ(textures.Texture("star"), *star);
+  EXPECT_EQ(dynamic_cast<RecordingTexture&>(**star).Made().Path, "images/star.png");
+  ASSERT_NE(textures.ScaledByName("star", 0.5f), nullptr);
+
+  renderer.FailTextures("cannot decode");
+  auto broken = textures.CreateTexturePath("star", "images/star.png", true);
+  ASSERT_FALSE(broken);
+  EXPECT_EQ(broken.error().message, "cannot decode");
+  EXPECT_EQ(textures.Texture("star"), *star);
+}
+
+// A copy that cannot be made is not cached: once the cause is gone, the next frame gets it.
+TEST_F(TexturesTest, FailedCopyIsRetriedLater) {
+  Texture& art = add("art", 100, 50);
+  renderer.FailTextures("out of texture memory");
+  EXPECT_EQ(textures.Scaled(art, 0.5f), nullptr);
+  renderer.FailTextures(std::nullopt);
+  EXPECT_NE(textures.Scaled(art, 0.5f), nullptr);
+}
+
+TEST_F(TexturesTest, TextureWhoseImageCannotBeMadeAgainIsNotScaled) {
+  struct vanished final : ImageSource {
+    Result<Image> CreateImage() override { return Fail("the file is gone"); }
+  };
+  textures.AddTexture("art", std::make_unique<RecordingTexture>(100, 50, RecordingTexture::Origin{},
+                                                                std::make_shared<vanished>()));
+  EXPECT_EQ(textures.ScaledByName("art", 0.5f), nullptr);
+}
+
+TEST_F(TexturesTest, DestroyReleasesEverythingAndForgetsIt) {
+  add("a", 10, 10);
+  add("b", 20, 20);
+  ASSERT_NE(textures.ScaledByName("a", 0.5f), nullptr);
+  ASSERT_NE(textures.ScaledByName("b", 2.0f), nullptr);
+  textures.Destroy();
+  EXPECT_EQ(renderer.Destroyed().DestroyedTextures.size(), 4u);
+  EXPECT_EQ(textures.Texture("a"), nullptr);
+  EXPECT_EQ(textures.ScaledByName("b", 2.0f), nullptr);
+}
+
+}  // namespace
+}  // namespace ulmix::ui
