@@ -178,26 +178,47 @@ bool ownsEdge(const glm::dvec3& a, const glm::dvec3& b) {
   return dy < 0 || (dy == 0 && b.x - a.x > 0);
 }
 
-bool covers(double weight, bool ownsIt) {
-  return weight > 0 || (weight == 0 && ownsIt);
-}
+// The edge function of one side of a triangle, positive inside. It is always evaluated
+// from the corner that comes first in a fixed order, so that the two triangles sharing an
+// edge get exactly opposite values and a pixel centre on it goes to exactly one of them.
+class EdgeFunction {
+ public:
+  EdgeFunction(const glm::dvec3& from, const glm::dvec3& to) : owned_(ownsEdge(from, to)) {
+    bool forward = from.x < to.x || (from.x == to.x && from.y < to.y);
+    const glm::dvec3& origin = forward ? from : to;
+    const glm::dvec3& end = forward ? to : from;
+    originX_ = origin.x;
+    originY_ = origin.y;
+    dx_ = end.x - origin.x;
+    dy_ = end.y - origin.y;
+    sign_ = forward ? 1 : -1;
+  }
+
+  // The part that depends on the row only.
+  double RowTerm(double py) const { return dx_ * (py - originY_); }
+  double At(double rowTerm, double px) const { return sign_ * (rowTerm - dy_ * (px - originX_)); }
+  bool Covers(double value) const { return value > 0 || (value == 0 && owned_); }
+
+  // Along a row the value is Slope() * px + At(rowTerm, 0).
+  double Slope() const { return -sign_ * dy_; }
+
+ private:
+  bool owned_;
+  double originX_, originY_, dx_, dy_, sign_;
+};
 
 struct Span {
   int first, last;
 };
 
-// The pixels of row `py` that may lie inside the triangle (with a pixel to spare on each
-// side for rounding), so that thin triangles do not walk their whole bounding box.
-Span rowSpan(const glm::dvec3& a, const glm::dvec3& b, const glm::dvec3& c, double py, int minX,
-             int maxX) {
+// The pixels of a row that may lie inside the triangle (with a pixel to spare on each side
+// for rounding), so that thin triangles do not walk their whole bounding box.
+Span rowSpan(const std::array<EdgeFunction, 3>& edges, const std::array<double, 3>& rowTerms,
+             int minX, int maxX) {
   double low = minX, high = maxX + 1;
-  const glm::dvec3* corners[3] = {&a, &b, &c};
   for (int i = 0; i < 3; ++i) {
-    const glm::dvec3& from = *corners[i];
-    const glm::dvec3& to = *corners[(i + 1) % 3];
-    // edge(from, to, px, py) = slope * px + offset, inside where it is not negative.
-    double slope = -(to.y - from.y);
-    double offset = edge(from, to, 0, py);
+    double slope = edges[i].Slope();
+    double offset = edges[i].At(rowTerms[i], 0);
     if (slope > 0) {
       low = std::max(low, -offset / slope);
     } else if (slope < 0) {
@@ -213,6 +234,24 @@ Span rowSpan(const glm::dvec3& a, const glm::dvec3& b, const glm::dvec3& c, doub
 }
 
 }  // namespace
+
+[[gnu::always_inline]] inline void RenderContext::writeFragment(std::size_t index,
+                                                                const glm::dvec4& colour) {
+  std::uint8_t* pixel = colour_.Pix.data() + index * 4;
+  if (colour.a >= 1) {
+    for (int i = 0; i < 4; ++i) pixel[i] = truncatedChannel(colour[i]);
+    return;
+  }
+  // Straight-alpha source over.
+  double below = pixel[3] / 255.0;
+  double alpha = colour.a + below * (1 - colour.a);
+  if (alpha <= 0) return;
+  for (int i = 0; i < 3; ++i) {
+    double mixed = (colour[i] * colour.a + pixel[i] / 255.0 * below * (1 - colour.a)) / alpha;
+    pixel[i] = truncatedChannel(mixed);
+  }
+  pixel[3] = truncatedChannel(alpha);
+}
 
 void RenderContext::rasterize(ScreenVertex a, ScreenVertex b, ScreenVertex c) {
   // Counter-clockwise with Y up is clockwise on the screen, where Y runs down: that is a
@@ -231,21 +270,25 @@ void RenderContext::rasterize(ScreenVertex a, ScreenVertex b, ScreenVertex c) {
   int maxY = std::min(Height() - 1,
                       static_cast<int>(std::ceil(std::max({a.Screen.y, b.Screen.y, c.Screen.y}))));
 
-  bool ownsBC = ownsEdge(b.Screen, c.Screen), ownsCA = ownsEdge(c.Screen, a.Screen),
-       ownsAB = ownsEdge(a.Screen, b.Screen);
+  // Edge i lies opposite corner i, so its value weighs that corner.
+  const std::array<EdgeFunction, 3> edges = {EdgeFunction(b.Screen, c.Screen),
+                                             EdgeFunction(c.Screen, a.Screen),
+                                             EdgeFunction(a.Screen, b.Screen)};
   // The meshes are shaded flat: when the corners share one normal, its light is the same
   // for every fragment.
   bool flat = a.Normal == b.Normal && b.Normal == c.Normal;
   PhongShader::SurfaceLight flatSurface = shader_.Surface(a.Normal);
   for (int y = minY; y <= maxY; ++y) {
     double py = y + 0.5;
-    auto [first, last] = rowSpan(a.Screen, b.Screen, c.Screen, py, minX, maxX);
+    const std::array<double, 3> rowTerms = {edges[0].RowTerm(py), edges[1].RowTerm(py),
+                                            edges[2].RowTerm(py)};
+    auto [first, last] = rowSpan(edges, rowTerms, minX, maxX);
     for (int x = first; x <= last; ++x) {
       double px = x + 0.5;
-      double wa = edge(b.Screen, c.Screen, px, py);
-      double wb = edge(c.Screen, a.Screen, px, py);
-      double wc = edge(a.Screen, b.Screen, px, py);
-      if (!covers(wa, ownsBC) || !covers(wb, ownsCA) || !covers(wc, ownsAB)) continue;
+      double wa = edges[0].At(rowTerms[0], px);
+      double wb = edges[1].At(rowTerms[1], px);
+      double wc = edges[2].At(rowTerms[2], px);
+      if (!edges[0].Covers(wa) || !edges[1].Covers(wb) || !edges[2].Covers(wc)) continue;
       double la = wa * inverseArea, lb = wb * inverseArea, lc = wc * inverseArea;
       double depth = la * a.Screen.z + lb * b.Screen.z + lc * c.Screen.z;
       std::size_t index = static_cast<std::size_t>(y) * Width() + x;
@@ -260,23 +303,6 @@ void RenderContext::rasterize(ScreenVertex a, ScreenVertex b, ScreenVertex c) {
       }
     }
   }
-}
-
-void RenderContext::writeFragment(std::size_t index, const glm::dvec4& colour) {
-  std::uint8_t* pixel = colour_.Pix.data() + index * 4;
-  if (colour.a >= 1) {
-    for (int i = 0; i < 4; ++i) pixel[i] = truncatedChannel(colour[i]);
-    return;
-  }
-  // Straight-alpha source over.
-  double below = pixel[3] / 255.0;
-  double alpha = colour.a + below * (1 - colour.a);
-  if (alpha <= 0) return;
-  for (int i = 0; i < 3; ++i) {
-    double mixed = (colour[i] * colour.a + pixel[i] / 255.0 * below * (1 - colour.a)) / alpha;
-    pixel[i] = truncatedChannel(mixed);
-  }
-  pixel[3] = truncatedChannel(alpha);
 }
 
 }  // namespace zolp2021

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <string_view>
 #include <vector>
 
@@ -32,17 +33,29 @@ struct PhongShader {
   // The colour of a fragment at model-space `position` with the normal `normal`; each
   // channel at most 1, alpha the object's.
   glm::dvec4 Shade(const glm::dvec3& position, const glm::dvec3& normal) const;
-  glm::dvec4 Shade(const glm::dvec3& position, const SurfaceLight& surface) const {
+  [[gnu::always_inline]] glm::dvec4 Shade(const glm::dvec3& position,
+                                          const SurfaceLight& surface) const {
     glm::dvec3 light = surface.Light;
     if (surface.Specular) {
       glm::dvec3 toCamera = CameraPosition - position;
-      double specularFactor = glm::dot(toCamera, surface.Reflected) / glm::length(toCamera);
-      if (specularFactor > 0) light += SpecularColor * integerPower(specularFactor, SpecularPower);
+      double alongReflection = glm::dot(toCamera, surface.Reflected);
+      if (alongReflection > 0) {
+        // The cosine squared, since toCamera is not normalised: a square root saved for
+        // nearly every fragment.
+        double squared = alongReflection * alongReflection / glm::dot(toCamera, toCamera);
+        light += SpecularColor * specularPower(squared);
+      }
     }
     return glm::dvec4(glm::min(glm::dvec3(ObjectColor) * light, glm::dvec3(1)), ObjectColor.a);
   }
 
  private:
+  // s^SpecularPower from s^2.
+  double specularPower(double squared) const {
+    if (SpecularPower % 2 == 0) return integerPower(squared, SpecularPower / 2);
+    return integerPower(std::sqrt(squared), SpecularPower);
+  }
+
   // s^n by repeated squaring: the specular term is evaluated for nearly every fragment.
   static double integerPower(double s, int n) {
     double result = 1;
