@@ -1,7 +1,11 @@
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 #include "ulmix/sdlui/renderer.h"
 #include "ulmix/sdlui/renderer_factory.h"
+#include "ulmix/sdlui/sdl_fixture.h"
 #include "ulmix/ui/renderer_factory.h"
 
 namespace ulmix::sdlui {
@@ -10,6 +14,7 @@ namespace {
 // Nothing in this program refers to the registration object; it is linked all the same.
 TEST(RegistrationTest, TheBackEndIsTheUiLibrarysFactoryBeforeMainRuns) {
   EXPECT_TRUE(FactoryRegistered());
+  useHeadlessSdl();
   auto renderer = ui::NewRenderer("registration", 32, 32, {});
   ASSERT_TRUE(renderer) << renderer.error().message;
   EXPECT_NE(dynamic_cast<Renderer*>(renderer->get()), nullptr);
@@ -17,6 +22,7 @@ TEST(RegistrationTest, TheBackEndIsTheUiLibrarysFactoryBeforeMainRuns) {
 }
 
 TEST(RegistrationTest, TheWindowOpensAtTheTruncatedLocation) {
+  useHeadlessSdl();
   rendererFactory factory;
   ui::NewRendererOptions options;
   options.Location = geom::PointF32{-0.7f, 20.2f};
@@ -32,6 +38,22 @@ TEST(RegistrationTest, TheWindowOpensAtTheTruncatedLocation) {
   EXPECT_TRUE(SDL_GetWindowFlags(sdl.Window()) & SDL_WINDOW_RESIZABLE);
   EXPECT_STREQ(SDL_GetWindowTitle(sdl.Window()), "placed");
   sdl.Destroy();
+}
+
+// Runs in a child process: it uses up SDL's user event types for good.
+TEST(NewRendererDeathTest, AFailureReleasesEverythingAcquiredSoFar) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        useHeadlessSdl();
+        while (SDL_RegisterEvents(1) != static_cast<Uint32>(-1)) {
+        }
+        auto renderer = NewRenderer("full", 32, 32, 0, 0, false, false);
+        bool refused = !renderer && renderer.error().message == "couldn't register user event";
+        bool released = SDL_WasInit(0) == 0 && TTF_WasInit() == 0;
+        std::exit(refused && released ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
