@@ -132,7 +132,7 @@ TEST_P(FPSAligned, SitsFourPixelsFromItsEdgeAboveItsShadow) {
 INSTANTIATE_TEST_SUITE_P(
     Alignments, FPSAligned,
     ::testing::Values(alignedCase{"Centre", ui::HorizontalAlignmentCenter, {512, 5}, {513, 4}},
-                    alignedCase{"Right", ui::HorizontalAlignmentRight, {1019, 5}, {1020, 4}}),
+                      alignedCase{"Right", ui::HorizontalAlignmentRight, {1019, 5}, {1020, 4}}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(FPSTest, OtherAlignmentDrawsNothingButStillCounts) {

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <algorithm>
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ulmix/ui/image_source.h"
 #include "ulmix/ui/testing/recording_renderer.h"
