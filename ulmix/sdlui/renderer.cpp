@@ -84,10 +84,10 @@ Status Renderer::Destroy() {
 }
 
 int Renderer::Height() const {
-  return static_cast<int>(const_cast<Renderer*>(this)->Size().Y);
+  return static_cast<int>(outputSize().Y);
 }
 int Renderer::Width() const {
-  return static_cast<int>(const_cast<Renderer*>(this)->Size().X);
+  return static_cast<int>(outputSize().X);
 }
 
 void Renderer::Clear(Color color) {
@@ -145,7 +145,7 @@ void Renderer::DrawTexture(ui::Texture& texture, geom::RectangleF32 destination)
 
 void Renderer::DrawTextureOptions(ui::Texture& texture, geom::RectangleF32 destination,
                                   ui::DrawOptions options) {
-  drawTexture(texture, options, &destination, {});
+  drawTexture(texture, options, destination, {});
 }
 
 void Renderer::DrawTexturePoint(ui::Texture& texture, geom::PointF32 topLeft) {
@@ -154,12 +154,13 @@ void Renderer::DrawTexturePoint(ui::Texture& texture, geom::PointF32 topLeft) {
 
 void Renderer::DrawTexturePointOptions(ui::Texture& texture, geom::PointF32 topLeft,
                                        ui::DrawOptions options) {
-  drawTexture(texture, options, nullptr, topLeft);
+  drawTexture(texture, options, std::nullopt, topLeft);
 }
 
 // Without a destination the source is drawn at its own size at `topLeft`.
 void Renderer::drawTexture(ui::Texture& texture, const ui::DrawOptions& options,
-                           const geom::RectangleF32* destination, geom::PointF32 topLeft) {
+                           const std::optional<geom::RectangleF32>& destination,
+                           geom::PointF32 topLeft) {
   auto* sdl = dynamic_cast<SdlTexture*>(&texture);
   if (sdl == nullptr) return;
   SDL_Rect source;
@@ -170,7 +171,7 @@ void Renderer::drawTexture(ui::Texture& texture, const ui::DrawOptions& options,
     if (!size) return;
     source = SDL_Rect{0, 0, size->x, size->y};
   }
-  SDL_Rect target = destination != nullptr
+  SDL_Rect target = destination
                         ? pixelRect(*destination)
                         : SDL_Rect{truncate(topLeft.X), truncate(topLeft.Y), source.w, source.h};
   // The modulation stays on the texture: later draws without a tint keep it.
@@ -285,6 +286,10 @@ void Renderer::RenderToDisplay() {
 }
 
 geom::Point Renderer::Size() {
+  return outputSize();
+}
+
+geom::Point Renderer::outputSize() const {
   int w = 0, h = 0;
   if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return geom::Point{0, 0};
   return geom::Point{w, h};

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "geom/point.h"
@@ -90,7 +91,8 @@ class Renderer final : public ui::Renderer, public ui::Texture {
   Result<std::unique_ptr<ui::Texture>> createTexture(std::shared_ptr<ui::ImageSource> source,
                                                      bool keep);
   void drawTexture(ui::Texture& texture, const ui::DrawOptions& options,
-                   const geom::RectangleF32* destination, geom::PointF32 topLeft);
+                   const std::optional<geom::RectangleF32>& destination, geom::PointF32 topLeft);
+  geom::Point outputSize() const;
   // Delivers the UI events of one SDL event; false when it has no translation.
   bool translate(const SDL_Event& event, ui::EventTarget& target);
   bool translateWindowEvent(const SDL_WindowEvent& event, ui::EventTarget& target);

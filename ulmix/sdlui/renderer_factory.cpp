@@ -12,19 +12,18 @@ std::atomic<bool>& registered() {
   return flag;
 }
 
-int windowCoordinate(const std::optional<geom::PointF32>& location, float geom::PointF32::*axis) {
-  if (!location) return SDL_WINDOWPOS_UNDEFINED;
-  return static_cast<int>((*location).*axis);
-}
-
 }  // namespace
 
 Result<std::unique_ptr<ui::Renderer>> rendererFactory::New(const std::string& title, int width,
                                                            int height,
                                                            ui::NewRendererOptions options) {
-  auto renderer = NewRenderer(
-      title, width, height, windowCoordinate(options.Location, &geom::PointF32::X),
-      windowCoordinate(options.Location, &geom::PointF32::Y), options.Resizable, options.VSync);
+  int x = SDL_WINDOWPOS_UNDEFINED;
+  int y = SDL_WINDOWPOS_UNDEFINED;
+  if (options.Location) {
+    x = static_cast<int>(options.Location->X);
+    y = static_cast<int>(options.Location->Y);
+  }
+  auto renderer = NewRenderer(title, width, height, x, y, options.Resizable, options.VSync);
   if (!renderer) return std::unexpected(renderer.error());
   return std::unique_ptr<ui::Renderer>(std::move(*renderer));
 }
