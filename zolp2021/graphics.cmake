@@ -10,6 +10,12 @@ list(APPEND ZOLP_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/shape_animation.cpp
   ${CMAKE_CURRENT_LIST_DIR}/animation_strips.cpp
   ${CMAKE_CURRENT_LIST_DIR}/animations.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/cube_texture.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/animated_texture.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/strip_cache.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/utf8.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/bitmap_font.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/texture_list.cpp
 )
 list(APPEND ZOLP_TESTS
   ${CMAKE_CURRENT_LIST_DIR}/tile_color_test.cpp
@@ -21,9 +27,23 @@ list(APPEND ZOLP_TESTS
   ${CMAKE_CURRENT_LIST_DIR}/shape_animation_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/animation_strips_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/animations_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/cube_texture_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/animated_texture_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/strip_cache_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/utf8_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/bitmap_font_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/texture_list_test.cpp
 )
 list(APPEND ZOLP_LIBS ulmix_ui PkgConfig::CAIRO glm::glm Threads::Threads)
 
 # The strip test compares fresh renderings with the strips committed to the built-in files.
 set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/animation_strips_test.cpp PROPERTIES
   COMPILE_DEFINITIONS "HEXALOO_RESOURCES_DIR=\"${PROJECT_SOURCE_DIR}/cmd/zolp2021/resources\"")
+
+# The tests draw on the recording renderer; the test target is made once every list is in.
+function(zolp_link_test_helpers)
+  if(TARGET zolp2021_test)
+    target_link_libraries(zolp2021_test PRIVATE ulmix_ui_testing)
+  endif()
+endfunction()
+cmake_language(DEFER CALL zolp_link_test_helpers)

@@ -1,0 +1,65 @@
+#include "zolp2021/strip_cache.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
+#include <span>
+#include <vector>
+
+#include "ulmix/files.h"
+#include "ulmix/image_decode.h"
+#include "ulmix/log.h"
+#include "ulmix/png_encode.h"
+#include "ulmix/ui/context.h"
+#include "ulmix/ui/resources.h"
+#include "ulmix/ui/textures.h"
+
+namespace zolp2021 {
+
+namespace {
+
+bool isPNG(std::span<const std::uint8_t> data) {
+  static constexpr std::uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  return data.size() >= sizeof kSignature &&
+         std::equal(std::begin(kSignature), std::end(kSignature), data.begin());
+}
+
+}  // namespace
+
+std::optional<ulmix::Image> loadTextureImage(ulmix::ui::Resources& resources,
+                                             const std::string& path) {
+  auto stream = resources.OpenResource(path);
+  if (!stream) return std::nullopt;
+  std::vector<std::uint8_t> data((std::istreambuf_iterator<char>(**stream)),
+                                 std::istreambuf_iterator<char>());
+  // Strips are cached as PNG only; anything else there is rendered afresh.
+  if (!isPNG(data)) return std::nullopt;
+  auto image = ulmix::DecodeImage(data);
+  if (!image) return std::nullopt;
+  return std::move(*image);
+}
+
+void saveTextureImage(const std::string& path, const ulmix::Image& image) {
+  (void)ulmix::EncodeFile(path,
+                          [&image](std::ostream& out) { return ulmix::EncodePNG(image, out); });
+}
+
+AnimatedTexture newAnimatedTexture(ulmix::ui::Resources& resources, ulmix::ui::Textures& textures,
+                                   const std::string& name, const std::string& path,
+                                   const StripRenderer& render) {
+  std::optional<ulmix::Image> image = loadTextureImage(resources, path);
+  if (!image) {
+    image = render();
+    saveTextureImage(path, *image);
+  }
+  auto texture = textures.CreateTextureGo(name, *image, true);
+  if (!texture) ulmix::Fatal(texture.error().message);
+  return NewSquareAnimatedTexture(**texture);
+}
+
+AnimatedTexture newAnimatedTexture(ulmix::ui::Context& context, const std::string& name,
+                                   const std::string& path, const StripRenderer& render) {
+  return newAnimatedTexture(context.Resources(), context.Textures(), name, path, render);
+}
+
+}  // namespace zolp2021

@@ -1,0 +1,87 @@
+#include "zolp2021/texture_list.h"
+
+#include <string_view>
+
+#include "ulmix/ui/resources.h"
+#include "zolp2021/utf8.h"
+
+namespace zolp2021 {
+
+namespace {
+
+bool isUnicodeSpace(char32_t c) {
+  switch (c) {
+    case '\t':
+    case '\n':
+    case '\v':
+    case '\f':
+    case '\r':
+    case ' ':
+    case 0x85:
+    case 0xA0:
+    case 0x1680:
+    case 0x2028:
+    case 0x2029:
+    case 0x202F:
+    case 0x205F:
+    case 0x3000:
+      return true;
+    default:
+      return c >= 0x2000 && c <= 0x200A;
+  }
+}
+
+std::string_view trimSpace(std::string_view text) {
+  while (!text.empty()) {
+    DecodedRune front = DecodeFirstRune(text);
+    if (!isUnicodeSpace(front.Rune)) break;
+    text.remove_prefix(front.Length);
+  }
+  while (!text.empty()) {
+    DecodedRune back = DecodeLastRune(text);
+    if (!isUnicodeSpace(back.Rune)) break;
+    text.remove_suffix(back.Length);
+  }
+  return text;
+}
+
+}  // namespace
+
+void ResourceLoader::parse(std::istream& in) {
+  Resources.clear();
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.size() > kMaxLineLength) return;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::string_view entry = line;
+    std::size_t colon = entry.find(':');
+    if (colon == std::string_view::npos) continue;
+    Resources[std::string(trimSpace(entry.substr(0, colon)))] =
+        std::string(trimSpace(entry.substr(colon + 1)));
+  }
+}
+
+ulmix::Status ResourceLoader::parseResourcesFile(ulmix::ui::Resources& resources,
+                                                 const std::string& path) {
+  auto stream = resources.OpenResource(path);
+  if (!stream) return std::unexpected(stream.error());
+  parse(**stream);
+  return {};
+}
+
+ulmix::Status ResourceLoader::LoadFromFile(ulmix::ui::Resources& resources, const std::string& path,
+                                           const LoadFunc& load) {
+  if (auto parsed = parseResourcesFile(resources, path); !parsed) return parsed;
+  for (const auto& [name, resourcePath] : Resources) {
+    if (auto loaded = load(name, resourcePath); !loaded) {
+      return ulmix::Fail("cannot load resource '" + name + "'; error: " + loaded.error().message);
+    }
+  }
+  return {};
+}
+
+ResourceLoader NewResourceLoader() {
+  return ResourceLoader{};
+}
+
+}  // namespace zolp2021

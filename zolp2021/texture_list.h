@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <istream>
+#include <string>
+#include <unordered_map>
+
+#include "ulmix/error.h"
+
+namespace ulmix::ui {
+class Resources;
+}
+
+namespace zolp2021 {
+
+// The textures that come from image files, listed in a text file of "name: path" lines.
+class ResourceLoader {
+ public:
+  // Called for every entry with its texture name and image resource path.
+  using LoadFunc = std::function<ulmix::Status(const std::string& name, const std::string& path)>;
+
+  // Texture name to resource path.
+  std::unordered_map<std::string, std::string> Resources;
+
+  // Replaces the entries with those of the text: one "name: path" per line, split at the
+  // first colon and trimmed; lines without a colon are ignored, a later name replaces an
+  // earlier one, and a line longer than kMaxLineLength bytes ends the reading.
+  void parse(std::istream& in);
+
+  // Opens `path` through the provider and parses it; fails with the provider's error.
+  ulmix::Status parseResourcesFile(ulmix::ui::Resources& resources, const std::string& path);
+
+  // Parses the file and loads every entry, in no particular order, stopping at the first
+  // entry that fails to load.
+  ulmix::Status LoadFromFile(ulmix::ui::Resources& resources, const std::string& path,
+                             const LoadFunc& load);
+
+  static constexpr std::size_t kMaxLineLength = 65536;
+};
+
+ResourceLoader NewResourceLoader();
+
+}  // namespace zolp2021

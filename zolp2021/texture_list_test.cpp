@@ -1,0 +1,130 @@
+#include "zolp2021/texture_list.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "ulmix/files.h"
+#include "ulmix/ui/resources.h"
+
+namespace zolp2021 {
+namespace {
+
+using Entries = std::map<std::string, std::string>;
+
+Entries parsed(const std::string& text) {
+  std::istringstream in(text);
+  ResourceLoader loader = NewResourceLoader();
+  loader.parse(in);
+  return Entries(loader.Resources.begin(), loader.Resources.end());
+}
+
+TEST(TextureListTest, ParsesNamePathLines) {
+  const std::string longLine(ResourceLoader::kMaxLineLength + 1, 'x');
+  const std::string longestEntry = "b:" + std::string(ResourceLoader::kMaxLineLength - 2, 'p');
+  struct Case {
+    const char* what;
+    std::string text;
+    Entries entries;
+  };
+  const Case cases[] = {
+      {"one entry", "dwarf: images/dwarf.png", {{"dwarf", "images/dwarf.png"}}},
+      {"spaces around", "  dwarf  :images/dwarf.png   \n", {{"dwarf", "images/dwarf.png"}}},
+      {"unicode spaces",
+       "\u3000dwarf\u00A0: images/dwarf.png\u2003",
+       {{"dwarf", "images/dwarf.png"}}},
+      {"first colon splits", "disk: C:\\images\\dwarf.png", {{"disk", "C:\\images\\dwarf.png"}}},
+      {"no colon, blank lines", "\n\njust a note\n  \n", {}},
+      {"later names win",
+       "dwarf: a.png\nelf: e.png\ndwarf: b.png\n",
+       {{"dwarf", "b.png"}, {"elf", "e.png"}}},
+      {"carriage returns",
+       "dwarf: a.png\r\nelf: e.png\r\n",
+       {{"dwarf", "a.png"}, {"elf", "e.png"}}},
+      {"empty name", ": nameless.png", {{"", "nameless.png"}}},
+      {"longest line", "a: 1\n" + longestEntry + "\n", {{"a", "1"}, {"b", longestEntry.substr(2)}}},
+      {"too long a line stops", "a: 1\n" + longLine + "\nb: 2\n", {{"a", "1"}}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(parsed(c.text), c.entries) << c.what;
+}
+
+TEST(TextureListTest, EachParseReplacesTheEntries) {
+  ResourceLoader loader = NewResourceLoader();
+  std::istringstream first("dwarf: a.png"), second("elf: e.png");
+  loader.parse(first);
+  loader.parse(second);
+  EXPECT_EQ(Entries(loader.Resources.begin(), loader.Resources.end()), (Entries{{"elf", "e.png"}}));
+}
+
+// A folder of real files read through the file system provider.
+class TextureListFileTest : public testing::Test {
+ protected:
+  TextureListFileTest() : folder_(*ulmix::NewTempDir("texture-list")) {}
+  ~TextureListFileTest() override { (void)folder_.Destroy(); }
+
+  std::string write(const std::string& name, const std::string& content) {
+    std::string path = folder_.FilePath(name);
+    std::ofstream(path, std::ios::binary) << content;
+    return path;
+  }
+
+  ulmix::ui::OSResources resources;
+  ulmix::Dir folder_;
+};
+
+TEST_F(TextureListFileTest, LoadsEveryEntry) {
+  std::string path = write("textures.txt", "dwarf: images/dwarf.png\nelf: images/elf.png\nnote");
+  Entries loaded;
+  ResourceLoader loader = NewResourceLoader();
+  auto status =
+      loader.LoadFromFile(resources, path, [&](const std::string& name, const std::string& file) {
+        loaded[name] = file;
+        return ulmix::Status{};
+      });
+  ASSERT_TRUE(status.has_value()) << status.error().message;
+  EXPECT_EQ(loaded, (Entries{{"dwarf", "images/dwarf.png"}, {"elf", "images/elf.png"}}));
+}
+
+TEST_F(TextureListFileTest, AListWithoutEntriesLoadsNothing) {
+  std::string path = write("textures.txt", "\n\nnothing here\n");
+  ResourceLoader loader = NewResourceLoader();
+  int calls = 0;
+  auto status = loader.LoadFromFile(resources, path, [&](const std::string&, const std::string&) {
+    ++calls;
+    return ulmix::Status{};
+  });
+  EXPECT_TRUE(status.has_value());
+  EXPECT_EQ(calls, 0);
+}
+
+TEST_F(TextureListFileTest, AMissingListFailsWithTheProvidersError) {
+  std::string missing = folder_.FilePath("textures.txt");
+  auto opened = resources.OpenResource(missing);
+  ASSERT_FALSE(opened.has_value());
+  ResourceLoader loader = NewResourceLoader();
+  auto status = loader.LoadFromFile(
+      resources, missing, [](const std::string&, const std::string&) { return ulmix::Status{}; });
+  ASSERT_FALSE(status.has_value());
+  EXPECT_EQ(status.error().message, opened.error().message);
+}
+
+TEST_F(TextureListFileTest, AnEntryThatCannotBeLoadedStopsTheLoading) {
+  std::string path = write("textures.txt", "dwarf: images/missing.png\n");
+  ResourceLoader loader = NewResourceLoader();
+  auto status =
+      loader.LoadFromFile(resources, path, [&](const std::string&, const std::string& file) {
+        auto opened = resources.OpenResource(folder_.FilePath(file));
+        if (!opened) return ulmix::Status(std::unexpected(opened.error()));
+        return ulmix::Status{};
+      });
+  ASSERT_FALSE(status.has_value());
+  auto reason = resources.OpenResource(folder_.FilePath("images/missing.png")).error().message;
+  EXPECT_EQ(status.error().message, "cannot load resource 'dwarf'; error: " + reason);
+}
+
+}  // namespace
+}  // namespace zolp2021

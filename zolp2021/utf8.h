@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace zolp2021 {
+
+// One character decoded from UTF-8 and the number of bytes it took. A byte that does not
+// start a valid sequence decodes as U+FFFD and takes one byte, so decoding always moves on.
+struct DecodedRune {
+  char32_t Rune;
+  std::size_t Length;
+};
+
+inline constexpr char32_t kReplacementRune = 0xFFFD;
+
+// The first character of a non-empty text.
+DecodedRune DecodeFirstRune(std::string_view text);
+// The last character of a non-empty text.
+DecodedRune DecodeLastRune(std::string_view text);
+
+std::u32string DecodeUtf8(std::string_view text);
+std::string EncodeUtf8(char32_t rune);
+std::string EncodeUtf8(std::u32string_view runes);
+
+}  // namespace zolp2021

@@ -1,0 +1,33 @@
+#include "zolp2021/utf8.h"
+
+#include <gtest/gtest.h>
+
+namespace zolp2021 {
+namespace {
+
+TEST(Utf8Test, RoundTripsCharactersOfEveryLength) {
+  const std::u32string runes = U"a\u00E9\u3000\U0001F600";
+  std::string text = EncodeUtf8(runes);
+  EXPECT_EQ(text, "a\xC3\xA9\xE3\x80\x80\xF0\x9F\x98\x80");
+  EXPECT_EQ(DecodeUtf8(text), runes);
+  EXPECT_EQ(DecodeLastRune(text).Rune, U'\U0001F600');
+  EXPECT_EQ(DecodeLastRune(text).Length, 4u);
+  EXPECT_EQ(DecodeFirstRune("\xE3\x80\x80x").Length, 3u);
+}
+
+TEST(Utf8Test, BrokenBytesDecodeAsReplacementOneByOne) {
+  const std::pair<const char*, std::u32string> cases[] = {
+      {"\xFF"
+       "a",
+       U"\uFFFDa"},
+      {"\xC3", U"\uFFFD"},                      // cut short
+      {"\xC0\xAF", U"\uFFFD\uFFFD"},            // overlong
+      {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},  // a surrogate
+      {"a\x80", U"a\uFFFD"},
+  };
+  for (const auto& [text, runes] : cases) EXPECT_EQ(DecodeUtf8(text), runes) << text;
+  EXPECT_EQ(DecodeLastRune("a\x80").Length, 1u);
+}
+
+}  // namespace
+}  // namespace zolp2021
