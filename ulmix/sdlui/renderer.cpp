@@ -231,11 +231,17 @@ Result<std::unique_ptr<ui::Texture>> Renderer::CreateTexture(
 
 Result<std::unique_ptr<ui::Texture>> Renderer::CreateTextureGo(const Image& image,
                                                                bool keepSource) {
-  if (keepSource) return createTexture(std::make_shared<ui::ImageSourceGo>(image), true);
-  // Without a source to keep, SDL reads the caller's pixels directly: no copy at all.
-  auto texture = textureFromImage(renderer_, image);
+  // SDL reads the pixels where they are: the caller's, or those of the one copy kept as
+  // the texture's source.
+  if (!keepSource) {
+    auto texture = textureFromImage(renderer_, image);
+    if (!texture) return std::unexpected(texture.error());
+    return std::make_unique<sdlui::Texture>(*texture);
+  }
+  auto source = std::make_shared<ui::ImageSourceGo>(image);
+  auto texture = textureFromImage(renderer_, *source);
   if (!texture) return std::unexpected(texture.error());
-  return std::make_unique<sdlui::Texture>(*texture);
+  return std::make_unique<TextureImageSource>(*texture, std::move(source));
 }
 
 Result<std::unique_ptr<ui::Texture>> Renderer::CreateTexturePath(const std::string& name,

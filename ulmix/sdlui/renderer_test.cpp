@@ -123,6 +123,12 @@ TEST_F(RendererTest, RectangleDrawsWholePixelsOfThickness) {
   }
 }
 
+TEST_F(RendererTest, LinesAreOnePixelWhateverTheThickness) {
+  renderer->Clear(black);
+  renderer->Line(geom::PointF32{1, 3}, geom::PointF32{6, 3}, red, 5);
+  EXPECT_EQ(painted(red), area(1, 3, 6, 3));
+}
+
 TEST_F(RendererTest, SwappedSourceCornersDrawTheSamePartAtItsOwnSize) {
   auto tex = texture(gradient(4, 4));
   ASSERT_TRUE(tex);
