@@ -1,1 +1,7 @@
-# Append to ZOLP_SOURCES / ZOLP_TESTS / ZOLP_LIBS.
+# settings.json: append to ZOLP_SOURCES / ZOLP_TESTS / ZOLP_LIBS.
+list(APPEND ZOLP_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/settings.cpp
+)
+list(APPEND ZOLP_TESTS
+  ${CMAKE_CURRENT_LIST_DIR}/settings_test.cpp
+)

@@ -1,9 +1,12 @@
 # Start-up, command line, palette and the built-in files.
 list(APPEND HEXALOO_APP_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/backdrop.cpp
   ${CMAKE_CURRENT_LIST_DIR}/entry.cpp
   ${CMAKE_CURRENT_LIST_DIR}/flags.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/palette.cpp
   ${CMAKE_CURRENT_LIST_DIR}/resource_box.cpp
 )
+list(APPEND HEXALOO_APP_LIBS zolp2021 ulmix_addons ulmix_sdlui ulmix_ui)
 list(APPEND HEXALOO_APP_TESTS
   ${CMAKE_CURRENT_LIST_DIR}/flags_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/resource_box_test.cpp

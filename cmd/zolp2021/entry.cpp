@@ -1,12 +1,57 @@
 #include "cmd/zolp2021/entry.h"
 
 #include <cstdio>
+#include <memory>
+#include <optional>
 
+#include "cmd/zolp2021/backdrop.h"
 #include "cmd/zolp2021/flags.h"
+#include "cmd/zolp2021/palette.h"
 #include "cmd/zolp2021/resource_box.h"
 #include "ulmix/log.h"
+#include "ulmix/ui/main_loop.h"
+#include "ulmix/ui/renderer.h"
+#include "ulmix/ui/renderer_factory.h"
+#include "ulmix/ui/style.h"
+#include "zolp2021/settings.h"
 
 namespace app {
+namespace {
+
+constexpr const char* windowTitle = "Hexaloo - ZOLP 2021";
+constexpr int windowWidth = 1024;
+constexpr int windowHeight = 768;
+
+// Runs an action when the scope is left, whichever way.
+template <typename Action>
+class atExit {
+ public:
+  explicit atExit(Action action) : action_(std::move(action)) {}
+  ~atExit() { action_(); }
+  atExit(const atExit&) = delete;
+  atExit& operator=(const atExit&) = delete;
+
+ private:
+  Action action_;
+};
+
+// A stored size is never used, and vertical sync is on unless switched off.
+void adjustAtStart(zolp2021::Settings& settings) {
+  settings.Window.Size = geom::Point{windowWidth, windowHeight};
+  if (!settings.Window.VSync) settings.Window.VSync = true;
+}
+
+ulmix::ui::NewRendererOptions rendererOptions(const zolp2021::Settings& settings) {
+  ulmix::ui::NewRendererOptions options;
+  if (const auto& at = settings.Window.Location) {
+    options.Location = geom::PointF32{static_cast<float>(at->X), static_cast<float>(at->Y)};
+  }
+  options.Resizable = true;
+  options.VSync = settings.Window.VSync.value_or(true);
+  return options;
+}
+
+}  // namespace
 
 int Main(std::span<const std::string> args) {
   ulmix::Log("Using SDL rendering backend");
@@ -37,7 +82,25 @@ int Main(std::span<const std::string> args) {
 
 ulmix::Status run(const Options& options) {
   if (options.ExtractResources) return copyBoxToDisk();
-  return ulmix::Fail("no renderer factory registered");
+
+  std::unique_ptr<ulmix::ui::Resources> resources = openResources();
+  zolp2021::Settings settings;
+  if (ulmix::Status loaded = settings.Init(); !loaded) return loaded;
+  // Storing is the very last thing run does; a failure to store is not reported.
+  atExit storeSettings([&settings] { (void)settings.Store(); });
+
+  adjustAtStart(settings);
+  auto renderer =
+      ulmix::ui::NewRenderer(windowTitle, windowWidth, windowHeight, rendererOptions(settings));
+  if (!renderer) return std::unexpected(renderer.error());
+  // Declared after storeSettings, so the renderer is destroyed before the store.
+  atExit destroyRenderer([&renderer] { (void)(*renderer)->Destroy(); });
+
+  (*renderer)->SetResourceProvider(std::move(resources));
+  auto root = std::make_shared<Backdrop>(settings);
+  ulmix::ui::Style style = ulmix::ui::DefaultStyle();
+  style.Palette = GamePalette();
+  return ulmix::ui::Run(**renderer, &style, root);
 }
 
 }  // namespace app

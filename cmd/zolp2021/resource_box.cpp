@@ -9,6 +9,8 @@
 #include <system_error>
 
 #include "ulmix/addons/box.h"
+#include "ulmix/addons/store_resources.h"
+#include "ulmix/log.h"
 
 namespace app {
 namespace {
@@ -27,7 +29,20 @@ ulmix::Status writeAll(int fd, const std::string& path, std::span<const std::uin
   return {};
 }
 
+const ulmix::addons::Box& mustFindBox() {
+  auto box = ulmix::addons::FindBox(resourceBoxName);
+  if (!box) ulmix::Fatal(box.error().message);
+  return **box;
+}
+
 }  // namespace
+
+std::unique_ptr<ulmix::ui::Resources> openResources() {
+  auto store = ulmix::addons::New(mustFindBox());
+  auto folder =
+      ulmix::ui::NewPathResources(std::make_unique<ulmix::ui::OSResources>(), resourceBoxName);
+  return ulmix::ui::NewFallbackResources(std::move(folder), std::move(store));
+}
 
 ulmix::Status copyFile(const std::string& path, std::span<const std::uint8_t> data) {
   std::error_code ignored;

@@ -1,16 +1,23 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 
 #include "ulmix/error.h"
+#include "ulmix/ui/resources.h"
 
 namespace app {
 
 // The name of the built-in box, and of the folder in the working directory whose files
 // override the box's one by one.
 inline constexpr const char* resourceBoxName = "resources";
+
+// The game's resources: each file from resources/<name> in the working directory when
+// it can be opened there, otherwise from the built-in box. A program built without the
+// box ends with the lookup's error.
+std::unique_ptr<ulmix::ui::Resources> openResources();
 
 // Writes every file of the built-in box to resources/<path> below the working
 // directory, overwriting what is there. The first failure ends it with its error; the

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -73,6 +74,38 @@ TEST(CopyBoxToDisk, FailsWhenResourcesIsAFile) {
   ASSERT_FALSE(copied.has_value());
   EXPECT_NE(copied.error().message.find("resources/"), std::string::npos) << copied.error().message;
   EXPECT_EQ(ReadBytes(scratch.Path() / "resources").size(), 12u);
+}
+
+std::string readResource(ulmix::ui::Resources& resources, const std::string& name) {
+  auto opened = resources.OpenResource(name);
+  EXPECT_TRUE(opened.has_value()) << name << ": " << opened.error().message;
+  if (!opened) return "";
+  return {std::istreambuf_iterator<char>(**opened), std::istreambuf_iterator<char>()};
+}
+
+std::string inBox(const std::string& name) {
+  auto data = builtIn().Open(name);
+  return data ? std::string(data->begin(), data->end()) : "";
+}
+
+TEST(OpenResources, AFileInTheResourcesFolderOverridesTheBuiltInOne) {
+  ScratchFolder scratch;
+  WriteText(scratch.Path() / "resources/textures.txt", "dwarf: images/other.png");
+  auto resources = openResources();
+  EXPECT_EQ(readResource(*resources, "textures.txt"), "dwarf: images/other.png");
+  EXPECT_EQ(readResource(*resources, "fonts/vorlen.ttf"), inBox("fonts/vorlen.ttf"));
+  auto missing = resources->OpenResource("images/none.png");
+  ASSERT_FALSE(missing.has_value());
+  EXPECT_EQ(missing.error().message, builtIn().Open("images/none.png").error().message);
+  EXPECT_TRUE(resources->Destroy().has_value());
+}
+
+TEST(OpenResources, AFileNamedResourcesLeavesEverythingToTheBox) {
+  ScratchFolder scratch;
+  WriteText(scratch.Path() / "resources", "not a folder");
+  auto resources = openResources();
+  EXPECT_EQ(readResource(*resources, "textures.txt"), "dwarf: images/dwarf.png");
+  EXPECT_EQ(readResource(*resources, "images/dwarf.png"), inBox("images/dwarf.png"));
 }
 
 TEST(CopyFile, CreatesParentsAndTruncates) {

@@ -1,0 +1,23 @@
+#include "ulmix/addons/store_resources.h"
+
+#include <span>
+#include <spanstream>
+
+namespace ulmix::addons {
+
+Status storeResources::Destroy() {
+  return {};
+}
+
+Result<std::unique_ptr<std::istream>> storeResources::OpenResource(const std::string& name) {
+  auto data = box_.Open(name);
+  if (!data) return std::unexpected(data.error());
+  std::span<const char> bytes(reinterpret_cast<const char*>(data->data()), data->size());
+  return std::make_unique<std::ispanstream>(bytes);
+}
+
+std::unique_ptr<storeResources> New(const Box& box) {
+  return std::make_unique<storeResources>(box);
+}
+
+}  // namespace ulmix::addons

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <istream>
+#include <memory>
+#include <string>
+
+#include "ulmix/addons/box.h"
+#include "ulmix/ui/resources.h"
+
+namespace ulmix::addons {
+
+// The resources of a box built into the program. It opens files but has no paths on
+// disk for them, so a back end that needs paths copies what it opens.
+class storeResources final : public ui::Resources {
+ public:
+  explicit storeResources(const Box& box) : box_(box) {}
+
+  // Nothing to release.
+  Status Destroy() override;
+  // Streams the box's file at the slash-separated path straight from the program's memory.
+  Result<std::unique_ptr<std::istream>> OpenResource(const std::string& name) override;
+
+ private:
+  const Box& box_;
+};
+
+// A provider over the box; the box must outlive it (registered boxes live forever).
+std::unique_ptr<storeResources> New(const Box& box);
+
+}  // namespace ulmix::addons

@@ -1,0 +1,41 @@
+#include "ulmix/addons/store_resources.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <iterator>
+#include <string>
+
+namespace ulmix::addons {
+namespace {
+
+const std::uint8_t binary[] = {0, 255, 10, 13, 26, 0};
+const std::uint8_t text[] = {'d', 'w', 'a', 'r', 'f'};
+const BoxFile files[] = {{"images/raw.bin", binary}, {"list.txt", text}};
+
+std::string readAll(std::istream& in) {
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(StoreResources, StreamsFilesByteForByte) {
+  Box box("store-test", files);
+  auto resources = New(box);
+  auto opened = resources->OpenResource("images/raw.bin");
+  ASSERT_TRUE(opened.has_value()) << opened.error().message;
+  EXPECT_EQ(readAll(**opened), std::string(reinterpret_cast<const char*>(binary), sizeof binary));
+  auto again = resources->OpenResource("list.txt");
+  ASSERT_TRUE(again.has_value());
+  EXPECT_EQ(readAll(**again), "dwarf");
+}
+
+TEST(StoreResources, MissingFilesGiveTheBoxError) {
+  Box box("store-test", files);
+  auto resources = New(box);
+  auto opened = resources->OpenResource("images/none.png");
+  ASSERT_FALSE(opened.has_value());
+  EXPECT_EQ(opened.error().message, box.Open("images/none.png").error().message);
+  EXPECT_TRUE(resources->Destroy().has_value());
+}
+
+}  // namespace
+}  // namespace ulmix::addons

@@ -1,0 +1,130 @@
+#include "zolp2021/settings.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+
+#include "ulmix/files.h"
+#include "ulmix/json_file.h"
+
+namespace zolp2021 {
+namespace {
+
+using json = nlohmann::json;
+
+bool sameKey(std::string_view a, std::string_view b) {
+  return std::ranges::equal(
+      a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+}
+
+// Calls use(value) for every member whose key matches name without regard to case, in
+// the order the object keeps them.
+template <typename Use>
+void forMember(const json& object, std::string_view name, Use use) {
+  for (const auto& [key, value] : object.items()) {
+    if (sameKey(key, name)) use(value);
+  }
+}
+
+void requireObject(const json& value, const char* what) {
+  if (!value.is_object()) {
+    throw json::type_error::create(
+        302, std::string(what) + " must be an object, not " + value.type_name(), &value);
+  }
+}
+
+void readPoint(const json& value, const char* what, std::optional<geom::Point>& point) {
+  if (value.is_null()) {
+    point.reset();
+    return;
+  }
+  requireObject(value, what);
+  geom::Point read = point.value_or(geom::Point{});
+  forMember(value, "X", [&](const json& x) { read.X = x.get<std::int64_t>(); });
+  forMember(value, "Y", [&](const json& y) { read.Y = y.get<std::int64_t>(); });
+  point = read;
+}
+
+json pointJSON(const std::optional<geom::Point>& point) {
+  if (!point) return nullptr;
+  json object = json::object();
+  object["X"] = point->X;
+  object["Y"] = point->Y;
+  return object;
+}
+
+// Makes the renamed file's content and its name in the folder survive a power cut.
+void syncToDisk(const std::string& path) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
+void to_json(json& out, const Settings& settings) {
+  // nlohmann's objects keep their keys sorted, which is exactly the order of the fields.
+  json window = json::object();
+  window["Location"] = pointJSON(settings.Window.Location);
+  window["Size"] = pointJSON(settings.Window.Size);
+  window["VSync"] = settings.Window.VSync ? json(*settings.Window.VSync) : json(nullptr);
+  out = json{{"Window", window}};
+}
+
+void from_json(const json& in, Settings& settings) {
+  if (in.is_null()) return;
+  requireObject(in, "settings");
+  forMember(in, "Window", [&](const json& window) {
+    if (window.is_null()) return;
+    requireObject(window, "Window");
+    forMember(window, "Location",
+              [&](const json& v) { readPoint(v, "Location", settings.Window.Location); });
+    forMember(window, "Size", [&](const json& v) { readPoint(v, "Size", settings.Window.Size); });
+    forMember(window, "VSync", [&](const json& v) {
+      if (v.is_null()) {
+        settings.Window.VSync.reset();
+      } else {
+        settings.Window.VSync = v.get<bool>();
+      }
+    });
+  });
+}
+
+ulmix::Result<std::string> SettingsPath() {
+  return ulmix::UserFile("zolp2021_hexaloo", "settings.json");
+}
+
+ulmix::Status Settings::Init() {
+  auto path = SettingsPath();
+  if (!path) return std::unexpected(path.error());
+  if (!ulmix::FileExists(*path)) return {};
+  ulmix::Status decoded = ulmix::DecodeJSON(*path, *this);
+  if (!decoded) return ulmix::Fail(*path + ": " + decoded.error().message);
+  return {};
+}
+
+ulmix::Status Settings::Store() const {
+  auto path = SettingsPath();
+  if (!path) return std::unexpected(path.error());
+  // One temporary name per process, so two games storing at once do not collide.
+  const std::string temporary = *path + "." + std::to_string(::getpid()) + ".tmp";
+  ulmix::Status written = ulmix::EncodeJSON(temporary, *this);
+  if (!written) {
+    std::remove(temporary.c_str());
+    return written;
+  }
+  syncToDisk(temporary);
+  if (std::rename(temporary.c_str(), path->c_str()) != 0) {
+    std::remove(temporary.c_str());
+    return ulmix::Fail("rename " + temporary + " to " + *path + " failed");
+  }
+  syncToDisk(std::filesystem::path(*path).parent_path().string());
+  return {};
+}
+
+}  // namespace zolp2021

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "geom/point.h"
+#include "ulmix/error.h"
+
+namespace zolp2021 {
+
+// The window part of the settings; every field may be absent ("not set").
+struct WindowSettings {
+  // The window's top-left corner on the screen; updated whenever the window moves.
+  std::optional<geom::Point> Location;
+  // Written back as 1024 x 768 at every start: a stored size is never used.
+  std::optional<geom::Point> Size;
+  // Whether presenting waits for the display's vertical retrace; true when absent.
+  std::optional<bool> VSync;
+};
+
+// What the game remembers between runs, in settings.json in the per-user configuration
+// folder.
+struct Settings {
+  WindowSettings Window;
+
+  // Fills the record from settings.json when it exists (only the fields present there
+  // are overwritten). A file that cannot be read or decoded, an empty one included,
+  // is an error naming the file; the file is left untouched.
+  ulmix::Status Init();
+
+  // Writes the record as compact JSON plus a line feed. The new content goes to a
+  // temporary file in the same folder that is then renamed over settings.json, so an
+  // interrupted store leaves the old file or the new one, never a partial one.
+  ulmix::Status Store() const;
+};
+
+// The path of settings.json; computing it creates the folder zolp2021_hexaloo.
+ulmix::Result<std::string> SettingsPath();
+
+// The JSON form of the record: keys in the order Location, Size, VSync; absent fields as
+// null. Reading matches keys without regard to case and ignores unknown ones.
+void to_json(nlohmann::json& json, const Settings& settings);
+void from_json(const nlohmann::json& json, Settings& settings);
+
+}  // namespace zolp2021

@@ -1,0 +1,161 @@
+#include "zolp2021/settings.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace zolp2021 {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Points the per-user configuration folder at a fresh folder for the test.
+class SettingsFile : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "settings-test-XXXXXX").string();
+    config_ = ::mkdtemp(pattern.data());
+    ::setenv("XDG_CONFIG_HOME", config_.c_str(), 1);
+  }
+  void TearDown() override { fs::remove_all(config_); }
+
+  fs::path folder() const { return config_ / "zolp2021_hexaloo"; }
+  fs::path file() const { return folder() / "settings.json"; }
+
+  void write(const std::string& content) {
+    fs::create_directories(folder());
+    std::ofstream(file(), std::ios::binary) << content;
+  }
+  std::string read() const {
+    std::ifstream in(file(), std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+
+  fs::path config_;
+};
+
+TEST_F(SettingsFile, PathIsInTheUserFolderWhichItCreates) {
+  auto path = SettingsPath();
+  ASSERT_TRUE(path.has_value()) << path.error().message;
+  EXPECT_EQ(*path, file().string());
+  EXPECT_TRUE(fs::is_directory(folder()));
+}
+
+TEST_F(SettingsFile, StoresExactlyTheCompactForm) {
+  struct Case {
+    WindowSettings window;
+    std::string bytes;
+  };
+  for (const Case& c : {
+           Case{{geom::Point{120, 80}, geom::Point{1024, 768}, true},
+                "{\"Window\":{\"Location\":{\"X\":120,\"Y\":80},\"Size\":{\"X\":1024,\"Y\":768},"
+                "\"VSync\":true}}\n"},
+           Case{
+               {std::nullopt, geom::Point{1024, 768}, true},
+               "{\"Window\":{\"Location\":null,\"Size\":{\"X\":1024,\"Y\":768},\"VSync\":true}}\n"},
+           Case{
+               {geom::Point{-300, 50}, std::nullopt, false},
+               "{\"Window\":{\"Location\":{\"X\":-300,\"Y\":50},\"Size\":null,\"VSync\":false}}\n"},
+       }) {
+    Settings settings{c.window};
+    ASSERT_TRUE(settings.Store().has_value());
+    EXPECT_EQ(read(), c.bytes);
+
+    Settings loaded;
+    ASSERT_TRUE(loaded.Init().has_value());
+    EXPECT_EQ(loaded.Window.Location, c.window.Location);
+    EXPECT_EQ(loaded.Window.Size, c.window.Size);
+    EXPECT_EQ(loaded.Window.VSync, c.window.VSync);
+  }
+}
+
+TEST_F(SettingsFile, StoreReplacesTheFileAndLeavesNoTemporaryBehind) {
+  write("{\"Window\":{\"Location\":{\"X\":1,\"Y\":2},\"VSync\":false,\"Extra\":\"long text\"}}\n");
+  Settings settings{{geom::Point{3, 4}, geom::Point{1024, 768}, true}};
+  ASSERT_TRUE(settings.Store().has_value());
+  EXPECT_EQ(read(),
+            "{\"Window\":{\"Location\":{\"X\":3,\"Y\":4},\"Size\":{\"X\":1024,\"Y\":768},"
+            "\"VSync\":true}}\n");
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder())) {
+    names.push_back(entry.path().filename().string());
+  }
+  EXPECT_EQ(names, std::vector<std::string>{"settings.json"});
+}
+
+TEST_F(SettingsFile, AFailedStoreKeepsTheOldFile) {
+  const std::string old = "{\"Window\":{\"VSync\":false}}\n";
+  write(old);
+  // The temporary file cannot be created where a folder of its name stands.
+  fs::create_directory(file().string() + "." + std::to_string(::getpid()) + ".tmp");
+  Settings settings{{geom::Point{3, 4}, geom::Point{1024, 768}, true}};
+  EXPECT_FALSE(settings.Store().has_value());
+  EXPECT_EQ(read(), old);
+}
+
+TEST_F(SettingsFile, MissingFileLeavesTheRecordAsItIs) {
+  Settings settings{{geom::Point{5, 6}, std::nullopt, false}};
+  ASSERT_TRUE(settings.Init().has_value());
+  EXPECT_EQ(settings.Window.Location, (geom::Point{5, 6}));
+  EXPECT_FALSE(settings.Window.Size.has_value());
+  EXPECT_EQ(settings.Window.VSync, false);
+  EXPECT_FALSE(fs::exists(file()));
+}
+
+TEST_F(SettingsFile, DecodesLeniently) {
+  struct Case {
+    const char* name;
+    std::string content;
+    WindowSettings want;
+  };
+  const WindowSettings before{geom::Point{7, 8}, geom::Point{9, 10}, true};
+  for (const Case& c : {
+           Case{"any letter case",
+                "{\"wInDoW\":{\"location\":{\"x\":-300,\"Y\":50},\"SIZE\":{\"X\":640,\"y\":480},"
+                "\"vsync\":false}}",
+                {geom::Point{-300, 50}, geom::Point{640, 480}, false}},
+           Case{"unknown keys ignored",
+                "{\"Theme\":\"dark\",\"Window\":{\"Fullscreen\":true,\"VSync\":false}}",
+                {geom::Point{7, 8}, geom::Point{9, 10}, false}},
+           Case{"missing keys keep the fields", "{}", before},
+           Case{"null clears a field",
+                "{\"Window\":{\"Location\":null,\"VSync\":null}}",
+                {std::nullopt, geom::Point{9, 10}, std::nullopt}},
+           Case{"a partial point keeps the other coordinate",
+                "{\"Window\":{\"Size\":{\"X\":1}}}",
+                {geom::Point{7, 8}, geom::Point{1, 10}, true}},
+           Case{"only the first value is read",
+                "{\"Window\":{\"VSync\":false}}\n{\"Window\":{\"VSync\":true}} trailing",
+                {geom::Point{7, 8}, geom::Point{9, 10}, false}},
+       }) {
+    write(c.content);
+    Settings settings{before};
+    auto loaded = settings.Init();
+    ASSERT_TRUE(loaded.has_value()) << c.name << ": " << loaded.error().message;
+    EXPECT_EQ(settings.Window.Location, c.want.Location) << c.name;
+    EXPECT_EQ(settings.Window.Size, c.want.Size) << c.name;
+    EXPECT_EQ(settings.Window.VSync, c.want.VSync) << c.name;
+  }
+}
+
+TEST_F(SettingsFile, UnreadableContentFailsNamingTheFileAndLeavesItInPlace) {
+  for (const char* content :
+       {"", "   \n", "{\"Window\":", "[1, 2]", "{\"Window\":{\"VSync\":1}}",
+        "{\"Window\":{\"Location\":{\"X\":\"left\"}}}", "{\"Window\":{\"Size\":[1024,768]}}"}) {
+    write(content);
+    Settings settings;
+    auto loaded = settings.Init();
+    ASSERT_FALSE(loaded.has_value()) << content;
+    EXPECT_NE(loaded.error().message.find(file().string()), std::string::npos)
+        << loaded.error().message;
+    EXPECT_EQ(read(), content);
+  }
+}
+
+}  // namespace
+}  // namespace zolp2021
