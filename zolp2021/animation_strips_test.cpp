@@ -39,6 +39,10 @@ const StripCase kCases[] = {
     {4, "chaser", {{0, 64, 64, {149, 68, 240, 255}}}},
 };
 
+void PrintTo(const StripCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
 class AnimationStripsTest : public testing::TestWithParam<StripCase> {};
 
 ulmix::Result<ulmix::Image> committedStrip(std::string_view path) {
