@@ -1,0 +1,184 @@
+#include "cmd/zolp2021/level_controller.h"
+
+#include <chrono>
+#include <vector>
+
+#include "cmd/zolp2021/level_view.h"
+#include "ulmix/log.h"
+#include "ulmix/ui/fonts.h"
+#include "zolp2021/direction.h"
+#include "zolp2021/random.h"
+
+namespace app {
+namespace {
+
+using namespace std::chrono_literals;
+
+// The field's colour, the palette's primary.
+constexpr const char* kTileColour = "#FF9849";
+
+// A step takes 20 frames of 50 ms; from frame 15 the monster already catches a gnome
+// standing on its destination.
+constexpr int kStepFrames = 20;
+constexpr int kCatchFrame = 15;
+// A resting monster gets one chance per 500 ms; it may pile up at most this many.
+constexpr int kRestPeriods = 100;
+// Nine chances in ten to be asked for a step.
+constexpr std::int64_t kChanceDraws = 10;
+
+zolp2021::Animations spriteClocks(std::chrono::milliseconds interval, const ulmix::Clock& clock) {
+  return zolp2021::NewAnimations(interval, 20, true, true, clock);
+}
+
+zolp2021::Animations restingClocks(const ulmix::Clock& clock) {
+  return zolp2021::NewAnimations(500ms, kRestPeriods, false, false, clock);
+}
+
+zolp2021::Animations movingClocks(const ulmix::Clock& clock) {
+  return zolp2021::NewAnimations(50ms, kStepFrames, false, false, clock);
+}
+
+// The digits of the debug display, from the font "small". The font is registered at
+// start-up, so a failure is a broken installation and ends the program.
+zolp2021::BitmapFont newSmallFont(ulmix::ui::Context& ctx) {
+  ulmix::ui::Font* small = ctx.Fonts().Font("small");
+  if (small == nullptr) ulmix::Fatal("no font with name 'small'");
+  auto font = zolp2021::NewBitmapFont(ctx.Renderer(), *small, U"0123456789");
+  if (!font) ulmix::Fatal(font.error().message);
+  return std::move(*font);
+}
+
+}  // namespace
+
+levelController::levelController(appContext& app, ulmix::ui::Context& ctx,
+                                 const ulmix::Clock& clock)
+    : app(app),
+      Cubes(zolp2021::newCubeTexture(ctx.Textures(), kTileColour)),
+      IdleMonsters(restingClocks(clock)),
+      MovingMonsters(movingClocks(clock)),
+      SmallFont(newSmallFont(ctx)),
+      clock_(&clock) {}
+
+void levelController::Play(zolp2021::Level level) {
+  Level = std::move(level);
+  Animations.clear();
+  Animations.emplace("star", spriteClocks(50ms, *clock_));
+  Animations.emplace("heart", spriteClocks(80ms, *clock_));
+  IdleMonsters = restingClocks(*clock_);
+  MovingMonsters = movingClocks(*clock_);
+  for (const auto& [position, monster] : Level.Monsters) IdleMonsters.Frame(position);
+  for (const auto& [type, name] : app.MonsterTextureNames) {
+    Animations.insert_or_assign(name, spriteClocks(80ms, *clock_));
+  }
+}
+
+bool levelController::IsComplete() const {
+  return Level.StarsCollected == Level.Stars;
+}
+
+bool levelController::IsPlaying() const {
+  return !Level.GameOver && !IsComplete();
+}
+
+bool levelController::Handle(ulmix::ui::Context& ctx, const ulmix::ui::Event& event) {
+  const auto* key = dynamic_cast<const ulmix::ui::KeyDownEvent*>(&event);
+  // The menu replaces this screen, but the application keeps it alive until this
+  // handling is over; what follows then acts on a level nobody sees.
+  if (key != nullptr && key->Key == ulmix::ui::KeyEscape) app.ShowMainMenu(ctx);
+  if (Level.GameOver) return false;
+  if (IsComplete()) {
+    if (key != nullptr && key->Key == ulmix::ui::KeyEnter) app.PlayNext(ctx, *this);
+    return false;
+  }
+  if (key != nullptr) step(key->Key);
+  advanceClocks();
+  finishMoves();
+  startMoves();
+  ctx.Animate();
+  return false;
+}
+
+void levelController::step(ulmix::ui::Key key) {
+  switch (key) {
+    case ulmix::ui::KeyW:
+      Level.MovePlayer(zolp2021::DirectionUpLeft);
+      break;
+    case ulmix::ui::KeyA:
+      Level.MovePlayer(zolp2021::DirectionDownLeft);
+      break;
+    case ulmix::ui::KeyS:
+      Level.MovePlayer(zolp2021::DirectionDownRight);
+      break;
+    case ulmix::ui::KeyD:
+      Level.MovePlayer(zolp2021::DirectionUpRight);
+      break;
+    default:
+      break;
+  }
+}
+
+void levelController::advanceClocks() {
+  for (auto& [name, clocks] : Animations) clocks.Update();
+  IdleMonsters.Update();
+  MovingMonsters.Update();
+}
+
+void levelController::finishMoves() {
+  std::vector<geom::Point> finished;
+  for (const auto& [from, clock] : MovingMonsters.Values) {
+    auto target = Level.MonsterTargets.find(from);
+    // The gnome destroyed this monster on its old tile. Its clock goes at once, so that a
+    // monster starting from that tile later gets a fresh one.
+    if (target == Level.MonsterTargets.end()) {
+      finished.push_back(from);
+      continue;
+    }
+    if (clock.Frame < kCatchFrame) continue;
+    const geom::Point to = target->second;
+    if (to == Level.Player) {
+      Level.DestroyMonster(from);
+      Level.DecrementLive();
+      finished.push_back(from);
+    } else if (clock.Frame >= kStepFrames) {
+      Level.MoveMonster(from, to);
+      IdleMonsters.Frame(to);
+      finished.push_back(from);
+    }
+  }
+  for (geom::Point from : finished) MovingMonsters.Values.erase(from);
+}
+
+void levelController::startMoves() {
+  std::vector<geom::Point> started;
+  // Each monster is done with before the next, so the first to reserve a tile keeps it and
+  // CanMonsterMoveTo refuses it to the others.
+  for (auto& [position, clock] : IdleMonsters.Values) {
+    while (clock.Frame > 0) {
+      const bool chance = zolp2021::RandomInt(kChanceDraws) != 0;
+      auto monster = Level.Monsters.find(position);
+      if (chance && monster != Level.Monsters.end()) {
+        if (auto target = monster->second->FindTarget(Level, position)) {
+          Level.MonsterTargets[position] = *target;
+          MovingMonsters.Frame(position);
+          started.push_back(position);
+          break;
+        }
+      }
+      --clock.Frame;
+    }
+  }
+  for (geom::Point position : started) IdleMonsters.Values.erase(position);
+}
+
+void levelController::Render(ulmix::ui::Context& ctx) {
+  renderLevelView(ctx, *this);
+}
+
+std::shared_ptr<levelController> newLevelControl(appContext& app, ulmix::ui::Context& ctx,
+                                                 zolp2021::Level level, const ulmix::Clock& clock) {
+  auto controller = std::make_shared<levelController>(app, ctx, clock);
+  controller->Play(std::move(level));
+  return controller;
+}
+
+}  // namespace app

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "cmd/zolp2021/app_context.h"
+#include "ulmix/clock.h"
+#include "ulmix/ui/context.h"
+#include "ulmix/ui/control.h"
+#include "zolp2021/animations.h"
+#include "zolp2021/bitmap_font.h"
+#include "zolp2021/cube_texture.h"
+#include "zolp2021/level.h"
+
+namespace app {
+
+// The level screen: plays a level in real time and draws it. Key presses step the gnome;
+// the monsters move on frame clocks that advance whenever an event is handled, and while
+// the level is played every event asks for another refresh, so they keep moving without
+// input. Escape returns to the main menu at any time; Enter after the last star asks the
+// application for the next level, which this same controller then plays.
+class levelController : public ulmix::ui::ControlBase {
+ public:
+  // Use newLevelControl.
+  levelController(appContext& app, ulmix::ui::Context& ctx, const ulmix::Clock& clock);
+
+  // Starts afresh on `level` with new clocks; the tile textures and the small font stay.
+  void Play(zolp2021::Level level);
+
+  // Never reports the event as handled.
+  bool Handle(ulmix::ui::Context& ctx, const ulmix::ui::Event& event) override;
+  void Render(ulmix::ui::Context& ctx) override;
+
+  // Neither lost nor won yet: the only state in which keys step and clocks run.
+  bool IsPlaying() const;
+  // All stars collected; a lost game counts as lost even then.
+  bool IsComplete() const;
+
+  appContext& app;
+  zolp2021::Level Level;
+  // The cube and hole of the field's colour, made once per controller.
+  zolp2021::cubeTexture Cubes;
+  // The sprite clocks by texture name: "star", "heart" and one per monster kind.
+  std::unordered_map<std::string, zolp2021::Animations> Animations;
+  // The 500 ms periods each resting monster has waited and not yet used, by its position.
+  zolp2021::Animations IdleMonsters;
+  // The 50 ms frames of each step in progress, by the position the monster is leaving.
+  zolp2021::Animations MovingMonsters;
+  // Digits for the step counts of the debug display.
+  zolp2021::BitmapFont SmallFont;
+
+ private:
+  void step(ulmix::ui::Key key);
+  void advanceClocks();
+  // Monsters on their way catch the gnome or arrive.
+  void finishMoves();
+  // Resting monsters use their waited periods to start a step.
+  void startMoves();
+
+  const ulmix::Clock* clock_;
+};
+
+// A level screen playing `level`. The clocks read `clock`; tests pass one they drive.
+std::shared_ptr<levelController> newLevelControl(appContext& app, ulmix::ui::Context& ctx,
+                                                 zolp2021::Level level,
+                                                 const ulmix::Clock& clock = ulmix::SystemClock());
+
+}  // namespace app

@@ -1,0 +1,224 @@
+#include "cmd/zolp2021/level_view.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "cmd/zolp2021/level_controller.h"
+#include "cmd/zolp2021/level_layout.h"
+#include "ulmix/color.h"
+#include "ulmix/ui/fonts.h"
+#include "ulmix/ui/renderer.h"
+#include "ulmix/ui/style.h"
+#include "ulmix/ui/textures.h"
+#include "zolp2021/animated_texture.h"
+
+namespace app {
+namespace {
+
+using ulmix::ui::Font;
+using ulmix::ui::Renderer;
+using ulmix::ui::Texture;
+
+constexpr int kStripFrames = 20;
+// The sprites and the gnome are drawn smaller than the tiles they stand on.
+constexpr float kSpriteScale = 0.4f;
+constexpr float kGnomeScale = 0.6f;
+
+std::string decimal(std::int64_t value) {
+  return std::to_string(value);
+}
+
+std::string formatted(const char* format, std::int64_t a) {
+  char text[64];
+  std::snprintf(text, sizeof text, format, static_cast<long long>(a));
+  return text;
+}
+
+std::string formatted(const char* format, std::int64_t a, std::int64_t b) {
+  char text[64];
+  std::snprintf(text, sizeof text, format, static_cast<long long>(a), static_cast<long long>(b));
+  return text;
+}
+
+std::optional<zolp2021::AnimatedTexture> strip(ulmix::ui::Textures& textures,
+                                               const std::string& name, float scale) {
+  Texture* texture = textures.ScaledByName(name, kSpriteScale * scale);
+  if (texture == nullptr) return std::nullopt;
+  return zolp2021::NewAnimatedTexture(*texture, kStripFrames);
+}
+
+// Everything one frame draws with, scaled for its layout.
+struct frame {
+  ulmix::ui::Context& ctx;
+  levelController& level;
+  levelLayout layout;
+  zolp2021::cubeTexture cubes;
+  Texture* gnome = nullptr;
+  std::optional<zolp2021::AnimatedTexture> star;
+  std::optional<zolp2021::AnimatedTexture> heart;
+  std::map<zolp2021::MonsterType, zolp2021::AnimatedTexture> monsters;
+  // The side of a star frame; every sprite stands on its tile by it.
+  float spriteSide = 0;
+  Font* scoreFont = nullptr;
+  Font* titleFont = nullptr;
+  ulmix::Color text;
+
+  frame(ulmix::ui::Context& ctx, levelController& level);
+
+  Renderer& renderer() { return ctx.Renderer(); }
+  geom::PointF32 anchor(geom::Point p, const zolp2021::Tile& tile) const {
+    return layout.TileAnchor(p, tile.Inversed, cubes.Normal.Width(), cubes.Normal.Height());
+  }
+  void sprite(const zolp2021::AnimatedTexture& texture, const std::string& clocks, geom::Point p,
+              const zolp2021::Tile& tile);
+
+  void field();
+  void tile(geom::Point p, const zolp2021::Tile& tile, const zolp2021::Tiles::StepCounts* steps);
+  void gnomeOnTile();
+  void monstersOnField();
+  void panel();
+  void veil();
+  void centred(Font* font, float y, const std::string& line);
+};
+
+frame::frame(ulmix::ui::Context& ctx, levelController& level)
+    : ctx(ctx),
+      level(level),
+      layout(newLevelLayout(level.Bounds().Dx(), level.Bounds().Dy(), level.Level.Bounds)),
+      text(ctx.Style().Palette.Text) {
+  ulmix::ui::Textures& textures = ctx.Textures();
+  const float scale = layout.Scale;
+  cubes = level.Cubes.Scaled(textures, scale);
+  gnome = textures.ScaledByName("dwarf", kGnomeScale * scale);
+  star = strip(textures, "star", scale);
+  heart = strip(textures, "heart", scale);
+  for (const auto& [type, name] : level.app.MonsterTextureNames) {
+    if (auto monster = strip(textures, name, scale)) monsters.emplace(type, *monster);
+  }
+  if (star) spriteSide = static_cast<float>(star->Texture->Height());
+  scoreFont = ctx.Fonts().Font("score");
+  titleFont = ctx.Fonts().Font("title");
+}
+
+void frame::sprite(const zolp2021::AnimatedTexture& texture, const std::string& clocks,
+                   geom::Point p, const zolp2021::Tile& tile) {
+  auto found = level.Animations.find(clocks);
+  if (found == level.Animations.end()) return;
+  texture.Draw(renderer(), found->second.Frame(p), SpriteTopLeft(anchor(p, tile), spriteSide));
+}
+
+// Rows from the top down: a lower row's cubes cover the feet of the sprites above it.
+void frame::field() {
+  const zolp2021::Level& l = level.Level;
+  // The step counts are only shown in the debug display, so only then searched for.
+  std::optional<zolp2021::Tiles::StepCounts> steps;
+  if (level.app.Debug) steps = l.Tiles.Distances(l.Player);
+  for (std::int64_t y = l.Bounds.Min.Y; y < l.Bounds.Max.Y; ++y) {
+    for (std::int64_t x = l.Bounds.Min.X; x < l.Bounds.Max.X; ++x) {
+      const geom::Point p{x, y};
+      if (const zolp2021::Tile* t = l.Tiles.Find(p)) tile(p, *t, steps ? &*steps : nullptr);
+    }
+  }
+}
+
+void frame::tile(geom::Point p, const zolp2021::Tile& t, const zolp2021::Tiles::StepCounts* steps) {
+  const zolp2021::namedTexture& cube = t.Inversed ? cubes.Inversed : cubes.Normal;
+  if (cube.Texture != nullptr) renderer().DrawTexturePoint(*cube.Texture, layout.TileOrigin(p));
+  if (steps != nullptr) {
+    auto count = steps->find(p);
+    const std::int64_t n = count == steps->end() ? 0 : count->second;
+    level.SmallFont.TextAlign(renderer(), anchor(p, t), ulmix::Color{0, 0, 0, 255}, decimal(n),
+                              ulmix::ui::HorizontalAlignmentCenter);
+  }
+  if (t.Star && star) sprite(*star, "star", p, t);
+  if (t.Heart && heart) sprite(*heart, "heart", p, t);
+}
+
+// Feet a quarter of a tile below the origin on a cube, three quarters in a hole.
+void frame::gnomeOnTile() {
+  const zolp2021::Level& l = level.Level;
+  const zolp2021::Tile* t = l.Tiles.Find(l.Player);
+  if (gnome == nullptr || t == nullptr) return;
+  const geom::PointF32 origin = layout.TileOrigin(l.Player);
+  const float feet = t->Inversed ? 0.75f : 0.25f;
+  const int halfWidth = gnome->Width() / 2;
+  renderer().DrawTexturePoint(
+      *gnome, {origin.X - static_cast<float>(halfWidth) + 0.5f * layout.Size,
+               origin.Y - static_cast<float>(gnome->Height()) + feet * layout.Size});
+}
+
+// A monster on its way is drawn where it still stands, the tile it is leaving.
+void frame::monstersOnField() {
+  const zolp2021::Level& l = level.Level;
+  for (const auto& [p, monster] : l.Monsters) {
+    const zolp2021::Tile* t = l.Tiles.Find(p);
+    auto texture = monsters.find(monster->Type());
+    if (t == nullptr || texture == monsters.end()) continue;
+    sprite(texture->second, level.app.MonsterTextureNames.at(monster->Type()), p, *t);
+  }
+}
+
+void frame::panel() {
+  const zolp2021::Level& l = level.Level;
+  const float left = layout.Panel.Min.X;
+  const float top = layout.Panel.Min.Y;
+  const float bottom = layout.Panel.Max.Y;
+  const float size = layout.Size;
+  if (star) star->Draw(renderer(), 0, {left, top});
+  if (heart) heart->Draw(renderer(), 0, {left, top + size});
+  if (scoreFont == nullptr) return;
+  const float fH = scoreFont->Height();
+  const float besideSprite = 0.5f * (spriteSide - fH);
+  Renderer& r = renderer();
+  r.Text(*scoreFont, {left + size, top + besideSprite}, text,
+         formatted("x %lld / %lld", l.StarsCollected, l.Stars));
+  r.Text(*scoreFont, {left + size, top + size + besideSprite}, text, formatted("x %lld", l.Lives));
+  r.Text(*scoreFont, {left, bottom - fH}, text, decimal(l.Difficulty));
+  r.Text(*scoreFont, {left, bottom - 2 * fH}, text, "Difficulty:");
+  r.Text(*scoreFont, {left, bottom - 4 * fH}, text, decimal(l.Score));
+  r.Text(*scoreFont, {left, bottom - 5 * fH}, text, "Score:");
+}
+
+void frame::centred(Font* font, float y, const std::string& line) {
+  if (font == nullptr) return;
+  renderer().TextAlign(*font, {0.5f * level.Bounds().Dx(), y}, text, line,
+                       ulmix::ui::HorizontalAlignmentCenter);
+}
+
+void frame::veil() {
+  if (level.IsPlaying()) return;
+  static const ulmix::Color shade = ulmix::MustHexColor("#0000007F");
+  const zolp2021::Level& l = level.Level;
+  const float tH = titleFont != nullptr ? titleFont->Height() : 0;
+  const float fH = scoreFont != nullptr ? scoreFont->Height() : 0;
+  const float y0 = 0.5f * level.Bounds().Dy() - tH;
+  const float y1 = y0 + tH + fH;
+  renderer().FillRectangle(level.Bounds(), shade);
+  if (l.GameOver) {
+    centred(titleFont, y0, "GAME OVER");
+    centred(scoreFont, y1, formatted("Final score: %lld", l.Score));
+    centred(scoreFont, y1 + 2 * fH, "Press [escape] to quit.");
+    return;
+  }
+  const float y2 = y1 + 2 * fH;
+  centred(titleFont, y0, "COMPLETED");
+  centred(scoreFont, y1, formatted("Score: %lld", l.Score));
+  centred(scoreFont, y2, "Press [enter] to continue.");
+  centred(scoreFont, y2 + fH, "Press [escape] to quit.");
+}
+
+}  // namespace
+
+void renderLevelView(ulmix::ui::Context& ctx, levelController& level) {
+  frame f(ctx, level);
+  f.field();
+  f.gnomeOnTile();
+  f.monstersOnField();
+  f.panel();
+  f.veil();
+}
+
+}  // namespace app
