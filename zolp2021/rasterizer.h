@@ -58,10 +58,13 @@ struct PhongShader {
 
   // s^n by repeated squaring: the specular term is evaluated for nearly every fragment.
   static double integerPower(double s, int n) {
-    double result = 1;
-    for (; n > 0; n >>= 1) {
-      if (n & 1) result *= s;
+    if (n == 0) return 1;
+    // Powers of two, like the game's, are squarings only.
+    for (; (n & 1) == 0; n >>= 1) s *= s;
+    double result = s;
+    for (n >>= 1; n > 0; n >>= 1) {
       s *= s;
+      if (n & 1) result *= s;
     }
     return result;
   }
