@@ -4,7 +4,7 @@
 #include <memory>
 #include <optional>
 
-#include "cmd/zolp2021/backdrop.h"
+#include "cmd/zolp2021/app.h"
 #include "cmd/zolp2021/flags.h"
 #include "cmd/zolp2021/palette.h"
 #include "cmd/zolp2021/resource_box.h"
@@ -97,7 +97,7 @@ ulmix::Status run(const Options& options) {
   atExit destroyRenderer([&renderer] { (void)(*renderer)->Destroy(); });
 
   (*renderer)->SetResourceProvider(std::move(resources));
-  auto root = std::make_shared<Backdrop>(settings);
+  auto root = newApp(settings);
   ulmix::ui::Style style = ulmix::ui::DefaultStyle();
   style.Palette = GamePalette();
   return ulmix::ui::Run(**renderer, &style, root);

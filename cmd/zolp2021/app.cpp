@@ -1,0 +1,107 @@
+#include "cmd/zolp2021/app.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <utility>
+
+#include "ulmix/play/fps.h"
+#include "ulmix/ui/fonts.h"
+#include "ulmix/ui/overlays.h"
+#include "ulmix/ui/renderer.h"
+#include "ulmix/ui/style.h"
+#include "ulmix/ui/textures.h"
+#include "zolp2021/texture_list.h"
+
+namespace app {
+namespace {
+
+using ulmix::ui::Context;
+
+struct fontDescriptor {
+  const char* Name;
+  const char* Path;
+  int Size;
+};
+
+constexpr std::array<fontDescriptor, 5> gameFonts{{
+    {"debug", "fonts/FiraMono-Regular.ttf", 12},
+    {"default", "fonts/vorlenesk.ttf", 48},
+    {"small", "fonts/vorlenesk.ttf", 16},
+    {"score", "fonts/FiraMono-Regular.ttf", 24},
+    {"title", "fonts/vorlen.ttf", 80},
+}};
+
+constexpr const char* textureList = "textures.txt";
+
+ulmix::Status registerFonts(Context& ctx) {
+  for (const fontDescriptor& font : gameFonts) {
+    if (auto created = ctx.Fonts().CreateFontPath(font.Name, font.Path, font.Size); !created) {
+      return std::unexpected(created.error());
+    }
+  }
+  return {};
+}
+
+ulmix::Status registerTextureList(Context& ctx) {
+  return zolp2021::NewResourceLoader().LoadFromFile(
+      ctx.Resources(), textureList,
+      [&ctx](const std::string& name, const std::string& path) -> ulmix::Status {
+        auto created = ctx.Textures().CreateTexturePath(name, path, true);
+        if (!created) return std::unexpected(created.error());
+        return {};
+      });
+}
+
+void addHiddenFPS(Context& ctx) {
+  auto fps = std::make_shared<ulmix::play::FPS>();
+  fps->Align = ulmix::ui::HorizontalAlignmentRight;
+  ctx.Overlays().AddOnTop(std::string(FPSOverlayName), std::move(fps), false);
+}
+
+}  // namespace
+
+app::~app() {
+  // Screens hold the application context by reference: they go first.
+  Content.reset();
+}
+
+ulmix::Status app::Init(Context& ctx) {
+  if (ulmix::Status fonts = registerFonts(ctx); !fonts) return fonts;
+  if (ulmix::Status textures = registerTextureList(ctx); !textures) return textures;
+  addHiddenFPS(ctx);
+  context_ =
+      newAppContext(ctx, [this](ulmix::ui::ControlPtr screen) { Content = std::move(screen); });
+  context_->ShowMainMenu(ctx);
+  return {};
+}
+
+bool app::Handle(Context& ctx, const ulmix::ui::Event& event) {
+  if (const auto* key = dynamic_cast<const ulmix::ui::KeyDownEvent*>(&event);
+      key != nullptr && key->Key == ulmix::ui::KeyF3) {
+    toggleDebug(ctx);
+  } else if (const auto* moved = dynamic_cast<const ulmix::ui::DisplayMoveEvent*>(&event)) {
+    settings_.Window.Location = moved->Bounds.Min.ToInt();
+  }
+  // A screen may replace itself while it handles the event (a menu button, Escape); this
+  // copy keeps it alive until its Handle has returned.
+  const ulmix::ui::ControlPtr screen = Content;
+  return screen->Handle(ctx, event);
+}
+
+void app::Render(Context& ctx) {
+  ctx.Renderer().Clear(ctx.Style().Palette.Background);
+  Content->Render(ctx);
+}
+
+void app::toggleDebug(Context& ctx) {
+  ctx.Overlays().Toggle(std::string(ulmix::ui::DebugOverlayName));
+  context_->Debug = !context_->Debug;
+  ctx.Overlays().Toggle(std::string(FPSOverlayName));
+}
+
+std::shared_ptr<app> newApp(zolp2021::Settings& settings) {
+  return std::make_shared<app>(settings);
+}
+
+}  // namespace app

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "cmd/zolp2021/app_context.h"
+#include "ulmix/error.h"
+#include "ulmix/ui/control.h"
+#include "ulmix/ui/main_loop.h"
+#include "zolp2021/settings.h"
+
+namespace app {
+
+// The root of the game's control tree: one screen at a time (its Content), drawn over the
+// palette's background. F3 switches the debug display on and off, and every window move
+// is recorded in the settings, which start-up stores when the game ends.
+class app final : public ulmix::ui::Proxy, public ulmix::ui::RootControl {
+ public:
+  explicit app(zolp2021::Settings& settings) : settings_(settings) {}
+  ~app() override;
+
+  // Registers the fonts, the texture list, the hidden frame-rate counter and the
+  // animation strips, then shows the main menu. A font or the texture list that cannot
+  // be loaded is returned as the error, and no screen is shown.
+  ulmix::Status Init(ulmix::ui::Context& ctx) override;
+  // The current screen's answer.
+  bool Handle(ulmix::ui::Context& ctx, const ulmix::ui::Event& event) override;
+  void Render(ulmix::ui::Context& ctx) override;
+
+  // Null until Init has run.
+  appContext* AppContext() const { return context_.get(); }
+
+ private:
+  void toggleDebug(ulmix::ui::Context& ctx);
+
+  zolp2021::Settings& settings_;
+  std::unique_ptr<appContext> context_;
+};
+
+// The name the frame-rate counter is registered under on the overlay stack.
+inline constexpr std::string_view FPSOverlayName = "fps";
+
+std::shared_ptr<app> newApp(zolp2021::Settings& settings);
+
+}  // namespace app

@@ -1,0 +1,113 @@
+#include "cmd/zolp2021/credit_lines.h"
+
+#include <array>
+
+namespace app {
+namespace {
+
+constexpr std::string_view headingMark = "# ";
+constexpr std::string_view emphasisMark = "**";
+constexpr std::string_view linkMark = " - https://";
+constexpr std::string_view linkBullet = " - ";
+constexpr std::string_view ownLibrary = " - written for this game, no web page of its own";
+
+constexpr std::array<std::string_view, 53> creditLines{
+    "# HEXALOO",
+    "",
+    "made by the Hexaloo team",
+    "developed during the ZOLP 2021 game development competition",
+    "",
+    "**Developed using**",
+    "geom, the game's geometry package",
+    ownLibrary,
+    "",
+    "ulmix, the game's rendering and UI library",
+    ownLibrary,
+    "",
+    "zolp2021, the game's rules, art and animation library",
+    ownLibrary,
+    "",
+    "**... and also using**",
+    "nlohmann-json, JSON for Modern C++",
+    " - https://json.nlohmann.me/",
+    "",
+    "SDL2, Simple DirectMedia Layer",
+    " - https://www.libsdl.org/",
+    "",
+    "SDL2_ttf, TrueType fonts for SDL",
+    " - https://github.com/libsdl-org/SDL_ttf",
+    "",
+    "Fira Code font by the Fira Code project",
+    "Comfortaa font by the Comfortaa project",
+    "Cabin Sketch font by the Cabin project",
+    "",
+    "GLM, the maths of the game's 3D renderer",
+    " - https://github.com/g-truc/glm",
+    "",
+    "cairo, the 2D drawing of the tiles",
+    " - https://www.cairographics.org/",
+    "",
+    "libpng, the PNG images",
+    " - https://www.libpng.org/pub/png/libpng.html",
+    "",
+    "libjpeg-turbo, the JPEG images",
+    " - https://libjpeg-turbo.org/",
+    "",
+    "GoogleTest, the game's tests",
+    " - https://google.github.io/googletest/",
+    "",
+    "Google Benchmark, the game's speed measurements",
+    " - https://github.com/google/benchmark",
+    "",
+    "",
+    "# THANKS",
+    "",
+    "thanks to the organisers of ZOLP 2021 for hosting the competition",
+    "",
+    "and to everyone who took part in it",
+};
+
+}  // namespace
+
+CreditLineKind creditLineKind(std::string_view line) {
+  if (line.starts_with(headingMark)) return CreditLineKind::Heading;
+  if (line.size() >= 2 * emphasisMark.size() && line.starts_with(emphasisMark) &&
+      line.ends_with(emphasisMark)) {
+    return CreditLineKind::Emphasised;
+  }
+  if (line.starts_with(linkMark)) return CreditLineKind::Link;
+  return CreditLineKind::Plain;
+}
+
+std::string_view creditLineText(std::string_view line) {
+  switch (creditLineKind(line)) {
+    case CreditLineKind::Heading:
+      return line.substr(headingMark.size());
+    case CreditLineKind::Emphasised:
+      return line.substr(emphasisMark.size(), line.size() - 2 * emphasisMark.size());
+    case CreditLineKind::Link:
+      return line.substr(linkBullet.size());
+    case CreditLineKind::Plain:
+      break;
+  }
+  return line;
+}
+
+std::string_view creditLineFont(CreditLineKind kind) {
+  switch (kind) {
+    case CreditLineKind::Heading:
+      return "title";
+    case CreditLineKind::Emphasised:
+      return "default";
+    case CreditLineKind::Link:
+    case CreditLineKind::Plain:
+      break;
+  }
+  return "score";
+}
+
+std::span<const std::string_view> CreditLines() {
+  return creditLines;
+}
+
+}  // namespace app

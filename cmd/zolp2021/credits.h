@@ -1,0 +1,65 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ulmix/clock.h"
+#include "ulmix/ui/context.h"
+#include "ulmix/ui/control.h"
+
+namespace ulmix::ui {
+class Font;
+}
+
+namespace app {
+
+class appContext;
+
+// The credits: every line centred on its own, scrolling up from below the window by one
+// window height every 20 seconds and never repeating. A link line lights up in the
+// palette's Secondary colour with the hand cursor while the mouse is at its height, and a
+// press of any mouse button there opens its address. Escape returns to the main menu.
+class credits final : public ulmix::ui::ControlBase {
+ public:
+  using LinkOpener = std::function<void(const std::string& address)>;
+
+  credits(appContext& app, const ulmix::Clock& clock);
+
+  // What opens a link: the system's browser.
+  LinkOpener OpenLink;
+
+  bool Handle(ulmix::ui::Context& ctx, const ulmix::ui::Event& event) override;
+  void Render(ulmix::ui::Context& ctx) override;
+
+  // The scroll position in window heights: 0 puts the first line just below the window, 1
+  // at its top edge.
+  float ScrollOffset() const { return offset_; }
+  // The index of the link line under the mouse at the last event; -1 for none.
+  int Hovering() const { return hovering_; }
+
+ private:
+  using LineVisitor = std::function<void(const std::string& line, int index, float top,
+                                         float height, ulmix::ui::Font& font)>;
+
+  // The font of every line; null where the font is not registered.
+  std::vector<ulmix::ui::Font*> fonts(ulmix::ui::Context& ctx) const;
+  // Visits the lines that overlap the window vertically, top to bottom.
+  void enumerateContent(ulmix::ui::Context& ctx, const LineVisitor& visit) const;
+  void updateHover(ulmix::ui::Context& ctx);
+  void scroll();
+
+  appContext& app_;
+  const ulmix::Clock& clock_;
+  std::vector<std::string> content_;
+  int hovering_ = -1;
+  float offset_ = 0;
+  ulmix::Clock::TimePoint lastUpdate_;
+};
+
+// A fresh credits screen, its first line just below the window.
+std::shared_ptr<credits> newCredits(appContext& app, ulmix::ui::Context& ctx,
+                                    const ulmix::Clock& clock = ulmix::SystemClock());
+
+}  // namespace app

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "ulmix/ui/context.h"
+#include "ulmix/ui/control.h"
+#include "ulmix/ui/stack_panel.h"
+
+namespace app {
+
+class appContext;
+
+// The main menu's column: the title, a blank line and the menu. Escape ends the game.
+class mainMenu final : public ulmix::ui::StackPanel {
+ public:
+  bool Handle(ulmix::ui::Context& ctx, const ulmix::ui::Event& event) override;
+};
+
+// A fresh main menu, centred in the window, with "Play" active: "Info", "Play", "Credits"
+// and "Quit" under the title "HEXALOO".
+ulmix::ui::ControlPtr newMainMenu(appContext& app, ulmix::ui::Context& ctx);
+
+}  // namespace app

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ulmix/ui/events.h"
+#include "ulmix/ui/label.h"
+#include "ulmix/ui/paragraph.h"
+#include "ulmix/ui/stack_panel.h"
+
+namespace app {
+
+// A label in the font registered as `font`, left aligned.
+std::shared_ptr<ulmix::ui::Label> label(const std::string& text, const std::string& font);
+std::shared_ptr<ulmix::ui::Label> labelOpts(const std::string& text, const std::string& font,
+                                            ulmix::ui::HorizontalAlignment alignment);
+std::shared_ptr<ulmix::ui::Paragraph> paragraphOpts(const std::string& text,
+                                                    const std::string& font,
+                                                    ulmix::ui::HorizontalAlignment alignment);
+
+// A text button of a Menu: its text centred in the palette's Primary colour while it is
+// the menu's active button, else in the Text colour.
+class MenuButton final : public ulmix::ui::Label {
+ public:
+  using ClickFn = std::function<void(ulmix::ui::Context& ctx)>;
+
+  // Highlighted: set by the menu for its active button. Not the same as being under the
+  // mouse (IsOver).
+  bool Over = false;
+  ClickFn Click;
+
+  void InvokeClick(ulmix::ui::Context& ctx);
+
+  // A left press over the button clicks it (on the press, not the release) and is handled.
+  bool Handle(ulmix::ui::Context& ctx, const ulmix::ui::Event& event) override;
+  void Render(ulmix::ui::Context& ctx) override;
+};
+
+std::shared_ptr<MenuButton> NewMenuButton(const std::string& text, MenuButton::ClickFn click);
+
+// A column of text buttons of which exactly one is active: the arrow keys move the
+// activity (wrapping at both ends), the mouse makes the button under it active and keeps
+// the last one when it leaves them, Enter clicks the active button.
+class Menu final : public ulmix::ui::StackPanel {
+ public:
+  // Called on Escape when set.
+  MenuButton::ClickFn OnEscape;
+
+  void Add(const std::string& text, MenuButton::ClickFn click);
+  // Makes the button at `index` modulo the number of buttons active; nothing without any.
+  void Activate(int index);
+
+  bool Handle(ulmix::ui::Context& ctx, const ulmix::ui::Event& event) override;
+
+  int Active() const { return active_; }
+  const std::vector<std::shared_ptr<MenuButton>>& Buttons() const { return buttons_; }
+
+ private:
+  void updateActiveButton(int index);
+  void handleKey(ulmix::ui::Context& ctx, ulmix::ui::Key key);
+  void followMouse();
+
+  int active_ = 0;
+  std::vector<std::shared_ptr<MenuButton>> buttons_;
+};
+
+std::shared_ptr<Menu> NewMenu();
+
+}  // namespace app
