@@ -38,17 +38,7 @@ void OneFrameOfTheHeart(benchmark::State& state) {
   RotateAnimationRenderer renderer(20, 0);
   renderer.setup(generateMeshFromPolygon(CreateHeart(), 0.2));
   RenderContext context(kRenderSize, kRenderSize);
-  PhongShader shader;
-  shader.Matrix = glm::dmat4(1) / 1.1;
-  shader.Matrix[3][3] = 1;
-  shader.ObjectColor = glm::dvec4(1, 0.3, 0.3, 1);
-  shader.AmbientColor = glm::dvec3(0.5);
-  shader.DiffuseColor = glm::dvec3(0.8);
-  shader.SpecularColor = glm::dvec3(1);
-  shader.SpecularPower = 32;
-  shader.LightDirection = Scene::LightDirection;
-  shader.CameraPosition = Scene::Eye;
-  context.SetShader(shader);
+  context.SetShader(SceneShader("#FF4949"));
   for (auto _ : state) {
     context.ClearDepthBuffer(std::numeric_limits<double>::max());
     context.ClearColorBuffer(ulmix::Color{});

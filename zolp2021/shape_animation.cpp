@@ -27,20 +27,6 @@ glm::dmat4 sceneTransform() {
   return projection * view;
 }
 
-PhongShader sceneShader(const glm::dmat4& transform, const glm::dvec4& objectColour) {
-  ColorF ambient = mustHexColor("#7F7F7F");
-  PhongShader shader;
-  shader.Matrix = transform;
-  shader.LightDirection = Scene::LightDirection;
-  shader.CameraPosition = Scene::Eye;
-  shader.ObjectColor = objectColour;
-  shader.AmbientColor = glm::dvec3(ambient.R, ambient.G, ambient.B);
-  shader.DiffuseColor = glm::dvec3(0.8);
-  shader.SpecularColor = glm::dvec3(1);
-  shader.SpecularPower = kSpecularPower;
-  return shader;
-}
-
 void copyInto(ulmix::Image& strip, const ulmix::Image& frame, int left) {
   for (int y = 0; y < frame.Height; ++y) {
     std::copy_n(frame.At(0, y), frame.Stride(), strip.At(left, y));
@@ -48,6 +34,20 @@ void copyInto(ulmix::Image& strip, const ulmix::Image& frame, int left) {
 }
 
 }  // namespace
+
+PhongShader SceneShader(std::string_view colour) {
+  ColorF ambient = mustHexColor("#7F7F7F");
+  PhongShader shader;
+  shader.Matrix = sceneTransform();
+  shader.LightDirection = Scene::LightDirection;
+  shader.CameraPosition = Scene::Eye;
+  shader.ObjectColor = ObjectColorFromHex(colour);
+  shader.AmbientColor = glm::dvec3(ambient.R, ambient.G, ambient.B);
+  shader.DiffuseColor = glm::dvec3(0.8);
+  shader.SpecularColor = glm::dvec3(1);
+  shader.SpecularPower = kSpecularPower;
+  return shader;
+}
 
 void animationRendererBase::setup(zolp2021::Mesh mesh) {
   Mesh = std::move(mesh);
@@ -97,13 +97,11 @@ ulmix::Image AnimatePolygon(const geom::PolygonF& polygon, std::string_view colo
 
 ulmix::Image renderMeshAnimation(std::string_view colour, int n, const FrameRenderer& render) {
   RenderContext context(kRenderSize, kRenderSize);
-  glm::dmat4 transform = sceneTransform();
-  glm::dvec4 objectColour = ObjectColorFromHex(colour);
   ulmix::Image strip(n * kFrameSize, kFrameSize);
   for (int i = 0; i < n; ++i) {
     context.ClearDepthBuffer(std::numeric_limits<double>::max());
     context.ClearColorBuffer(ulmix::Color{});
-    context.SetShader(sceneShader(transform, objectColour));
+    context.SetShader(SceneShader(colour));
     render(context, i, static_cast<double>(i) / n);
     copyInto(strip, ulmix::Resample(context.ColorBuffer(), kFrameSize, kFrameSize), i * kFrameSize);
   }

@@ -84,6 +84,11 @@ double wobbleWave(double x);
 ulmix::Image AnimatePolygon(const geom::PolygonF& polygon, std::string_view colour,
                             AnimationRenderer& renderer);
 
+// The shader every frame is drawn with: the scene's view and orthographic projection, its
+// light and camera, an object of `colour` ("#" and six hexadecimal digits), ambient
+// "#7F7F7F", diffuse 0.8, specular 1 at power 32.
+PhongShader SceneShader(std::string_view colour);
+
 using FrameRenderer = std::function<void(RenderContext& context, int frame, double t)>;
 
 // Renders `n` frames at kRenderSize, reduces each to kFrameSize and lays them side by side
