@@ -60,6 +60,11 @@ Environment Environment::Inherited() {
   return env;
 }
 
+std::string Environment::Get(const std::string& name) const {
+  auto found = vars_.find(name);
+  return found == vars_.end() ? "" : found->second;
+}
+
 Environment& Environment::Set(const std::string& name, const std::string& value) {
   vars_[name] = value;
   return *this;

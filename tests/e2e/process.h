@@ -17,6 +17,8 @@ class Environment {
   // A copy of the current process's environment.
   static Environment Inherited();
 
+  // The variable's value, empty when it is not set.
+  std::string Get(const std::string& name) const;
   Environment& Set(const std::string& name, const std::string& value);
   Environment& Unset(const std::string& name);
   std::vector<std::string> Entries() const;

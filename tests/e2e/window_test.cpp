@@ -29,6 +29,10 @@ class GameWindow : public testing::Test {
   void start() {
     Environment env = xvfb_->Env();
     env.Set("SDL_VIDEODRIVER", "x11").Set("SDL_RENDER_DRIVER", "software");
+    // In the sanitizer build SDL unloads the X libraries it opened before the leak check
+    // runs, so their allocations cannot be matched by a suppression; leaks of the game's
+    // own code are checked by the unit and back-end tests, which run without X.
+    env.Set("ASAN_OPTIONS", env.Get("ASAN_OPTIONS") + ":detect_leaks=0");
     auto game = Process::Start(scratch_.Game({}, env));
     ASSERT_TRUE(game.has_value()) << game.error().message;
     game_.emplace(std::move(*game));
