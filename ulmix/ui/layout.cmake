@@ -15,11 +15,17 @@ list(APPEND ULMIX_UI_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/tooltip.cpp
 )
 list(APPEND ULMIX_UI_TESTS
+  ${CMAKE_CURRENT_LIST_DIR}/context_impl_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/debug_overlay_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/label_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/main_loop_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/orientation_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/overlays_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/paragraph_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/renderer_factory_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/stack_panel_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/text_fit_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ticker_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tooltip_test.cpp
 )
 list(APPEND ULMIX_UI_LIBS Threads::Threads)

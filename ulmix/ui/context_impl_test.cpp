@@ -1,0 +1,115 @@
+#include "ulmix/ui/context_impl.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "ulmix/ui/context_fixture_test.h"
+#include "ulmix/ui/debug_overlay.h"
+#include "ulmix/ui/overlays.h"
+#include "ulmix/ui/resources.h"
+#include "ulmix/ui/textures.h"
+#include "ulmix/ui/tooltip.h"
+
+namespace ulmix::ui {
+namespace {
+
+// A root control that keeps the types of the events it sees.
+class EventLog : public ControlBase {
+ public:
+  bool Handle(Context&, const Event& event) override {
+    seen.push_back(TypeNameOf(event));
+    return false;
+  }
+  static std::string TypeNameOf(const Event& event) {
+    if (dynamic_cast<const DisplayCloseEvent*>(&event)) return "close";
+    if (dynamic_cast<const KeyDownEvent*>(&event)) return "key down";
+    if (dynamic_cast<const MouseMoveEvent*>(&event)) return "mouse move";
+    return "other";
+  }
+  std::vector<std::string> seen;
+};
+
+class ContextImplTest : public ContextTest {
+ protected:
+  ContextImplTest() {
+    root_ = log_;
+    ctx_ = newContext(renderer_, style_, root_);
+  }
+  std::shared_ptr<EventLog> log_ = std::make_shared<EventLog>();
+};
+
+TEST_F(ContextImplTest, StartsEmptyWithTheLibraryOverlaysHidden) {
+  EXPECT_FALSE(ctx_->HasQuit());
+  EXPECT_EQ(ctx_->KeyModifiers(), KeyModifierNone);
+  EXPECT_EQ(ctx_->MousePosition(), (geom::PointF32{0, 0}));
+  EXPECT_EQ(ctx_->Fonts().Font("default"), nullptr);
+  EXPECT_EQ(&ctx_->Style(), &style_);
+  EXPECT_EQ(&ctx_->Renderer(), &renderer_);
+  EXPECT_FALSE(ctx_->Overlays().IsVisible(std::string(TooltipOverlayName)));
+  EXPECT_FALSE(ctx_->Overlays().IsVisible(std::string(DebugOverlayName)));
+  EXPECT_EQ(controlChildren(ctx_->Overlays()), (std::vector<ControlPtr>{root_}));
+}
+
+TEST_F(ContextImplTest, KeepsTheLastModifiersAndMousePositionAndPassesEventsOn) {
+  ctx_->Handle(KeyDownEvent(0, KeyA, KeyModifierShift | KeyModifierControl));
+  EXPECT_EQ(ctx_->KeyModifiers(), KeyModifierShift | KeyModifierControl);
+  ctx_->Handle(KeyUpEvent(0, KeyA, KeyModifierAlt));
+  EXPECT_EQ(ctx_->KeyModifiers(), KeyModifierAlt);
+  ctx_->Handle(MouseMoveEvent(0, 12, 34, 0));
+  EXPECT_EQ(ctx_->MousePosition(), (geom::PointF32{12, 34}));
+  ctx_->Handle(MouseButtonDownEvent(0, 50, 60, MouseButtonLeft));
+  EXPECT_EQ(ctx_->MousePosition(), (geom::PointF32{12, 34})) << "only moves move the mouse";
+  EXPECT_EQ(log_->seen.size(), 4u);
+}
+
+TEST_F(ContextImplTest, ACloseRequestQuitsAndReachesNoControl) {
+  ctx_->Overlays().Show(std::string(DebugOverlayName));
+  ctx_->Handle(DisplayCloseEvent{});
+  ctx_->Handle(DisplayCloseEvent{});
+  EXPECT_TRUE(ctx_->HasQuit());
+  EXPECT_TRUE(log_->seen.empty());
+
+  ctx_->Handle(KeyDownEvent(0, KeyA, KeyModifierNone));
+  EXPECT_EQ(log_->seen, (std::vector<std::string>{"key down"}))
+      << "events after the close are still delivered";
+}
+
+TEST_F(ContextImplTest, QuitIsRaisedOnce) {
+  ctx_->Quit();
+  ctx_->Quit();
+  EXPECT_TRUE(ctx_->HasQuit());
+  EXPECT_TRUE(ctx_->quitSignal().IsRaised());
+}
+
+TEST_F(ContextImplTest, AnimateSetsTheFlagTheTickerTakes) {
+  EXPECT_FALSE(ctx_->animateFlag().load());
+  ctx_->Animate();
+  ctx_->Animate();
+  EXPECT_TRUE(ctx_->animateFlag().exchange(false));
+}
+
+TEST_F(ContextImplTest, ShowTooltipSetsTheTooltipText) {
+  ctx_->ShowTooltip("hint");
+  EXPECT_EQ(ctx_->tooltip().Text, "hint");
+}
+
+TEST_F(ContextImplTest, ResourcesAreTheRenderersCurrentProvider) {
+  auto provider = std::make_unique<OSResources>();
+  Resources* installed = provider.get();
+  renderer_.SetResourceProvider(std::move(provider));
+  EXPECT_EQ(&ctx_->Resources(), installed);
+}
+
+TEST_F(ContextImplTest, DestroyDestroysEveryRegisteredFontAndTexture) {
+  RegisterFont("default");
+  ASSERT_TRUE(ctx_->Textures().CreateTextureGo("pixel", ulmix::Image(1, 1), true).has_value());
+  ctx_->Destroy();
+  EXPECT_EQ(renderer_.Destroyed().DestroyedFonts, (std::vector<std::string>{"fonts/default.ttf"}));
+  EXPECT_EQ(renderer_.Destroyed().DestroyedTextures.size(), 1u);
+  EXPECT_EQ(ctx_->Fonts().Font("default"), nullptr);
+  EXPECT_EQ(ctx_->Textures().Texture("pixel"), nullptr);
+}
+
+}  // namespace
+}  // namespace ulmix::ui

@@ -1,0 +1,221 @@
+#include "ulmix/ui/main_loop.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ulmix/ui/fonts.h"
+#include "ulmix/ui/overlays.h"
+#include "ulmix/ui/style.h"
+#include "ulmix/ui/testing/recording_renderer.h"
+
+namespace ulmix::ui {
+namespace {
+
+using testing::DrawCall;
+using testing::FillRectangleCall;
+using testing::PresentCall;
+
+std::string kindOf(const Event& event) {
+  if (dynamic_cast<const DisplayCloseEvent*>(&event)) return "close";
+  if (dynamic_cast<const KeyDownEvent*>(&event)) return "key";
+  if (dynamic_cast<const MouseMoveEvent*>(&event)) return "move";
+  if (dynamic_cast<const RefreshEvent*>(&event)) return "refresh";
+  return "other";
+}
+
+// A root whose Init, Render and Handle the test scripts. Every frame it draws starts with a
+// Clear, so that frames can be told apart in the recorded calls.
+class ScriptedRoot : public ControlBase, public RootControl {
+ public:
+  Status Init(Context& ctx) override { return init ? init(ctx) : Status{}; }
+  void Render(Context& ctx) override {
+    ++renders;
+    ctx.Renderer().Clear({1, 2, 3, 255});
+    if (render) render(ctx, renders);
+  }
+  bool Handle(Context& ctx, const Event& event) override {
+    seen.push_back(kindOf(event));
+    if (handle) handle(ctx, event);
+    return false;
+  }
+
+  std::function<Status(Context&)> init;
+  std::function<void(Context&, int frame)> render;
+  std::function<void(Context&, const Event&)> handle;
+  int renders = 0;
+  std::vector<std::string> seen;
+};
+
+// An overlay that keeps the kinds of the events it is offered.
+class SpyOverlay : public OverlayBase {
+ public:
+  bool Handle(Context&, const Event& event) override {
+    seen.push_back(kindOf(event));
+    return false;
+  }
+  std::vector<std::string> seen;
+};
+
+class MainLoopTest : public ::testing::Test {
+ protected:
+  Status RunScripted(bool wait = false) { return RunWait(renderer_, nullptr, root_, wait); }
+
+  // Quits while drawing frame `frame`.
+  void QuitInFrame(int frame) {
+    root_->render = [frame](Context& ctx, int drawn) {
+      if (drawn == frame) ctx.Quit();
+    };
+  }
+
+  // For every presented frame, whether it showed the tooltip box.
+  std::vector<bool> TooltipPerFrame() const {
+    std::vector<bool> frames;
+    bool shown = false;
+    for (const DrawCall& call : renderer_.Calls()) {
+      if (std::holds_alternative<PresentCall>(call)) {
+        frames.push_back(shown);
+        shown = false;
+      } else if (const auto* fill = std::get_if<FillRectangleCall>(&call)) {
+        shown = shown || fill->Color == ulmix::Color{0, 0, 0, 0xbf};
+      }
+    }
+    return frames;
+  }
+
+  testing::RecordingRenderer renderer_;
+  std::shared_ptr<ScriptedRoot> root_ = std::make_shared<ScriptedRoot>();
+};
+
+TEST_F(MainLoopTest, AFailingInitIsReturnedAndNothingIsDrawn) {
+  root_->init = [](Context& ctx) -> Status {
+    EXPECT_TRUE(ctx.Fonts().CreateFontPath("default", "fonts/a.ttf", 10).has_value());
+    return Fail("no fonts today");
+  };
+  const Status status = RunScripted();
+  ASSERT_FALSE(status.has_value());
+  EXPECT_EQ(status.error().message, "no fonts today");
+  EXPECT_EQ(renderer_.PushEventsCalls(), 0);
+  EXPECT_EQ(root_->renders, 0);
+  EXPECT_TRUE(renderer_.Calls().empty());
+  EXPECT_EQ(renderer_.RefreshCalls(), 0) << "no ticker and no first refresh";
+  EXPECT_EQ(renderer_.Destroyed().DestroyedFonts, (std::vector<std::string>{"fonts/a.ttf"}))
+      << "the registries are destroyed";
+}
+
+TEST_F(MainLoopTest, RunsWithTheDefaultStyleWhenGivenNone) {
+  root_->init = [](Context& ctx) -> Status {
+    EXPECT_EQ(ctx.Style().Palette, DefaultPalette());
+    EXPECT_EQ(ctx.Style().Fonts.Tooltip, "default");
+    return {};
+  };
+  QuitInFrame(1);
+  EXPECT_TRUE(RunScripted().has_value());
+
+  Style style = DefaultStyle();
+  QuitInFrame(2);
+  root_->init = [&style](Context& ctx) -> Status {
+    EXPECT_EQ(&ctx.Style(), &style);
+    return {};
+  };
+  EXPECT_TRUE(RunWait(renderer_, &style, root_, false).has_value());
+}
+
+TEST_F(MainLoopTest, ARootWithoutInitRuns) {
+  struct QuittingRoot : ControlBase {
+    void Render(Context& ctx) override { ctx.Quit(); }
+  };
+  EXPECT_TRUE(ui::Run(renderer_, nullptr, std::make_shared<QuittingRoot>()).has_value());
+}
+
+TEST_F(MainLoopTest, AQuitWhileDrawingEndsTheLoopBeforeTheFrameIsPresented) {
+  QuitInFrame(2);
+  EXPECT_TRUE(RunScripted().has_value());
+  EXPECT_EQ(root_->renders, 2);
+  EXPECT_EQ(renderer_.PushEventsCalls(), 1);
+  ASSERT_FALSE(renderer_.Calls().empty());
+  EXPECT_TRUE(std::holds_alternative<testing::ClearCall>(renderer_.Calls().back()))
+      << "the second frame is drawn and never presented";
+}
+
+TEST_F(MainLoopTest, ACloseRequestEndsTheLoopAndReachesNoControl) {
+  auto spy = std::make_shared<SpyOverlay>();
+  root_->init = [&spy](Context& ctx) -> Status {
+    ctx.Overlays().AddOnTop("spy", spy, true);
+    ctx.Overlays().Show(std::string(DebugOverlayName));
+    return {};
+  };
+  renderer_.OnPushEvents([this](int call) {
+    if (call == 1) {
+      renderer_.QueueEvent(MouseMoveEvent(0, 5, 5, 0));
+      renderer_.QueueEvent(DisplayCloseEvent{});
+      renderer_.QueueEvent(KeyDownEvent(0, KeyA, KeyModifierNone));
+    }
+  });
+  EXPECT_TRUE(RunScripted().has_value());
+  EXPECT_EQ(renderer_.PushEventsCalls(), 1);
+  EXPECT_EQ(root_->renders, 1);
+  const std::vector<std::string> delivered{"refresh", "move", "key"};
+  EXPECT_EQ(root_->seen, delivered) << "events queued behind the close still arrive";
+  EXPECT_EQ(spy->seen, delivered);
+}
+
+TEST_F(MainLoopTest, ArrangesTheStackIntoTheWindowEveryPass) {
+  for (geom::Point size : {geom::Point{0, 0}, geom::Point{300, 200}}) {
+    renderer_.SetSize(size);
+    QuitInFrame(root_->renders + 1);
+    EXPECT_TRUE(RunScripted().has_value());
+    EXPECT_EQ(root_->Bounds(),
+              geom::RectF32(0, 0, static_cast<float>(size.X), static_cast<float>(size.Y)));
+    EXPECT_EQ(root_->Offset(), (geom::PointF32{0, 0}));
+    EXPECT_EQ(root_->Parent(), nullptr);
+  }
+}
+
+// Pass 1 delivers a move, after which the root asks for a tooltip; pass 2 delivers nothing;
+// pass 3 a move with the same request; pass 4 a key press without one.
+TEST_F(MainLoopTest, TheTooltipFollowsTheRequestsOfPassesWithEvents) {
+  std::vector<bool> visibility_changes;
+  root_->init = [&](Context& ctx) -> Status {
+    EXPECT_TRUE(ctx.Fonts().CreateFontPath("default", "fonts/a.ttf", 10).has_value());
+    ctx.Overlays().VisibilityChanged().AddHandler([&](const std::any& state) {
+      visibility_changes.push_back(
+          std::any_cast<const OverlayVisibilityChangedArgs&>(state).Visible);
+    });
+    return {};
+  };
+  root_->handle = [](Context& ctx, const Event& event) {
+    if (dynamic_cast<const MouseMoveEvent*>(&event)) ctx.ShowTooltip("hint");
+  };
+  renderer_.OnPushEvents([this](int call) {
+    if (call == 1 || call == 3) renderer_.QueueEvent(MouseMoveEvent(0, 5, 5, 0));
+    if (call == 4) renderer_.QueueEvent(KeyDownEvent(0, KeyA, KeyModifierNone));
+  });
+  QuitInFrame(6);
+  EXPECT_TRUE(RunScripted().has_value());
+
+  EXPECT_EQ(TooltipPerFrame(), (std::vector<bool>{false, true, true, true, false}));
+  EXPECT_EQ(visibility_changes, (std::vector<bool>{true, false}))
+      << "a repeated request keeps the tooltip without hiding and showing it";
+}
+
+// With `wait` the loop sleeps in PushEvents until input arrives: only the refresh ticker can
+// wake it after the first frame, and it does so because the root animates.
+TEST_F(MainLoopTest, AnimatingWakesAWaitingLoop) {
+  int refreshes = 0;
+  root_->handle = [&refreshes](Context& ctx, const Event& event) {
+    if (!dynamic_cast<const RefreshEvent*>(&event)) return;
+    if (++refreshes == 1) {
+      ctx.Animate();
+    } else {
+      ctx.Quit();
+    }
+  };
+  EXPECT_TRUE(RunScripted(/*wait=*/true).has_value());
+  EXPECT_EQ(refreshes, 2);
+}
+
+}  // namespace
+}  // namespace ulmix::ui

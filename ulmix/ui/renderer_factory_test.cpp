@@ -1,0 +1,61 @@
+#include "ulmix/ui/renderer_factory.h"
+
+#include <gtest/gtest.h>
+
+#include "ulmix/ui/resources.h"
+#include "ulmix/ui/testing/recording_renderer.h"
+
+namespace ulmix::ui {
+namespace {
+
+// Opens recording renderers, or fails when told to, and remembers what it was asked for.
+class FakeFactory : public RendererFactory {
+ public:
+  explicit FakeFactory(std::optional<std::string> failure = std::nullopt)
+      : failure_(std::move(failure)) {}
+
+  Result<std::unique_ptr<Renderer>> New(const std::string& title, int width, int height,
+                                        NewRendererOptions options) override {
+    asked = title + " " + std::to_string(width) + "x" + std::to_string(height);
+    this->options = options;
+    if (failure_) {
+      return Fail(*failure_);
+    }
+    return std::make_unique<testing::RecordingRenderer>();
+  }
+
+  std::string asked;
+  NewRendererOptions options;
+
+ private:
+  std::optional<std::string> failure_;
+};
+
+// The slot is process-wide and never emptied, so its whole life is one test.
+TEST(RendererFactoryTest, NewRendererGoesThroughTheRegisteredFactory) {
+  auto empty = NewRenderer("Hexaloo", 1024, 768, {});
+  ASSERT_FALSE(empty.has_value());
+  EXPECT_EQ(empty.error().message, "no renderer factory registered");
+
+  auto failing = std::make_unique<FakeFactory>("couldn't register user event");
+  SetRendererFactory(std::move(failing));
+  auto failed = NewRenderer("Hexaloo", 1024, 768, {});
+  ASSERT_FALSE(failed.has_value());
+  EXPECT_EQ(failed.error().message, "couldn't register user event");
+
+  auto factory = std::make_unique<FakeFactory>();
+  FakeFactory* registered = factory.get();
+  SetRendererFactory(std::move(factory));
+  auto opened = NewRenderer("Hexaloo", 640, 480,
+                            {.Location = geom::PointF32{10, 20}, .Resizable = true, .VSync = true});
+  ASSERT_TRUE(opened.has_value());
+  EXPECT_EQ(registered->asked, "Hexaloo 640x480");
+  EXPECT_EQ(registered->options.Location, (geom::PointF32{10, 20}));
+  EXPECT_TRUE(registered->options.Resizable);
+  EXPECT_TRUE(registered->options.VSync);
+  EXPECT_NE(dynamic_cast<OSResources*>(&(*opened)->Resources()), nullptr)
+      << "a new renderer reads resources from the file system";
+}
+
+}  // namespace
+}  // namespace ulmix::ui

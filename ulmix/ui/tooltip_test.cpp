@@ -1,0 +1,79 @@
+#include "ulmix/ui/tooltip.h"
+
+#include <gtest/gtest.h>
+
+#include "ulmix/ui/context_fixture_test.h"
+
+namespace ulmix::ui {
+namespace {
+
+using testing::FillRectangleCall;
+using testing::RectangleCall;
+using testing::TextCall;
+
+class TooltipTest : public ContextTest {
+ protected:
+  void SetUp() override { RegisterFont("default"); }
+
+  void RenderWithPointerAt(geom::PointF32 pointer) {
+    ctx_->Handle(MouseMoveEvent(0, pointer.X, pointer.Y, 0));
+    tooltip_.Arrange(*ctx_, geom::RectF32(0, 0, 200, 100), {0, 0}, nullptr);
+    renderer_.ClearCalls();
+    tooltip_.Render(*ctx_);
+  }
+
+  Tooltip tooltip_;
+};
+
+TEST_F(TooltipTest, OpensBesideThePointerAndFlipsAtTheEdges) {
+  // "abc" measures 24 x 16: the box is 24 + 2 + 12 = 38 wide and 16 + 2 + 4 = 22 high.
+  struct Case {
+    const char* name;
+    geom::PointF32 pointer;
+    geom::PointF32 box;
+  } cases[] = {
+      {"below right", {10, 10}, {22, 22}},
+      {"flips left at the right edge", {190, 10}, {140, 22}},
+      {"flips up at the bottom", {10, 90}, {22, 56}},
+      {"flips both in the corner", {190, 90}, {140, 56}},
+      {"just fits", {150, 66}, {162, 78}},
+  };
+  tooltip_.Text = "abc";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RenderWithPointerAt(c.pointer);
+    const geom::RectangleF32 box = c.box.RectRel2D(38, 22);
+    EXPECT_EQ(renderer_.CallsOf<FillRectangleCall>(),
+              (std::vector{FillRectangleCall{box, {0, 0, 0, 0xbf}}}));
+    EXPECT_EQ(renderer_.CallsOf<RectangleCall>(),
+              (std::vector{RectangleCall{box, {255, 255, 255, 0xbf}, 1}}));
+    EXPECT_EQ(renderer_.CallsOf<TextCall>(),
+              (std::vector{TextCall{ctx_->Fonts().Font("default"), c.box.Add2D(7, 3),
+                                    {255, 255, 255, 255}, "abc"}}));
+  }
+}
+
+TEST_F(TooltipTest, DrawsNothingWithoutTextOrFont) {
+  RenderWithPointerAt({10, 10});
+  EXPECT_TRUE(renderer_.Calls().empty());
+
+  tooltip_.Text = "abc";
+  tooltip_.Font.Name = "missing";
+  RenderWithPointerAt({10, 10});
+  EXPECT_TRUE(renderer_.Calls().empty());
+}
+
+TEST_F(TooltipTest, UsesTheStyleTooltipFontUnlessItHasItsOwn) {
+  RegisterFont("hint");
+  style_.Fonts.Tooltip = "hint";
+  EXPECT_EQ(tooltip_.FontName(*ctx_), "hint");
+  tooltip_.Font.Name = "own";
+  EXPECT_EQ(tooltip_.FontName(*ctx_), "own");
+}
+
+TEST_F(TooltipTest, NeverHandlesEvents) {
+  EXPECT_FALSE(tooltip_.Handle(*ctx_, MouseButtonDownEvent(0, 1, 1, MouseButtonLeft)));
+}
+
+}  // namespace
+}  // namespace ulmix::ui
