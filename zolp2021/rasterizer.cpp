@@ -5,29 +5,20 @@
 #include <cmath>
 #include <optional>
 
+#include "ulmix/hex.h"
+
 namespace zolp2021 {
 
 namespace {
-
-std::optional<int> hexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return std::nullopt;
-}
 
 // Reads `count` channels of `width` digits each, as fractions of the largest value.
 std::optional<std::array<double, 4>> readChannels(std::string_view digits, int width, int count) {
   std::array<double, 4> channels{0, 0, 0, 1};
   double largest = width == 1 ? 15 : 255;
   for (int i = 0; i < count; ++i) {
-    int value = 0;
-    for (int k = 0; k < width; ++k) {
-      auto d = hexValue(digits[i * width + k]);
-      if (!d) return std::nullopt;
-      value = value * 16 + *d;
-    }
-    channels[i] = value / largest;
+    auto value = ulmix::HexToInt(digits.substr(i * width, width));
+    if (!value) return std::nullopt;
+    channels[i] = static_cast<double>(*value) / largest;
   }
   return channels;
 }

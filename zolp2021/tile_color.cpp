@@ -3,38 +3,32 @@
 #include <cmath>
 #include <optional>
 
+#include "ulmix/hex.h"
 #include "ulmix/log.h"
 
 namespace zolp2021 {
 
 namespace {
 
-std::optional<int> hexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return std::nullopt;
+bool isHexDigit(std::string_view text, std::size_t at) {
+  return at < text.size() && ulmix::HexToInt(text.substr(at, 1)).has_value();
 }
 
 // Reads one or two digits from the front of `text`, consuming them.
 std::optional<int> readChannel(std::string_view& text) {
-  if (text.empty()) return std::nullopt;
-  auto first = hexDigit(text.front());
-  if (!first) return std::nullopt;
-  text.remove_prefix(1);
-  if (text.empty()) return first;
-  auto second = hexDigit(text.front());
-  if (!second) return first;
-  text.remove_prefix(1);
-  return *first * 16 + *second;
+  std::size_t digits = 0;
+  while (digits < 2 && isHexDigit(text, digits)) ++digits;
+  if (digits == 0) return std::nullopt;
+  auto value = static_cast<int>(*ulmix::HexToInt(text.substr(0, digits)));
+  text.remove_prefix(digits);
+  return value;
 }
 
 ulmix::Result<ColorF> readShortForm(std::string_view digits) {
   double channel[3];
   for (int i = 0; i < 3; ++i) {
-    auto d = hexDigit(digits[i]);
-    if (!d) return ulmix::Fail("invalid color");
-    channel[i] = *d / 15.0;
+    if (!isHexDigit(digits, i)) return ulmix::Fail("invalid color");
+    channel[i] = static_cast<double>(*ulmix::HexToInt(digits.substr(i, 1))) / 15.0;
   }
   return ColorF{channel[0], channel[1], channel[2]};
 }
