@@ -11,3 +11,17 @@ list(APPEND HEXALOO_APP_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/menu.cpp
 )
 list(APPEND HEXALOO_APP_LIBS zolp2021 ulmix_play ulmix_ui PkgConfig::SDL2)  # SDL_OpenURL opens links
+list(APPEND HEXALOO_APP_TESTS
+  ${CMAKE_CURRENT_LIST_DIR}/center_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/main_menu_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/menu_test.cpp
+)
+
+# The screens are tested against the recording renderer. The test target is made after
+# this list is read, hence the deferred call.
+function(hexaloo_screens_test_libs)
+  if(TARGET hexaloo_test)
+    target_link_libraries(hexaloo_test PRIVATE ulmix_ui_testing)
+  endif()
+endfunction()
+cmake_language(DEFER CALL hexaloo_screens_test_libs)

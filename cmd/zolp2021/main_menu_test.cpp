@@ -1,0 +1,94 @@
+#include "cmd/zolp2021/main_menu.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "cmd/zolp2021/credits.h"
+#include "cmd/zolp2021/info.h"
+#include "cmd/zolp2021/level_controller.h"
+#include "cmd/zolp2021/menu.h"
+#include "cmd/zolp2021/screen_fixture_test.h"
+#include "ulmix/ui/fonts.h"
+
+namespace app {
+namespace {
+
+using ulmix::ui::KeyDown;
+using ulmix::ui::KeyEnter;
+using ulmix::ui::KeyUp;
+
+class MainMenuTest : public ScreenTest {
+ protected:
+  void SetUp() override {
+    RegisterFonts();
+    Open();
+  }
+  void Open() {
+    app_.ShowMainMenu(*ctx_);
+    Frame();
+  }
+};
+
+TEST_F(MainMenuTest, ShowsTheTitleOverTheFourButtonsWithPlayLit) {
+  const auto title = TextOf("HEXALOO");
+  EXPECT_EQ(title.Font, ctx_->Fonts().Font("title"));
+  std::vector<std::string> buttons;
+  for (const auto& call : Texts()) {
+    if (call.Text != "HEXALOO" && !call.Text.empty()) buttons.push_back(call.Text);
+  }
+  EXPECT_EQ(buttons, (std::vector<std::string>{"Info", "Play", "Credits", "Quit"}));
+  EXPECT_EQ(TextOf("Play").Color, Palette().Primary);
+  EXPECT_EQ(TextOf("Info").Color, Palette().Text);
+  // Below the padded title (its text 8 pixels into it) comes a padded blank line in the
+  // "default" font, then the first button, whose text starts at its top.
+  EXPECT_EQ(TextOf("Info").At.Y - title.At.Y, (40 + 16) - 8 + (24 + 16));
+  EXPECT_TRUE(ctx_->animateFlag().load());
+}
+
+TEST_F(MainMenuTest, EachButtonLeadsToItsScreen) {
+  Type(KeyEnter);
+  EXPECT_NE(ScreenAs<levelController>(), nullptr) << "Enter on a fresh menu plays";
+  EXPECT_EQ(ScreenAs<levelController>()->Level.Difficulty, 0);
+
+  Open();
+  Type(KeyUp);
+  Type(KeyEnter);
+  EXPECT_NE(ScreenAs<info>(), nullptr);
+
+  Open();
+  Type(KeyDown);
+  Type(KeyEnter);
+  EXPECT_NE(ScreenAs<credits>(), nullptr);
+
+  Open();
+  EXPECT_FALSE(ctx_->HasQuit());
+  Type(KeyUp);
+  Type(KeyUp);
+  Type(KeyEnter);
+  EXPECT_TRUE(ctx_->HasQuit());
+}
+
+TEST_F(MainMenuTest, ALeftPressOnCreditsOpensThemAtOnce) {
+  const geom::PointF32 at = TextOf("Credits").At.Add2D(4, 4);
+  MouseTo(at.X, at.Y);
+  Press(at.X, at.Y, ulmix::ui::MouseButtonRight);
+  EXPECT_NE(ScreenAs<mainMenu>(), nullptr);
+  Press(at.X, at.Y, ulmix::ui::MouseButtonLeft);
+  EXPECT_NE(ScreenAs<credits>(), nullptr);
+}
+
+TEST_F(MainMenuTest, EscapeEndsTheGame) {
+  Type(ulmix::ui::KeyEscape);
+  EXPECT_TRUE(ctx_->HasQuit());
+  EXPECT_NE(ScreenAs<mainMenu>(), nullptr);
+}
+
+TEST_F(MainMenuTest, AWindowSmallerThanTheColumnHoldsItWhole) {
+  renderer_.SetSize({120, 100});
+  Frame();
+  EXPECT_EQ(Screen()->Bounds(), geom::RectF32(0, 0, 120, 100));
+}
+
+}  // namespace
+}  // namespace app

@@ -1,0 +1,150 @@
+#include "cmd/zolp2021/menu.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cmd/zolp2021/center.h"
+#include "cmd/zolp2021/screen_fixture_test.h"
+
+namespace app {
+namespace {
+
+using ulmix::ui::Key;
+using ulmix::ui::KeyDown;
+using ulmix::ui::KeyEnter;
+using ulmix::ui::KeyUp;
+
+// The main menu's four buttons, each recording its clicks, "Play" active, centred in the
+// window. With the "default" font 24 pixels high and 12 per character, every button is 40
+// high and the column as wide as "Credits" plus padding: 100 x 160 at (462, 304).
+class MenuTest : public ScreenTest {
+ protected:
+  void SetUp() override {
+    RegisterFonts();
+    for (const char* text : {"Info", "Play", "Credits", "Quit"}) {
+      menu_->Add(text, [this, text](ulmix::ui::Context&) { clicks_.push_back(text); });
+    }
+    menu_->Activate(1);
+    Show(Center(menu_));
+    Frame();
+  }
+
+  // The texts of the highlighted buttons.
+  std::vector<std::string> Highlighted() const {
+    std::vector<std::string> lit;
+    for (const auto& button : menu_->Buttons()) {
+      if (button->Over) lit.push_back(button->Text);
+    }
+    return lit;
+  }
+
+  geom::PointF32 Middle(int button) const {
+    const geom::RectangleF32 b = menu_->Buttons()[static_cast<std::size_t>(button)]->Bounds();
+    return {(b.Min.X + b.Max.X) / 2, (b.Min.Y + b.Max.Y) / 2};
+  }
+  void MouseOver(int button) { MouseTo(Middle(button).X, Middle(button).Y); }
+
+  std::shared_ptr<Menu> menu_ = NewMenu();
+  std::vector<std::string> clicks_;
+};
+
+TEST_F(MenuTest, ArrowKeysMoveTheHighlightAndWrapAtBothEnds) {
+  const struct {
+    const char* name;
+    std::vector<Key> keys;
+    std::string active;
+  } cases[] = {
+      {"fresh", {}, "Play"},
+      {"down", {KeyDown}, "Credits"},
+      {"up", {KeyUp}, "Info"},
+      {"up from the first wraps to the last", {KeyUp, KeyUp}, "Quit"},
+      {"down from the last wraps to the first", {KeyDown, KeyDown, KeyDown}, "Info"},
+      {"round trip", {KeyDown, KeyUp}, "Play"},
+      {"other keys do nothing", {ulmix::ui::KeyLeft, ulmix::ui::KeyS, ulmix::ui::KeySpace}, "Play"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    menu_->Activate(1);
+    for (Key key : c.keys) Type(key);
+    EXPECT_EQ(Highlighted(), std::vector<std::string>{c.active});
+    EXPECT_EQ(menu_->Buttons()[static_cast<std::size_t>(menu_->Active())]->Text, c.active);
+  }
+  EXPECT_TRUE(clicks_.empty());
+}
+
+TEST_F(MenuTest, EnterClicksTheActiveButton) {
+  Type(KeyEnter);
+  Type(KeyDown);
+  Type(KeyEnter);
+  EXPECT_EQ(clicks_, (std::vector<std::string>{"Play", "Credits"}));
+}
+
+TEST_F(MenuTest, TheMouseHighlightsTheButtonUnderItAndKeepsTheLastOne) {
+  MouseOver(2);
+  EXPECT_EQ(Highlighted(), std::vector<std::string>{"Credits"});
+  MouseTo(5, 5);
+  EXPECT_EQ(Highlighted(), std::vector<std::string>{"Credits"});
+  Type(KeyEnter);
+  EXPECT_EQ(clicks_, std::vector<std::string>{"Credits"});
+}
+
+TEST_F(MenuTest, ALeftPressClicksOnThePressAndARightPressDoesNothing) {
+  const geom::PointF32 quit = Middle(3);
+  Press(quit.X, quit.Y, ulmix::ui::MouseButtonRight);
+  Press(quit.X, quit.Y, ulmix::ui::MouseButtonMiddle);
+  EXPECT_TRUE(clicks_.empty());
+  EXPECT_EQ(Highlighted(), std::vector<std::string>{"Play"});
+
+  const geom::PointF32 credits = Middle(2);
+  Press(credits.X, credits.Y, ulmix::ui::MouseButtonLeft);
+  EXPECT_EQ(clicks_, std::vector<std::string>{"Credits"});
+}
+
+TEST_F(MenuTest, ExactlyTheActiveButtonStaysLitWhileTheMouseRestsOnAnother) {
+  MouseOver(2);
+  Type(KeyDown);
+  Send(ulmix::ui::KeyUpEvent(0, KeyDown, ulmix::ui::KeyModifierNone));
+  Send(ulmix::ui::RefreshEvent(0));
+  EXPECT_EQ(Highlighted(), std::vector<std::string>{"Quit"});
+}
+
+TEST_F(MenuTest, EscapeCallsOnEscapeOnlyWhenSet) {
+  Type(ulmix::ui::KeyEscape);
+  int escapes = 0;
+  menu_->OnEscape = [&escapes](ulmix::ui::Context&) { ++escapes; };
+  Type(ulmix::ui::KeyEscape);
+  EXPECT_EQ(escapes, 1);
+  EXPECT_TRUE(clicks_.empty());
+}
+
+TEST_F(MenuTest, ButtonsAreCentredInTheirRowsInPrimaryWhenActive) {
+  Frame();
+  const auto play = TextOf("Play");
+  EXPECT_EQ(play.At, (geom::PointF32{462 + (100 - 48) / 2.0f, 344}));
+  EXPECT_EQ(play.Color, Palette().Primary);
+  const auto credits = TextOf("Credits");
+  EXPECT_EQ(credits.At, (geom::PointF32{462 + (100 - 84) / 2.0f, 384}));
+  EXPECT_EQ(credits.Color, Palette().Text);
+}
+
+TEST(MenuWithoutButtons, ActivationDoesNothing) {
+  std::shared_ptr<Menu> menu = NewMenu();
+  menu->Activate(3);
+  EXPECT_EQ(menu->Active(), 0);
+}
+
+TEST(MenuAdd, HighlightsTheFirstButtonAdded) {
+  std::shared_ptr<Menu> menu = NewMenu();
+  menu->Add("a", nullptr);
+  menu->Add("b", nullptr);
+  ASSERT_EQ(menu->Children.size(), 2u);
+  EXPECT_TRUE(menu->Buttons()[0]->Over);
+  EXPECT_FALSE(menu->Buttons()[1]->Over);
+  EXPECT_EQ(menu->Children[1], menu->Buttons()[1]);
+}
+
+}  // namespace
+}  // namespace app
