@@ -2,17 +2,19 @@ if(HEXALOO_TESTS)
   enable_testing()
   find_package(GTest REQUIRED)
   include(GoogleTest)
+  add_library(hexaloo_gtest_main STATIC ${CMAKE_SOURCE_DIR}/tests/support/gtest_main.cpp)
+  target_link_libraries(hexaloo_gtest_main PUBLIC GTest::gmock GTest::gtest)
 endif()
 
 # hexaloo_add_tests(NAME SOURCES a_test.cpp ... LIBS lib ...)
-# One test executable per package, every case registered with ctest.
+# One test executable per package, every case registered with ctest. The shared main
+# makes SDL headless unless the environment says otherwise.
 function(hexaloo_add_tests name)
   if(NOT HEXALOO_TESTS)
     return()
   endif()
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gmock GTest::gtest_main)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_RENDER_DRIVER=software;SDL_AUDIODRIVER=dummy")
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} hexaloo_gtest_main)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
 endfunction()
