@@ -91,6 +91,11 @@ bool Renderer::translate(const SDL_Event& event, ui::EventTarget& target) {
       return true;
     case SDL_WINDOWEVENT:
       return translateWindowEvent(event.window, target);
+    case SDL_QUIT:
+      // SDL raises this for SIGINT and SIGTERM too; ending like a closed window lets the
+      // game store its settings and remove its temporary fonts instead of ignoring the signal.
+      target.Handle(ui::DisplayCloseEvent(at));
+      return true;
     default:
       if (event.type != refresh_) return false;
       target.Handle(ui::RefreshEvent(at));

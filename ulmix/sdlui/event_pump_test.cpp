@@ -145,16 +145,17 @@ TEST_F(EventPumpTest, TextInputGivesOneEventPerCodePoint) {
   EXPECT_EQ(target.seen, (std::vector<std::string>{"text U+00E9", "text U+0021"}));
 }
 
-TEST_F(EventPumpTest, WindowEventsAndTheQuitEvent) {
+TEST_F(EventPumpTest, WindowEventsAndTheQuitEventBothClose) {
   SDL_SetWindowPosition(renderer->Window(), 30, 40);
   SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
   pushWindow(SDL_WINDOWEVENT_MOVED);
   pushWindow(SDL_WINDOWEVENT_RESIZED);
   pushWindow(SDL_WINDOWEVENT_EXPOSED);
   pushWindow(SDL_WINDOWEVENT_CLOSE);
-  pushUser(SDL_QUIT);  // quitting rests on the window's close event alone
+  pushUser(SDL_QUIT);  // also what SIGINT and SIGTERM become: the game ends cleanly
   EXPECT_TRUE(renderer->PushEvents(target, false));
-  EXPECT_EQ(target.seen, (std::vector<std::string>{"moved 30,40 32x24", "resized", "close"}));
+  EXPECT_EQ(target.seen,
+            (std::vector<std::string>{"moved 30,40 32x24", "resized", "close", "close"}));
 }
 
 TEST_F(EventPumpTest, EventsAreStampedInSeconds) {
