@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "ulmix/ui/resources.h"
 #include "ulmix/ui/testing/recording_renderer.h"
 
@@ -31,12 +34,20 @@ class FakeFactory : public RendererFactory {
   std::optional<std::string> failure_;
 };
 
-// The slot is process-wide and never emptied, so its whole life is one test.
-TEST(RendererFactoryTest, NewRendererGoesThroughTheRegisteredFactory) {
-  auto empty = NewRenderer("Hexaloo", 1024, 768, {});
-  ASSERT_FALSE(empty.has_value());
-  EXPECT_EQ(empty.error().message, "no renderer factory registered");
+// The slot is process-wide and never emptied: the "threadsafe" style runs the check in a
+// freshly started test program, whatever the other tests registered.
+TEST(RendererFactoryDeathTest, FailsWhileNoFactoryIsRegistered) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        auto renderer = NewRenderer("Hexaloo", 1024, 768, {});
+        std::fputs(renderer ? "opened" : renderer.error().message.c_str(), stderr);
+        std::exit(renderer ? 1 : 0);
+      },
+      ::testing::ExitedWithCode(0), "^no renderer factory registered$");
+}
 
+TEST(RendererFactoryTest, NewRendererGoesThroughTheRegisteredFactory) {
   auto failing = std::make_unique<FakeFactory>("couldn't register user event");
   SetRendererFactory(std::move(failing));
   auto failed = NewRenderer("Hexaloo", 1024, 768, {});
