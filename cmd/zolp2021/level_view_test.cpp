@@ -1,0 +1,342 @@
+#include "cmd/zolp2021/level_view.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cmd/zolp2021/level_controller.h"
+#include "cmd/zolp2021/level_fixture_test.h"
+#include "ulmix/ui/testing/draw_calls.h"
+
+namespace app {
+namespace {
+
+using geom::Point;
+using geom::PointF32;
+using ulmix::ui::testing::DrawCall;
+using ulmix::ui::testing::DrawTexturePointCall;
+using ulmix::ui::testing::FillRectangleCall;
+using ulmix::ui::testing::TextAlignCall;
+using ulmix::ui::testing::TextCall;
+
+// At 1024 x 768 the tiles are 63 pixels, the star strip's frames 25.
+constexpr float kScale = 63.0f / 128;
+constexpr float kSpriteSide = 25;
+
+class LevelViewTest : public LevelScreenTest {
+ protected:
+  ulmix::ui::Texture* scaled(const std::string& name, float factor) {
+    return ctx_->Textures().ScaledByName(name, factor);
+  }
+  ulmix::ui::Texture* cube() { return scaled("cube_#FF9849", kScale); }
+  ulmix::ui::Texture* hole() { return scaled("cube_#FF9849_inversed", kScale); }
+  ulmix::ui::Texture* strip(const std::string& name) { return scaled(name, 0.4f * kScale); }
+  ulmix::ui::Font* font(const std::string& name) { return ctx_->Fonts().Font(name); }
+
+  // The index in the frame's calls of each draw of `texture`, in order.
+  std::vector<std::size_t> drawsOf(const ulmix::ui::Texture* texture) const {
+    std::vector<std::size_t> found;
+    const std::vector<DrawCall>& calls = renderer_.Calls();
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+      const auto* draw = std::get_if<DrawTexturePointCall>(&calls[i]);
+      if (draw != nullptr && draw->Texture == texture) found.push_back(i);
+    }
+    return found;
+  }
+  const DrawTexturePointCall& drawAt(std::size_t index) const {
+    return std::get<DrawTexturePointCall>(renderer_.Calls()[index]);
+  }
+  // The one draw of the strip at `topLeft`, which must show the frame of its clock.
+  void expectSprite(const std::string& name, const std::string& clocks, Point position,
+                    PointF32 topLeft) {
+    SCOPED_TRACE(name);
+    ulmix::ui::Texture* texture = strip(name);
+    std::vector<std::size_t> draws = drawsOf(texture);
+    auto at = std::find_if(draws.begin(), draws.end(), [&](std::size_t i) {
+      return std::abs(drawAt(i).TopLeft.X - topLeft.X) < 0.01f &&
+             std::abs(drawAt(i).TopLeft.Y - topLeft.Y) < 0.01f;
+    });
+    ASSERT_NE(at, draws.end()) << "no draw at " << topLeft.X << ", " << topLeft.Y;
+    const int frame = controller_->Animations.at(clocks).Values.at(position).Frame;
+    const float w = static_cast<float>(texture->Width()) / 20;
+    ASSERT_TRUE(drawAt(*at).Options.has_value());
+    ASSERT_TRUE(drawAt(*at).Options->Source.has_value());
+    const geom::RectangleF32 source = *drawAt(*at).Options->Source;
+    EXPECT_NEAR(source.Min.X, static_cast<float>(frame) * w, 1e-3);
+    EXPECT_NEAR(source.Dx(), w, 1e-3);
+    EXPECT_EQ(source.Dy(), kSpriteSide);
+  }
+};
+
+TEST_F(LevelViewTest, DrawsTheFieldRowByRowFromTheTopWithHolesWhereTilesAreInversed) {
+  zolp2021::Level level = playedLevel();
+  level.Tiles.Find({4, 2})->Invert();
+  start(std::move(level));
+  render();
+
+  std::vector<std::size_t> cubes = drawsOf(cube());
+  std::vector<std::size_t> holes = drawsOf(hole());
+  ASSERT_EQ(cubes.size(), 137u);
+  ASSERT_EQ(holes.size(), 1u);
+  std::vector<std::size_t> tiles = cubes;
+  tiles.insert(std::upper_bound(tiles.begin(), tiles.end(), holes[0]), holes[0]);
+
+  // Odd rows hold 12 tiles from x = 1, even rows 11 from x = 1, shifted half a pitch.
+  std::vector<PointF32> expected;
+  for (int y = 1; y <= 12; ++y) {
+    const bool even = y % 2 == 0;
+    for (int x = 1; x <= (even ? 11 : 12); ++x) {
+      expected.push_back({55.0f * static_cast<float>(x) + (even ? 27.5f : 0),
+                          53.25f + 47.0f * static_cast<float>(y)});
+    }
+  }
+  for (std::size_t i = 0; i < tiles.size(); ++i) {
+    EXPECT_THAT(drawAt(tiles[i]).TopLeft, NearPoint(expected[i])) << "tile " << i;
+  }
+  EXPECT_THAT(drawAt(holes[0]).TopLeft, NearPoint(PointF32{247.5f, 147.25f}));
+}
+
+TEST_F(LevelViewTest, TheGnomeStandsOnItsCubeOrLowerInAHole) {
+  struct Case {
+    const char* name;
+    bool inHole;
+    float feet;
+  };
+  for (const Case& c : {Case{"cube", false, 0.25f * 63}, Case{"hole", true, 0.75f * 63}}) {
+    SCOPED_TRACE(c.name);
+    zolp2021::Level level = playedLevel();
+    if (c.inHole) level.Tiles.Find({1, 1})->Invert();
+    start(std::move(level));
+    render();
+
+    ulmix::ui::Texture* gnome = scaled("dwarf", 0.6f * kScale);
+    std::vector<std::size_t> draws = drawsOf(gnome);
+    ASSERT_EQ(draws.size(), 1u);
+    const float x = 55.0f - static_cast<float>(gnome->Width() / 2) + 31.5f;
+    const float y = 100.25f - static_cast<float>(gnome->Height()) + c.feet;
+    EXPECT_THAT(drawAt(draws[0]).TopLeft, NearPoint(PointF32{x, y}));
+    const std::size_t lastTile =
+        std::max(drawsOf(cube()).back(), drawsOf(hole()).empty() ? 0 : drawsOf(hole()).back());
+    EXPECT_GT(draws[0], lastTile) << "the gnome is drawn over the field";
+  }
+}
+
+TEST_F(LevelViewTest, SpritesStandOnTheirTilesShowingTheFramesOfTheirClocks) {
+  zolp2021::Level level = playedLevel();
+  level.Tiles.Find({3, 3})->Star = true;
+  level.Tiles.Find({4, 4})->Heart = true;
+  level.Monsters[{5, 5}] =
+      std::make_unique<zolp2021::StraightWalkingMonster>(zolp2021::DirectionDownRight);
+  level.Tiles.Find({6, 6})->Invert();
+  level.Monsters[{6, 6}] = std::make_unique<zolp2021::ChasingMonster>();
+  start(std::move(level));
+  render();
+  ASSERT_EQ(strip("star")->Height(), kSpriteSide);
+
+  // Anchor: origin + (31.5, 12.6) on a cube, (31.5, 37.8) in a hole; sprites 12.5 to its
+  // left and 20 above it.
+  expectSprite("star", "star", {3, 3}, {165 + 31.5f - 12.5f, 194.25f + 12.6f - 20});
+  expectSprite("heart", "heart", {4, 4}, {247.5f + 31.5f - 12.5f, 241.25f + 12.6f - 20});
+  expectSprite("straight-walking-monster", "straight-walking-monster", {5, 5},
+               {275 + 31.5f - 12.5f, 288.25f + 12.6f - 20});
+  expectSprite("chasing-monster", "chasing-monster", {6, 6},
+               {357.5f + 31.5f - 12.5f, 335.25f + 37.8f - 20});
+
+  const std::size_t gnome = drawsOf(scaled("dwarf", 0.6f * kScale)).at(0);
+  EXPECT_GT(drawsOf(strip("chasing-monster")).at(0), gnome) << "monsters are drawn last";
+  EXPECT_LT(drawsOf(strip("star")).at(0), gnome);
+}
+
+TEST_F(LevelViewTest, TheFrameOfAPositionStaysWhileNoEventAdvancesTheClocks) {
+  zolp2021::Level level = playedLevel();
+  level.Tiles.Find({3, 3})->Star = true;
+  start(std::move(level));
+  render();
+  const auto first = drawAt(drawsOf(strip("star")).at(0));
+  clock_.Advance(std::chrono::seconds(3));
+  render();
+  EXPECT_EQ(drawAt(drawsOf(strip("star")).at(0)), first);
+}
+
+struct PanelCase {
+  const char* name;
+  float width, height;
+  float size, spriteSide, left, top, bottom;
+};
+
+class LevelPanelTest : public LevelViewTest, public ::testing::WithParamInterface<PanelCase> {};
+
+TEST_P(LevelPanelTest, ListsStarsLivesScoreAndDifficultyBesideTheField) {
+  const PanelCase& c = GetParam();
+  zolp2021::Level level = playedLevel();
+  level.Score = -3;
+  level.Difficulty = 2;
+  level.Lives = 4;
+  start(std::move(level));
+  render(c.width, c.height);
+
+  const ulmix::Color text = style_.Palette.Text;
+  const float besideSprite = 0.5f * (c.spriteSide - kScoreHeight);
+  const struct {
+    PointF32 at;
+    std::string text;
+  } expected[] = {
+      {{c.left + c.size, c.top + besideSprite}, "x 0 / 1"},
+      {{c.left + c.size, c.top + c.size + besideSprite}, "x 4"},
+      {{c.left, c.bottom - kScoreHeight}, "2"},
+      {{c.left, c.bottom - 2 * kScoreHeight}, "Difficulty:"},
+      {{c.left, c.bottom - 4 * kScoreHeight}, "-3"},
+      {{c.left, c.bottom - 5 * kScoreHeight}, "Score:"},
+  };
+  std::vector<TextCall> lines = renderer_.CallsOf<TextCall>();
+  ASSERT_EQ(lines.size(), std::size(expected));
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    SCOPED_TRACE(expected[i].text);
+    EXPECT_EQ(lines[i].Font, font("score"));
+    EXPECT_EQ(lines[i].Color, text);
+    EXPECT_EQ(lines[i].Text, expected[i].text);
+    EXPECT_THAT(lines[i].TopLeft, NearPoint(expected[i].at));
+  }
+
+  // Frame 0 of the star and heart strips head the panel.
+  const float factor = 0.4f * c.size / 128;
+  const std::size_t star = drawsOf(scaled("star", factor)).back();
+  const std::size_t heart = drawsOf(scaled("heart", factor)).back();
+  EXPECT_THAT(drawAt(star).TopLeft, NearPoint(PointF32{c.left, c.top}));
+  EXPECT_THAT(drawAt(heart).TopLeft, NearPoint(PointF32{c.left, c.top + c.size}));
+  EXPECT_EQ(drawAt(star).Options->Source->Min.X, 0);
+  EXPECT_EQ(drawAt(heart).Options->Source->Min.X, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WindowSizes, LevelPanelTest,
+    ::testing::Values(PanelCase{"Start", 1024, 768, 63, 25, 763.8344f, 100.5f, 667.5f},
+                      PanelCase{"FullHd", 1920, 1080, 102, 41, 1236.6842f, 81, 999}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LevelViewTest, AResizedWindowIsLaidOutAnewAtTheNextFrame) {
+  start(playedLevel());
+  render(1024, 768);
+  render(1920, 1080);
+  const std::size_t first = drawsOf(scaled("cube_#FF9849", 102.0f / 128)).at(0);
+  EXPECT_THAT(drawAt(first).TopLeft, NearPoint(PointF32{88, 81.5f}));
+}
+
+struct VeilCase {
+  const char* name;
+  bool gameOver;
+  bool complete;
+  std::vector<std::pair<std::string, std::string>> lines;  // font and text, top to bottom
+};
+
+class LevelVeilTest : public LevelViewTest, public ::testing::WithParamInterface<VeilCase> {};
+
+TEST_P(LevelVeilTest, AnEndedLevelIsVeiledWithItsHeadline) {
+  const VeilCase& c = GetParam();
+  zolp2021::Level level = playedLevel();
+  level.Score = -3;
+  level.GameOver = c.gameOver;
+  if (c.complete) level.StarsCollected = level.Stars;
+  start(std::move(level));
+  render();
+
+  std::vector<FillRectangleCall> fills = renderer_.CallsOf<FillRectangleCall>();
+  std::vector<TextAlignCall> lines = renderer_.CallsOf<TextAlignCall>();
+  if (c.lines.empty()) {
+    EXPECT_TRUE(fills.empty());
+    EXPECT_TRUE(lines.empty());
+    return;
+  }
+  ASSERT_EQ(fills.size(), 1u);
+  EXPECT_EQ(fills[0].Rectangle, geom::RectF32(0, 0, 1024, 768));
+  EXPECT_EQ(fills[0].Color, (ulmix::Color{0, 0, 0, 127}));
+  EXPECT_TRUE(std::holds_alternative<FillRectangleCall>(
+      *std::find_if(renderer_.Calls().begin(), renderer_.Calls().end(), [](const DrawCall& d) {
+        return std::holds_alternative<FillRectangleCall>(d) ||
+               std::holds_alternative<TextAlignCall>(d);
+      })));
+  // The headline's top lies one title height above the middle; a score line and a gap
+  // follow, then the instructions line by line.
+  const float tops[] = {384 - kTitleHeight, 384 + kScoreHeight, 384 + 3 * kScoreHeight,
+                        384 + 4 * kScoreHeight};
+  ASSERT_EQ(lines.size(), c.lines.size());
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    SCOPED_TRACE(c.lines[i].second);
+    EXPECT_EQ(lines[i].Font, font(c.lines[i].first));
+    EXPECT_EQ(lines[i].Text, c.lines[i].second);
+    EXPECT_EQ(lines[i].Alignment, ulmix::ui::HorizontalAlignmentCenter);
+    EXPECT_EQ(lines[i].Color, style_.Palette.Text);
+    EXPECT_THAT(lines[i].Point, NearPoint(PointF32{512, tops[i]}));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(States, LevelVeilTest,
+                         ::testing::Values(VeilCase{"Playing", false, false, {}},
+                                           VeilCase{"GameOver",
+                                                    true,
+                                                    false,
+                                                    {{"title", "GAME OVER"},
+                                                     {"score", "Final score: -3"},
+                                                     {"score", "Press [escape] to quit."}}},
+                                           VeilCase{"Completed",
+                                                    false,
+                                                    true,
+                                                    {{"title", "COMPLETED"},
+                                                     {"score", "Score: -3"},
+                                                     {"score", "Press [enter] to continue."},
+                                                     {"score", "Press [escape] to quit."}}},
+                                           VeilCase{"GameOverWinsOverCompleted",
+                                                    true,
+                                                    true,
+                                                    {{"title", "GAME OVER"},
+                                                     {"score", "Final score: -3"},
+                                                     {"score", "Press [escape] to quit."}}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The digits of the debug display, tinted black; each 6 pixels wide in the small font.
+std::vector<DrawTexturePointCall> digitDraws(const std::vector<DrawCall>& calls) {
+  std::vector<DrawTexturePointCall> digits;
+  for (const auto& draw : ulmix::ui::testing::CallsOf<DrawTexturePointCall>(calls)) {
+    if (draw.Options && draw.Options->Tint == ulmix::Color{0, 0, 0, 255}) digits.push_back(draw);
+  }
+  return digits;
+}
+
+float digitOf(const DrawTexturePointCall& draw) {
+  return draw.Options->Source->Min.X / LevelScreenTest::kSmallAdvance;
+}
+
+TEST_F(LevelViewTest, TheDebugDisplayWritesEachTilesStepCountOnIt) {
+  zolp2021::Level level = playedLevel();
+  // A hole is entered downwards only from a hole and upwards from below; in the bottom row
+  // among cubes it cannot be entered at all and counts 0.
+  level.Tiles.Find({5, 12})->Invert();
+  start(std::move(level));
+  render();
+  EXPECT_TRUE(digitDraws(renderer_.Calls()).empty());
+
+  app_.Debug = true;
+  render();
+  std::vector<DrawTexturePointCall> digits = digitDraws(renderer_.Calls());
+  auto digitAt = [&](PointF32 at) -> float {
+    for (const auto& d : digits) {
+      if (std::abs(d.TopLeft.X - at.X) < 0.01f && std::abs(d.TopLeft.Y - at.Y) < 0.01f) {
+        return digitOf(d);
+      }
+    }
+    ADD_FAILURE() << "no digit at " << at.X << ", " << at.Y;
+    return -1;
+  };
+  // Centred on the anchor, the digit's top at the anchor.
+  EXPECT_EQ(digitAt({86.5f - 3, 112.85f}), 0) << "the gnome's own tile";
+  EXPECT_EQ(digitAt({114 - 3, 159.85f}), 1) << "one step down to the right";
+  EXPECT_EQ(digitAt({334 - 3, 655.05f}), 0) << "the unreachable hole";
+  EXPECT_GE(digits.size(), 137u);
+}
+
+}  // namespace
+}  // namespace app
