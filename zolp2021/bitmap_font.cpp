@@ -5,7 +5,7 @@
 #include "ulmix/ui/font.h"
 #include "ulmix/ui/renderer.h"
 #include "ulmix/ui/texture.h"
-#include "zolp2021/utf8.h"
+#include "ulmix/utf8.h"
 
 namespace zolp2021 {
 
@@ -38,7 +38,7 @@ const geom::RectangleF32* BitmapFont::Rune(char32_t c) const {
 geom::RectangleF32 BitmapFont::Measure(const std::string& text) const {
   bool any = false;
   float width = 0, top = 0, bottom = 0;
-  for (char32_t c : DecodeUtf8(text)) {
+  for (char32_t c : ulmix::DecodeUtf8(text)) {
     const geom::RectangleF32* rune = Rune(c);
     if (!rune) continue;
     if (!any) {
@@ -68,7 +68,7 @@ void BitmapFont::TextAlign(ulmix::ui::Renderer& renderer, geom::PointF32 positio
   if (alignment == ulmix::ui::HorizontalAlignmentCenter) position.X -= 0.5f * width;
   if (alignment == ulmix::ui::HorizontalAlignmentRight) position.X -= width;
   float x = position.X;
-  for (char32_t c : DecodeUtf8(text)) {
+  for (char32_t c : ulmix::DecodeUtf8(text)) {
     const geom::RectangleF32* rune = Rune(c);
     if (!rune) continue;
     renderer.DrawTexturePointOptions(*texture_, geom::PointF32{x, position.Y},
@@ -79,13 +79,13 @@ void BitmapFont::TextAlign(ulmix::ui::Renderer& renderer, geom::PointF32 positio
 
 ulmix::Result<BitmapFont> NewBitmapFont(ulmix::ui::Renderer& renderer, ulmix::ui::Font& font,
                                         const std::u32string& characters) {
-  auto atlas = renderer.TextTexture(font, kWhite, EncodeUtf8(characters));
+  auto atlas = renderer.TextTexture(font, kWhite, ulmix::EncodeUtf8(characters));
   if (!atlas) return std::unexpected(atlas.error());
   auto atlasHeight = static_cast<float>((*atlas)->Height());
   std::unordered_map<char32_t, geom::RectangleF32> runes;
   float x = 0;
   for (char32_t c : characters) {
-    float w = font.WidthOf(EncodeUtf8(c));
+    float w = font.WidthOf(ulmix::EncodeUtf8(c));
     runes[c] = geom::RectF32(x, 0, x + w, atlasHeight);
     x += w;
   }

@@ -13,7 +13,6 @@ list(APPEND ZOLP_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/cube_texture.cpp
   ${CMAKE_CURRENT_LIST_DIR}/animated_texture.cpp
   ${CMAKE_CURRENT_LIST_DIR}/strip_cache.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/utf8.cpp
   ${CMAKE_CURRENT_LIST_DIR}/bitmap_font.cpp
   ${CMAKE_CURRENT_LIST_DIR}/texture_list.cpp
 )
@@ -30,7 +29,6 @@ list(APPEND ZOLP_TESTS
   ${CMAKE_CURRENT_LIST_DIR}/cube_texture_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/animated_texture_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/strip_cache_test.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/utf8_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/bitmap_font_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/texture_list_test.cpp
 )

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "ulmix/ui/resources.h"
-#include "zolp2021/utf8.h"
+#include "ulmix/utf8.h"
 
 namespace zolp2021 {
 
@@ -33,12 +33,12 @@ bool isUnicodeSpace(char32_t c) {
 
 std::string_view trimSpace(std::string_view text) {
   while (!text.empty()) {
-    DecodedRune front = DecodeFirstRune(text);
+    ulmix::DecodedRune front = ulmix::DecodeFirstRune(text);
     if (!isUnicodeSpace(front.Rune)) break;
     text.remove_prefix(front.Length);
   }
   while (!text.empty()) {
-    DecodedRune back = DecodeLastRune(text);
+    ulmix::DecodedRune back = ulmix::DecodeLastRune(text);
     if (!isUnicodeSpace(back.Rune)) break;
     text.remove_suffix(back.Length);
   }

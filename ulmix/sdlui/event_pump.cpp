@@ -3,7 +3,7 @@
 
 #include "ulmix/sdlui/keys.h"
 #include "ulmix/sdlui/renderer.h"
-#include "ulmix/sdlui/utf8.h"
+#include "ulmix/utf8.h"
 
 namespace ulmix::sdlui {
 namespace {
@@ -87,7 +87,8 @@ bool Renderer::translate(const SDL_Event& event, ui::EventTarget& target) {
           ui::KeyUpEvent(at, key(event.key.keysym.sym), keyModifiers(event.key.keysym.mod)));
       return true;
     case SDL_TEXTINPUT:
-      for (char32_t c : decodeUtf8(event.text.text)) target.Handle(ui::TextInputEvent(at, c));
+      for (char32_t c : ulmix::DecodeUtf8(event.text.text))
+        target.Handle(ui::TextInputEvent(at, c));
       return true;
     case SDL_WINDOWEVENT:
       return translateWindowEvent(event.window, target);

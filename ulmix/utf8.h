@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-namespace zolp2021 {
+namespace ulmix {
 
-// One character decoded from UTF-8 and the number of bytes it took. A byte that does not
+// UTF-8 text, decoded and encoded. One character decoded from UTF-8 and the number of bytes it took. A byte that does not
 // start a valid sequence decodes as U+FFFD and takes one byte, so decoding always moves on.
 struct DecodedRune {
   char32_t Rune;
@@ -24,4 +24,4 @@ std::u32string DecodeUtf8(std::string_view text);
 std::string EncodeUtf8(char32_t rune);
 std::string EncodeUtf8(std::u32string_view runes);
 
-}  // namespace zolp2021
+}  // namespace ulmix

@@ -1,8 +1,8 @@
-#include "zolp2021/utf8.h"
+#include "ulmix/utf8.h"
 
 #include <cstdint>
 
-namespace zolp2021 {
+namespace ulmix {
 
 namespace {
 
@@ -87,4 +87,4 @@ std::string EncodeUtf8(std::u32string_view runes) {
   return out;
 }
 
-}  // namespace zolp2021
+}  // namespace ulmix

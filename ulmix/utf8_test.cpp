@@ -1,8 +1,8 @@
-#include "zolp2021/utf8.h"
+#include "ulmix/utf8.h"
 
 #include <gtest/gtest.h>
 
-namespace zolp2021 {
+namespace ulmix {
 namespace {
 
 TEST(Utf8Test, RoundTripsCharactersOfEveryLength) {
@@ -24,10 +24,13 @@ TEST(Utf8Test, BrokenBytesDecodeAsReplacementOneByOne) {
       {"\xC0\xAF", U"\uFFFD\uFFFD"},            // overlong
       {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},  // a surrogate
       {"a\x80", U"a\uFFFD"},
+      {"\xE2(", U"\uFFFD("},                              // a lead without its continuation
+      {"\xF4\x90\x80\x80", U"\uFFFD\uFFFD\uFFFD\uFFFD"},  // beyond U+10FFFF
+      {"", U""},
   };
   for (const auto& [text, runes] : cases) EXPECT_EQ(DecodeUtf8(text), runes) << text;
   EXPECT_EQ(DecodeLastRune("a\x80").Length, 1u);
 }
 
 }  // namespace
-}  // namespace zolp2021
+}  // namespace ulmix
