@@ -38,10 +38,3 @@ list(APPEND ZOLP_LIBS ulmix_ui PkgConfig::CAIRO glm::glm Threads::Threads)
 set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/animation_strips_test.cpp PROPERTIES
   COMPILE_DEFINITIONS "HEXALOO_RESOURCES_DIR=\"${PROJECT_SOURCE_DIR}/cmd/zolp2021/resources\"")
 
-# The tests draw on the recording renderer; the test target is made once every list is in.
-function(zolp_link_test_helpers)
-  if(TARGET zolp2021_test)
-    target_link_libraries(zolp2021_test PRIVATE ulmix_ui_testing)
-  endif()
-endfunction()
-cmake_language(DEFER CALL zolp_link_test_helpers)
