@@ -24,6 +24,11 @@ namespace app {
 // ever shown is kept, so a test can look at the one that was replaced.
 class ScreenTest : public ::testing::Test {
  protected:
+  // `root` is the root control, whose content is the screen on show.
+  explicit ScreenTest(std::shared_ptr<ulmix::ui::Proxy> root = std::make_shared<ulmix::ui::Proxy>(
+                          std::make_shared<ulmix::ui::ControlBase>()))
+      : root_(std::move(root)) {}
+
   // The game's five fonts as fakes of distinct line heights, so that a wrong font shows
   // in the layout: "title" 40, "default" 24, "small" 12, "score" 16, "debug" 10 pixels
   // high, every character half as wide as the line is high.
@@ -113,8 +118,7 @@ class ScreenTest : public ::testing::Test {
   }();
   std::vector<ulmix::ui::ControlPtr> shown_;
   appContext app_{[this](ulmix::ui::ControlPtr screen) { setView(std::move(screen)); }};
-  std::shared_ptr<ulmix::ui::Proxy> root_ =
-      std::make_shared<ulmix::ui::Proxy>(std::make_shared<ulmix::ui::ControlBase>());
+  std::shared_ptr<ulmix::ui::Proxy> root_;
   std::unique_ptr<ulmix::ui::context> ctx_ = ulmix::ui::newContext(renderer_, style_, root_);
 
  private:

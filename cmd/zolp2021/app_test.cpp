@@ -1,0 +1,192 @@
+#include "cmd/zolp2021/app.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <variant>
+
+#include "cmd/zolp2021/credits.h"
+#include "cmd/zolp2021/info.h"
+#include "cmd/zolp2021/level_controller.h"
+#include "cmd/zolp2021/main_menu.h"
+#include "cmd/zolp2021/resource_box.h"
+#include "cmd/zolp2021/screen_fixture_test.h"
+#include "ulmix/color.h"
+#include "ulmix/ui/fonts.h"
+#include "ulmix/ui/overlays.h"
+#include "ulmix/ui/texture.h"
+#include "ulmix/ui/textures.h"
+#include "zolp2021/settings.h"
+
+namespace app {
+namespace {
+
+using ulmix::ui::DebugOverlayName;
+using ulmix::ui::testing::ClearCall;
+using ulmix::ui::testing::FakeFont;
+
+struct settingsHolder {
+  zolp2021::Settings settings_;
+};
+
+// The application as the main loop runs it, over the recording renderer with the game's
+// real resources (the built-in files), before Init.
+class AppTest : public settingsHolder, public ScreenTest {
+ protected:
+  AppTest() : ScreenTest(newApp(settings_)) { renderer_.SetResourceProvider(openResources()); }
+
+  app& App() { return dynamic_cast<app&>(*root_); }
+  void Start() {
+    ASSERT_TRUE(App().Init(*ctx_));
+    Frame();
+  }
+  bool Visible(std::string_view overlay) {
+    return ctx_->Overlays().IsVisible(std::string(overlay));
+  }
+};
+
+TEST_F(AppTest, InitRegistersFontsTexturesTheHiddenCounterAndShowsTheMainMenu) {
+  Start();
+  const struct {
+    const char* name;
+    const char* path;
+    int size;
+  } fonts[] = {
+      {"debug", "fonts/FiraMono-Regular.ttf", 12}, {"default", "fonts/vorlenesk.ttf", 48},
+      {"small", "fonts/vorlenesk.ttf", 16},        {"score", "fonts/FiraMono-Regular.ttf", 24},
+      {"title", "fonts/vorlen.ttf", 80},
+  };
+  for (const auto& font : fonts) {
+    SCOPED_TRACE(font.name);
+    const auto* registered = dynamic_cast<const FakeFont*>(ctx_->Fonts().Font(font.name));
+    ASSERT_NE(registered, nullptr);
+    EXPECT_EQ(registered->Name(), font.path);
+    EXPECT_EQ(registered->Size(), font.size);
+  }
+
+  EXPECT_NE(ctx_->Textures().Texture("dwarf"), nullptr) << "from textures.txt";
+  for (const char* strip :
+       {"star", "heart", "straight-walking-monster", "random-walking-monster", "chasing-monster"}) {
+    SCOPED_TRACE(strip);
+    ulmix::ui::Texture* texture = ctx_->Textures().Texture(strip);
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->Width(), 20 * 128);
+    EXPECT_EQ(texture->Height(), 128);
+  }
+  EXPECT_EQ(App().AppContext()->MonsterTextureNames,
+            (std::map<zolp2021::MonsterType, std::string>{
+                {zolp2021::MonsterTypeStraightWalking, "straight-walking-monster"},
+                {zolp2021::MonsterTypeRandomWalking, "random-walking-monster"},
+                {zolp2021::MonsterTypeChasing, "chasing-monster"}}));
+
+  EXPECT_FALSE(Visible(FPSOverlayName));
+  EXPECT_FALSE(App().AppContext()->Debug);
+  EXPECT_NE(ScreenAs<mainMenu>(), nullptr);
+}
+
+TEST_F(AppTest, EveryFrameStartsWithTheBackgroundColour) {
+  Start();
+  for (int frame = 0; frame < 2; ++frame) {
+    ASSERT_FALSE(renderer_.Calls().empty());
+    EXPECT_EQ(renderer_.Calls().front(),
+              ulmix::ui::testing::DrawCall(ClearCall{ulmix::MustHexColor("#494949")}));
+    EXPECT_NO_FATAL_FAILURE(TextOf("HEXALOO"));
+    Frame();
+  }
+}
+
+TEST_F(AppTest, AFontThatCannotBeOpenedStopsTheStartWithItsError) {
+  renderer_.FailFont("fonts/vorlenesk.ttf", "no font 'fonts/vorlenesk.ttf'");
+  const ulmix::Status started = App().Init(*ctx_);
+  ASSERT_FALSE(started);
+  EXPECT_EQ(started.error().message, "no font 'fonts/vorlenesk.ttf'");
+  EXPECT_NE(ctx_->Fonts().Font("debug"), nullptr) << "the fonts before it are registered";
+  EXPECT_EQ(ctx_->Fonts().Font("score"), nullptr) << "the fonts after it are not";
+  EXPECT_EQ(ctx_->Textures().Texture("star"), nullptr);
+  EXPECT_EQ(Screen(), nullptr) << "no screen is shown";
+}
+
+TEST_F(AppTest, F3TogglesTheDebugOverlayTheDebugFlagAndTheCounterTogether) {
+  Start();
+  for (bool on : {true, false, true}) {
+    Type(ulmix::ui::KeyF3);
+    EXPECT_EQ(Visible(DebugOverlayName), on);
+    EXPECT_EQ(App().AppContext()->Debug, on);
+    EXPECT_EQ(Visible(FPSOverlayName), on);
+  }
+  EXPECT_NE(ScreenAs<mainMenu>(), nullptr);
+}
+
+TEST_F(AppTest, TheLastWindowMoveIsKeptInTheSettings) {
+  Start();
+  EXPECT_FALSE(settings_.Window.Location.has_value());
+  Send(ulmix::ui::DisplayMoveEvent(0, geom::RectF32(10, 20, 1034, 788)));
+  Send(ulmix::ui::DisplayMoveEvent(0, geom::RectF32(120.9f, 80.2f, 1144.9f, 848.2f)));
+  Send(ulmix::ui::DisplayMoveEvent(0, geom::RectF32(-300.7f, 50.5f, 723.3f, 818.5f)));
+  ASSERT_TRUE(settings_.Window.Location.has_value());
+  EXPECT_EQ(*settings_.Window.Location, (geom::Point{-300, 50}));
+}
+
+// Each step replaces the screen from inside the screen's own handler, which goes on
+// running on the replaced screen after the switch; under AddressSanitizer any use of a
+// screen freed too early fails the test. Once the event has been handled the old screen
+// is gone: nothing keeps it for later.
+TEST_F(AppTest, ScreensReplaceThemselvesSafelyAndAreThenDropped) {
+  Start();
+  std::weak_ptr<ulmix::ui::Control> previous = Screen();
+  auto expectReplaced = [&](auto* now) {
+    EXPECT_NE(now, nullptr);
+    EXPECT_TRUE(previous.expired());
+    previous = Screen();
+    Frame();
+  };
+
+  const geom::PointF32 info = TextOf("Info").At.Add2D(4, 4);
+  MouseTo(info.X, info.Y);
+  Press(info.X, info.Y, ulmix::ui::MouseButtonLeft);
+  expectReplaced(ScreenAs<class info>());
+  Type(ulmix::ui::KeyEscape);
+  expectReplaced(ScreenAs<mainMenu>());
+  Type(ulmix::ui::KeyDown);
+  Type(ulmix::ui::KeyEnter);
+  expectReplaced(ScreenAs<credits>());
+  Type(ulmix::ui::KeyEscape);
+  expectReplaced(ScreenAs<mainMenu>());
+  Type(ulmix::ui::KeyEnter);
+  expectReplaced(ScreenAs<levelController>());
+  Type(ulmix::ui::KeyEscape);
+  expectReplaced(ScreenAs<mainMenu>());
+  Type(ulmix::ui::KeyEscape);
+  EXPECT_TRUE(ctx_->HasQuit());
+}
+
+TEST_F(AppTest, TheNextLevelCarriesScoreAndLivesButANewGameStartsAfresh) {
+  Start();
+  Type(ulmix::ui::KeyEnter);
+  levelController* level = ScreenAs<levelController>();
+  ASSERT_NE(level, nullptr);
+  EXPECT_EQ(level->Level.Difficulty, 0);
+  EXPECT_EQ(level->Level.Stars, 5);
+  level->Level.Score = 42;
+  level->Level.Lives = 2;
+
+  App().AppContext()->PlayNext(*ctx_, *level);
+  EXPECT_EQ(ScreenAs<levelController>(), level) << "the same screen plays on";
+  EXPECT_EQ(level->Level.Difficulty, 1);
+  EXPECT_EQ(level->Level.Stars, 5);
+  EXPECT_EQ(level->Level.Score, 42);
+  EXPECT_EQ(level->Level.Lives, 2);
+
+  Type(ulmix::ui::KeyEscape);
+  Type(ulmix::ui::KeyEnter);
+  level = ScreenAs<levelController>();
+  ASSERT_NE(level, nullptr);
+  EXPECT_EQ(level->Level.Difficulty, 0);
+  EXPECT_EQ(level->Level.Score, 0);
+  EXPECT_EQ(level->Level.Lives, 3);
+}
+
+}  // namespace
+}  // namespace app

@@ -1,0 +1,155 @@
+#include "cmd/zolp2021/credits.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cmd/zolp2021/main_menu.h"
+#include "cmd/zolp2021/screen_fixture_test.h"
+#include "ulmix/clock.h"
+#include "ulmix/ui/fonts.h"
+
+namespace app {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr const char* firstLink = "https://json.nlohmann.me/";
+
+// Fresh credits in a 1024 x 768 window on a clock moved by hand; headings are 40 pixels
+// high, emphasised lines 24 and the others 16. Links are recorded instead of opened.
+class CreditsTest : public ScreenTest {
+ protected:
+  void SetUp() override {
+    RegisterFonts();
+    screen_ = newCredits(app_, *ctx_, clock_);
+    screen_->OpenLink = [this](const std::string& address) { opened_.push_back(address); };
+    Show(screen_);
+    Frame();
+  }
+
+  // Lets time pass and the screen see it, through a refresh as the main loop sends them.
+  void Wait(std::chrono::nanoseconds d) {
+    clock_.Advance(d);
+    Send(ulmix::ui::RefreshEvent(0));
+    Frame();
+  }
+
+  std::vector<std::string> DrawnLines() const {
+    std::vector<std::string> lines;
+    for (const auto& text : Texts()) lines.push_back(text.Text);
+    return lines;
+  }
+
+  ulmix::ManualClock clock_;
+  std::shared_ptr<credits> screen_;
+  std::vector<std::string> opened_;
+};
+
+TEST_F(CreditsTest, StartBelowTheWindowAndRiseOneWindowHeightEveryTwentySeconds) {
+  EXPECT_TRUE(Texts().empty());
+
+  Wait(10s);
+  EXPECT_EQ(screen_->ScrollOffset(), 0.5f);
+  const auto heading = TextOf("HEXALOO");
+  EXPECT_EQ(heading.Font, ctx_->Fonts().Font("title"));
+  EXPECT_EQ(heading.At, (geom::PointF32{0.5f * (1024 - 7 * 20), 384}));
+  EXPECT_EQ(heading.Color, Palette().Text);
+  // Below the heading: a blank line, then the author in the "score" font.
+  const auto author = TextOf("made by the Hexaloo team");
+  EXPECT_EQ(author.Font, ctx_->Fonts().Font("score"));
+  EXPECT_EQ(author.At, (geom::PointF32{0.5f * (1024 - 24 * 8), 384 + 40 + 16}));
+  EXPECT_EQ(TextOf("Developed using").Font, ctx_->Fonts().Font("default"));
+  EXPECT_EQ(DrawnLines().front(), "HEXALOO");
+
+  Wait(10s);
+  EXPECT_EQ(screen_->ScrollOffset(), 1);
+  EXPECT_EQ(TextOf("HEXALOO").At.Y, 0);
+}
+
+TEST_F(CreditsTest, ScrollCountsWholeMillisecondsOnly) {
+  Wait(999us);
+  EXPECT_EQ(screen_->ScrollOffset(), 0);
+  Wait(20001999us);
+  EXPECT_EQ(screen_->ScrollOffset(), 20001.0f / 20000);
+}
+
+TEST_F(CreditsTest, AfterTheLastLineTheWindowStaysEmpty) {
+  Wait(60s);
+  EXPECT_TRUE(DrawnLines().empty());
+  Wait(60s);
+  EXPECT_TRUE(DrawnLines().empty());
+}
+
+TEST_F(CreditsTest, ALinkLineLightsUpWithTheHandCursorWhileTheMouseIsAtItsHeight) {
+  Wait(10s);
+  const float top = TextOf(firstLink).At.Y;
+
+  MouseTo(3, top + 15);
+  EXPECT_EQ(screen_->Hovering(), 17);
+  EXPECT_EQ(renderer_.Cursor(), ulmix::ui::MouseCursorPointer);
+  Frame();
+  EXPECT_EQ(TextOf(firstLink).Color, Palette().Secondary);
+  EXPECT_EQ(TextOf("SDL2, Simple DirectMedia Layer").Color, Palette().Text);
+
+  MouseTo(3, top + 16);
+  EXPECT_EQ(screen_->Hovering(), -1);
+  EXPECT_EQ(renderer_.Cursor(), ulmix::ui::MouseCursorDefault);
+  Frame();
+  EXPECT_EQ(TextOf(firstLink).Color, Palette().Text);
+
+  MouseTo(1000, top);
+  EXPECT_EQ(screen_->Hovering(), 17) << "only the height counts";
+  Wait(1s);
+  Wait(0s);  // an event finds the hovered line before it scrolls
+  EXPECT_NE(screen_->Hovering(), 17) << "the line has scrolled away under the mouse";
+  EXPECT_EQ(TextOf(firstLink).Color, Palette().Text);
+}
+
+TEST_F(CreditsTest, APressOfAnyButtonOnAHoveredLinkOpensItOnce) {
+  Wait(10s);
+  const float link = TextOf(firstLink).At.Y + 2;
+  const float plain = TextOf("SDL2, Simple DirectMedia Layer").At.Y + 2;
+  for (auto button :
+       {ulmix::ui::MouseButtonLeft, ulmix::ui::MouseButtonRight, ulmix::ui::MouseButtonMiddle}) {
+    SCOPED_TRACE(button);
+    opened_.clear();
+    MouseTo(500, link);
+    Press(500, link, button);
+    Send(ulmix::ui::MouseButtonUpEvent(0, 500, link, button));
+    EXPECT_EQ(opened_, std::vector<std::string>{firstLink});
+
+    opened_.clear();
+    MouseTo(500, plain);
+    Press(500, plain, button);
+    EXPECT_TRUE(opened_.empty());
+  }
+}
+
+TEST_F(CreditsTest, EscapeReturnsToTheMainMenuAndTheNextCreditsStartAgain) {
+  Wait(10s);
+  Type(ulmix::ui::KeyEscape);
+  EXPECT_NE(ScreenAs<mainMenu>(), nullptr);
+  app_.ShowCredits(*ctx_);
+  ASSERT_NE(ScreenAs<credits>(), nullptr);
+  EXPECT_EQ(ScreenAs<credits>()->ScrollOffset(), 0);
+}
+
+TEST_F(CreditsTest, AskForRefreshesWhileShown) {
+  ctx_->animateFlag() = false;
+  Send(ulmix::ui::RefreshEvent(0));
+  EXPECT_TRUE(ctx_->animateFlag().load());
+}
+
+TEST_F(CreditsTest, AResizedWindowKeepsThePositionInWindowHeights) {
+  Wait(10s);
+  renderer_.SetSize({2048, 1536});
+  Frame();
+  EXPECT_EQ(TextOf("HEXALOO").At, (geom::PointF32{0.5f * (2048 - 7 * 20), 768}));
+}
+
+}  // namespace
+}  // namespace app
