@@ -73,9 +73,9 @@ TEST_F(GameWindow, OpensAtTheStoredLocationAndStoresWhereItWasMoved) {
   EXPECT_EQ(geometry->Height, 768);
 
   // The window shows the game's background colour near its bottom-left corner.
-  auto shot = desktop_->Screenshot();
-  ASSERT_TRUE(shot.has_value()) << shot.error().message;
-  EXPECT_EQ(shot->ColorAt(120 + 4, 80 + 768 - 4), (ulmix::Color{0x49, 0x49, 0x49, 255}));
+  auto shot =
+      desktop_->WaitForColor(120 + 4, 80 + 768 - 4, ulmix::Color{0x49, 0x49, 0x49, 255}, 20s);
+  EXPECT_TRUE(shot.has_value()) << shot.error().message;
 
   ASSERT_TRUE(desktop_->Move(window_, 300, 200).has_value());
   auto moved = desktop_->Geometry(window_);

@@ -1,7 +1,9 @@
 #include "tests/e2e/x11.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
+#include <thread>
 
 #include "tests/e2e/close_request.h"
 #include "ulmix/image_decode.h"
@@ -100,6 +102,27 @@ ulmix::Result<ulmix::Image> Desktop::Screenshot() const {
   std::span<const std::uint8_t> png(reinterpret_cast<const std::uint8_t*>(result->Stdout.data()),
                                     result->Stdout.size());
   return ulmix::DecodeImage(png);
+}
+
+ulmix::Result<ulmix::Image> Desktop::WaitForColor(int x, int y, ulmix::Color color,
+                                                  std::chrono::milliseconds timeout) const {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  for (;;) {
+    auto shot = Screenshot();
+    if (!shot) return shot;
+    if (x < 0 || y < 0 || x >= shot->Width || y >= shot->Height) {
+      return ulmix::Fail("pixel outside the screen");
+    }
+    ulmix::Color seen = shot->ColorAt(x, y);
+    if (seen == color) return shot;
+    if (std::chrono::steady_clock::now() >= deadline) {
+      char text[96];
+      std::snprintf(text, sizeof text, "pixel (%d, %d) is #%02X%02X%02X%02X", x, y, seen.R, seen.G,
+                    seen.B, seen.A);
+      return ulmix::Fail(text);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
 }
 
 }  // namespace e2e

@@ -33,6 +33,10 @@ class Desktop {
   ulmix::Status Close(const std::string& window) const;
   // A screenshot of the whole screen.
   ulmix::Result<ulmix::Image> Screenshot() const;
+  // Screenshots until the pixel at (x, y) has the colour, for a program that has mapped
+  // its window but not yet presented a frame; the error tells the colour last seen.
+  ulmix::Result<ulmix::Image> WaitForColor(int x, int y, ulmix::Color color,
+                                           std::chrono::milliseconds timeout) const;
 
  private:
   ulmix::Result<std::string> xdotool(std::vector<std::string> args) const;
