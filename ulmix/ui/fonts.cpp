@@ -10,38 +10,23 @@ namespace ulmix::ui {
 
 Fonts::Fonts(Renderer& renderer) : render_(renderer) {}
 
-Fonts::~Fonts() {
-  Destroy();
-}
+Fonts::~Fonts() = default;
 
 Result<ui::Font*> Fonts::CreateFontPath(const std::string& name, const std::string& path,
                                         int size) {
-  return createFont(name, [&] { return render_.CreateFontPath(path, size); });
-}
-
-Result<ui::Font*> Fonts::createFont(
-    const std::string& name, const std::function<Result<std::unique_ptr<ui::Font>>()>& create) {
-  Result<std::unique_ptr<ui::Font>> created = create();
-  if (!created) return std::unexpected(created.error());
-  ui::Font* font = created->get();
-  AddFont(name, std::move(*created));
-  return font;
+  return fonts_.Create(name, [&] { return render_.CreateFontPath(path, size); });
 }
 
 void Fonts::AddFont(const std::string& name, std::unique_ptr<ui::Font> font) {
-  std::unique_ptr<ui::Font>& slot = fonts_[name];
-  if (slot) (void)slot->Destroy();
-  slot = std::move(font);
+  fonts_.Add(name, std::move(font));
 }
 
 void Fonts::Destroy() {
-  for (auto& [name, font] : fonts_) (void)font->Destroy();
-  fonts_.clear();
+  fonts_.Destroy();
 }
 
 ui::Font* Fonts::Font(const std::string& name) const {
-  auto found = fonts_.find(name);
-  return found == fonts_.end() ? nullptr : found->second.get();
+  return fonts_.Find(name);
 }
 
 void Fonts::Text(const std::string& name, geom::PointF32 topLeft, ulmix::Color color,

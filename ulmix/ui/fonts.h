@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -9,10 +7,11 @@
 #include "ulmix/color.h"
 #include "ulmix/error.h"
 #include "ulmix/ui/events.h"
+#include "ulmix/ui/font.h"
+#include "ulmix/ui/named.h"
 
 namespace ulmix::ui {
 
-class Font;
 class Renderer;
 class Texture;
 
@@ -50,11 +49,8 @@ class Fonts {
                                                const std::string& text);
 
  private:
-  Result<ui::Font*> createFont(const std::string& name,
-                               const std::function<Result<std::unique_ptr<ui::Font>>()>& create);
-
   Renderer& render_;
-  std::map<std::string, std::unique_ptr<ui::Font>> fonts_;
+  Named<ui::Font> fonts_;
 };
 
 // An empty registry bound to `renderer`.

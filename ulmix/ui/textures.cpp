@@ -40,41 +40,26 @@ Textures::~Textures() {
 
 Result<ui::Texture*> Textures::CreateTextureGo(const std::string& name, const ulmix::Image& image,
                                                bool keepSource) {
-  return createTexture(name, [&] { return render_.CreateTextureGo(image, keepSource); });
+  return textures_.Create(name, [&] { return render_.CreateTextureGo(image, keepSource); });
 }
 
 Result<ui::Texture*> Textures::CreateTexturePath(const std::string& name, const std::string& path,
                                                  bool keepSource) {
-  return createTexture(name, [&] { return render_.CreateTexturePath(path, keepSource); });
-}
-
-Result<ui::Texture*> Textures::createTexture(
-    const std::string& name, const std::function<Result<std::unique_ptr<ui::Texture>>()>& create) {
-  auto texture = create();
-  if (!texture) return std::unexpected(texture.error());
-  ui::Texture* created = texture->get();
-  AddTexture(name, std::move(*texture));
-  return created;
+  return textures_.Create(name, [&] { return render_.CreateTexturePath(path, keepSource); });
 }
 
 void Textures::AddTexture(const std::string& name, std::unique_ptr<ui::Texture> texture) {
-  std::unique_ptr<ui::Texture>& slot = textures_[name];
-  if (slot) (void)slot->Destroy();
-  slot = std::move(texture);
+  textures_.Add(name, std::move(texture));
 }
 
 void Textures::Destroy() {
-  for (auto& [name, texture] : textures_) {
-    if (texture) (void)texture->Destroy();
-  }
-  textures_.clear();
+  textures_.Destroy();
   for (auto& [id, copies] : scaled_) copies.Destroy();
   scaled_.clear();
 }
 
 ui::Texture* Textures::Texture(const std::string& name) const {
-  auto found = textures_.find(name);
-  return found == textures_.end() ? nullptr : found->second.get();
+  return textures_.Find(name);
 }
 
 ui::Texture* Textures::Scaled(ui::Texture& texture, float scale) {

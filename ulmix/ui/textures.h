@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -9,11 +8,12 @@
 
 #include "ulmix/error.h"
 #include "ulmix/image.h"
+#include "ulmix/ui/named.h"
+#include "ulmix/ui/texture.h"
 
 namespace ulmix::ui {
 
 class Renderer;
-class Texture;
 
 // The resampled copies of one texture, by scale factor (compared exactly).
 class ScaledTextures {
@@ -67,11 +67,8 @@ class Textures {
   ui::Texture* ScaledByName(const std::string& name, float scale);
 
  private:
-  Result<ui::Texture*> createTexture(
-      const std::string& name, const std::function<Result<std::unique_ptr<ui::Texture>>()>& create);
-
   Renderer& render_;
-  std::map<std::string, std::unique_ptr<ui::Texture>> textures_;
+  Named<ui::Texture> textures_;
   std::unordered_map<std::uint64_t, ScaledTextures> scaled_;
 };
 
