@@ -96,18 +96,31 @@ TEST(Start, AnEmptySettingsFileStopsTheStartAndStaysInPlace) {
   EXPECT_EQ(ReadFile(scratch.SettingsFile()), "");
 }
 
-TEST(Start, WithoutAWindowTheSettingsAreStillWritten) {
-  Scratch scratch;
-  WriteFile(scratch.SettingsFile(),
-            "{\"window\":{\"LOCATION\":{\"x\":-300,\"y\":50},\"Size\":{\"X\":640,\"Y\":480},"
-            "\"Extra\":1}}");
-  ProcessResult run = runGame(scratch, {}, noDisplay());
-  EXPECT_EQ(run.ExitStatus, 1) << run.Stderr;
-  EXPECT_EQ(ReadFile(scratch.SettingsFile()),
-            "{\"Window\":{\"Location\":{\"X\":-300,\"Y\":50},\"Size\":{\"X\":1024,\"Y\":768},"
-            "\"VSync\":true}}\n");
-  for (const auto& entry : fs::directory_iterator(scratch.SettingsFile().parent_path())) {
-    EXPECT_EQ(entry.path().filename(), "settings.json") << "left behind: " << entry.path();
+TEST(Start, WithoutAWindowTheAdjustedSettingsAreStillWritten) {
+  struct Case {
+    const char* stored;  // nullptr: no settings file
+    const char* written;
+  };
+  for (const Case& c : {
+           Case{
+               nullptr,
+               "{\"Window\":{\"Location\":null,\"Size\":{\"X\":1024,\"Y\":768},\"VSync\":true}}\n"},
+           Case{"{\"window\":{\"LOCATION\":{\"x\":-300,\"y\":50},\"Size\":{\"X\":640,\"Y\":480},"
+                "\"Extra\":1}}",
+                "{\"Window\":{\"Location\":{\"X\":-300,\"Y\":50},\"Size\":{\"X\":1024,\"Y\":768},"
+                "\"VSync\":true}}\n"},
+           Case{"{\"Window\":{\"VSync\":false}}",
+                "{\"Window\":{\"Location\":null,\"Size\":{\"X\":1024,\"Y\":768},\"VSync\":false}}"
+                "\n"},
+       }) {
+    Scratch scratch;
+    if (c.stored != nullptr) WriteFile(scratch.SettingsFile(), c.stored);
+    ProcessResult run = runGame(scratch, {}, noDisplay());
+    EXPECT_EQ(run.ExitStatus, 1) << run.Stderr;
+    EXPECT_EQ(ReadFile(scratch.SettingsFile()), c.written);
+    for (const auto& entry : fs::directory_iterator(scratch.SettingsFile().parent_path())) {
+      EXPECT_EQ(entry.path().filename(), "settings.json") << "left behind: " << entry.path();
+    }
   }
 }
 
