@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
 
 #include "ulmix/files.h"
 #include "ulmix/json_file.h"
@@ -37,6 +38,20 @@ void requireObject(const json& value, const char* what) {
   }
 }
 
+// A coordinate is a whole number that fits 64 bits. nlohmann's own conversion would cast
+// anything numeric into one: 120.5 to 120, 2^64 - 1 to -1, and 1e300 with undefined
+// behaviour.
+std::int64_t readCoordinate(const json& value, const char* what) {
+  const bool fits = value.is_number_integer() &&
+                    (!value.is_number_unsigned() ||
+                     value.get<std::uint64_t>() <= std::numeric_limits<std::int64_t>::max());
+  if (!fits) {
+    throw json::type_error::create(
+        302, std::string(what) + " coordinates must be whole numbers, not " + value.dump(), &value);
+  }
+  return value.get<std::int64_t>();
+}
+
 void readPoint(const json& value, const char* what, std::optional<geom::Point>& point) {
   if (value.is_null()) {
     point.reset();
@@ -44,8 +59,8 @@ void readPoint(const json& value, const char* what, std::optional<geom::Point>& 
   }
   requireObject(value, what);
   geom::Point read = point.value_or(geom::Point{});
-  forMember(value, "X", [&](const json& x) { read.X = x.get<std::int64_t>(); });
-  forMember(value, "Y", [&](const json& y) { read.Y = y.get<std::int64_t>(); });
+  forMember(value, "X", [&](const json& x) { read.X = readCoordinate(x, what); });
+  forMember(value, "Y", [&](const json& y) { read.Y = readCoordinate(y, what); });
   point = read;
 }
 

@@ -146,7 +146,11 @@ TEST_F(SettingsFile, DecodesLeniently) {
 TEST_F(SettingsFile, UnreadableContentFailsNamingTheFileAndLeavesItInPlace) {
   for (const char* content :
        {"", "   \n", "{\"Window\":", "[1, 2]", "{\"Window\":{\"VSync\":1}}",
-        "{\"Window\":{\"Location\":{\"X\":\"left\"}}}", "{\"Window\":{\"Size\":[1024,768]}}"}) {
+        "{\"Window\":{\"Location\":{\"X\":\"left\"}}}", "{\"Window\":{\"Size\":[1024,768]}}",
+        // Coordinates are whole numbers that fit 64 bits, not whatever a cast makes of them.
+        "{\"Window\":{\"Location\":{\"X\":1e300,\"Y\":0}}}",
+        "{\"Window\":{\"Location\":{\"X\":120.5,\"Y\":80}}}",
+        "{\"Window\":{\"Size\":{\"X\":18446744073709551615,\"Y\":768}}}"}) {
     write(content);
     Settings settings;
     auto loaded = settings.Init();
