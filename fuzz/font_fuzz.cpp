@@ -1,0 +1,51 @@
+// Font files as the resources folder may hold them, opened by SDL2_ttf at the sizes the
+// game uses, measured through the back end's font and drawn the way text is drawn.
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "fuzz/fuzz_check.h"
+#include "ulmix/sdlui/font.h"
+
+namespace {
+
+constexpr int kSizes[] = {12, 48};
+const std::string kTexts[] = {"Hexaloo", "Score: 125  \xe2\x99\xa5 3", ""};
+
+void measureAndDraw(TTF_Font* native) {
+  ulmix::sdlui::Font font(native);
+  FUZZ_CHECK(font.Height() >= 0);
+  for (const std::string& text : kTexts) {
+    geom::RectangleF32 box = font.Measure(text);
+    FUZZ_CHECK(box.Dx() >= 0 && box.Dy() >= 0);
+    FUZZ_CHECK(font.WidthOf(text) == box.Dx());
+    if (text.empty()) continue;
+    SDL_Surface* drawn =
+        TTF_RenderUTF8_Blended(native, text.c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_FreeSurface(drawn);
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  if (TTF_Init() != 0) {
+    std::fprintf(stderr, "TTF_Init: %s\n", TTF_GetError());
+    std::abort();
+  }
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  for (int points : kSizes) {
+    SDL_RWops* bytes = SDL_RWFromConstMem(data, static_cast<int>(size));
+    TTF_Font* font = TTF_OpenFontRW(bytes, 1, points);
+    if (font == nullptr) return 0;
+    measureAndDraw(font);
+  }
+  return 0;
+}

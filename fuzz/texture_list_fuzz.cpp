@@ -1,0 +1,39 @@
+// textures.txt as an artist may have edited it: every entry comes out trimmed and split at
+// its first colon, and writing the entries back as "name:path" lines reads the same again.
+#include <cstddef>
+#include <cstdint>
+#include <sstream>
+#include <string>
+
+#include "fuzz/fuzz_check.h"
+#include "zolp2021/texture_list.h"
+
+namespace {
+
+bool trimmed(const std::string& text) {
+  auto blank = [](unsigned char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+  return text.empty() || (!blank(text.front()) && !blank(text.back()));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string text(reinterpret_cast<const char*>(data), size);
+  zolp2021::ResourceLoader loader = zolp2021::NewResourceLoader();
+  std::istringstream in(text);
+  loader.parse(in);
+
+  std::string written;
+  for (const auto& [name, path] : loader.Resources) {
+    FUZZ_CHECK(name.find(':') == std::string::npos);
+    FUZZ_CHECK(name.find('\n') == std::string::npos && path.find('\n') == std::string::npos);
+    FUZZ_CHECK(trimmed(name) && trimmed(path));
+    written += name + ":" + path + "\n";
+  }
+
+  zolp2021::ResourceLoader reread = zolp2021::NewResourceLoader();
+  std::istringstream again(written);
+  reread.parse(again);
+  FUZZ_CHECK(reread.Resources == loader.Resources);
+  return 0;
+}
