@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "geom/point.h"
+#include "tests/e2e/process.h"
+#include "tests/e2e/scratch.h"
+#include "tests/e2e/x11.h"
+#include "tests/e2e/xvfb.h"
+#include "ulmix/image.h"
+
+namespace e2e {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr const char* title = "Hexaloo - ZOLP 2021";
+constexpr int windowX = 100, windowY = 80;
+
+// The level screen at the window's 1024 x 768: tiles of 63 pixels, 55 apart in a row and
+// 47 from row to row, the first row's top at 53.25, even rows half a tile to the right.
+float tileLeft(int x, int y) {
+  return 55.0f * static_cast<float>(x) + (y % 2 == 0 ? 27.5f : 0);
+}
+float tileTop(int y) {
+  return 53.25f + 47.0f * static_cast<float>(y);
+}
+
+// Any shade of the field's orange: the lit tops, the base and the dark faces alike.
+bool isOrange(ulmix::Color c) {
+  return c.R > 150 && c.R > c.G + 40 && c.G > c.B + 20;
+}
+
+bool isBackground(ulmix::Color c) {
+  return c.R == 0x49 && c.G == 0x49 && c.B == 0x49;
+}
+
+// The game on its own X server at a known place, shown from a scratch folder.
+class LevelScreen : public testing::Test {
+ protected:
+  void SetUp() override {
+    auto session = XvfbSession::Start(1280, 1024);
+    ASSERT_TRUE(session.has_value()) << session.error().message;
+    xvfb_ = std::move(*session);
+    desktop_.emplace(*xvfb_);
+    WriteFile(scratch_.SettingsFile(),
+              "{\"Window\":{\"Location\":{\"X\":" + std::to_string(windowX) +
+                  ",\"Y\":" + std::to_string(windowY) + "}}}");
+    Environment env = xvfb_->Env();
+    env.Set("SDL_VIDEODRIVER", "x11").Set("SDL_RENDER_DRIVER", "software");
+    // SDL unloads the X libraries before the leak check could match their allocations.
+    env.Set("ASAN_OPTIONS", env.Get("ASAN_OPTIONS") + ":detect_leaks=0");
+    auto game = Process::Start(scratch_.Game({}, env));
+    ASSERT_TRUE(game.has_value()) << game.error().message;
+    game_.emplace(std::move(*game));
+    auto window = desktop_->FindWindow(title, 30s);
+    ASSERT_TRUE(window.has_value()) << window.error().message << "\n" << game_->Stderr();
+    window_ = *window;
+    // The menu's first frame, then Play, which the menu starts on.
+    auto menu = desktop_->WaitForColor(windowX + 4, windowY + 764,
+                                       ulmix::Color{0x49, 0x49, 0x49, 255}, 20s);
+    ASSERT_TRUE(menu.has_value()) << menu.error().message;
+    ASSERT_TRUE(desktop_->Keys(window_, "Return").has_value());
+  }
+
+  void TearDown() override {
+    if (!game_) return;
+    EXPECT_TRUE(desktop_->Close(window_).has_value());
+    auto status = game_->Wait(30s);
+    ASSERT_TRUE(status.has_value()) << status.error().message;
+    EXPECT_EQ(*status, 0) << game_->Stderr();
+  }
+
+ public:
+  // The colour at a point of the window.
+  static ulmix::Color at(const ulmix::Image& shot, float x, float y) {
+    return shot.ColorAt(windowX + static_cast<int>(x), windowY + static_cast<int>(y));
+  }
+
+ protected:
+  // Screenshots until one satisfies `ready`.
+  std::optional<ulmix::Image> screenshotWhen(const std::function<bool(const ulmix::Image&)>& ready,
+                                             std::chrono::milliseconds timeout) {
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    do {
+      auto shot = desktop_->Screenshot();
+      if (shot && ready(*shot)) return std::move(*shot);
+      std::this_thread::sleep_for(100ms);
+    } while (std::chrono::steady_clock::now() < end);
+    return std::nullopt;
+  }
+
+  // The level is on screen once the tile right of the gnome's shows the field's colour.
+  std::optional<ulmix::Image> levelShown() {
+    return screenshotWhen(
+        [](const ulmix::Image& shot) {
+          return isOrange(at(shot, tileLeft(3, 1) + 31, tileTop(1) + 40));
+        },
+        20s);
+  }
+
+  Scratch scratch_;
+  std::unique_ptr<XvfbSession> xvfb_;
+  std::optional<Desktop> desktop_;
+  std::optional<Process> game_;
+  std::string window_;
+};
+
+TEST_F(LevelScreen, PlayShowsTheOrangeFieldAtItsComputedPlaces) {
+  std::optional<ulmix::Image> shot = levelShown();
+  ASSERT_TRUE(shot.has_value()) << "no level on screen";
+  // Odd rows hold 12 tiles, even rows 11. Each is sampled on its left face, clear of the
+  // sprites standing on it and on the row below.
+  for (int y = 1; y <= 12; ++y) {
+    const int tiles = y % 2 == 0 ? 11 : 12;
+    for (int x = 1; x <= tiles; ++x) {
+      EXPECT_TRUE(isOrange(at(*shot, tileLeft(x, y) + 20, tileTop(y) + 40)))
+          << "tile " << x << ", " << y;
+    }
+    // The hexagon's sides lie 4 pixels inside its square: the row starts and ends there.
+    // The even rows' twelfth place holds no tile.
+    const float middle = tileTop(y) + 31;
+    EXPECT_TRUE(isOrange(at(*shot, tileLeft(1, y) + 6, middle))) << "row " << y;
+    EXPECT_TRUE(isBackground(at(*shot, tileLeft(1, y) + 1, middle))) << "row " << y;
+    EXPECT_TRUE(isOrange(at(*shot, tileLeft(tiles, y) + 56, middle))) << "row " << y;
+    EXPECT_TRUE(isBackground(at(*shot, tileLeft(tiles, y) + 62, middle))) << "row " << y;
+  }
+  EXPECT_TRUE(isBackground(at(*shot, 400, tileTop(12) + 66))) << "below the last row";
+}
+
+// The share of the panel's score line that glyphs cover: its first and second character
+// cells (the score font is monospaced, 14.4 pixels a character).
+struct scoreCells {
+  bool first = false;
+  bool second = false;
+};
+
+scoreCells scoreLine(const ulmix::Image& shot) {
+  constexpr float left = 763.83f;
+  scoreCells cells;
+  for (float y = 550; y < 576; ++y) {
+    for (float x = left; x < left + 29; ++x) {
+      const ulmix::Color c = LevelScreen::at(shot, x, y);
+      if (c.R < 200 || c.G < 200 || c.B < 200) continue;
+      (x < left + 14 ? cells.first : cells.second) = true;
+    }
+  }
+  return cells;
+}
+
+// The middle of the gnome's red hat, searched around the first two tiles.
+std::optional<geom::PointF32> hat(const ulmix::Image& shot) {
+  float sumX = 0, sumY = 0, n = 0;
+  for (float y = 20; y < 170; ++y) {
+    for (float x = 40; x < 170; ++x) {
+      const ulmix::Color c = LevelScreen::at(shot, x, y);
+      if (c.R < 170 || c.G > 90 || c.B > 90) continue;
+      sumX += x;
+      sumY += y;
+      ++n;
+    }
+  }
+  if (n == 0) return std::nullopt;
+  return geom::PointF32{sumX / n, sumY / n};
+}
+
+TEST_F(LevelScreen, SStepsTheGnomeDownToTheRightForAPoint) {
+  std::optional<ulmix::Image> before = levelShown();
+  ASSERT_TRUE(before.has_value()) << "no level on screen";
+  const scoreCells zero = scoreLine(*before);
+  EXPECT_TRUE(zero.first);
+  EXPECT_FALSE(zero.second) << "the score 0 is one character";
+  const std::optional<geom::PointF32> from = hat(*before);
+  ASSERT_TRUE(from.has_value());
+
+  ASSERT_TRUE(desktop_->Keys(window_, "s").has_value());
+  std::optional<ulmix::Image> after =
+      screenshotWhen([](const ulmix::Image& shot) { return scoreLine(shot).second; }, 10s);
+  ASSERT_TRUE(after.has_value()) << "the score did not change";
+  // "-1": the minus sign in the first cell, the one in the second.
+  EXPECT_TRUE(scoreLine(*after).first);
+  const std::optional<geom::PointF32> to = hat(*after);
+  ASSERT_TRUE(to.has_value());
+  // From (1, 1) to (1, 2): half a column pitch to the right, one row pitch down.
+  EXPECT_NEAR(to->X - from->X, 27.5f, 3);
+  EXPECT_NEAR(to->Y - from->Y, 47, 3);
+}
+
+}  // namespace
+}  // namespace e2e
