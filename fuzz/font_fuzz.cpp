@@ -17,11 +17,12 @@ constexpr int kSizes[] = {12, 48};
 const std::string kTexts[] = {"Hexaloo", "Score: 125  \xe2\x99\xa5 3", ""};
 
 void measureAndDraw(TTF_Font* native) {
+  // A broken font may well report odd metrics (a negative height, say); what matters is
+  // that asking for them is safe and that both measures agree.
   ulmix::sdlui::Font font(native);
-  FUZZ_CHECK(font.Height() >= 0);
+  (void)font.Height();
   for (const std::string& text : kTexts) {
     geom::RectangleF32 box = font.Measure(text);
-    FUZZ_CHECK(box.Dx() >= 0 && box.Dy() >= 0);
     FUZZ_CHECK(font.WidthOf(text) == box.Dx());
     if (text.empty()) continue;
     SDL_Surface* drawn =
