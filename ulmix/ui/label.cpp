@@ -2,44 +2,55 @@
 
 #include "ulmix/ui/context.h"
 #include "ulmix/ui/font.h"
+#include "ulmix/ui/fonts.h"
 #include "ulmix/ui/renderer.h"
 #include "ulmix/ui/text_fit.h"
 
 namespace ulmix::ui {
 
 geom::PointF32 Label::DesiredSize(Context& ctx, geom::PointF32) {
+  const std::string font_name = FontName(ctx);
+  if (desiredKey_.Matches(font_name, Text, 0)) {
+    return desired_;
+  }
   // Not cached without a font, so that a font registered later is measured.
-  ui::Font* font = ActualFont(ctx);
+  ui::Font* font = ctx.Fonts().Font(font_name);
   if (font == nullptr) {
     return {0, 0};
   }
-  return desired_.GetContext(
-      ctx,
-      [&](Context& c) {
-        const Sides padding = ActualTextPadding(c);
-        return geom::PointF32{font->WidthOf(Text) + padding.Left + padding.Right,
-                              font->Height() + padding.Top + padding.Bottom};
-      },
-      // The separator keeps ("ab", "c") and ("a", "bc") apart.
-      [&](Context& c) { return FontName(c) + '\0' + Text; });
+  const Sides padding = ActualTextPadding(ctx);
+  desired_ = {font->WidthOf(Text) + padding.Left + padding.Right,
+              font->Height() + padding.Top + padding.Bottom};
+  desiredKey_.Set(font_name, Text, 0);
+  return desired_;
 }
 
 void Label::Render(Context& ctx) {
   RenderBackground(ctx);
-  ui::Font* font = ActualFont(ctx);
+  const std::string font_name = FontName(ctx);
+  ui::Font* font = ctx.Fonts().Font(font_name);
   if (font == nullptr) {
     return;
   }
   const ulmix::Color color = TextColor(ctx);
   const geom::PointF32 at = textPosition(ctx);
-  const bool shorten = TextOverflow == TextOverflowEllipsis;
-  const std::string fitted = shorten ? fitTextEllipsis(*font, Text, bounds_.Dx()) : std::string();
-  const std::string& text = shorten ? fitted : Text;
+  const std::string& text =
+      TextOverflow == TextOverflowEllipsis ? fittedText(*font, font_name) : Text;
   Renderer& renderer = ctx.Renderer();
   if (DropShadow) {
     renderer.TextAlign(*font, at.Add2D(1, 1), *DropShadow, text, TextAlignment);
   }
   renderer.TextAlign(*font, at, color, text, TextAlignment);
+}
+
+const std::string& Label::fittedText(ui::Font& font, const std::string& font_name) {
+  // The full bounds width: the padding is not taken off.
+  const float width = bounds_.Dx();
+  if (!fittedKey_.Matches(font_name, Text, width)) {
+    fitted_ = fitTextEllipsis(font, Text, width);
+    fittedKey_.Set(font_name, Text, width);
+  }
+  return fitted_;
 }
 
 geom::PointF32 Label::textPosition(Context& ctx) const {

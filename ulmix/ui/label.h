@@ -5,8 +5,8 @@
 #include <string>
 
 #include "ulmix/color.h"
-#include "ulmix/ui/cached_value.h"
 #include "ulmix/ui/control.h"
+#include "ulmix/ui/text_measure_key.h"
 
 namespace ulmix::ui {
 
@@ -35,7 +35,15 @@ class Label : public ControlBase {
   // or right edge after the alignment.
   geom::PointF32 textPosition(Context& ctx) const;
 
-  CachedValue<geom::PointF32> desired_;
+  geom::PointF32 desired_;
+  textMeasureKey desiredKey_;
+
+ private:
+  // Text with an ellipsis, cached per font name, text and bounds width.
+  const std::string& fittedText(ui::Font& font, const std::string& font_name);
+
+  std::string fitted_;
+  textMeasureKey fittedKey_;
 };
 
 // A new label, handed to `configure` before it is returned.

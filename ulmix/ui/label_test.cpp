@@ -91,10 +91,19 @@ TEST_F(LabelTest, EllipsisFitsTheWholeBoundsWidth) {
   ASSERT_EQ(drawn.size(), 1u);
   EXPECT_EQ(drawn[0].Text, "abcde...");
 
+  drawn = RenderedText(*label, geom::RectF32(0, 0, 80, 40));
+  ASSERT_EQ(drawn.size(), 1u);
+  EXPECT_EQ(drawn[0].Text, "abcdefghij") << "fitted again when the width changes";
+
+  label->Text = "abcdefghijk";
+  drawn = RenderedText(*label, geom::RectF32(0, 0, 80, 40));
+  ASSERT_EQ(drawn.size(), 1u);
+  EXPECT_EQ(drawn[0].Text, "abcdefg...") << "fitted again when the text changes";
+
   label->TextOverflow = TextOverflowNone;
   drawn = RenderedText(*label, geom::RectF32(0, 0, 64, 40));
   ASSERT_EQ(drawn.size(), 1u);
-  EXPECT_EQ(drawn[0].Text, "abcdefghij");
+  EXPECT_EQ(drawn[0].Text, "abcdefghijk");
 }
 
 TEST_F(LabelTest, DisabledTextUsesThePaletteColour) {

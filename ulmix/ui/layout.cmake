@@ -11,6 +11,7 @@ list(APPEND ULMIX_UI_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/renderer_factory.cpp
   ${CMAKE_CURRENT_LIST_DIR}/stack_panel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/text_fit.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/text_measure_key.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ticker.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tooltip.cpp
 )

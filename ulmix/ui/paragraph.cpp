@@ -1,6 +1,5 @@
 #include "ulmix/ui/paragraph.h"
 
-#include <charconv>
 #include <string_view>
 
 #include "ulmix/ui/context.h"
@@ -10,13 +9,6 @@
 
 namespace ulmix::ui {
 namespace {
-
-// The shortest text that reads back as exactly `value`, so distinct widths never share a key.
-std::string exactText(float value) {
-  char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, result.ptr);
-}
 
 void wrapLine(Font& font, std::string_view raw, float width, std::vector<std::string>& lines) {
   std::string rest(raw);
@@ -52,42 +44,39 @@ std::vector<std::string> Paragraph::splitInLines(Context& ctx, float width) cons
   }
 }
 
-std::string Paragraph::linesKey(Context& ctx, float width) const {
-  return FontName(ctx) + '\0' + Text + '\0' + exactText(width);
-}
-
 geom::PointF32 Paragraph::DesiredSize(Context& ctx, geom::PointF32 size) {
   width_ = size.X;
+  const std::string font_name = FontName(ctx);
+  if (desiredKey_.Matches(font_name, Text, width_)) {
+    return desired_;
+  }
   // Not cached without a font, so that a font registered later is measured.
-  ui::Font* font = ActualFont(ctx);
+  ui::Font* font = ctx.Fonts().Font(font_name);
   if (font == nullptr) {
     return {0, 0};
   }
-  return desired_.GetContext(
-      ctx,
-      [&](Context& c) {
-        const Sides padding = ActualTextPadding(c);
-        const auto count = splitInLines(c, width_ - padding.Left - padding.Right).size();
-        return geom::PointF32{
-            width_, padding.Top + static_cast<float>(count) * font->Height() + padding.Bottom};
-      },
-      [&](Context& c) { return linesKey(c, width_); });
+  const Sides padding = ActualTextPadding(ctx);
+  const auto count = splitInLines(ctx, width_ - padding.Left - padding.Right).size();
+  desired_ = {width_, padding.Top + static_cast<float>(count) * font->Height() + padding.Bottom};
+  desiredKey_.Set(font_name, Text, width_);
+  return desired_;
 }
 
 void Paragraph::Render(Context& ctx) {
   RenderBackground(ctx);
-  ui::Font* font = ActualFont(ctx);
+  const std::string font_name = FontName(ctx);
+  ui::Font* font = ctx.Fonts().Font(font_name);
   if (font == nullptr) {
     return;
   }
   const Sides padding = ActualTextPadding(ctx);
   const float text_width = bounds_.Dx() - padding.Left - padding.Right;
-  const std::vector<std::string>& lines = lines_.GetContext(
-      ctx, [&](Context& c) { return splitInLines(c, text_width); },
-      [&](Context& c) { return linesKey(c, bounds_.Dx()); });
+  if (!linesKey_.Matches(font_name, Text, bounds_.Dx())) {
+    lines_ = splitInLines(ctx, text_width);
+    linesKey_.Set(font_name, Text, bounds_.Dx());
+  }
 
   const ulmix::Color color = TextColor(ctx);
-  const std::string font_name = FontName(ctx);
   const float line_height = font->Height();
   const geom::RectangleF32 inset = padding.InsetRect(bounds_);
   float x = inset.Min.X;
@@ -97,7 +86,7 @@ void Paragraph::Render(Context& ctx) {
     x = inset.Max.X;
   }
   float y = inset.Min.Y;
-  for (const std::string& line : lines) {
+  for (const std::string& line : lines_) {
     ctx.Fonts().TextAlign(font_name, {x, y}, color, line, TextAlignment);
     y += line_height;
   }

@@ -28,11 +28,9 @@ class Paragraph : public Label {
   std::vector<std::string> splitInLines(Context& ctx, float width) const;
 
  private:
-  // The cache key of everything the lines depend on, for `width`.
-  std::string linesKey(Context& ctx, float width) const;
-
   float width_ = 0;
-  CachedValue<std::vector<std::string>> lines_;
+  std::vector<std::string> lines_;
+  textMeasureKey linesKey_;
 };
 
 // A new paragraph, handed to `configure` before it is returned.
