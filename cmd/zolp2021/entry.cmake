@@ -1,6 +1,5 @@
 # Start-up, command line, palette and the built-in files.
 list(APPEND HEXALOO_APP_SOURCES
-  ${CMAKE_CURRENT_LIST_DIR}/backdrop.cpp
   ${CMAKE_CURRENT_LIST_DIR}/entry.cpp
   ${CMAKE_CURRENT_LIST_DIR}/flags.cpp
   ${CMAKE_CURRENT_LIST_DIR}/palette.cpp
