@@ -1,0 +1,230 @@
+// What the game does to the player's settings when things go wrong: a damaged
+// settings.json, a configuration folder that cannot be made, and the game killed while it
+// writes the file.
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/inotify.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/e2e/process.h"
+#include "tests/e2e/scratch.h"
+
+namespace e2e {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+constexpr auto gameTimeout = 60s;
+
+// An environment in which no window can be opened: the game reads its settings, fails to
+// open the window and stores the settings on its way out.
+Environment withoutDisplay(const Scratch& scratch) {
+  Environment env = Environment::Inherited();
+  env.Unset("DISPLAY").Unset("WAYLAND_DISPLAY").Set("SDL_VIDEODRIVER", "x11");
+  env.Set("TMPDIR", (scratch.Home() / "tmp").string());
+  return env;
+}
+
+// The game without arguments, in the scratch folder, without a display.
+Command game(const Scratch& scratch) {
+  fs::create_directories(scratch.Home() / "tmp");
+  return scratch.Game({}, withoutDisplay(scratch));
+}
+
+ProcessResult runGame(const Command& command) {
+  auto result = RunProcess(command, gameTimeout);
+  EXPECT_TRUE(result.has_value()) << result.error().message;
+  return result.value_or(ProcessResult{-1, "", ""});
+}
+
+// Every file below the folder, as paths relative to it.
+std::set<std::string> filesBelow(const fs::path& folder) {
+  std::set<std::string> files;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    files.insert(fs::relative(entry.path(), folder).string());
+  }
+  return files;
+}
+
+TEST(SettingsFaults, ADamagedFileStopsTheStartAndStaysByteForByte) {
+  const struct {
+    const char* name;
+    std::string content;
+  } damaged[] = {
+      {"not JSON", "Window: {Location: 120, 80}\n"},
+      {"cut short", "{\"Window\":{\"Location\":{\"X\":120,"},
+      {"binary", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)},
+      {"a list", "[{\"Window\":{}}]\n"},
+      {"a text for a flag", "{\"Window\":{\"VSync\":\"yes\"}}\n"},
+      {"a point as a list", "{\"Window\":{\"Location\":[120,80]}}\n"},
+      {"a coordinate that is no whole number", "{\"Window\":{\"Location\":{\"X\":1e300}}}\n"},
+  };
+  for (const auto& c : damaged) {
+    SCOPED_TRACE(c.name);
+    Scratch scratch;
+    WriteFile(scratch.SettingsFile(), c.content);
+    fs::last_write_time(scratch.SettingsFile(), fs::file_time_type::clock::now() - 1h);
+    const auto written = fs::last_write_time(scratch.SettingsFile());
+
+    ProcessResult run = runGame(game(scratch));
+    EXPECT_EQ(run.ExitStatus, 1) << run.Stderr;
+    EXPECT_NE(run.Stderr.find(scratch.SettingsFile().string() + ": "), std::string::npos)
+        << run.Stderr;
+    EXPECT_EQ(ReadFile(scratch.SettingsFile()), c.content);
+    EXPECT_EQ(fs::last_write_time(scratch.SettingsFile()), written);
+    EXPECT_EQ(filesBelow(scratch.SettingsFile().parent_path()),
+              std::set<std::string>{"settings.json"});
+  }
+}
+
+TEST(SettingsFaults, AConfigurationFolderThatCannotBeMadeStopsTheStartAndWritesNothing) {
+  Scratch scratch;
+  const fs::path blocker = scratch.Home() / "blocker";
+  WriteFile(blocker, "a file where a folder would go");
+  const fs::path config = blocker / "config";
+  Command command = game(scratch);
+  command.Env.Set("XDG_CONFIG_HOME", config.string());
+
+  ProcessResult run = runGame(command);
+  EXPECT_EQ(run.ExitStatus, 1) << run.Stderr;
+  // The line after the start-up line names the folder it could not make.
+  const std::string firstLine = "Using SDL rendering backend\n";
+  const std::size_t secondLine = run.Stderr.find(firstLine);
+  ASSERT_NE(secondLine, std::string::npos) << run.Stderr;
+  EXPECT_NE(run.Stderr.find(config.string(), secondLine), std::string::npos) << run.Stderr;
+
+  EXPECT_EQ(ReadFile(blocker), "a file where a folder would go");
+  EXPECT_EQ(filesBelow(scratch.Home()), (std::set<std::string>{"blocker", "tmp"}));
+  EXPECT_TRUE(filesBelow(scratch.Home() / "tmp").empty());
+  EXPECT_TRUE(filesBelow(scratch.Work()).empty());
+}
+
+// Watches a folder for the steps of a file being written: created, written, closed,
+// renamed into place.
+class folderWatch {
+ public:
+  explicit folderWatch(const fs::path& folder) : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+    ::inotify_add_watch(fd_, folder.c_str(), IN_CREATE | IN_MODIFY | IN_CLOSE_WRITE | IN_MOVED_TO);
+  }
+  ~folderWatch() { ::close(fd_); }
+  folderWatch(const folderWatch&) = delete;
+  folderWatch& operator=(const folderWatch&) = delete;
+
+  // Waits up to the timeout for the next step; false when none came.
+  bool Next(std::chrono::milliseconds timeout) {
+    pollfd ready{fd_, POLLIN, 0};
+    if (::poll(&ready, 1, static_cast<int>(timeout.count())) <= 0) return false;
+    alignas(inotify_event) char buffer[4096];
+    return ::read(fd_, buffer, sizeof buffer) > 0;
+  }
+
+ private:
+  int fd_;
+};
+
+// The game is killed a few hundred times while it stores its settings: at a random one of
+// the file steps it takes (or none), a random few microseconds later. Whatever the moment,
+// the file holds the old settings or the new ones, whole.
+class KilledWhileStoring : public testing::Test {
+ protected:
+  static constexpr int kWorkers = 4;
+  static constexpr int kKillsPerWorker = 75;
+
+  struct tally {
+    int KilledRunning = 0, KilledWithOld = 0, KilledWithNew = 0, EndedFirst = 0;
+  };
+
+  const std::string before_ =
+      "{\"Window\":{\"Location\":{\"X\":7,\"Y\":9},\"Size\":{\"X\":640,\"Y\":480},"
+      "\"VSync\":false}}\n";
+  const std::string after_ =
+      "{\"Window\":{\"Location\":{\"X\":7,\"Y\":9},\"Size\":{\"X\":1024,\"Y\":768},"
+      "\"VSync\":false}}\n";
+
+  // One worker's kills in its own scratch folder.
+  void killRepeatedly(const Scratch& scratch, unsigned seed, tally& counts) {
+    const fs::path folder = scratch.SettingsFile().parent_path();
+    const Command command = game(scratch);
+    std::mt19937 random(seed);
+    for (int i = 0; i < kKillsPerWorker; ++i) {
+      WriteFile(scratch.SettingsFile(), before_);
+      folderWatch watch(folder);
+      auto started = Process::Start(command);
+      ASSERT_TRUE(started.has_value()) << started.error().message;
+
+      // No step: a random moment of the start. The first step may take a while to come;
+      // once the game writes, the next ones follow at once or not at all.
+      const int steps = std::uniform_int_distribution<int>(0, 4)(random);
+      for (int step = 0; step < steps && watch.Next(step == 0 ? 20000ms : 1000ms); ++step) {
+      }
+      std::this_thread::sleep_for(
+          std::chrono::microseconds(std::uniform_int_distribution<int>(0, 400)(random)));
+      started->Signal(SIGKILL);
+      auto status = started->Wait(gameTimeout);
+      ASSERT_TRUE(status.has_value()) << status.error().message;
+
+      const std::string now = ReadFile(scratch.SettingsFile());
+      ASSERT_TRUE(now == before_ || now == after_) << "after kill " << i << ":\n" << now;
+      if (*status == 128 + SIGKILL) {
+        ++counts.KilledRunning;
+        ++(now == before_ ? counts.KilledWithOld : counts.KilledWithNew);
+      } else {
+        ASSERT_EQ(*status, 1) << started->Stderr();
+        ++counts.EndedFirst;
+      }
+    }
+  }
+};
+
+TEST_F(KilledWhileStoring, TheFileIsTheOldOrTheNewOne) {
+  std::vector<std::unique_ptr<Scratch>> scratches;
+  std::vector<tally> counts(kWorkers);
+  {
+    std::vector<std::jthread> workers;
+    for (int w = 0; w < kWorkers; ++w) {
+      scratches.push_back(std::make_unique<Scratch>());
+      workers.emplace_back([this, w, &scratches, &counts] {
+        killRepeatedly(*scratches[w], 20211222 + w, counts[w]);
+      });
+    }
+  }
+  tally total;
+  for (const tally& c : counts) {
+    total.KilledRunning += c.KilledRunning;
+    total.KilledWithOld += c.KilledWithOld;
+    total.KilledWithNew += c.KilledWithNew;
+    total.EndedFirst += c.EndedFirst;
+  }
+  std::printf(
+      "%d kills while the game ran (%d left the old settings, %d the new), %d runs "
+      "ended before their kill; the settings were whole after every one\n",
+      total.KilledRunning, total.KilledWithOld, total.KilledWithNew, total.EndedFirst);
+  EXPECT_GT(total.KilledWithOld, 0);
+  EXPECT_GT(total.KilledWithNew, 0);
+
+  // Runs killed mid-store may leave their own temporary file; a run that ends normally
+  // leaves none.
+  const Scratch& scratch = *scratches.front();
+  const fs::path folder = scratch.SettingsFile().parent_path();
+  const std::set<std::string> leftBehind = filesBelow(folder);
+  WriteFile(scratch.SettingsFile(), before_);
+  ProcessResult run = runGame(game(scratch));
+  EXPECT_EQ(run.ExitStatus, 1) << run.Stderr;
+  EXPECT_EQ(ReadFile(scratch.SettingsFile()), after_);
+  EXPECT_EQ(filesBelow(folder), leftBehind);
+}
+
+}  // namespace
+}  // namespace e2e
