@@ -10,10 +10,5 @@ list(APPEND HEXALOO_APP_TESTS
   ${CMAKE_CURRENT_LIST_DIR}/level_view_test.cpp
 )
 
-# The level screen is tested against the recording renderer.
-function(hexaloo_level_test_libs)
-  if(TARGET hexaloo_test)
-    target_link_libraries(hexaloo_test PRIVATE ulmix_ui_testing)
-  endif()
-endfunction()
-cmake_language(DEFER CALL hexaloo_level_test_libs)
+# Like the screens, tested against the recording renderer, which screens.cmake links into
+# hexaloo_test.
