@@ -48,8 +48,8 @@ TEST_F(TooltipTest, OpensBesideThePointerAndFlipsAtTheEdges) {
     EXPECT_EQ(renderer_.CallsOf<RectangleCall>(),
               (std::vector{RectangleCall{box, {255, 255, 255, 0xbf}, 1}}));
     EXPECT_EQ(renderer_.CallsOf<TextCall>(),
-              (std::vector{TextCall{ctx_->Fonts().Font("default"), c.box.Add2D(7, 3),
-                                    {255, 255, 255, 255}, "abc"}}));
+              (std::vector{TextCall{
+                  ctx_->Fonts().Font("default"), c.box.Add2D(7, 3), {255, 255, 255, 255}, "abc"}}));
   }
 }
 
