@@ -10,6 +10,7 @@
 #include "ulmix/ui/fonts.h"
 #include "ulmix/ui/renderer.h"
 #include "ulmix/ui/style.h"
+#include "ulmix/ui/texture.h"
 
 namespace app {
 namespace {
@@ -28,6 +29,12 @@ bool isLink(const std::string& line) {
 credits::credits(appContext& app, const ulmix::Clock& clock)
     : OpenLink(openBrowser), app_(app), clock_(clock), lastUpdate_(clock.Now()) {
   for (std::string_view line : CreditLines()) content_.emplace_back(line);
+}
+
+credits::~credits() {
+  for (auto& [key, line] : rendered_) {
+    if (line.texture) (void)line.texture->Destroy();
+  }
 }
 
 std::vector<ulmix::ui::Font*> credits::fonts(Context& ctx) const {
@@ -53,16 +60,29 @@ void credits::enumerateContent(Context& ctx, const LineVisitor& visit) const {
 }
 
 void credits::Render(Context& ctx) {
-  const ulmix::ui::Palette& palette = ctx.Style().Palette;
   const float width = bounds_.Dx();
   enumerateContent(
       ctx, [&](const std::string& line, int index, float top, float, ulmix::ui::Font& font) {
         const std::string text(creditLineText(line));
         if (text.empty()) return;
-        const ulmix::Color color = index == hovering_ ? palette.Secondary : palette.Text;
-        ctx.Renderer().Text(font, geom::PointF32{0.5f * (width - font.WidthOf(text)), top}, color,
-                            text);
+        const renderedLine& drawn = rendered(ctx, index, index == hovering_, font, text);
+        if (drawn.texture == nullptr) return;
+        ctx.Renderer().DrawTexturePoint(*drawn.texture,
+                                        geom::PointF32{0.5f * (width - drawn.width), top});
       });
+}
+
+const credits::renderedLine& credits::rendered(Context& ctx, int index, bool lit,
+                                               ulmix::ui::Font& font, const std::string& text) {
+  renderedLine& line = rendered_[{index, lit}];
+  if (line.font == &font) return line;
+  if (line.texture) (void)line.texture->Destroy();
+  const ulmix::ui::Palette& palette = ctx.Style().Palette;
+  auto texture = ctx.Renderer().TextTexture(font, lit ? palette.Secondary : palette.Text, text);
+  line.texture = texture ? std::move(*texture) : nullptr;
+  line.font = &font;
+  line.width = font.WidthOf(text);
+  return line;
 }
 
 bool credits::Handle(Context& ctx, const ulmix::ui::Event& event) {

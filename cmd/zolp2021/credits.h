@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ulmix/clock.h"
@@ -11,7 +13,8 @@
 
 namespace ulmix::ui {
 class Font;
-}
+class Texture;
+}  // namespace ulmix::ui
 
 namespace app {
 
@@ -26,6 +29,9 @@ class credits final : public ulmix::ui::ControlBase {
   using LinkOpener = std::function<void(const std::string& address)>;
 
   credits(appContext& app, const ulmix::Clock& clock);
+  ~credits() override;
+  credits(const credits&) = delete;
+  credits& operator=(const credits&) = delete;
 
   // What opens a link: the system's browser.
   LinkOpener OpenLink;
@@ -50,12 +56,25 @@ class credits final : public ulmix::ui::ControlBase {
   void updateHover(ulmix::ui::Context& ctx);
   void scroll();
 
+  // A line's text drawn once into a texture in one colour: a frame then only copies the
+  // lines it shows instead of rendering their glyphs again.
+  struct renderedLine {
+    const ulmix::ui::Font* font = nullptr;
+    std::unique_ptr<ulmix::ui::Texture> texture;
+    float width = 0;
+  };
+  // The line `index` in `font`, lit or not; made on first use. Its texture is null when the
+  // text cannot be rendered.
+  const renderedLine& rendered(ulmix::ui::Context& ctx, int index, bool lit, ulmix::ui::Font& font,
+                               const std::string& text);
+
   appContext& app_;
   const ulmix::Clock& clock_;
   std::vector<std::string> content_;
   int hovering_ = -1;
   float offset_ = 0;
   ulmix::Clock::TimePoint lastUpdate_;
+  std::map<std::pair<int, bool>, renderedLine> rendered_;
 };
 
 // A fresh credits screen, its first line just below the window.

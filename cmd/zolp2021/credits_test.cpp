@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,7 +40,7 @@ class CreditsTest : public ScreenTest {
     Frame();
   }
 
-  std::vector<std::string> DrawnLines() const {
+  std::vector<std::string> DrawnLines() {
     std::vector<std::string> lines;
     for (const auto& text : Texts()) lines.push_back(text.Text);
     return lines;
@@ -142,6 +144,25 @@ TEST_F(CreditsTest, AskForRefreshesWhileShown) {
   ctx_->animateFlag() = false;
   Send(ulmix::ui::RefreshEvent(0));
   EXPECT_TRUE(ctx_->animateFlag().load());
+}
+
+TEST_F(CreditsTest, RenderEachLineOnceAndReleaseTheTexturesWithTheScreen) {
+  Wait(10s);
+  const auto made = renderer_.CallsOf<ulmix::ui::testing::TextTextureCall>();
+  EXPECT_FALSE(made.empty());
+  Frame();
+  EXPECT_TRUE(renderer_.CallsOf<ulmix::ui::testing::TextTextureCall>().empty());
+  EXPECT_EQ(TextOf(firstLink).Color, Palette().Text);
+
+  std::vector<std::uint64_t> ids;
+  for (const auto& text : made) ids.push_back(text.Texture->Id());
+  Type(ulmix::ui::KeyEscape);
+  shown_.clear();
+  screen_.reset();
+  const std::vector<std::uint64_t>& destroyed = renderer_.Destroyed().DestroyedTextures;
+  for (std::uint64_t id : ids) {
+    EXPECT_NE(std::find(destroyed.begin(), destroyed.end(), id), destroyed.end());
+  }
 }
 
 TEST_F(CreditsTest, AResizedWindowKeepsThePositionInWindowHeights) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -58,6 +59,7 @@ class ScreenTest : public ::testing::Test {
 
   // Arranges the overlay stack into the window and renders it, recording only this frame.
   void Frame() {
+    rememberTextTextures();
     renderer_.ClearCalls();
     const geom::Point size = renderer_.Size();
     const geom::RectangleF32 window =
@@ -81,17 +83,24 @@ class ScreenTest : public ::testing::Test {
     Send(ulmix::ui::MouseButtonDownEvent(0, x, y, button));
   }
 
-  // A text drawn this frame, by Text or by TextAlign (then At is the alignment point).
+  // A text drawn this frame: by Text, by TextAlign (then At is the alignment point), or as
+  // a texture made by TextTexture, in this frame or an earlier one.
   struct DrawnText {
     const ulmix::ui::Font* Font = nullptr;
     geom::PointF32 At;
     ulmix::Color Color;
     std::string Text;
   };
-  std::vector<DrawnText> Texts() const {
+  std::vector<DrawnText> Texts() {
+    rememberTextTextures();
     std::vector<DrawnText> texts;
     for (const auto& call : renderer_.Calls()) {
-      if (const auto* text = std::get_if<ulmix::ui::testing::TextCall>(&call)) {
+      if (const auto* copy = std::get_if<ulmix::ui::testing::DrawTexturePointCall>(&call)) {
+        if (auto made = textTextures_.find(copy->Texture); made != textTextures_.end()) {
+          texts.push_back(
+              {made->second.Font, copy->TopLeft, made->second.Color, made->second.Text});
+        }
+      } else if (const auto* text = std::get_if<ulmix::ui::testing::TextCall>(&call)) {
         texts.push_back({text->Font, text->TopLeft, text->Color, text->Text});
       } else if (const auto* aligned = std::get_if<ulmix::ui::testing::TextAlignCall>(&call)) {
         texts.push_back({aligned->Font, aligned->Point, aligned->Color, aligned->Text});
@@ -100,7 +109,7 @@ class ScreenTest : public ::testing::Test {
     return texts;
   }
   // The text of this frame that reads `text`; fails the test when there is none.
-  DrawnText TextOf(const std::string& text) const {
+  DrawnText TextOf(const std::string& text) {
     for (const DrawnText& drawn : Texts()) {
       if (drawn.Text == text) return drawn;
     }
@@ -122,6 +131,14 @@ class ScreenTest : public ::testing::Test {
   std::unique_ptr<ulmix::ui::context> ctx_ = ulmix::ui::newContext(renderer_, style_, root_);
 
  private:
+  void rememberTextTextures() {
+    for (const auto& made : renderer_.CallsOf<ulmix::ui::testing::TextTextureCall>()) {
+      textTextures_[made.Texture] = made;
+    }
+  }
+
+  std::map<const ulmix::ui::Texture*, ulmix::ui::testing::TextTextureCall> textTextures_;
+
   void setView(ulmix::ui::ControlPtr screen) {
     shown_.push_back(screen);
     root_->Content = std::move(screen);
