@@ -1,12 +1,42 @@
 #include "cmd/zolp2021/browser.h"
 
 #include <SDL.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string_view>
 
 #include "ulmix/log.h"
 
 namespace app {
+namespace {
+
+// SDL starts xdg-open from a child that reports success before the program is even looked
+// up, so a missing opener would go unnoticed. Where SDL uses xdg-open, look it up first.
+bool openerMissing() {
+#if defined(__unix__) && !defined(__APPLE__) && !defined(__ANDROID__)
+  const char* path = std::getenv("PATH");
+  std::string_view folders = path != nullptr ? path : "";
+  while (true) {
+    const std::size_t colon = folders.find(':');
+    std::string folder(folders.substr(0, colon));
+    if (folder.empty()) folder = ".";
+    if (::access((folder + "/xdg-open").c_str(), X_OK) == 0) return false;
+    if (colon == std::string_view::npos) return true;
+    folders.remove_prefix(colon + 1);
+  }
+#else
+  return false;
+#endif
+}
+
+}  // namespace
 
 void openBrowser(const std::string& address) {
+  if (openerMissing()) {
+    ulmix::Log("cannot open '" + address + "' in the browser: xdg-open is not on the PATH");
+    return;
+  }
   if (SDL_OpenURL(address.c_str()) != 0) {
     ulmix::Log("cannot open '" + address + "' in the browser: " + SDL_GetError());
   }

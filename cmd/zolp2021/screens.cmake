@@ -13,6 +13,7 @@ list(APPEND HEXALOO_APP_SOURCES
 list(APPEND HEXALOO_APP_LIBS zolp2021 ulmix_play ulmix_ui PkgConfig::SDL2)  # SDL_OpenURL opens links
 list(APPEND HEXALOO_APP_TESTS
   ${CMAKE_CURRENT_LIST_DIR}/app_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/browser_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/center_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/credit_lines_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/credits_test.cpp
