@@ -1,0 +1,268 @@
+// What the game does when the files beside it are broken or missing: a file where the
+// resources folder would be, a strip that is no PNG, a texture list naming a missing image,
+// a font removed or replaced by garbage, and a browser that cannot be started.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/e2e/process.h"
+#include "tests/e2e/scratch.h"
+#include "tests/e2e/x11.h"
+#include "tests/e2e/xvfb.h"
+#include "ulmix/image_decode.h"
+
+namespace e2e {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+constexpr const char* title = "Hexaloo - ZOLP 2021";
+constexpr int windowX = 100, windowY = 80, windowW = 1024, windowH = 768;
+
+const ulmix::Color text{0xEF, 0xEF, 0xEF, 255};
+const ulmix::Color primary{0xFF, 0x98, 0x49, 255};
+const ulmix::Color secondary{0x49, 0x9B, 0xFF, 255};
+
+int countIn(const ulmix::Image& shot, int top, int bottom,
+            const std::function<bool(ulmix::Color)>& match) {
+  int n = 0;
+  for (int y = top; y < bottom; ++y) {
+    for (int x = 0; x < windowW; ++x) {
+      if (match(shot.ColorAt(windowX + x, windowY + y))) ++n;
+    }
+  }
+  return n;
+}
+std::function<bool(ulmix::Color)> exactly(ulmix::Color c) {
+  return [c](ulmix::Color seen) { return seen == c; };
+}
+
+// The title in the upper half and the chosen entry lit below it.
+bool isMainMenu(const ulmix::Image& shot) {
+  return countIn(shot, 0, windowH / 2, exactly(text)) > 200 &&
+         countIn(shot, windowH / 2, windowH, exactly(primary)) > 50;
+}
+// The orange field with the stars' yellow on it.
+bool isLevelWithStars(const ulmix::Image& shot) {
+  const int orange = countIn(shot, 0, windowH, [](ulmix::Color c) {
+    return c.R > 150 && c.R > c.G + 40 && c.G > c.B + 20;
+  });
+  const int yellow =
+      countIn(shot, 0, windowH, [](ulmix::Color c) { return c.R > 200 && c.G > 180 && c.B < 120; });
+  return orange > 50000 && yellow > 200;
+}
+bool isCreditsWithALitLink(const ulmix::Image& shot) {
+  return countIn(shot, 0, windowH, exactly(secondary)) > 50;
+}
+
+ulmix::Result<ulmix::Image> decodeFile(const fs::path& path) {
+  const std::string bytes = ReadFile(path);
+  return ulmix::DecodeImage(std::span<const std::uint8_t>(
+      reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+}
+
+// The game on its own X server at (100, 80), run from a scratch folder whose temporary
+// folder is its own, so that what the game leaves there can be seen.
+class ResourceFaults : public testing::Test {
+ protected:
+  void SetUp() override {
+    auto session = XvfbSession::Start(1280, 1024);
+    ASSERT_TRUE(session.has_value()) << session.error().message;
+    xvfb_ = std::move(*session);
+    desktop_.emplace(*xvfb_);
+    WriteFile(scratch_.SettingsFile(),
+              "{\"Window\":{\"Location\":{\"X\":" + std::to_string(windowX) +
+                  ",\"Y\":" + std::to_string(windowY) + "}}}");
+    fs::create_directories(temporary());
+  }
+
+  fs::path temporary() const { return scratch_.Home() / "tmp"; }
+  fs::path resources() const { return scratch_.Work() / "resources"; }
+
+  Environment env() const {
+    Environment env = xvfb_->Env();
+    env.Set("SDL_VIDEODRIVER", "x11").Set("SDL_RENDER_DRIVER", "software");
+    env.Set("TMPDIR", temporary().string());
+    // SDL unloads the X libraries before the leak check could match their allocations.
+    env.Set("ASAN_OPTIONS", env.Get("ASAN_OPTIONS") + ":detect_leaks=0");
+    return env;
+  }
+
+  void extract() {
+    auto run = RunProcess(scratch_.Game({"-extract-resources"}, env()), 60s);
+    ASSERT_TRUE(run.has_value()) << run.error().message;
+    ASSERT_EQ(run->ExitStatus, 0) << run->Stderr;
+  }
+
+  ProcessResult runToTheEnd() {
+    auto run = RunProcess(scratch_.Game({}, env()), 60s);
+    EXPECT_TRUE(run.has_value()) << run.error().message;
+    return run.value_or(ProcessResult{-1, "", ""});
+  }
+
+  void start(Environment environment) {
+    auto game = Process::Start(scratch_.Game({}, std::move(environment)));
+    ASSERT_TRUE(game.has_value()) << game.error().message;
+    game_.emplace(std::move(*game));
+    auto window = desktop_->FindWindow(title, 30s);
+    ASSERT_TRUE(window.has_value()) << window.error().message << "\n" << game_->Stderr();
+    window_ = *window;
+    // The pointer waits outside the window, where it lights no menu entry.
+    ASSERT_TRUE(xdotool({"mousemove", "0", "0"}).has_value());
+    ASSERT_TRUE(waitForScreen(isMainMenu, "the main menu"));
+  }
+
+  void keys(const std::string& names) {
+    auto typed = desktop_->Keys(window_, names);
+    ASSERT_TRUE(typed.has_value()) << typed.error().message;
+  }
+
+  ulmix::Status xdotool(std::vector<std::string> args) const {
+    Command command;
+    command.Argv = {"xdotool"};
+    command.Argv.insert(command.Argv.end(), args.begin(), args.end());
+    command.Env = xvfb_->Env();
+    auto result = RunProcess(command, 10s);
+    if (!result) return std::unexpected(result.error());
+    if (result->ExitStatus != 0) return ulmix::Fail("xdotool failed: " + result->Stderr);
+    return {};
+  }
+
+  bool waitForScreen(const std::function<bool(const ulmix::Image&)>& is, const char* what,
+                     std::chrono::seconds timeout = 20s) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    do {
+      if (auto shot = desktop_->Screenshot(); shot && is(*shot)) return true;
+      std::this_thread::sleep_for(100ms);
+    } while (std::chrono::steady_clock::now() < deadline);
+    ADD_FAILURE() << "never saw " << what << "\n" << game_->Stderr();
+    return false;
+  }
+
+  // Escape on the menu ends the game.
+  int quitFromTheMenu() {
+    keys("Escape");
+    auto status = game_->Wait(30s);
+    EXPECT_TRUE(status.has_value()) << status.error().message;
+    return status.value_or(-1);
+  }
+
+  // Temporary folders of the SDL back end's font copies that are still there.
+  std::vector<std::string> fontCopiesLeft() const {
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(temporary())) {
+      if (entry.path().filename().string().starts_with("sdlui")) left.push_back(entry.path());
+    }
+    return left;
+  }
+
+  Scratch scratch_;
+  std::unique_ptr<XvfbSession> xvfb_;
+  std::optional<Desktop> desktop_;
+  std::optional<Process> game_;
+  std::string window_;
+};
+
+TEST_F(ResourceFaults, AFileNamedResourcesLeavesTheBuiltInFilesInCharge) {
+  WriteFile(resources(), "in the way");
+  start(env());
+  EXPECT_EQ(quitFromTheMenu(), 0) << game_->Stderr();
+  EXPECT_EQ(ReadFile(resources()), "in the way");
+  // Every built-in strip reads, so no strip is written beside it either.
+  std::vector<fs::path> written;
+  for (const auto& entry : fs::directory_iterator(scratch_.Work())) written.push_back(entry);
+  EXPECT_EQ(written, std::vector<fs::path>{resources()});
+  EXPECT_TRUE(fontCopiesLeft().empty());
+}
+
+TEST_F(ResourceFaults, AStarStripThatIsNoPNGIsRenderedWrittenAndPlayed) {
+  extract();
+  auto builtIn = decodeFile(resources() / "images/star.png");
+  ASSERT_TRUE(builtIn.has_value()) << builtIn.error().message;
+  WriteFile(resources() / "images/star.png", "not a picture");
+  // The strip cache writes into images/ below the working directory when it is there.
+  fs::create_directories(scratch_.Work() / "images");
+
+  start(env());
+  auto rendered = decodeFile(scratch_.Work() / "images/star.png");
+  ASSERT_TRUE(rendered.has_value()) << rendered.error().message;
+  EXPECT_EQ(rendered->Width, 2560);
+  EXPECT_EQ(rendered->Height, 128);
+  EXPECT_TRUE(*rendered == *builtIn) << "the rendered strip differs from the built-in one";
+  EXPECT_FALSE(fs::exists(scratch_.Work() / "images/heart.png"));
+
+  keys("Return");
+  EXPECT_TRUE(waitForScreen(isLevelWithStars, "the level with its stars"));
+  keys("Escape");
+  EXPECT_TRUE(waitForScreen(isMainMenu, "the main menu again"));
+  EXPECT_EQ(quitFromTheMenu(), 0) << game_->Stderr();
+}
+
+TEST_F(ResourceFaults, ATextureListNamingAMissingImageStopsTheStart) {
+  extract();
+  WriteFile(resources() / "textures.txt", "dwarf: images/gnome.png\n");
+  ProcessResult run = runToTheEnd();
+  EXPECT_EQ(run.ExitStatus, 1);
+  EXPECT_NE(run.Stderr.find(" cannot load resource 'dwarf'; error: "), std::string::npos)
+      << run.Stderr;
+  EXPECT_TRUE(fontCopiesLeft().empty());
+}
+
+TEST_F(ResourceFaults, ARemovedFontComesFromTheGameItself) {
+  extract();
+  fs::remove(resources() / "fonts/vorlen.ttf");
+  start(env());
+  EXPECT_EQ(quitFromTheMenu(), 0) << game_->Stderr();
+  EXPECT_TRUE(fontCopiesLeft().empty());
+}
+
+TEST_F(ResourceFaults, AGarbageFontStopsTheStartAndLeavesNoFontCopies) {
+  extract();
+  WriteFile(resources() / "fonts/vorlen.ttf", std::string(4096, '\x5a'));
+  ProcessResult run = runToTheEnd();
+  EXPECT_EQ(run.ExitStatus, 1);
+  const std::size_t started = run.Stderr.find("Using SDL rendering backend\n");
+  ASSERT_NE(started, std::string::npos) << run.Stderr;
+  EXPECT_GT(run.Stderr.size(), started + 40) << "no error logged:\n" << run.Stderr;
+  EXPECT_TRUE(fontCopiesLeft().empty()) << fontCopiesLeft().front();
+}
+
+// The first link of the credits comes in at the bottom after some 15 seconds; the pointer
+// waits just above the bottom edge until a line under it lights up, and clicks it.
+TEST_F(ResourceFaults, ALinkWithoutABrowserIsLoggedAndTheGameGoesOn) {
+  const fs::path emptyBin = scratch_.Home() / "bin";
+  fs::create_directories(emptyBin);
+  Environment noBrowser = env();
+  noBrowser.Set("PATH", emptyBin.string());
+  start(noBrowser);
+
+  keys("Down Return");
+  ASSERT_TRUE(xdotool({"mousemove", std::to_string(windowX + windowW / 2),
+                       std::to_string(windowY + windowH - 12)})
+                  .has_value());
+  ASSERT_TRUE(waitForScreen(isCreditsWithALitLink, "a lit link line", 40s));
+  ASSERT_TRUE(xdotool({"click", "1"}).has_value());
+
+  const std::string logged = " cannot open 'https://json.nlohmann.me/' in the browser: ";
+  const auto deadline = std::chrono::steady_clock::now() + 10s;
+  while (game_->Stderr().find(logged) == std::string::npos &&
+         std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(100ms);
+  }
+  EXPECT_NE(game_->Stderr().find(logged), std::string::npos) << game_->Stderr();
+
+  keys("Escape");
+  ASSERT_TRUE(xdotool({"mousemove", "0", "0"}).has_value());
+  EXPECT_TRUE(waitForScreen(isMainMenu, "the main menu again"));
+  EXPECT_EQ(quitFromTheMenu(), 0) << game_->Stderr();
+}
+
+}  // namespace
+}  // namespace e2e
