@@ -1,10 +1,9 @@
 #include "cmd/zolp2021/browser.h"
 
 #include <gtest/gtest.h>
-
 #include <unistd.h>
-#include <cstdlib>
 
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
