@@ -83,11 +83,15 @@ ulmix::Result<BitmapFont> NewBitmapFont(ulmix::ui::Renderer& renderer, ulmix::ui
   if (!atlas) return std::unexpected(atlas.error());
   auto atlasHeight = static_cast<float>((*atlas)->Height());
   std::unordered_map<char32_t, geom::RectangleF32> runes;
-  float x = 0;
+  // A character starts in the atlas where the line before it ends. Adding up the widths of
+  // single characters drifts from the rendered line by rounding and kerning, until a
+  // glyph's rectangle shows a sliver of its neighbour.
+  std::u32string before;
   for (char32_t c : characters) {
+    float x = font.WidthOf(ulmix::EncodeUtf8(before));
     float w = font.WidthOf(ulmix::EncodeUtf8(c));
     runes[c] = geom::RectF32(x, 0, x + w, atlasHeight);
-    x += w;
+    before.push_back(c);
   }
   return BitmapFont(std::move(*atlas), font.Height(), std::move(runes));
 }

@@ -31,6 +31,15 @@ TEST_F(BitmapFontTest, RendersTheCharactersOnceInWhite) {
   EXPECT_EQ(*small.Rune(U'3'), geom::RectF32(24, 0, 32, 16));
 }
 
+TEST_F(BitmapFontTest, EachCharacterStartsWhereTheRenderedLineHasIt) {
+  renderer.SetGlyphMetrics(8, 16, 1);  // neighbours pull one pixel together
+  auto kerned = renderer.CreateFontPath("fonts/small.ttf", 16);
+  BitmapFont small = std::move(*NewBitmapFont(renderer, **kerned, U"0123456789"));
+  EXPECT_EQ(*small.Rune(U'0'), geom::RectF32(0, 0, 8, 16));
+  EXPECT_EQ(*small.Rune(U'3'), geom::RectF32(22, 0, 30, 16));  // where "012" ends
+  EXPECT_EQ(small.WidthOf("33"), 16);
+}
+
 TEST_F(BitmapFontTest, MeasuresOnlyTheCharactersItHas) {
   BitmapFont small = digits();
   EXPECT_EQ(small.WidthOf("0"), font->WidthOf("0"));

@@ -15,11 +15,12 @@ int CodePoints(const std::string& text) {
 }
 
 FakeFont::FakeFont(std::string name, int size, float advance, float height,
-                   std::shared_ptr<Ledger> ledger)
+                   std::shared_ptr<Ledger> ledger, float kerning)
     : name_(std::move(name)),
       size_(size),
       advance_(advance),
       height_(height),
+      kerning_(kerning),
       ledger_(std::move(ledger)) {}
 
 Status FakeFont::Destroy() {
@@ -33,7 +34,9 @@ geom::RectangleF32 FakeFont::Measure(const std::string& text) const {
 }
 
 float FakeFont::WidthOf(const std::string& text) const {
-  return advance_ * static_cast<float>(CodePoints(text));
+  const int count = CodePoints(text);
+  if (count == 0) return 0;
+  return advance_ * static_cast<float>(count) - kerning_ * static_cast<float>(count - 1);
 }
 
 }  // namespace ulmix::ui::testing

@@ -10,11 +10,12 @@ namespace ulmix::ui::testing {
 struct Ledger;
 
 // A font with simple fixed metrics, so that text layout can be checked to the pixel: every
-// code point is Advance pixels wide and every line Height pixels high.
+// code point is Advance pixels wide and every line Height pixels high; Kerning pixels come
+// off between two neighbouring code points, as real fonts pull some pairs together.
 class FakeFont final : public ui::Font {
  public:
   FakeFont(std::string name, int size, float advance, float height,
-           std::shared_ptr<Ledger> ledger = nullptr);
+           std::shared_ptr<Ledger> ledger = nullptr, float kerning = 0);
 
   Status Destroy() override;
   float Height() const override { return height_; }
@@ -32,6 +33,7 @@ class FakeFont final : public ui::Font {
   int size_;
   float advance_;
   float height_;
+  float kerning_;
   bool destroyed_ = false;
   std::shared_ptr<Ledger> ledger_;
 };

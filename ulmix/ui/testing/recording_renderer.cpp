@@ -57,9 +57,10 @@ RecordingRenderer::RecordingRenderer()
 
 RecordingRenderer::~RecordingRenderer() = default;
 
-void RecordingRenderer::SetGlyphMetrics(float advance, float height) {
+void RecordingRenderer::SetGlyphMetrics(float advance, float height, float kerning) {
   glyphAdvance_ = advance;
   glyphHeight_ = height;
+  glyphKerning_ = kerning;
 }
 
 void RecordingRenderer::FailFont(const std::string& path, const std::string& message) {
@@ -82,7 +83,8 @@ void RecordingRenderer::Clear(ulmix::Color color) {
 Result<std::unique_ptr<ui::Font>> RecordingRenderer::CreateFontPath(const std::string& name,
                                                                     int size) {
   if (auto error = fontErrors_.find(name); error != fontErrors_.end()) return Fail(error->second);
-  return std::make_unique<FakeFont>(name, size, glyphAdvance_, glyphHeight_, ledger_);
+  return std::make_unique<FakeFont>(name, size, glyphAdvance_, glyphHeight_, ledger_,
+                                    glyphKerning_);
 }
 
 Result<std::unique_ptr<ui::Texture>> RecordingRenderer::makeTexture(

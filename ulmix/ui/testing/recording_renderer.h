@@ -50,7 +50,8 @@ class RecordingRenderer final : public ui::Renderer {
   // The window's drawing size (Size(), DefaultTarget()); 1024 x 768 at first.
   void SetSize(geom::Point size) { size_ = size; }
   void SetStamp(double seconds) { stamp_ = seconds; }
-  void SetGlyphMetrics(float advance, float height);
+  // The metrics of the fonts created from now on (see FakeFont).
+  void SetGlyphMetrics(float advance, float height, float kerning = 0);
   // CreateFontPath(path, ...) fails with `message` from now on.
   void FailFont(const std::string& path, const std::string& message);
   // The image CreateTexturePath(path, ...) makes its texture of, without asking the
@@ -155,6 +156,7 @@ class RecordingRenderer final : public ui::Renderer {
   double stamp_ = 0;
   float glyphAdvance_ = 8;
   float glyphHeight_ = 16;
+  float glyphKerning_ = 0;
   std::map<std::string, std::string> fontErrors_;
   std::map<std::string, ulmix::Image> images_;
   std::optional<std::string> textureError_;
