@@ -47,8 +47,8 @@ std::shared_ptr<ulmix::ui::StackPanel> newLegend(Context& ctx) {
 
 const char* const InfoText =
     "The look of Hexaloo was inspired by isometric artwork in which every cube is drawn as "
-    "a hexagon. Its play borrows from a classic arcade game where a hero hops over a "
-    "pyramid of cubes, changing their colours while dodging enemies. In the game you "
+    "a hexagon. Its play borrows from the classic arcade games in which a hero hops from "
+    "tile to tile while the enemies close in. In the game you "
     "(represented as a gnome) have to collect stars while trying to avoid enemies "
     "(hexagons). Every level has increasing difficulty.";
 
