@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string_view>
 
 #include "ulmix/log.h"
@@ -19,9 +20,10 @@ bool openerMissing() {
   std::string_view folders = path != nullptr ? path : "";
   while (true) {
     const std::size_t colon = folders.find(':');
-    std::string folder(folders.substr(0, colon));
-    if (folder.empty()) folder = ".";
-    if (::access((folder + "/xdg-open").c_str(), X_OK) == 0) return false;
+    const std::string_view folder = folders.substr(0, colon);
+    const std::filesystem::path opener =
+        std::filesystem::path(folder.empty() ? std::string_view(".") : folder) / "xdg-open";
+    if (::access(opener.c_str(), X_OK) == 0) return false;
     if (colon == std::string_view::npos) return true;
     folders.remove_prefix(colon + 1);
   }
@@ -30,16 +32,18 @@ bool openerMissing() {
 #endif
 }
 
+void logFailure(const std::string& address, std::string_view reason) {
+  ulmix::Log("cannot open '" + address + "' in the browser: " + std::string(reason));
+}
+
 }  // namespace
 
 void openBrowser(const std::string& address) {
   if (openerMissing()) {
-    ulmix::Log("cannot open '" + address + "' in the browser: xdg-open is not on the PATH");
+    logFailure(address, "xdg-open is not on the PATH");
     return;
   }
-  if (SDL_OpenURL(address.c_str()) != 0) {
-    ulmix::Log("cannot open '" + address + "' in the browser: " + SDL_GetError());
-  }
+  if (SDL_OpenURL(address.c_str()) != 0) logFailure(address, SDL_GetError());
 }
 
 }  // namespace app
