@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <regex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -235,7 +236,9 @@ TEST_F(ResourceFaults, AGarbageFontStopsTheStartAndLeavesNoFontCopies) {
 }
 
 // The first link of the credits comes in at the bottom after some 15 seconds; the pointer
-// waits just above the bottom edge until a line under it lights up, and clicks it.
+// waits just above the bottom edge until a line under it lights up, and clicks it. A busy
+// machine may be slow enough for the line to scroll away before the click lands: then the
+// pointer waits for the next one.
 TEST_F(ResourceFaults, ALinkWithoutABrowserIsLoggedAndTheGameGoesOn) {
   const fs::path emptyBin = scratch_.Home() / "bin";
   fs::create_directories(emptyBin);
@@ -247,16 +250,19 @@ TEST_F(ResourceFaults, ALinkWithoutABrowserIsLoggedAndTheGameGoesOn) {
   ASSERT_TRUE(xdotool({"mousemove", std::to_string(windowX + windowW / 2),
                        std::to_string(windowY + windowH - 12)})
                   .has_value());
-  ASSERT_TRUE(waitForScreen(isCreditsWithALitLink, "a lit link line", 40s));
-  ASSERT_TRUE(xdotool({"click", "1"}).has_value());
-
-  const std::string logged = " cannot open 'https://json.nlohmann.me/' in the browser: ";
-  const auto deadline = std::chrono::steady_clock::now() + 10s;
-  while (game_->Stderr().find(logged) == std::string::npos &&
-         std::chrono::steady_clock::now() < deadline) {
-    std::this_thread::sleep_for(100ms);
+  const std::regex logged(R"(\n\d{4}/\d\d/\d\d \d\d:\d\d:\d\d cannot open 'https://[^']+' )"
+                          R"(in the browser: xdg-open is not on the PATH\n)");
+  const auto deadline = std::chrono::steady_clock::now() + 60s;
+  bool seen = false;
+  while (!seen && std::chrono::steady_clock::now() < deadline) {
+    ASSERT_TRUE(waitForScreen(isCreditsWithALitLink, "a lit link line", 40s));
+    ASSERT_TRUE(xdotool({"click", "1"}).has_value());
+    for (int i = 0; i < 30 && !seen; ++i) {
+      std::this_thread::sleep_for(100ms);
+      seen = std::regex_search(game_->Stderr(), logged);
+    }
   }
-  EXPECT_NE(game_->Stderr().find(logged), std::string::npos) << game_->Stderr();
+  EXPECT_TRUE(seen) << game_->Stderr();
 
   keys("Escape");
   ASSERT_TRUE(xdotool({"mousemove", "0", "0"}).has_value());
