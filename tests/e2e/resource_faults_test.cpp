@@ -231,7 +231,8 @@ TEST_F(ResourceFaults, AGarbageFontStopsTheStartAndLeavesNoFontCopies) {
   EXPECT_EQ(run.ExitStatus, 1);
   const std::size_t started = run.Stderr.find("Using SDL rendering backend\n");
   ASSERT_NE(started, std::string::npos) << run.Stderr;
-  EXPECT_GT(run.Stderr.size(), started + 40) << "no error logged:\n" << run.Stderr;
+  EXPECT_NE(run.Stderr.find("font", started + 28), std::string::npos) << "no font error logged:\n"
+                                                                      << run.Stderr;
   EXPECT_TRUE(fontCopiesLeft().empty()) << fontCopiesLeft().front();
 }
 
