@@ -12,6 +12,8 @@
 // program that opens its window the same way and presents one cleared frame. Both run in
 // this process, so loading the program is not counted for either; run with
 // SDL_VIDEODRIVER=x11 and a DISPLAY to time a real window instead of the dummy driver.
+#include "bench/game_screen.h"
+
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
@@ -22,120 +24,45 @@
 #include <optional>
 #include <string>
 
-#include "cmd/zolp2021/app.h"
 #include "cmd/zolp2021/credits.h"
-#include "cmd/zolp2021/palette.h"
 #include "cmd/zolp2021/resource_box.h"
 #include "ulmix/clock.h"
-#include "ulmix/ui/context_impl.h"
 #include "ulmix/ui/main_loop.h"
-#include "ulmix/ui/overlays.h"
-#include "ulmix/ui/renderer.h"
 #include "ulmix/ui/renderer_factory.h"
-#include "ulmix/ui/style.h"
 #include "ulmix/ui/testing/recording_renderer.h"
-#include "zolp2021/settings.h"
 
 namespace {
 
 using namespace ulmix;
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
+using bench::gameStyle;
+using hexaloo_testing::UseHeadlessSdl;
 
-void useHeadlessSdl() {
-  setenv("SDL_VIDEODRIVER", "dummy", 0);
-  setenv("SDL_RENDER_DRIVER", "software", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
-}
-
-ui::Style gameStyle() {
-  ui::Style style = ui::DefaultStyle();
-  style.Palette = app::GamePalette();
-  return style;
-}
-
-struct ignoreEvents final : ui::EventTarget {
-  void Handle(const ui::EventBase&) override {}
-};
-
-// The application on `renderer` with the game's resources, showing credits that stand
-// still on a clock nobody moves.
-class creditsScreen {
+// The game's credits on `renderer`, standing still on a clock nobody moves.
+class creditsScreen : public bench::gameScreen {
  public:
-  explicit creditsScreen(ui::Renderer& renderer) : renderer_(renderer) {
-    renderer.SetResourceProvider(app::openResources());
-    app_ = app::newApp(settings_);
-    ctx_ = ui::newContext(renderer, style_, app_);
-    if (!app_->Init(*ctx_)) std::abort();
-    app_->Content = app::newCredits(*app_->AppContext(), *ctx_, clock_);
+  explicit creditsScreen(ui::Renderer& renderer) : gameScreen(renderer, app::openResources()) {
+    App().Content = app::newCredits(*App().AppContext(), Ctx(), clock_);
     clock_.Advance(25s);
-    app_->Handle(*ctx_, ui::RefreshEvent(0));
+    App().Handle(Ctx(), ui::RefreshEvent(0));
   }
-  ~creditsScreen() {
-    ctx_->Destroy();
-    ctx_.reset();
-    app_.reset();
-  }
-
-  void frame() {
-    const geom::Point size = renderer_.Size();
-    ui::Overlays& overlays = ctx_->Overlays();
-    overlays.Arrange(*ctx_,
-                     geom::RectF32(0, 0, static_cast<float>(size.X), static_cast<float>(size.Y)),
-                     {0, 0}, nullptr);
-    overlays.Render(*ctx_);
-  }
-  void emptyFrame() { renderer_.Clear(style_.Palette.Background); }
 
  private:
-  ui::Renderer& renderer_;
-  zolp2021::Settings settings_;
-  ui::Style style_ = gameStyle();
   ManualClock clock_;
-  std::shared_ptr<app::app> app_;
-  std::unique_ptr<ui::context> ctx_;
 };
 
 void BM_RecordingFrame(benchmark::State& state) {
   ui::testing::RecordingRenderer renderer;
   creditsScreen screen(renderer);
   for (auto _ : state) {
-    screen.frame();
+    screen.Frame();
     renderer.ClearCalls();
   }
 }
 BENCHMARK(BM_RecordingFrame)->Name("CreditsFrame/Recording")->Unit(benchmark::kMicrosecond);
 
-// Arguments: window width, height, and whether the credits are drawn (else only cleared).
-void BM_SdlFrame(benchmark::State& state) {
-  useHeadlessSdl();
-  auto made = ui::NewRenderer("bench", static_cast<int>(state.range(0)),
-                              static_cast<int>(state.range(1)), {});
-  if (!made) std::abort();
-  std::unique_ptr<ui::Renderer> renderer = std::move(*made);
-  ignoreEvents ignore;
-  {
-    creditsScreen screen(*renderer);
-    const bool credits = state.range(2) != 0;
-    for (auto _ : state) {
-      if (credits) {
-        screen.frame();
-      } else {
-        screen.emptyFrame();
-      }
-      renderer->PushEvents(ignore, false);
-    }
-  }
-  (void)renderer->Destroy();
-}
-BENCHMARK(BM_SdlFrame)
-    ->Name("CreditsFrame/Sdl")
-    ->ArgNames({"w", "h", "credits"})
-    ->Args({1024, 768, 0})
-    ->Args({1024, 768, 1})
-    ->Args({1920, 1080, 0})
-    ->Args({1920, 1080, 1})
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(bench::sdlFrames<creditsScreen>)->Name("CreditsFrame/Sdl")->Apply(bench::sdlFrameSizes);
 
 // The game's root for one frame: notes when the first event arrives, which the loop
 // delivers right after presenting its first frame, and ends the loop there.
@@ -157,7 +84,7 @@ class firstFrame final : public ui::Proxy, public ui::RootControl {
 };
 
 void BM_StartGame(benchmark::State& state) {
-  useHeadlessSdl();
+  UseHeadlessSdl();
   ui::NewRendererOptions options;
   options.Resizable = true;
   options.VSync = true;
@@ -176,7 +103,7 @@ void BM_StartGame(benchmark::State& state) {
 }
 
 void BM_StartMinimalSdl(benchmark::State& state) {
-  useHeadlessSdl();
+  UseHeadlessSdl();
   for (auto _ : state) {
     const Clock::time_point start = Clock::now();
     SDL_Init(SDL_INIT_EVERYTHING);

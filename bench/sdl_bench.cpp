@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "tests/support/headless_sdl.h"
 #include "ulmix/image.h"
 #include "ulmix/sdlui/renderer.h"
 #include "ulmix/ui/renderer_factory.h"
@@ -25,12 +26,6 @@ constexpr int textDraws = 10;
 constexpr const char* line = "Score 1234  Lives 3";
 constexpr Color background{20, 24, 40, 255};
 constexpr Color ink{240, 240, 200, 255};
-
-void useHeadlessSdl() {
-  setenv("SDL_VIDEODRIVER", "dummy", 0);
-  setenv("SDL_RENDER_DRIVER", "software", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
-}
 
 // A tile with soft edges, so that every draw blends.
 Image tileImage() {
@@ -56,7 +51,7 @@ struct Ignore final : ui::EventTarget {
 // Our renderer, as the game obtains it.
 struct Ours {
   Ours() {
-    useHeadlessSdl();
+    hexaloo_testing::UseHeadlessSdl();
     auto made = ui::NewRenderer("bench", frameWidth, frameHeight, {});
     if (!made) std::abort();
     renderer = std::move(*made);
@@ -91,7 +86,7 @@ struct Ours {
 // The same window and the same calls, by hand.
 struct Raw {
   Raw() {
-    useHeadlessSdl();
+    hexaloo_testing::UseHeadlessSdl();
     SDL_Init(0xF231);
     TTF_Init();
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
@@ -176,7 +171,7 @@ double secondsSince(Clock::time_point start) {
 
 // From nothing to the first present of the window; closing it is not timed.
 void BM_StartRenderer(benchmark::State& state) {
-  useHeadlessSdl();
+  hexaloo_testing::UseHeadlessSdl();
   Ignore ignore;
   ui::NewRendererOptions options;
   options.Resizable = true;  // as the game opens it
@@ -191,7 +186,7 @@ void BM_StartRenderer(benchmark::State& state) {
 }
 
 void BM_StartRawSdl(benchmark::State& state) {
-  useHeadlessSdl();
+  hexaloo_testing::UseHeadlessSdl();
   for (auto _ : state) {
     auto start = Clock::now();
     SDL_Init(0xF231);
@@ -214,7 +209,7 @@ void BM_StartRawSdl(benchmark::State& state) {
 
 // One subsystem at a time, to see which part of SDL_Init costs the most.
 void BM_InitSubsystem(benchmark::State& state) {
-  useHeadlessSdl();
+  hexaloo_testing::UseHeadlessSdl();
   auto flag = static_cast<Uint32>(state.range(0));
   for (auto _ : state) {
     auto start = Clock::now();

@@ -1,13 +1,11 @@
 // The main of every unit-test program: the tests run SDL headless unless the caller chose
-// otherwise (the dummy video driver with SDL's software renderer, no audio device).
-#include <cstdlib>
-
+// otherwise.
 #include <gtest/gtest.h>
 
+#include "tests/support/headless_sdl.h"
+
 int main(int argc, char** argv) {
-  setenv("SDL_VIDEODRIVER", "dummy", 0);
-  setenv("SDL_RENDER_DRIVER", "software", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  hexaloo_testing::UseHeadlessSdl();
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

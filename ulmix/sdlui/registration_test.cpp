@@ -14,7 +14,6 @@ namespace {
 // Nothing in this program refers to the registration object; it is linked all the same.
 TEST(RegistrationTest, TheBackEndIsTheUiLibrarysFactoryBeforeMainRuns) {
   EXPECT_TRUE(FactoryRegistered());
-  useHeadlessSdl();
   auto renderer = ui::NewRenderer("registration", 32, 32, {});
   ASSERT_TRUE(renderer) << renderer.error().message;
   EXPECT_NE(dynamic_cast<Renderer*>(renderer->get()), nullptr);
@@ -22,7 +21,6 @@ TEST(RegistrationTest, TheBackEndIsTheUiLibrarysFactoryBeforeMainRuns) {
 }
 
 TEST(RegistrationTest, TheWindowOpensAtTheTruncatedLocation) {
-  useHeadlessSdl();
   rendererFactory factory;
   ui::NewRendererOptions options;
   options.Location = geom::PointF32{-0.7f, 20.2f};
@@ -45,7 +43,6 @@ TEST(NewRendererDeathTest, AFailureReleasesEverythingAcquiredSoFar) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
       {
-        useHeadlessSdl();
         while (SDL_RegisterEvents(1) != static_cast<Uint32>(-1)) {
         }
         auto renderer = NewRenderer("full", 32, 32, 0, 0, false, false);

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -11,22 +10,14 @@
 
 namespace ulmix::sdlui {
 
-// The dummy video driver with the software renderer, unless the environment chose others.
-inline void useHeadlessSdl() {
-  setenv("SDL_VIDEODRIVER", "dummy", 0);
-  setenv("SDL_RENDER_DRIVER", "software", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
-}
-
-// A real window on SDL's dummy video driver with the software renderer, and its pixels
-// read back.
+// A real window on SDL's dummy video driver with the software renderer (the test main
+// chooses them), and its pixels read back.
 class SdlFixture : public ::testing::Test {
  protected:
   static constexpr int width = 32;
   static constexpr int height = 24;
 
   void SetUp() override {
-    useHeadlessSdl();
     auto made = NewRenderer("test", width, height, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
                             false, false);
     ASSERT_TRUE(made) << made.error().message;

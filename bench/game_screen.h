@@ -1,0 +1,110 @@
+// What the game's frame benchmarks share: the application under the overlay stack of a
+// run, on any renderer, and the frame loop on SDL's software renderer.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "cmd/zolp2021/app.h"
+#include "cmd/zolp2021/palette.h"
+#include "tests/support/headless_sdl.h"
+#include "ulmix/ui/context_impl.h"
+#include "ulmix/ui/overlays.h"
+#include "ulmix/ui/renderer.h"
+#include "ulmix/ui/renderer_factory.h"
+#include "ulmix/ui/resources.h"
+#include "ulmix/ui/style.h"
+#include "zolp2021/settings.h"
+
+namespace bench {
+
+inline ulmix::ui::Style gameStyle() {
+  ulmix::ui::Style style = ulmix::ui::DefaultStyle();
+  style.Palette = app::GamePalette();
+  return style;
+}
+
+struct ignoreEvents final : ulmix::ui::EventTarget {
+  void Handle(const ulmix::ui::EventBase&) override {}
+};
+
+// The application initialised on `renderer` with `resources`, showing the main menu until
+// the benchmark shows another screen.
+class gameScreen {
+ public:
+  gameScreen(ulmix::ui::Renderer& renderer, std::unique_ptr<ulmix::ui::Resources> resources)
+      : renderer_(renderer) {
+    renderer.SetResourceProvider(std::move(resources));
+    app_ = app::newApp(settings_);
+    ctx_ = ulmix::ui::newContext(renderer, style_, app_);
+    if (!app_->Init(*ctx_)) std::abort();
+  }
+  gameScreen(const gameScreen&) = delete;
+  gameScreen& operator=(const gameScreen&) = delete;
+  ~gameScreen() {
+    ctx_->Destroy();
+    ctx_.reset();
+    app_.reset();
+  }
+
+  app::app& App() { return *app_; }
+  ulmix::ui::Context& Ctx() { return *ctx_; }
+
+  // Arrange and render of the whole overlay stack, as one pass of the main loop does.
+  void Frame() {
+    const geom::Point size = renderer_.Size();
+    ulmix::ui::Overlays& overlays = ctx_->Overlays();
+    overlays.Arrange(*ctx_,
+                     geom::RectF32(0, 0, static_cast<float>(size.X), static_cast<float>(size.Y)),
+                     {0, 0}, nullptr);
+    overlays.Render(*ctx_);
+  }
+  void EmptyFrame() { renderer_.Clear(style_.Palette.Background); }
+
+ private:
+  ulmix::ui::Renderer& renderer_;
+  zolp2021::Settings settings_;
+  ulmix::ui::Style style_ = gameStyle();
+  std::shared_ptr<app::app> app_;
+  std::unique_ptr<ulmix::ui::context> ctx_;
+};
+
+// Frames up to the present on SDL's software renderer. Arguments: window width, height,
+// and whether the screen is drawn (1) or the window only cleared (0). `Screen` is made
+// from the renderer and offers Frame() and EmptyFrame().
+template <typename Screen>
+void sdlFrames(benchmark::State& state) {
+  hexaloo_testing::UseHeadlessSdl();
+  auto made = ulmix::ui::NewRenderer("bench", static_cast<int>(state.range(0)),
+                                     static_cast<int>(state.range(1)), {});
+  if (!made) std::abort();
+  std::unique_ptr<ulmix::ui::Renderer> renderer = std::move(*made);
+  ignoreEvents ignore;
+  {
+    Screen screen(*renderer);
+    const bool drawn = state.range(2) != 0;
+    for (auto _ : state) {
+      if (drawn) {
+        screen.Frame();
+      } else {
+        screen.EmptyFrame();
+      }
+      renderer->PushEvents(ignore, false);
+    }
+  }
+  (void)renderer->Destroy();
+}
+
+// The window sizes every screen's SDL frames are measured at, each empty and drawn.
+inline void sdlFrameSizes(benchmark::internal::Benchmark* b) {
+  b->ArgNames({"w", "h", "drawn"});
+  for (auto [w, h] : {std::pair{1024, 768}, std::pair{1920, 1080}}) {
+    b->Args({w, h, 0});
+    b->Args({w, h, 1});
+  }
+  b->Unit(benchmark::kMicrosecond);
+}
+
+}  // namespace bench
