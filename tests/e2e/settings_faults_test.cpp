@@ -201,16 +201,20 @@ TEST_F(KilledWhileStoring, TheFileIsTheOldOrTheNewOne) {
     }
   }
   tally total;
-  for (const tally& c : counts) {
-    total.KilledRunning += c.KilledRunning;
-    total.KilledWithOld += c.KilledWithOld;
-    total.KilledWithNew += c.KilledWithNew;
-    total.EndedFirst += c.EndedFirst;
+  std::size_t temporaryLeft = 0;
+  for (int w = 0; w < kWorkers; ++w) {
+    total.KilledRunning += counts[w].KilledRunning;
+    total.KilledWithOld += counts[w].KilledWithOld;
+    total.KilledWithNew += counts[w].KilledWithNew;
+    total.EndedFirst += counts[w].EndedFirst;
+    temporaryLeft += filesBelow(scratches[w]->SettingsFile().parent_path()).size() - 1;
   }
   std::printf(
       "%d kills while the game ran (%d left the old settings, %d the new), %d runs "
-      "ended before their kill; the settings were whole after every one\n",
-      total.KilledRunning, total.KilledWithOld, total.KilledWithNew, total.EndedFirst);
+      "ended before their kill; the settings were whole after every one; %zu killed "
+      "runs left their temporary file\n",
+      total.KilledRunning, total.KilledWithOld, total.KilledWithNew, total.EndedFirst,
+      temporaryLeft);
   EXPECT_GT(total.KilledWithOld, 0);
   EXPECT_GT(total.KilledWithNew, 0);
 
