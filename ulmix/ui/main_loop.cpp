@@ -50,10 +50,10 @@ bool runPass(context& ctx, bool wait) {
 }  // namespace
 
 Status RunWait(Renderer& renderer, Style* style, ControlPtr root, bool wait) {
-  Style default_style;
+  Style defaultStyle;
   if (style == nullptr) {
-    default_style = DefaultStyle();
-    style = &default_style;
+    defaultStyle = DefaultStyle();
+    style = &defaultStyle;
   }
   auto ctx = newContext(renderer, *style, root);
   if (auto* initialised = dynamic_cast<RootControl*>(root.get())) {
