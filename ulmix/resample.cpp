@@ -84,46 +84,92 @@ filter makeFilter(int srcLength, int dstLength) {
 using channels32 = std::uint32_t __attribute__((vector_size(16)));
 using channels16 = std::uint16_t __attribute__((vector_size(8)));
 
+// A stretch of samples [first, end). Wholly transparent pixels are zero once premultiplied
+// and add nothing to a sum, so each pass works on the stretch between the first and the last
+// pixel that shows: the game's frames are mostly transparent around their shape.
+struct run {
+  int first = 0, end = 0;
+
+  bool Empty() const { return first >= end; }
+};
+
+run visiblePixels(const std::uint8_t* row, int width) {
+  run r{0, width};
+  while (r.first < r.end && row[r.first * 4 + 3] == 0) ++r.first;
+  while (r.end > r.first && row[(r.end - 1) * 4 + 3] == 0) --r.end;
+  return r;
+}
+
+// The taps k of output i that fall on `visible`, as [first, end).
+run tapsWithin(const filter& f, int i, run visible) {
+  return run{std::max(0, visible.first - f.first[i]),
+             std::min(f.count[i], visible.end - f.first[i])};
+}
+
 // Colour times alpha and alpha times 255: all four channels on the same 0..65025 scale,
 // exact, so that the final division gives back a uniform colour unchanged.
-void premultiply(const std::uint8_t* src, int width, channels32* out) {
-  for (int x = 0; x < width; ++x, src += 4) {
-    const std::uint32_t alpha = src[3];
-    out[x] = channels32{src[0] * alpha, src[1] * alpha, src[2] * alpha, 255 * alpha};
+void premultiply(const std::uint8_t* src, run pixels, channels32* out) {
+  for (int x = pixels.first; x < pixels.end; ++x) {
+    const std::uint8_t* p = src + x * 4;
+    const std::uint32_t alpha = p[3];
+    out[x] = channels32{p[0] * alpha, p[1] * alpha, p[2] * alpha, 255 * alpha};
   }
 }
 
 void unpremultiply(const channels32* acc, int width, std::uint8_t* out) {
   constexpr float alphaScale = 1.0f / (255.0f * kWeightOne);
   for (int x = 0; x < width; ++x, out += 4) {
-    const std::uint32_t alpha = acc[x][3];
+    const channels32& sum = acc[x];
+    const std::uint32_t alpha = sum[3];
     if (alpha == 0) {
       out[0] = out[1] = out[2] = out[3] = 0;
       continue;
     }
     const float toColor = 255.0f / static_cast<float>(alpha);
     for (int c = 0; c < 3; ++c) {
-      const float value = static_cast<float>(acc[x][c]) * toColor + 0.5f;
+      const float value = static_cast<float>(sum[c]) * toColor + 0.5f;
       out[c] = static_cast<std::uint8_t>(std::min(value, 255.0f));
     }
     out[3] = static_cast<std::uint8_t>(static_cast<float>(alpha) * alphaScale + 0.5f);
   }
 }
 
-// Filters every source row to the new width, premultiplied, rounded back to the 0..65025
-// scale.
-std::vector<channels16> scaleRows(const Image& src, const filter& fx, int dstWidth) {
-  std::vector<channels16> rows(static_cast<std::size_t>(dstWidth) * src.Height);
+// Source rows filtered to the new width, premultiplied, rounded back to the 0..65025 scale;
+// outside its stretch `visible` a row is zero.
+struct scaledRows {
+  int width = 0;
+  std::vector<channels16> pixels;
+  std::vector<run> visible;
+
+  const channels16* Row(int y) const { return pixels.data() + static_cast<std::size_t>(y) * width; }
+};
+
+// One output of the row filter, rounded to 16 bits.
+channels16 filterRow(const channels32* line, const std::uint32_t* weights, run taps) {
+  channels32 sum = {};
+  for (int k = taps.first; k < taps.end; ++k) sum += weights[k] * line[k];
+  return __builtin_convertvector((sum + kWeightHalf) >> kWeightBits, channels16);
+}
+
+scaledRows scaleRows(const Image& src, const filter& fx, int dstWidth) {
+  scaledRows rows{dstWidth,
+                  std::vector<channels16>(static_cast<std::size_t>(dstWidth) * src.Height),
+                  std::vector<run>(src.Height)};
   std::vector<channels32> line(src.Width);
   for (int y = 0; y < src.Height; ++y) {
-    premultiply(src.At(0, y), src.Width, line.data());
-    channels16* out = rows.data() + static_cast<std::size_t>(y) * dstWidth;
+    const run pixels = visiblePixels(src.At(0, y), src.Width);
+    if (pixels.Empty()) continue;
+    premultiply(src.At(0, y), pixels, line.data());
+    channels16* out = rows.pixels.data() + static_cast<std::size_t>(y) * dstWidth;
+    run& visible = rows.visible[y];
+    visible = run{dstWidth, 0};
     for (int x = 0; x < dstWidth; ++x) {
-      const std::uint32_t* w = &fx.weights[static_cast<std::size_t>(x) * fx.stride];
-      const channels32* p = line.data() + fx.first[x];
-      channels32 sum = {};
-      for (int k = 0; k < fx.count[x]; ++k) sum += w[k] * p[k];
-      out[x] = __builtin_convertvector((sum + kWeightHalf) >> kWeightBits, channels16);
+      const run taps = tapsWithin(fx, x, pixels);
+      if (taps.Empty()) continue;
+      out[x] = filterRow(line.data() + fx.first[x],
+                         &fx.weights[static_cast<std::size_t>(x) * fx.stride], taps);
+      visible.first = std::min(visible.first, x);
+      visible.end = x + 1;
     }
   }
   return rows;
@@ -131,18 +177,19 @@ std::vector<channels16> scaleRows(const Image& src, const filter& fx, int dstWid
 
 // Filters the rows down the columns to the new height and turns them back into straight
 // alpha.
-Image scaleColumns(const std::vector<channels16>& rows, int width, const filter& fy,
-                   int dstHeight) {
+Image scaleColumns(const scaledRows& rows, const filter& fy, int dstHeight) {
+  const int width = rows.width;
   Image out(width, dstHeight);
   std::vector<channels32> sums(width);
   for (int y = 0; y < dstHeight; ++y) {
     std::fill(sums.begin(), sums.end(), channels32{});
     const std::uint32_t* w = &fy.weights[static_cast<std::size_t>(y) * fy.stride];
     for (int k = 0; k < fy.count[y]; ++k) {
-      const channels16* row = rows.data() + static_cast<std::size_t>(fy.first[y] + k) * width;
-      const std::uint32_t weight = w[k];
-      for (int x = 0; x < width; ++x)
-        sums[x] += weight * __builtin_convertvector(row[x], channels32);
+      const int source = fy.first[y] + k;
+      const channels16* row = rows.Row(source);
+      const run visible = rows.visible[source];
+      for (int x = visible.first; x < visible.end; ++x)
+        sums[x] += w[k] * __builtin_convertvector(row[x], channels32);
     }
     unpremultiply(sums.data(), width, out.At(0, y));
   }
@@ -155,7 +202,7 @@ Image Resample(const Image& src, int w, int h) {
   if (w <= 0 || h <= 0 || !HoldsPixels(src)) return Image();
   const filter fx = makeFilter(src.Width, w);
   const filter fy = makeFilter(src.Height, h);
-  return scaleColumns(scaleRows(src, fx, w), w, fy, h);
+  return scaleColumns(scaleRows(src, fx, w), fy, h);
 }
 
 }  // namespace ulmix

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "ulmix/hex.h"
@@ -224,7 +226,110 @@ Span rowSpan(const std::array<EdgeFunction, 3>& edges, const std::array<double, 
   return Span{first, last};
 }
 
+// The pixels of `span` that the triangle covers. Each edge value falls or rises steadily
+// along a row even in floating point, since every operation of EdgeFunction::At rounds
+// monotonically; so the covered pixels form one run, and testing inwards from both ends
+// finds exactly the pixels that testing each one would.
+Span coveredRun(const std::array<EdgeFunction, 3>& edges, const std::array<double, 3>& rowTerms,
+                Span span) {
+  auto covered = [&](int x) {
+    double px = x + 0.5;
+    for (int i = 0; i < 3; ++i) {
+      if (!edges[i].Covers(edges[i].At(rowTerms[i], px))) return false;
+    }
+    return true;
+  };
+  while (span.first <= span.last && !covered(span.first)) ++span.first;
+  while (span.last > span.first && !covered(span.last)) --span.last;
+  return span;
+}
+
+// Below this screen area (doubled, in pixels) the corner weights of a fragment may stray
+// from adding up to 1 by more than kWeightSumError.
+constexpr double kSmallestBoundedArea = 1;
+constexpr double kWeightSumError = 1e-6;
+
+// A bound of the cosine squared that PhongShader::Shade raises to the highlight at any
+// fragment of a flat triangle with the model-space corners p, its rounding included; infinity
+// when the camera is too close to bound it. A fragment's position is a combination of the
+// corners with weights of at least 0 that add up to 1 within kWeightSumError: its distance
+// along the reflected light is at most the largest at a corner, its distance from the camera
+// at least that of the corners' bounding box, each up to a slack for that error.
+double largestHighlightSquared(const PhongShader& shader, const glm::dvec3& reflected,
+                               const std::array<glm::dvec3, 3>& p) {
+  const glm::dvec3& eye = shader.CameraPosition;
+  double farthestCorner = std::max({glm::length(p[0]), glm::length(p[1]), glm::length(p[2])});
+  double slack = kWeightSumError * (glm::length(eye) + farthestCorner);
+  double along = std::max({glm::dot(eye - p[0], reflected), glm::dot(eye - p[1], reflected),
+                           glm::dot(eye - p[2], reflected)}) +
+                 slack * glm::length(reflected);
+  if (along <= 0) return 0;
+  glm::dvec3 nearestInBox =
+      glm::clamp(eye, glm::min(glm::min(p[0], p[1]), p[2]), glm::max(glm::max(p[0], p[1]), p[2]));
+  double distance = glm::length(eye - nearestInBox) - slack;
+  if (distance <= 0) return std::numeric_limits<double>::infinity();
+  double ratio = along / distance;
+  return ratio * ratio * (1 + kWeightSumError);
+}
+
+// The bytes an opaque fragment colour is stored as.
+std::array<std::uint8_t, 4> storedPixel(const glm::dvec4& colour) {
+  return {truncatedChannel(colour.r), truncatedChannel(colour.g), truncatedChannel(colour.b),
+          truncatedChannel(colour.a)};
+}
+
+// Whether two fragment colours leave the same pixel behind: opaque ones are stored as their
+// truncated channels, translucent ones are blended with what lies below.
+bool storeAlike(const glm::dvec4& a, const glm::dvec4& b) {
+  if (a.a < 1 || b.a < 1) return a == b;
+  return storedPixel(a) == storedPixel(b);
+}
+
+// The smallest cosine squared whose highlight changes a stored channel of an opaque flat
+// surface, or `cap` if none up to it does: every cosine squared below it gives exactly the
+// pixel of the unlit colour. The stored pixel never falls (or never rises) as the cosine
+// grows, so a bisection over the doubles (ordered like their bit patterns when positive)
+// finds the first change.
+double firstVisibleHighlight(const PhongShader& shader, const PhongShader::SurfaceLight& surface,
+                             double cap) {
+  auto pixelAt = [&](double squared) {
+    return storedPixel(
+        shader.Coloured(surface.Light + shader.SpecularColor * shader.Highlight(squared)));
+  };
+  const std::array<std::uint8_t, 4> unlit = storedPixel(shader.Coloured(surface.Light));
+  if (pixelAt(0) != unlit) return 0;
+  if (pixelAt(cap) == unlit) return cap;
+  auto low = std::bit_cast<std::uint64_t>(0.0), high = std::bit_cast<std::uint64_t>(cap);
+  while (high - low > 1) {
+    std::uint64_t middle = low + (high - low) / 2;
+    if (pixelAt(std::bit_cast<double>(middle)) == unlit) {
+      low = middle;
+    } else {
+      high = middle;
+    }
+  }
+  return std::bit_cast<double>(high);
+}
+
 }  // namespace
+
+// The colour of every fragment of a flat triangle with the model-space corners p and
+// `surface`, when it does not depend on the fragment: the triangle faces away from the
+// light, or even its strongest highlight changes no stored channel. Shade adds the highlight
+// and then only multiplies, adds and clamps, all monotonic, so a fragment's colour lies
+// between the colour without highlight and the one with the strongest.
+std::optional<glm::dvec4> RenderContext::uniformColour(const PhongShader::SurfaceLight& surface,
+                                                       const std::array<glm::dvec3, 3>& p,
+                                                       double area) const {
+  glm::dvec4 unlit = shader_.Coloured(surface.Light);
+  if (!surface.Specular) return unlit;
+  if (area < kSmallestBoundedArea) return std::nullopt;
+  double highlight = shader_.Highlight(largestHighlightSquared(shader_, surface.Reflected, p));
+  if (!std::isfinite(highlight)) return std::nullopt;
+  glm::dvec4 strongest = shader_.Coloured(surface.Light + shader_.SpecularColor * highlight);
+  if (!storeAlike(unlit, strongest)) return std::nullopt;
+  return unlit;
+}
 
 [[gnu::always_inline]] inline void RenderContext::writeFragment(std::size_t index,
                                                                 const glm::dvec4& colour) {
@@ -244,14 +349,9 @@ Span rowSpan(const std::array<EdgeFunction, 3>& edges, const std::array<double, 
   pixel[3] = truncatedChannel(alpha);
 }
 
-void RenderContext::rasterize(ScreenVertex a, ScreenVertex b, ScreenVertex c) {
-  // Counter-clockwise with Y up is clockwise on the screen, where Y runs down: that is a
-  // negative area here. Swapping two corners makes front faces positive.
-  double area = edge(a.Screen, b.Screen, c.Screen.x, c.Screen.y);
-  if (!(area < 0)) return;
-  std::swap(b, c);
-  double inverseArea = -1 / area;
-
+template <typename Visible>
+void RenderContext::walkTriangle(const ScreenVertex& a, const ScreenVertex& b,
+                                 const ScreenVertex& c, double inverseArea, Visible visible) {
   int minX =
       std::max(0, static_cast<int>(std::floor(std::min({a.Screen.x, b.Screen.x, c.Screen.x}))));
   int maxX = std::min(Width() - 1,
@@ -265,34 +365,83 @@ void RenderContext::rasterize(ScreenVertex a, ScreenVertex b, ScreenVertex c) {
   const std::array<EdgeFunction, 3> edges = {EdgeFunction(b.Screen, c.Screen),
                                              EdgeFunction(c.Screen, a.Screen),
                                              EdgeFunction(a.Screen, b.Screen)};
-  // The meshes are shaded flat: when the corners share one normal, its light is the same
-  // for every fragment.
-  bool flat = a.Normal == b.Normal && b.Normal == c.Normal;
-  PhongShader::SurfaceLight flatSurface = shader_.Surface(a.Normal);
   for (int y = minY; y <= maxY; ++y) {
     double py = y + 0.5;
     const std::array<double, 3> rowTerms = {edges[0].RowTerm(py), edges[1].RowTerm(py),
                                             edges[2].RowTerm(py)};
-    auto [first, last] = rowSpan(edges, rowTerms, minX, maxX);
-    for (int x = first; x <= last; ++x) {
+    auto [first, last] = coveredRun(edges, rowTerms, rowSpan(edges, rowTerms, minX, maxX));
+    std::size_t index = static_cast<std::size_t>(y) * Width() + first;
+    for (int x = first; x <= last; ++x, ++index) {
       double px = x + 0.5;
-      double wa = edges[0].At(rowTerms[0], px);
-      double wb = edges[1].At(rowTerms[1], px);
-      double wc = edges[2].At(rowTerms[2], px);
-      if (!edges[0].Covers(wa) || !edges[1].Covers(wb) || !edges[2].Covers(wc)) continue;
-      double la = wa * inverseArea, lb = wb * inverseArea, lc = wc * inverseArea;
+      double la = edges[0].At(rowTerms[0], px) * inverseArea;
+      double lb = edges[1].At(rowTerms[1], px) * inverseArea;
+      double lc = edges[2].At(rowTerms[2], px) * inverseArea;
       double depth = la * a.Screen.z + lb * b.Screen.z + lc * c.Screen.z;
-      std::size_t index = static_cast<std::size_t>(y) * Width() + x;
       if (!(depth <= depth_[index])) continue;
       depth_[index] = depth;
-      glm::dvec3 position = la * a.Position + lb * b.Position + lc * c.Position;
-      if (flat) {
-        writeFragment(index, shader_.Shade(position, flatSurface));
-      } else {
-        glm::dvec3 normal = la * a.Normal + lb * b.Normal + lc * c.Normal;
-        writeFragment(index, shader_.Shade(position, normal));
-      }
+      visible(index, la, lb, lc);
     }
+  }
+}
+
+void RenderContext::rasterize(ScreenVertex a, ScreenVertex b, ScreenVertex c) {
+  // Counter-clockwise with Y up is clockwise on the screen, where Y runs down: that is a
+  // negative area here. Swapping two corners makes front faces positive.
+  double area = edge(a.Screen, b.Screen, c.Screen.x, c.Screen.y);
+  if (!(area < 0)) return;
+  std::swap(b, c);
+  double inverseArea = -1 / area;
+
+  bool flat = a.Normal == b.Normal && b.Normal == c.Normal;
+  if (!flat) {
+    walkTriangle(a, b, c, inverseArea, [&](std::size_t index, double la, double lb, double lc) {
+      glm::dvec3 position = la * a.Position + lb * b.Position + lc * c.Position;
+      glm::dvec3 normal = la * a.Normal + lb * b.Normal + lc * c.Normal;
+      writeFragment(index, shader_.Shade(position, normal));
+    });
+    return;
+  }
+  rasterizeFlat(a, b, c, inverseArea, -area);
+}
+
+// The meshes are shaded flat: the light of the normal is the same for every fragment, and
+// mostly so is the whole colour. Where a highlight shows, most fragments still get too
+// little of it to change a stored channel.
+void RenderContext::rasterizeFlat(const ScreenVertex& a, const ScreenVertex& b,
+                                  const ScreenVertex& c, double inverseArea, double area) {
+  PhongShader::SurfaceLight surface = shader_.Surface(a.Normal);
+  std::optional<glm::dvec4> uniform =
+      uniformColour(surface, {a.Position, b.Position, c.Position}, area);
+  std::uint8_t* pixels = colour_.Pix.data();
+  if (uniform && uniform->a >= 1) {
+    const std::array<std::uint8_t, 4> pixel = storedPixel(*uniform);
+    walkTriangle(a, b, c, inverseArea, [&](std::size_t index, double, double, double) {
+      std::copy_n(pixel.data(), 4, pixels + index * 4);
+    });
+  } else if (uniform) {
+    walkTriangle(a, b, c, inverseArea, [&](std::size_t index, double, double, double) {
+      writeFragment(index, *uniform);
+    });
+  } else if (shader_.ObjectColor.a >= 1) {
+    const std::array<std::uint8_t, 4> unlit = storedPixel(shader_.Coloured(surface.Light));
+    // The cosine squared can reach |R|^2 (Cauchy-Schwarz); above the cap the fragments are
+    // simply shaded in full.
+    double cap = 2 * glm::dot(surface.Reflected, surface.Reflected) + 1;
+    double visible = firstVisibleHighlight(shader_, surface, cap);
+    walkTriangle(a, b, c, inverseArea, [&](std::size_t index, double la, double lb, double lc) {
+      glm::dvec3 position = la * a.Position + lb * b.Position + lc * c.Position;
+      std::optional<double> squared = shader_.ReflectionSquared(position, surface.Reflected);
+      if (!squared || *squared < visible) {
+        std::copy_n(unlit.data(), 4, pixels + index * 4);
+      } else {
+        writeFragment(index, shader_.Shade(*squared, surface));
+      }
+    });
+  } else {
+    walkTriangle(a, b, c, inverseArea, [&](std::size_t index, double la, double lb, double lc) {
+      glm::dvec3 position = la * a.Position + lb * b.Position + lc * c.Position;
+      writeFragment(index, shader_.Shade(position, surface));
+    });
   }
 }
 

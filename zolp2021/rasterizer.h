@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cmath>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -35,27 +37,42 @@ struct PhongShader {
   glm::dvec4 Shade(const glm::dvec3& position, const glm::dvec3& normal) const;
   [[gnu::always_inline]] glm::dvec4 Shade(const glm::dvec3& position,
                                           const SurfaceLight& surface) const {
-    glm::dvec3 light = surface.Light;
-    if (surface.Specular) {
-      glm::dvec3 toCamera = CameraPosition - position;
-      double alongReflection = glm::dot(toCamera, surface.Reflected);
-      if (alongReflection > 0) {
-        // The cosine squared, since toCamera is not normalised: a square root saved for
-        // nearly every fragment.
-        double squared = alongReflection * alongReflection / glm::dot(toCamera, toCamera);
-        light += SpecularColor * specularPower(squared);
-      }
-    }
+    if (!surface.Specular) return Coloured(surface.Light);
+    std::optional<double> squared = ReflectionSquared(position, surface.Reflected);
+    if (!squared) return Coloured(surface.Light);
+    return Shade(*squared, surface);
+  }
+  // The colour of a fragment of a surface facing the light, with the cosine squared between
+  // its view and the reflected light.
+  glm::dvec4 Shade(double reflectionSquared, const SurfaceLight& surface) const {
+    return Coloured(surface.Light + SpecularColor * Highlight(reflectionSquared));
+  }
+
+  // The cosine squared between the view from `position` and the light reflected at a surface
+  // facing it, `reflected`; none when the reflection points away from the camera.
+  [[gnu::always_inline]] std::optional<double> ReflectionSquared(
+      const glm::dvec3& position, const glm::dvec3& reflected) const {
+    glm::dvec3 toCamera = CameraPosition - position;
+    double alongReflection = glm::dot(toCamera, reflected);
+    if (!(alongReflection > 0)) return std::nullopt;
+    // The cosine squared, since toCamera is not normalised: a square root saved for nearly
+    // every fragment.
+    return alongReflection * alongReflection / glm::dot(toCamera, toCamera);
+  }
+
+  // The object colour in `light`: each channel at most 1, alpha the object's.
+  glm::dvec4 Coloured(const glm::dvec3& light) const {
     return glm::dvec4(glm::min(glm::dvec3(ObjectColor) * light, glm::dvec3(1)), ObjectColor.a);
   }
 
- private:
-  // s^SpecularPower from s^2.
-  double specularPower(double squared) const {
+  // The highlight s^SpecularPower from s^2, s the cosine between the view and the
+  // reflected light. It never falls as s^2 grows.
+  double Highlight(double squared) const {
     if (SpecularPower % 2 == 0) return integerPower(squared, SpecularPower / 2);
     return integerPower(std::sqrt(squared), SpecularPower);
   }
 
+ private:
   // s^n by repeated squaring: the specular term is evaluated for nearly every fragment.
   static double integerPower(double s, int n) {
     if (n == 0) return 1;
@@ -100,7 +117,18 @@ class RenderContext {
 
   void drawClipped(const ClipVertex& a, const ClipVertex& b, const ClipVertex& c);
   void rasterize(ScreenVertex a, ScreenVertex b, ScreenVertex c);
+  void rasterizeFlat(const ScreenVertex& a, const ScreenVertex& b, const ScreenVertex& c,
+                     double inverseArea, double area);
+  // Stores the depth of every pixel of the front-facing triangle abc (positive screen area)
+  // that passes the depth test and calls visible(index, la, lb, lc) for it, la, lb and lc
+  // being the weights of the corners.
+  template <typename Visible>
+  void walkTriangle(const ScreenVertex& a, const ScreenVertex& b, const ScreenVertex& c,
+                    double inverseArea, Visible visible);
   void writeFragment(std::size_t index, const glm::dvec4& colour);
+  std::optional<glm::dvec4> uniformColour(const PhongShader::SurfaceLight& surface,
+                                          const std::array<glm::dvec3, 3>& corners,
+                                          double area) const;
 
   ulmix::Image colour_;
   std::vector<double> depth_;
