@@ -7,10 +7,7 @@
 #include <thread>
 
 #include "geom/point.h"
-#include "tests/e2e/process.h"
-#include "tests/e2e/scratch.h"
-#include "tests/e2e/x11.h"
-#include "tests/e2e/xvfb.h"
+#include "tests/e2e/game_session.h"
 #include "ulmix/image.h"
 
 namespace e2e {
@@ -18,7 +15,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr const char* title = "Hexaloo - ZOLP 2021";
 constexpr int windowX = 100, windowY = 80;
 
 // The level screen at the window's 1024 x 768: tiles of 63 pixels, 55 apart in a row and
@@ -40,26 +36,12 @@ bool isBackground(ulmix::Color c) {
 }
 
 // The game on its own X server at a known place, shown from a scratch folder.
-class LevelScreen : public testing::Test {
+class LevelScreen : public GameSession {
  protected:
   void SetUp() override {
-    auto session = XvfbSession::Start(1280, 1024);
-    ASSERT_TRUE(session.has_value()) << session.error().message;
-    xvfb_ = std::move(*session);
-    desktop_.emplace(*xvfb_);
-    WriteFile(scratch_.SettingsFile(),
-              "{\"Window\":{\"Location\":{\"X\":" + std::to_string(windowX) +
-                  ",\"Y\":" + std::to_string(windowY) + "}}}");
-    Environment env = xvfb_->Env();
-    env.Set("SDL_VIDEODRIVER", "x11").Set("SDL_RENDER_DRIVER", "software");
-    // SDL unloads the X libraries before the leak check could match their allocations.
-    env.Set("ASAN_OPTIONS", env.Get("ASAN_OPTIONS") + ":detect_leaks=0");
-    auto game = Process::Start(scratch_.Game({}, env));
-    ASSERT_TRUE(game.has_value()) << game.error().message;
-    game_.emplace(std::move(*game));
-    auto window = desktop_->FindWindow(title, 30s);
-    ASSERT_TRUE(window.has_value()) << window.error().message << "\n" << game_->Stderr();
-    window_ = *window;
+    ASSERT_NO_FATAL_FAILURE(startDesktop(1280, 1024));
+    storeWindowLocation(windowX, windowY);
+    ASSERT_NO_FATAL_FAILURE(startGame(displayEnv()));
     // The menu's first frame, then Play, which the menu starts on.
     auto menu = desktop_->WaitForColor(windowX + 4, windowY + 764,
                                        ulmix::Color{0x49, 0x49, 0x49, 255}, 20s);
@@ -69,10 +51,7 @@ class LevelScreen : public testing::Test {
 
   void TearDown() override {
     if (!game_) return;
-    EXPECT_TRUE(desktop_->Close(window_).has_value());
-    auto status = game_->Wait(30s);
-    ASSERT_TRUE(status.has_value()) << status.error().message;
-    EXPECT_EQ(*status, 0) << game_->Stderr();
+    EXPECT_EQ(closeAndWait(), 0) << game_->Stderr();
   }
 
  public:
@@ -102,12 +81,6 @@ class LevelScreen : public testing::Test {
         },
         20s);
   }
-
-  Scratch scratch_;
-  std::unique_ptr<XvfbSession> xvfb_;
-  std::optional<Desktop> desktop_;
-  std::optional<Process> game_;
-  std::string window_;
 };
 
 TEST_F(LevelScreen, PlayShowsTheOrangeFieldAtItsComputedPlaces) {

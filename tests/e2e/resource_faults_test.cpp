@@ -12,10 +12,9 @@
 #include <thread>
 #include <vector>
 
+#include "tests/e2e/game_session.h"
 #include "tests/e2e/process.h"
 #include "tests/e2e/scratch.h"
-#include "tests/e2e/x11.h"
-#include "tests/e2e/xvfb.h"
 #include "ulmix/image_decode.h"
 
 namespace e2e {
@@ -24,7 +23,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-constexpr const char* title = "Hexaloo - ZOLP 2021";
 constexpr int windowX = 100, windowY = 80, windowW = 1024, windowH = 768;
 
 const ulmix::Color text{0xEF, 0xEF, 0xEF, 255};
@@ -71,16 +69,11 @@ ulmix::Result<ulmix::Image> decodeFile(const fs::path& path) {
 
 // The game on its own X server at (100, 80), run from a scratch folder whose temporary
 // folder is its own, so that what the game leaves there can be seen.
-class ResourceFaults : public testing::Test {
+class ResourceFaults : public GameSession {
  protected:
   void SetUp() override {
-    auto session = XvfbSession::Start(1280, 1024);
-    ASSERT_TRUE(session.has_value()) << session.error().message;
-    xvfb_ = std::move(*session);
-    desktop_.emplace(*xvfb_);
-    WriteFile(scratch_.SettingsFile(),
-              "{\"Window\":{\"Location\":{\"X\":" + std::to_string(windowX) +
-                  ",\"Y\":" + std::to_string(windowY) + "}}}");
+    ASSERT_NO_FATAL_FAILURE(startDesktop(1280, 1024));
+    storeWindowLocation(windowX, windowY);
     fs::create_directories(temporary());
   }
 
@@ -88,11 +81,8 @@ class ResourceFaults : public testing::Test {
   fs::path resources() const { return scratch_.Work() / "resources"; }
 
   Environment env() const {
-    Environment env = xvfb_->Env();
-    env.Set("SDL_VIDEODRIVER", "x11").Set("SDL_RENDER_DRIVER", "software");
+    Environment env = displayEnv();
     env.Set("TMPDIR", temporary().string());
-    // SDL unloads the X libraries before the leak check could match their allocations.
-    env.Set("ASAN_OPTIONS", env.Get("ASAN_OPTIONS") + ":detect_leaks=0");
     return env;
   }
 
@@ -109,31 +99,10 @@ class ResourceFaults : public testing::Test {
   }
 
   void start(Environment environment) {
-    auto game = Process::Start(scratch_.Game({}, std::move(environment)));
-    ASSERT_TRUE(game.has_value()) << game.error().message;
-    game_.emplace(std::move(*game));
-    auto window = desktop_->FindWindow(title, 30s);
-    ASSERT_TRUE(window.has_value()) << window.error().message << "\n" << game_->Stderr();
-    window_ = *window;
+    ASSERT_NO_FATAL_FAILURE(startGame(std::move(environment)));
     // The pointer waits outside the window, where it lights no menu entry.
     ASSERT_TRUE(xdotool({"mousemove", "0", "0"}).has_value());
     ASSERT_TRUE(waitForScreen(isMainMenu, "the main menu"));
-  }
-
-  void keys(const std::string& names) {
-    auto typed = desktop_->Keys(window_, names);
-    ASSERT_TRUE(typed.has_value()) << typed.error().message;
-  }
-
-  ulmix::Status xdotool(std::vector<std::string> args) const {
-    Command command;
-    command.Argv = {"xdotool"};
-    command.Argv.insert(command.Argv.end(), args.begin(), args.end());
-    command.Env = xvfb_->Env();
-    auto result = RunProcess(command, 10s);
-    if (!result) return std::unexpected(result.error());
-    if (result->ExitStatus != 0) return ulmix::Fail("xdotool failed: " + result->Stderr);
-    return {};
   }
 
   bool waitForScreen(const std::function<bool(const ulmix::Image&)>& is, const char* what,
@@ -150,9 +119,7 @@ class ResourceFaults : public testing::Test {
   // Escape on the menu ends the game.
   int quitFromTheMenu() {
     keys("Escape");
-    auto status = game_->Wait(30s);
-    EXPECT_TRUE(status.has_value()) << status.error().message;
-    return status.value_or(-1);
+    return waitForExit();
   }
 
   // Temporary folders of the SDL back end's font copies that are still there.
@@ -163,12 +130,6 @@ class ResourceFaults : public testing::Test {
     }
     return left;
   }
-
-  Scratch scratch_;
-  std::unique_ptr<XvfbSession> xvfb_;
-  std::optional<Desktop> desktop_;
-  std::optional<Process> game_;
-  std::string window_;
 };
 
 TEST_F(ResourceFaults, AFileNamedResourcesLeavesTheBuiltInFilesInCharge) {

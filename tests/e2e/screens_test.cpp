@@ -12,17 +12,15 @@
 #include <thread>
 #include <vector>
 
+#include "tests/e2e/game_session.h"
 #include "tests/e2e/process.h"
 #include "tests/e2e/scratch.h"
-#include "tests/e2e/x11.h"
-#include "tests/e2e/xvfb.h"
 
 namespace e2e {
 namespace {
 
 using namespace std::chrono_literals;
 
-constexpr const char* title = "Hexaloo - ZOLP 2021";
 constexpr int windowX = 100, windowY = 80, windowW = 1024, windowH = 768;
 
 const ulmix::Color background{0x49, 0x49, 0x49, 255};
@@ -76,33 +74,20 @@ bool isLevel(const ulmix::Image& shot) {
 
 // The game on its own X server, its window at (100, 80), run from a scratch folder with
 // a stand-in for the browser opener first on the PATH that records its argument.
-class Screens : public testing::Test {
+class Screens : public GameSession {
  protected:
   void SetUp() override {
-    auto session = XvfbSession::Start(1280, 1024);
-    ASSERT_TRUE(session.has_value()) << session.error().message;
-    xvfb_ = std::move(*session);
-    desktop_.emplace(*xvfb_);
-    WriteFile(scratch_.SettingsFile(),
-              "{\"Window\":{\"Location\":{\"X\":" + std::to_string(windowX) +
-                  ",\"Y\":" + std::to_string(windowY) + "}}}");
+    ASSERT_NO_FATAL_FAILURE(startDesktop(1280, 1024));
+    storeWindowLocation(windowX, windowY);
     writeBrowserStub();
 
-    auto game = Process::Start(scratch_.Game({}, gameEnv()));
-    ASSERT_TRUE(game.has_value()) << game.error().message;
-    game_.emplace(std::move(*game));
-    auto window = desktop_->FindWindow(title, 30s);
-    ASSERT_TRUE(window.has_value()) << window.error().message << "\n" << game_->Stderr();
-    window_ = *window;
+    ASSERT_NO_FATAL_FAILURE(startGame(gameEnv()));
     ASSERT_TRUE(waitForScreen(isMainMenu, "the main menu"));
   }
 
   Environment gameEnv() const {
-    Environment env = xvfb_->Env();
-    env.Set("SDL_VIDEODRIVER", "x11").Set("SDL_RENDER_DRIVER", "software");
+    Environment env = displayEnv();
     env.Set("PATH", bin().string() + ":" + env.Get("PATH"));
-    // SDL unloads the X libraries before the leak check could match their allocations.
-    env.Set("ASAN_OPTIONS", env.Get("ASAN_OPTIONS") + ":detect_leaks=0");
     return env;
   }
 
@@ -116,21 +101,6 @@ class Screens : public testing::Test {
     ::chmod(stub.c_str(), 0755);
   }
 
-  void keys(const std::string& names) {
-    auto typed = desktop_->Keys(window_, names);
-    ASSERT_TRUE(typed.has_value()) << typed.error().message;
-  }
-
-  ulmix::Status xdotool(std::vector<std::string> args) {
-    Command command;
-    command.Argv = {"xdotool"};
-    command.Argv.insert(command.Argv.end(), args.begin(), args.end());
-    command.Env = xvfb_->Env();
-    auto result = RunProcess(command, 10s);
-    if (!result) return std::unexpected(result.error());
-    if (result->ExitStatus != 0) return ulmix::Fail("xdotool failed: " + result->Stderr);
-    return {};
-  }
   void mouseTo(int x, int y) {
     auto moved = xdotool({"mousemove", std::to_string(windowX + x), std::to_string(windowY + y)});
     ASSERT_TRUE(moved.has_value()) << moved.error().message;
@@ -152,12 +122,6 @@ class Screens : public testing::Test {
     return false;
   }
 
-  int waitForExit() {
-    auto status = game_->Wait(30s);
-    EXPECT_TRUE(status.has_value()) << status.error().message;
-    return status.value_or(-1);
-  }
-
   // The children of the game that have ended and were not reaped.
   int zombieChildren() const {
     int zombies = 0;
@@ -175,11 +139,6 @@ class Screens : public testing::Test {
     return zombies;
   }
 
-  Scratch scratch_;
-  std::unique_ptr<XvfbSession> xvfb_;
-  std::optional<Desktop> desktop_;
-  std::optional<Process> game_;
-  std::string window_;
   ulmix::Image shot_;
 };
 

@@ -4,56 +4,21 @@
 #include <filesystem>
 #include <string>
 
-#include "tests/e2e/process.h"
+#include "tests/e2e/game_session.h"
 #include "tests/e2e/scratch.h"
 #include "tests/e2e/x11.h"
-#include "tests/e2e/xvfb.h"
 
 namespace e2e {
 namespace {
 
 using namespace std::chrono_literals;
 
-constexpr const char* title = "Hexaloo - ZOLP 2021";
-
 // The game on its own X server, started in a scratch folder.
-class GameWindow : public testing::Test {
+class GameWindow : public GameSession {
  protected:
-  void SetUp() override {
-    auto session = XvfbSession::Start(1600, 1200);
-    ASSERT_TRUE(session.has_value()) << session.error().message;
-    xvfb_ = std::move(*session);
-    desktop_.emplace(*xvfb_);
-  }
+  void SetUp() override { ASSERT_NO_FATAL_FAILURE(startDesktop(1600, 1200)); }
 
-  void start() {
-    Environment env = xvfb_->Env();
-    env.Set("SDL_VIDEODRIVER", "x11").Set("SDL_RENDER_DRIVER", "software");
-    // In the sanitizer build SDL unloads the X libraries it opened before the leak check
-    // runs, so their allocations cannot be matched by a suppression; leaks of the game's
-    // own code are checked by the unit and back-end tests, which run without X.
-    env.Set("ASAN_OPTIONS", env.Get("ASAN_OPTIONS") + ":detect_leaks=0");
-    auto game = Process::Start(scratch_.Game({}, env));
-    ASSERT_TRUE(game.has_value()) << game.error().message;
-    game_.emplace(std::move(*game));
-    auto window = desktop_->FindWindow(title, 30s);
-    ASSERT_TRUE(window.has_value()) << window.error().message << "\n" << game_->Stderr();
-    window_ = *window;
-  }
-
-  // Closes the window as its close button would and waits for the game to end.
-  int closeAndWait() {
-    EXPECT_TRUE(desktop_->Close(window_).has_value());
-    auto status = game_->Wait(30s);
-    EXPECT_TRUE(status.has_value()) << status.error().message;
-    return status.value_or(-1);
-  }
-
-  Scratch scratch_;
-  std::unique_ptr<XvfbSession> xvfb_;
-  std::optional<Desktop> desktop_;
-  std::optional<Process> game_;
-  std::string window_;
+  void start() { startGame(displayEnv()); }
 };
 
 TEST_F(GameWindow, OpensAtTheStoredLocationAndStoresWhereItWasMoved) {
@@ -64,7 +29,7 @@ TEST_F(GameWindow, OpensAtTheStoredLocationAndStoresWhereItWasMoved) {
 
   auto name = desktop_->WindowName(window_);
   ASSERT_TRUE(name.has_value());
-  EXPECT_EQ(*name, title);
+  EXPECT_EQ(*name, gameTitle);
   auto geometry = desktop_->Geometry(window_);
   ASSERT_TRUE(geometry.has_value()) << geometry.error().message;
   EXPECT_EQ(geometry->X, 120);

@@ -1,0 +1,67 @@
+#include "tests/e2e/game_session.h"
+
+#include <chrono>
+
+namespace e2e {
+
+using namespace std::chrono_literals;
+
+void GameSession::startDesktop(int width, int height) {
+  auto session = XvfbSession::Start(width, height);
+  ASSERT_TRUE(session.has_value()) << session.error().message;
+  xvfb_ = std::move(*session);
+  desktop_.emplace(*xvfb_);
+}
+
+void GameSession::storeWindowLocation(int x, int y) {
+  WriteFile(scratch_.SettingsFile(), "{\"Window\":{\"Location\":{\"X\":" + std::to_string(x) +
+                                         ",\"Y\":" + std::to_string(y) + "}}}");
+}
+
+Environment GameSession::displayEnv() const {
+  Environment env = xvfb_->Env();
+  env.Set("SDL_VIDEODRIVER", "x11").Set("SDL_RENDER_DRIVER", "software");
+  // In the sanitizer build SDL unloads the X libraries it opened before the leak check
+  // runs, so their allocations cannot be matched by a suppression; leaks of the game's
+  // own code are checked by the unit and back-end tests, which run without X.
+  env.Set("ASAN_OPTIONS", env.Get("ASAN_OPTIONS") + ":detect_leaks=0");
+  return env;
+}
+
+void GameSession::startGame(Environment env) {
+  auto game = Process::Start(scratch_.Game({}, std::move(env)));
+  ASSERT_TRUE(game.has_value()) << game.error().message;
+  game_.emplace(std::move(*game));
+  auto window = desktop_->FindWindow(gameTitle, 30s);
+  ASSERT_TRUE(window.has_value()) << window.error().message << "\n" << game_->Stderr();
+  window_ = *window;
+}
+
+void GameSession::keys(const std::string& names) {
+  auto typed = desktop_->Keys(window_, names);
+  ASSERT_TRUE(typed.has_value()) << typed.error().message;
+}
+
+ulmix::Status GameSession::xdotool(std::vector<std::string> args) const {
+  Command command;
+  command.Argv = {"xdotool"};
+  command.Argv.insert(command.Argv.end(), args.begin(), args.end());
+  command.Env = xvfb_->Env();
+  auto result = RunProcess(command, 10s);
+  if (!result) return std::unexpected(result.error());
+  if (result->ExitStatus != 0) return ulmix::Fail("xdotool failed: " + result->Stderr);
+  return {};
+}
+
+int GameSession::waitForExit() {
+  auto status = game_->Wait(30s);
+  EXPECT_TRUE(status.has_value()) << status.error().message;
+  return status.value_or(-1);
+}
+
+int GameSession::closeAndWait() {
+  EXPECT_TRUE(desktop_->Close(window_).has_value());
+  return waitForExit();
+}
+
+}  // namespace e2e

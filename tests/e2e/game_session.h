@@ -1,0 +1,57 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tests/e2e/process.h"
+#include "tests/e2e/scratch.h"
+#include "tests/e2e/x11.h"
+#include "tests/e2e/xvfb.h"
+#include "ulmix/error.h"
+
+namespace e2e {
+
+// The title of the game's window.
+inline constexpr const char* gameTitle = "Hexaloo - ZOLP 2021";
+
+// The game on its own X server, run from a scratch folder: the base of the fixtures that
+// drive its window. The steps that can fail assert, so a fixture calls them through
+// ASSERT_NO_FATAL_FAILURE to stop at the first that does.
+class GameSession : public testing::Test {
+ protected:
+  // Starts the X server with one screen of the size, and the desktop on it.
+  void startDesktop(int width, int height);
+
+  // Stores settings that open the window with its top-left corner at (x, y).
+  void storeWindowLocation(int x, int y);
+
+  // The environment in which the game shows its window on this X server.
+  Environment displayEnv() const;
+
+  // Starts the game without arguments and waits for its window.
+  void startGame(Environment env);
+
+  // Gives the window the focus and types the keys (xdotool key names).
+  void keys(const std::string& names);
+
+  // Runs xdotool against this X server.
+  ulmix::Status xdotool(std::vector<std::string> args) const;
+
+  // Waits for the game to end: its exit status, -1 when it did not end in time.
+  int waitForExit();
+
+  // Closes the window as its close button would and waits for the game to end.
+  int closeAndWait();
+
+  Scratch scratch_;
+  std::unique_ptr<XvfbSession> xvfb_;
+  std::optional<Desktop> desktop_;
+  std::optional<Process> game_;
+  std::string window_;
+};
+
+}  // namespace e2e
