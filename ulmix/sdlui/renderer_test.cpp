@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <set>
+#include <string>
 #include <utility>
 
 #include "ulmix/sdlui/sdl_fixture.h"
@@ -207,6 +208,27 @@ TEST_F(RendererTest, TextDrawsBlendedGlyphsAndTheEmptyTextNothing) {
     EXPECT_LT(y, 2 + f->Height());
   }
   f->Destroy();
+}
+
+// A damaged font can claim glyphs thousands of pixels tall: drawing "Final score: 125" with
+// it at 12 points would ask for a surface over 16384 pixels wide, at 48 points for gigabytes.
+TEST_F(RendererTest, TextTooLargeForATextureIsRefusedBeforeItIsDrawn) {
+  renderer->SetResourceProvider(std::make_unique<ui::OSResources>());
+  auto made = renderer->CreateFontPath(HEXALOO_OVERSIZED_FONT, 12);
+  ASSERT_TRUE(made) << made.error().message;
+  ui::Font& f = **made;
+  const std::string score = "Final score: 125";
+  ASSERT_GT(f.WidthOf(score), 16384) << "the font no longer shows the fault";
+
+  auto texture = renderer->TextTexture(f, white, score);
+  ASSERT_FALSE(texture);
+  EXPECT_EQ(texture.error().message, "text too large: " + std::to_string(int(f.WidthOf(score))) +
+                                         " x " + std::to_string(int(f.Measure(score).Dy())) +
+                                         " pixels (at most 16384 x 16384)");
+  renderer->Clear(black);
+  renderer->Text(f, geom::PointF32{0, 0}, white, score);
+  EXPECT_TRUE(notBlack().empty());
+  f.Destroy();
 }
 
 TEST_F(RendererTest, RightAlignedTextEndsAtThePoint) {
