@@ -25,9 +25,7 @@ void measureAndDraw(TTF_Font* native) {
     geom::RectangleF32 box = font.Measure(text);
     FUZZ_CHECK(font.WidthOf(text) == box.Dx());
     if (text.empty()) continue;
-    SDL_Surface* drawn =
-        TTF_RenderUTF8_Blended(native, text.c_str(), SDL_Color{255, 255, 255, 255});
-    SDL_FreeSurface(drawn);
+    (void)font.Render(text, SDL_Color{255, 255, 255, 255});
   }
 }
 

@@ -19,18 +19,6 @@ bool startsWith(std::span<const std::uint8_t> data, std::string_view signature) 
          std::memcmp(data.data(), signature.data(), signature.size()) == 0;
 }
 
-Status checkSize(long width, long height) {
-  if (width <= 0 || height <= 0) {
-    return Fail("image has no pixels: " + std::to_string(width) + " x " + std::to_string(height));
-  }
-  if (width > kMaxImageSide || height > kMaxImageSide) {
-    return Fail("image too large: " + std::to_string(width) + " x " + std::to_string(height) +
-                " pixels (at most " + std::to_string(kMaxImageSide) + " x " +
-                std::to_string(kMaxImageSide) + ")");
-  }
-  return {};
-}
-
 // PNG through libpng's simplified API, which converts every colour type to 8-bit RGBA.
 class pngReader {
  public:
@@ -41,7 +29,7 @@ class pngReader {
 
   Result<Image> Decode(std::span<const std::uint8_t> data) {
     if (!png_image_begin_read_from_memory(&image_, data.data(), data.size())) return failure();
-    if (auto size = checkSize(image_.width, image_.height); !size) {
+    if (auto size = CheckImageSize("image", image_.width, image_.height); !size) {
       return std::unexpected(size.error());
     }
     image_.format = PNG_FORMAT_RGBA;
@@ -78,7 +66,8 @@ class jpegReader {
     }
     // A stream of tables only (no frame) reads as a header of size 0 x 0.
     if (width == 0 && height == 0) return Fail("jpeg: the file holds no image");
-    if (auto size = checkSize(width, height); !size) return std::unexpected(size.error());
+    if (auto size = CheckImageSize("image", width, height); !size)
+      return std::unexpected(size.error());
     Image decoded(width, height);
     if (tjDecompress2(handle_, data.data(), data.size(), decoded.Pix.data(), width, 0, height,
                       TJPF_RGBA, TJFLAG_LIMITSCANS) != 0 &&
@@ -111,7 +100,7 @@ class gifReader {
     int error = 0;
     gif_ = DGifOpen(this, &gifReader::read, &error);
     if (gif_ == nullptr) return failure(error);
-    if (auto size = checkSize(gif_->SWidth, gif_->SHeight); !size) {
+    if (auto size = CheckImageSize("image", gif_->SWidth, gif_->SHeight); !size) {
       return std::unexpected(size.error());
     }
     for (;;) {
@@ -165,7 +154,7 @@ class gifReader {
   Result<Image> readFirstFrame() {
     if (DGifGetImageDesc(gif_) == GIF_ERROR) return failure(gif_->Error);
     const GifImageDesc& frame = gif_->Image;
-    if (auto size = checkSize(frame.Width, frame.Height); !size) {
+    if (auto size = CheckImageSize("image", frame.Width, frame.Height); !size) {
       return std::unexpected(size.error());
     }
     const ColorMapObject* colors = frame.ColorMap != nullptr ? frame.ColorMap : gif_->SColorMap;
@@ -220,6 +209,16 @@ class gifReader {
 };
 
 }  // namespace
+
+Status CheckImageSize(std::string_view what, long width, long height) {
+  const std::string size = std::to_string(width) + " x " + std::to_string(height);
+  if (width <= 0 || height <= 0) return Fail(std::string(what) + " has no pixels: " + size);
+  if (width > kMaxImageSide || height > kMaxImageSide) {
+    return Fail(std::string(what) + " too large: " + size + " pixels (at most " +
+                std::to_string(kMaxImageSide) + " x " + std::to_string(kMaxImageSide) + ")");
+  }
+  return {};
+}
 
 Result<Image> DecodeImage(std::span<const std::uint8_t> data) {
   if (startsWith(data, "\x89PNG\r\n\x1a\n")) return pngReader().Decode(data);

@@ -1,5 +1,7 @@
 #include "ulmix/sdlui/font.h"
 
+#include "ulmix/image_decode.h"
+
 namespace ulmix::sdlui {
 namespace {
 
@@ -32,6 +34,16 @@ geom::RectangleF32 Font::Measure(const std::string& text) const {
 
 float Font::WidthOf(const std::string& text) const {
   return static_cast<float>(textSize(font_, text).x);
+}
+
+Result<SurfacePtr> Font::Render(const std::string& text, SDL_Color color) const {
+  SDL_Point size = textSize(font_, text);
+  if (auto fits = CheckImageSize("text", size.x, size.y); !fits) {
+    return std::unexpected(fits.error());
+  }
+  SurfacePtr surface(TTF_RenderUTF8_Blended(font_, text.c_str(), color));
+  if (!surface) return Fail(TTF_GetError());
+  return surface;
 }
 
 }  // namespace ulmix::sdlui

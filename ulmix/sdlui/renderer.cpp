@@ -207,11 +207,9 @@ Result<std::unique_ptr<ui::Texture>> Renderer::TextTexture(ui::Font& font, Color
                                                            const std::string& text) {
   auto* sdlFont = dynamic_cast<Font*>(&font);
   if (sdlFont == nullptr) return Fail("font not created with renderer");
-  SDL_Surface* surface = TTF_RenderUTF8_Blended(sdlFont->Native(), text.c_str(),
-                                                SDL_Color{color.R, color.G, color.B, color.A});
-  if (surface == nullptr) return Fail(TTF_GetError());
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
-  SDL_FreeSurface(surface);
+  auto surface = sdlFont->Render(text, SDL_Color{color.R, color.G, color.B, color.A});
+  if (!surface) return std::unexpected(surface.error());
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface->get());
   if (texture == nullptr) return SdlError();
   return std::make_unique<sdlui::Texture>(texture);
 }
