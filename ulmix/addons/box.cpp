@@ -1,7 +1,6 @@
 #include "ulmix/addons/box.h"
 
 #include <memory>
-#include <set>
 #include <utility>
 
 #include "ulmix/log.h"
@@ -52,15 +51,15 @@ Result<std::span<const std::uint8_t>> Box::Open(std::string_view path) const {
 }
 
 std::vector<BoxEntry> Box::Walk() const {
-  std::set<std::string> folders{""};
+  // Path to whether it is a folder; files are set last, so they win over a folder of the
+  // same name.
+  std::map<std::string, bool> entries{{"", true}};
   for (const auto& [path, data] : files_) {
     for (std::size_t slash = path.find('/'); slash != std::string::npos;
          slash = path.find('/', slash + 1)) {
-      folders.insert(path.substr(0, slash));
+      entries.emplace(path.substr(0, slash), true);
     }
   }
-  std::map<std::string, bool> entries;
-  for (const std::string& folder : folders) entries[folder] = true;
   for (const auto& [path, data] : files_) entries[path] = false;
 
   // Sorting by path puts every folder ahead of its contents.
