@@ -87,7 +87,7 @@ struct Ours {
 struct Raw {
   Raw() {
     hexaloo_testing::UseHeadlessSdl();
-    SDL_Init(0xF231);
+    SDL_Init(SDL_INIT_EVERYTHING);
     TTF_Init();
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     window = SDL_CreateWindow("bench", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, frameWidth,
@@ -189,7 +189,7 @@ void BM_StartRawSdl(benchmark::State& state) {
   hexaloo_testing::UseHeadlessSdl();
   for (auto _ : state) {
     auto start = Clock::now();
-    SDL_Init(0xF231);
+    SDL_Init(SDL_INIT_EVERYTHING);
     TTF_Init();
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     SDL_Window* window =
