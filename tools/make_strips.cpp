@@ -6,27 +6,24 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <thread>
 
+#include "ulmix/files.h"
 #include "ulmix/png_encode.h"
 #include "zolp2021/animation_strips.h"
 
 namespace {
 
+// Written as the game's strip cache writes them, so a regenerated strip equals a cached one.
 bool writeStrip(const std::filesystem::path& file, const ulmix::Image& strip) {
   std::filesystem::create_directories(file.parent_path());
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  if (!out) {
-    std::fprintf(stderr, "cannot create %s\n", file.c_str());
-    return false;
-  }
-  if (auto written = ulmix::EncodePNG(strip, out); !written) {
+  auto written = ulmix::EncodeFile(
+      file.string(), [&strip](std::ostream& out) { return ulmix::EncodePNG(strip, out); });
+  if (!written) {
     std::fprintf(stderr, "cannot write %s: %s\n", file.c_str(), written.error().message.c_str());
-    return false;
   }
-  return true;
+  return written.has_value();
 }
 
 }  // namespace
