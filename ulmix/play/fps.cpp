@@ -25,7 +25,6 @@ std::string fpsText(int total) {
 FPS::FPS(const Clock& clock) : update_(kSlotLength, clock) {}
 
 void FPS::Shown() {
-  update_.Interval = kSlotLength;
   update_.Start();
   i_ = 0;
   frames_.fill(0);
