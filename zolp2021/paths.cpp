@@ -61,23 +61,19 @@ std::vector<geom::Point> Tiles::ShortestPath(geom::Point from, geom::Point to,
   std::vector<std::size_t> predecessors(grid_.size(), kOff);
   std::vector<char> isOpen(grid_.size(), 0);
   std::vector<std::size_t> open{start};
+  // kOff when `to` is off the field: no route is found then.
+  const std::size_t goal = slot(to);
   counts[start] = 0;
   estimates[start] = from.DistInt(to);
-  predecessors[start] = start;
   isOpen[start] = 1;
 
   while (!open.empty()) {
     // A linear scan: ties go to the first one met, so they fall arbitrarily.
-    std::size_t best = 0;
-    std::int64_t bestEstimate = 2147483647;
-    for (std::size_t i = 0; i < open.size(); ++i) {
-      if (estimates[open[i]] < bestEstimate) {
-        bestEstimate = estimates[open[i]];
-        best = i;
-      }
-    }
-    const std::size_t current = open[best];
-    if (positionOf(current) == to) {
+    const auto best = std::min_element(open.begin(), open.end(), [&](std::size_t a, std::size_t b) {
+      return estimates[a] < estimates[b];
+    });
+    const std::size_t current = *best;
+    if (current == goal) {
       std::vector<geom::Point> path{to};
       for (std::size_t s = current; s != start; s = predecessors[s]) {
         path.push_back(positionOf(predecessors[s]));
@@ -85,7 +81,7 @@ std::vector<geom::Point> Tiles::ShortestPath(geom::Point from, geom::Point to,
       std::reverse(path.begin(), path.end());
       return path;
     }
-    open[best] = open.back();
+    *best = open.back();
     open.pop_back();
     isOpen[current] = 0;
 
