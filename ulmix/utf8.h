@@ -6,7 +6,7 @@
 
 namespace ulmix {
 
-// UTF-8 text, decoded and encoded. One character decoded from UTF-8 and the number of bytes it took. A byte that does not
+// One character decoded from UTF-8 and the number of bytes it took. A byte that does not
 // start a valid sequence decodes as U+FFFD and takes one byte, so decoding always moves on.
 struct DecodedRune {
   char32_t Rune;
