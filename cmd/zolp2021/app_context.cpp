@@ -1,13 +1,11 @@
 #include "cmd/zolp2021/app_context.h"
 
-#include <string_view>
 #include <utility>
 
 #include "cmd/zolp2021/credits.h"
 #include "cmd/zolp2021/info.h"
 #include "cmd/zolp2021/level_controller.h"
 #include "cmd/zolp2021/main_menu.h"
-#include "ulmix/log.h"
 #include "zolp2021/animation_strips.h"
 #include "zolp2021/level.h"
 #include "zolp2021/strip_cache.h"
@@ -16,16 +14,6 @@ namespace app {
 namespace {
 
 using ulmix::ui::Context;
-
-// Loads (or renders) the strip registered as `name` and registers it under that name.
-void createStripTexture(Context& ctx, std::string_view name) {
-  for (const zolp2021::StripAnimation& strip : zolp2021::StripAnimations()) {
-    if (strip.TextureName != name) continue;
-    zolp2021::newAnimatedTexture(ctx, std::string(name), std::string(strip.Path), strip.Render);
-    return;
-  }
-  ulmix::Fatal("no animation strip named '" + std::string(name) + "'");
-}
 
 zolp2021::Level newLevel(std::int64_t difficulty) {
   zolp2021::Level level = zolp2021::NewLevel();
@@ -66,15 +54,16 @@ void appContext::show(ulmix::ui::ControlPtr screen) {
 }
 
 std::unique_ptr<appContext> newAppContext(Context& ctx, appContext::ViewSetter setView) {
+  for (const zolp2021::StripAnimation& strip : zolp2021::StripAnimations()) {
+    zolp2021::newAnimatedTexture(ctx, std::string(strip.TextureName), std::string(strip.Path),
+                                 strip.Render);
+  }
   auto app = std::make_unique<appContext>(std::move(setView));
-  createStripTexture(ctx, "star");
-  createStripTexture(ctx, "heart");
   app->MonsterTextureNames = {
       {zolp2021::MonsterTypeStraightWalking, "straight-walking-monster"},
       {zolp2021::MonsterTypeRandomWalking, "random-walking-monster"},
       {zolp2021::MonsterTypeChasing, "chasing-monster"},
   };
-  for (const auto& [type, name] : app->MonsterTextureNames) createStripTexture(ctx, name);
   return app;
 }
 
