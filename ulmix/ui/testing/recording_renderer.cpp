@@ -9,24 +9,6 @@
 namespace ulmix::ui::testing {
 namespace {
 
-RecordingTexture::Origin fromPath(const std::string& path) {
-  RecordingTexture::Origin origin;
-  origin.Path = path;
-  return origin;
-}
-
-RecordingTexture::Origin ofText(const std::string& text) {
-  RecordingTexture::Origin origin;
-  origin.Text = text;
-  return origin;
-}
-
-RecordingTexture::Origin asTarget() {
-  RecordingTexture::Origin origin;
-  origin.IsTarget = true;
-  return origin;
-}
-
 // The provider of a renderer nobody gave one: it has no resources at all.
 class NoResources final : public ui::Resources {
  public:
@@ -123,14 +105,15 @@ Result<std::unique_ptr<ui::Texture>> RecordingRenderer::CreateTexturePath(const 
   if (!image) return std::unexpected(image.error());
   std::shared_ptr<ImageSource> source;
   if (keepSource) source = std::make_shared<ImageSourceGo>(*image);
-  return makeTexture(*image, fromPath(name), std::move(source));
+  return makeTexture(*image, {.Path = name}, std::move(source));
 }
 
 Result<std::unique_ptr<ui::Texture>> RecordingRenderer::CreateTextureTarget(float width,
                                                                             float height) {
   if (textureError_) return Fail(*textureError_);
   return std::make_unique<RecordingTexture>(static_cast<int>(width), static_cast<int>(height),
-                                            asTarget(), nullptr, ledger_);
+                                            RecordingTexture::Origin{.IsTarget = true}, nullptr,
+                                            ledger_);
 }
 
 ui::Texture& RecordingRenderer::DefaultTarget() {
@@ -278,9 +261,9 @@ Result<std::unique_ptr<ui::Texture>> RecordingRenderer::TextTexture(ui::Font& fo
   auto* fake = dynamic_cast<FakeFont*>(&font);
   if (fake == nullptr) return Fail("font not created with renderer");
   if (textureError_) return Fail(*textureError_);
-  auto texture = std::make_unique<RecordingTexture>(static_cast<int>(fake->WidthOf(text)),
-                                                    static_cast<int>(fake->Height()), ofText(text),
-                                                    nullptr, ledger_);
+  auto texture = std::make_unique<RecordingTexture>(
+      static_cast<int>(fake->WidthOf(text)), static_cast<int>(fake->Height()),
+      RecordingTexture::Origin{.Text = text}, nullptr, ledger_);
   calls_.push_back(TextTextureCall{&font, color, text, texture.get()});
   return texture;
 }

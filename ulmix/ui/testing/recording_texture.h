@@ -15,14 +15,15 @@ struct Ledger;
 // A texture of the recording renderer: it only knows its size and where it came from.
 class RecordingTexture final : public ui::Texture {
  public:
-  // What the texture was made of, for tests to check.
+  // What the texture was made of, for tests to check. The empty initialisers let a
+  // designated initialiser name only the field that matters without a warning.
   struct Origin {
     // The image it was created from (CreateTexture, CreateTextureGo, CreateTexturePath).
-    std::optional<ulmix::Image> Image;
+    std::optional<ulmix::Image> Image{};
     // The resource name of CreateTexturePath.
-    std::string Path;
+    std::string Path{};
     // The text of TextTexture.
-    std::string Text;
+    std::string Text{};
     // Made by CreateTextureTarget: RenderTo draws into it.
     bool IsTarget = false;
   };
