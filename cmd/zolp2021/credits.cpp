@@ -1,7 +1,7 @@
 #include "cmd/zolp2021/credits.h"
 
 #include <chrono>
-#include <string_view>
+#include <span>
 
 #include "cmd/zolp2021/app_context.h"
 #include "cmd/zolp2021/browser.h"
@@ -20,16 +20,14 @@ using ulmix::ui::Context;
 // Milliseconds it takes the lines to move up by one window height.
 constexpr float millisecondsPerWindow = 20000;
 
-bool isLink(const std::string& line) {
+bool isLink(std::string_view line) {
   return creditLineKind(line) == CreditLineKind::Link;
 }
 
 }  // namespace
 
 credits::credits(appContext& app, const ulmix::Clock& clock)
-    : OpenLink(openBrowser), app_(app), clock_(clock), lastUpdate_(clock.Now()) {
-  for (std::string_view line : CreditLines()) content_.emplace_back(line);
-}
+    : OpenLink(openBrowser), app_(app), clock_(clock), lastUpdate_(clock.Now()) {}
 
 credits::~credits() {
   for (auto& [key, line] : rendered_) {
@@ -37,24 +35,15 @@ credits::~credits() {
   }
 }
 
-std::vector<ulmix::ui::Font*> credits::fonts(Context& ctx) const {
-  std::vector<ulmix::ui::Font*> found;
-  found.reserve(content_.size());
-  for (const std::string& line : content_) {
-    found.push_back(ctx.Fonts().Font(std::string(creditLineFont(creditLineKind(line)))));
-  }
-  return found;
-}
-
 void credits::enumerateContent(Context& ctx, const LineVisitor& visit) const {
-  const std::vector<ulmix::ui::Font*> lineFonts = fonts(ctx);
+  const std::span<const std::string_view> lines = CreditLines();
   const float windowHeight = bounds_.Max.Y;
   float y = (1 - offset_) * windowHeight;
-  for (std::size_t i = 0; i < content_.size(); ++i) {
-    ulmix::ui::Font* font = lineFonts[i];
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    ulmix::ui::Font* font = ctx.Fonts().Font(std::string(creditLineFont(creditLineKind(lines[i]))));
     if (font == nullptr) continue;
     const float h = font->Height();
-    if (y + h > 0 && y < windowHeight) visit(content_[i], static_cast<int>(i), y, h, *font);
+    if (y + h > 0 && y < windowHeight) visit(lines[i], static_cast<int>(i), y, h, *font);
     y += h;
   }
 }
@@ -62,8 +51,8 @@ void credits::enumerateContent(Context& ctx, const LineVisitor& visit) const {
 void credits::Render(Context& ctx) {
   const float width = bounds_.Dx();
   enumerateContent(
-      ctx, [&](const std::string& line, int index, float top, float, ulmix::ui::Font& font) {
-        const std::string text(creditLineText(line));
+      ctx, [&](std::string_view line, int index, float top, float, ulmix::ui::Font& font) {
+        const std::string_view text = creditLineText(line);
         if (text.empty()) return;
         const renderedLine& drawn = rendered(ctx, index, index == hovering_, font, text);
         if (drawn.texture == nullptr) return;
@@ -73,25 +62,25 @@ void credits::Render(Context& ctx) {
 }
 
 const credits::renderedLine& credits::rendered(Context& ctx, int index, bool lit,
-                                               ulmix::ui::Font& font, const std::string& text) {
+                                               ulmix::ui::Font& font, std::string_view text) {
   renderedLine& line = rendered_[{index, lit}];
   if (line.font == &font) return line;
   if (line.texture) (void)line.texture->Destroy();
   const ulmix::ui::Palette& palette = ctx.Style().Palette;
-  auto texture = ctx.Renderer().TextTexture(font, lit ? palette.Secondary : palette.Text, text);
+  const std::string drawn(text);
+  auto texture = ctx.Renderer().TextTexture(font, lit ? palette.Secondary : palette.Text, drawn);
   line.texture = texture ? std::move(*texture) : nullptr;
   line.font = &font;
-  line.width = font.WidthOf(text);
+  line.width = font.WidthOf(drawn);
   return line;
 }
 
 bool credits::Handle(Context& ctx, const ulmix::ui::Event& event) {
   if (HandleNotify(ctx, event, *this)) return true;
   ctx.Animate();
-  // The line under the mouse is the one found at the previous event.
-  if (dynamic_cast<const ulmix::ui::MouseButtonDownEvent*>(&event) != nullptr && hovering_ != -1 &&
-      isLink(content_[static_cast<std::size_t>(hovering_)])) {
-    OpenLink(std::string(creditLineText(content_[static_cast<std::size_t>(hovering_)])));
+  // The link under the mouse is the one found at the previous event.
+  if (dynamic_cast<const ulmix::ui::MouseButtonDownEvent*>(&event) != nullptr && hovering_ != -1) {
+    OpenLink(std::string(creditLineText(CreditLines()[static_cast<std::size_t>(hovering_)])));
   }
   if (const auto* key = dynamic_cast<const ulmix::ui::KeyDownEvent*>(&event);
       key != nullptr && key->Key == ulmix::ui::KeyEscape) {
@@ -107,7 +96,7 @@ void credits::updateHover(Context& ctx) {
   hovering_ = -1;
   const float mouseY = ctx.MousePosition().Y;
   enumerateContent(
-      ctx, [&](const std::string& line, int index, float top, float height, ulmix::ui::Font&) {
+      ctx, [&](std::string_view line, int index, float top, float height, ulmix::ui::Font&) {
         if (!isLink(line) || mouseY < top || mouseY >= top + height) return;
         hovering_ = index;
         ctx.Renderer().SetMouseCursor(ulmix::ui::MouseCursorPointer);

@@ -4,8 +4,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
-#include <vector>
 
 #include "ulmix/clock.h"
 #include "ulmix/ui/context.h"
@@ -46,12 +46,11 @@ class credits final : public ulmix::ui::ControlBase {
   int Hovering() const { return hovering_; }
 
  private:
-  using LineVisitor = std::function<void(const std::string& line, int index, float top,
-                                         float height, ulmix::ui::Font& font)>;
+  using LineVisitor = std::function<void(std::string_view line, int index, float top, float height,
+                                         ulmix::ui::Font& font)>;
 
-  // The font of every line; null where the font is not registered.
-  std::vector<ulmix::ui::Font*> fonts(ulmix::ui::Context& ctx) const;
-  // Visits the lines that overlap the window vertically, top to bottom.
+  // Visits the lines that overlap the window vertically, top to bottom; a line whose font
+  // is not registered takes no room.
   void enumerateContent(ulmix::ui::Context& ctx, const LineVisitor& visit) const;
   void updateHover(ulmix::ui::Context& ctx);
   void scroll();
@@ -66,11 +65,10 @@ class credits final : public ulmix::ui::ControlBase {
   // The line `index` in `font`, lit or not; made on first use. Its texture is null when the
   // text cannot be rendered.
   const renderedLine& rendered(ulmix::ui::Context& ctx, int index, bool lit, ulmix::ui::Font& font,
-                               const std::string& text);
+                               std::string_view text);
 
   appContext& app_;
   const ulmix::Clock& clock_;
-  std::vector<std::string> content_;
   int hovering_ = -1;
   float offset_ = 0;
   ulmix::Clock::TimePoint lastUpdate_;
