@@ -9,6 +9,8 @@
 #include <iterator>
 #include <string>
 
+#include "ulmix/files.h"
+
 namespace zolp2021 {
 namespace {
 
@@ -18,13 +20,14 @@ namespace fs = std::filesystem;
 class SettingsFile : public testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "settings-test-XXXXXX").string();
-    config_ = ::mkdtemp(pattern.data());
-    ::setenv("XDG_CONFIG_HOME", config_.c_str(), 1);
+    ulmix::Result<ulmix::Dir> made = ulmix::NewTempDir("settings-test");
+    ASSERT_TRUE(made) << made.error().message;
+    dir_ = *made;
+    ::setenv("XDG_CONFIG_HOME", dir_.Path.c_str(), 1);
   }
-  void TearDown() override { fs::remove_all(config_); }
+  void TearDown() override { ASSERT_TRUE(dir_.Destroy()); }
 
-  fs::path folder() const { return config_ / "zolp2021_hexaloo"; }
+  fs::path folder() const { return dir_.FilePath("zolp2021_hexaloo"); }
   fs::path file() const { return folder() / "settings.json"; }
 
   void write(const std::string& content) {
@@ -36,7 +39,7 @@ class SettingsFile : public testing::Test {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
 
-  fs::path config_;
+  ulmix::Dir dir_;
 };
 
 TEST_F(SettingsFile, PathIsInTheUserFolderWhichItCreates) {
