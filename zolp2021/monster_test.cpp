@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <set>
 
 #include "zolp2021/level.h"
 #include "zolp2021/random.h"
