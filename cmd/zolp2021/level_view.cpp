@@ -1,7 +1,6 @@
 #include "cmd/zolp2021/level_view.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <map>
 #include <optional>
 #include <string>
@@ -26,22 +25,6 @@ constexpr int kStripFrames = 20;
 // The sprites and the gnome are drawn smaller than the tiles they stand on.
 constexpr float kSpriteScale = 0.4f;
 constexpr float kGnomeScale = 0.6f;
-
-std::string decimal(std::int64_t value) {
-  return std::to_string(value);
-}
-
-std::string formatted(const char* format, std::int64_t a) {
-  char text[64];
-  std::snprintf(text, sizeof text, format, static_cast<long long>(a));
-  return text;
-}
-
-std::string formatted(const char* format, std::int64_t a, std::int64_t b) {
-  char text[64];
-  std::snprintf(text, sizeof text, format, static_cast<long long>(a), static_cast<long long>(b));
-  return text;
-}
 
 std::optional<zolp2021::AnimatedTexture> strip(ulmix::ui::Textures& textures,
                                                const std::string& name, float scale) {
@@ -130,8 +113,8 @@ void frame::tile(geom::Point p, const zolp2021::Tile& t, const zolp2021::Tiles::
   if (steps != nullptr) {
     auto count = steps->find(p);
     const std::int64_t n = count == steps->end() ? 0 : count->second;
-    level.SmallFont.TextAlign(renderer(), anchor(p, t), ulmix::Color{0, 0, 0, 255}, decimal(n),
-                              ulmix::ui::HorizontalAlignmentCenter);
+    level.SmallFont.TextAlign(renderer(), anchor(p, t), ulmix::Color{0, 0, 0, 255},
+                              std::to_string(n), ulmix::ui::HorizontalAlignmentCenter);
   }
   if (t.Star && star) sprite(*star, "star", p, t);
   if (t.Heart && heart) sprite(*heart, "heart", p, t);
@@ -174,11 +157,12 @@ void frame::panel() {
   const float besideSprite = 0.5f * (spriteSide - fH);
   Renderer& r = renderer();
   r.Text(*scoreFont, {left + size, top + besideSprite}, text,
-         formatted("x %lld / %lld", l.StarsCollected, l.Stars));
-  r.Text(*scoreFont, {left + size, top + size + besideSprite}, text, formatted("x %lld", l.Lives));
-  r.Text(*scoreFont, {left, bottom - fH}, text, decimal(l.Difficulty));
+         "x " + std::to_string(l.StarsCollected) + " / " + std::to_string(l.Stars));
+  r.Text(*scoreFont, {left + size, top + size + besideSprite}, text,
+         "x " + std::to_string(l.Lives));
+  r.Text(*scoreFont, {left, bottom - fH}, text, std::to_string(l.Difficulty));
   r.Text(*scoreFont, {left, bottom - 2 * fH}, text, "Difficulty:");
-  r.Text(*scoreFont, {left, bottom - 4 * fH}, text, decimal(l.Score));
+  r.Text(*scoreFont, {left, bottom - 4 * fH}, text, std::to_string(l.Score));
   r.Text(*scoreFont, {left, bottom - 5 * fH}, text, "Score:");
 }
 
@@ -199,13 +183,13 @@ void frame::veil() {
   renderer().FillRectangle(level.Bounds(), shade);
   if (l.GameOver) {
     centred(titleFont, y0, "GAME OVER");
-    centred(scoreFont, y1, formatted("Final score: %lld", l.Score));
+    centred(scoreFont, y1, "Final score: " + std::to_string(l.Score));
     centred(scoreFont, y1 + 2 * fH, "Press [escape] to quit.");
     return;
   }
   const float y2 = y1 + 2 * fH;
   centred(titleFont, y0, "COMPLETED");
-  centred(scoreFont, y1, formatted("Score: %lld", l.Score));
+  centred(scoreFont, y1, "Score: " + std::to_string(l.Score));
   centred(scoreFont, y2, "Press [enter] to continue.");
   centred(scoreFont, y2 + fH, "Press [escape] to quit.");
 }
