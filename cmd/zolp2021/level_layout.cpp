@@ -18,19 +18,20 @@ levelLayout newLevelLayout(float width, float height, geom::Rectangle field) {
   levelLayout l;
   l.Cols = static_cast<int>(field.Max.X - field.Min.X + 2);
   l.Rows = static_cast<int>(field.Max.Y - field.Min.Y + 2);
-  l.GridW = static_cast<float>(l.Cols) * cosine;
-  l.RowFactor = 0.5f + 0.5f * sine;
-  l.GridH = static_cast<float>(l.Rows) * l.RowFactor;
+  // The field's extent in tile sides.
+  const float gridW = static_cast<float>(l.Cols) * cosine;
+  const float rowFactor = 0.5f + 0.5f * sine;
+  const float gridH = static_cast<float>(l.Rows) * rowFactor;
   // The columns fill three quarters of the width; the rest is the panel's.
-  const float byWidth = geom::Floor32((kArtSide * width * 0.75f) / (kArtSide * l.GridW));
-  const float byHeight = geom::Floor32((kArtSide * height) / (kArtSide * l.GridH));
+  const float byWidth = geom::Floor32((kArtSide * width * 0.75f) / (kArtSide * gridW));
+  const float byHeight = geom::Floor32((kArtSide * height) / (kArtSide * gridH));
   l.Size = geom::Min32(byWidth, byHeight);
-  l.Top = (height - l.GridH * l.Size) * 0.5f;
+  l.Top = (height - gridH * l.Size) * 0.5f;
   l.ColPitch = geom::Round32(cosine * l.Size);
-  l.RowPitch = geom::Round32(l.RowFactor * l.Size);
+  l.RowPitch = geom::Round32(rowFactor * l.Size);
   l.Scale = l.Size * 0.0078125f;
-  const float rowHeight = l.RowFactor * l.Size;
-  l.Panel = geom::RectF32(l.GridW * l.Size, l.Top + rowHeight, width, height - rowHeight - l.Top);
+  const float rowHeight = rowFactor * l.Size;
+  l.Panel = geom::RectF32(gridW * l.Size, l.Top + rowHeight, width, height - rowHeight - l.Top);
   return l;
 }
 

@@ -12,9 +12,6 @@ struct levelLayout {
   // The field's extent plus a margin of one tile on each side (integer counts).
   int Cols = 0;
   int Rows = 0;
-  float GridW = 0;
-  float RowFactor = 0;
-  float GridH = 0;
   // The tile side in whole pixels.
   float Size = 0;
   // The vertical margin that centres the rows.
