@@ -1,6 +1,7 @@
 #include "tests/e2e/game_session.h"
 
 #include <chrono>
+#include <thread>
 
 namespace e2e {
 
@@ -51,6 +52,25 @@ ulmix::Status GameSession::xdotool(std::vector<std::string> args) const {
   if (!result) return std::unexpected(result.error());
   if (result->ExitStatus != 0) return ulmix::Fail("xdotool failed: " + result->Stderr);
   return {};
+}
+
+std::optional<ulmix::Image> GameSession::screenshotWhen(
+    const std::function<bool(const ulmix::Image&)>& ready, std::chrono::milliseconds timeout) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  do {
+    auto shot = desktop_->Screenshot();
+    if (shot && ready(*shot)) return std::move(*shot);
+    std::this_thread::sleep_for(100ms);
+  } while (std::chrono::steady_clock::now() < deadline);
+  return std::nullopt;
+}
+
+std::optional<ulmix::Image> GameSession::waitForScreen(
+    const std::function<bool(const ulmix::Image&)>& is, const char* what,
+    std::chrono::milliseconds timeout) {
+  std::optional<ulmix::Image> shot = screenshotWhen(is, timeout);
+  if (!shot) ADD_FAILURE() << "never saw " << what << "\n" << game_->Stderr();
+  return shot;
 }
 
 int GameSession::waitForExit() {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,6 +42,17 @@ class GameSession : public testing::Test {
 
   // Runs xdotool against this X server.
   ulmix::Status xdotool(std::vector<std::string> args) const;
+
+  // Screenshots until one satisfies `ready` and returns it; none when the timeout passes
+  // first.
+  std::optional<ulmix::Image> screenshotWhen(const std::function<bool(const ulmix::Image&)>& ready,
+                                             std::chrono::milliseconds timeout);
+
+  // screenshotWhen that fails the test, naming `what` and showing the game's log, when the
+  // screen does not come.
+  std::optional<ulmix::Image> waitForScreen(
+      const std::function<bool(const ulmix::Image&)>& is, const char* what,
+      std::chrono::milliseconds timeout = std::chrono::seconds(20));
 
   // Waits for the game to end: its exit status, -1 when it did not end in time.
   int waitForExit();

@@ -1,21 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <functional>
 #include <optional>
-#include <string>
-#include <thread>
 
 #include "geom/point.h"
 #include "tests/e2e/game_session.h"
+#include "tests/e2e/screen.h"
 #include "ulmix/image.h"
 
 namespace e2e {
 namespace {
 
 using namespace std::chrono_literals;
-
-constexpr int windowX = 100, windowY = 80;
 
 // The level screen at the window's 1024 x 768: tiles of 63 pixels, 55 apart in a row and
 // 47 from row to row, the first row's top at 53.25, even rows half a tile to the right.
@@ -24,11 +20,6 @@ float tileLeft(int x, int y) {
 }
 float tileTop(int y) {
   return 53.25f + 47.0f * static_cast<float>(y);
-}
-
-// Any shade of the field's orange: the lit tops, the base and the dark faces alike.
-bool isOrange(ulmix::Color c) {
-  return c.R > 150 && c.R > c.G + 40 && c.G > c.B + 20;
 }
 
 bool isBackground(ulmix::Color c) {
@@ -43,10 +34,9 @@ class LevelScreen : public GameSession {
     storeWindowLocation(windowX, windowY);
     ASSERT_NO_FATAL_FAILURE(startGame(displayEnv()));
     // The menu's first frame, then Play, which the menu starts on.
-    auto menu = desktop_->WaitForColor(windowX + 4, windowY + 764,
-                                       ulmix::Color{0x49, 0x49, 0x49, 255}, 20s);
+    auto menu = desktop_->WaitForColor(windowX + 4, windowY + 764, background, 20s);
     ASSERT_TRUE(menu.has_value()) << menu.error().message;
-    ASSERT_TRUE(desktop_->Keys(window_, "Return").has_value());
+    ASSERT_NO_FATAL_FAILURE(keys("Return"));
   }
 
   void TearDown() override {
@@ -61,18 +51,6 @@ class LevelScreen : public GameSession {
   }
 
  protected:
-  // Screenshots until one satisfies `ready`.
-  std::optional<ulmix::Image> screenshotWhen(const std::function<bool(const ulmix::Image&)>& ready,
-                                             std::chrono::milliseconds timeout) {
-    const auto end = std::chrono::steady_clock::now() + timeout;
-    do {
-      auto shot = desktop_->Screenshot();
-      if (shot && ready(*shot)) return std::move(*shot);
-      std::this_thread::sleep_for(100ms);
-    } while (std::chrono::steady_clock::now() < end);
-    return std::nullopt;
-  }
-
   // The level is on screen once the tile right of the gnome's shows the field's colour.
   std::optional<ulmix::Image> levelShown() {
     return screenshotWhen(

@@ -5,8 +5,6 @@
 
 #include <chrono>
 #include <filesystem>
-#include <functional>
-#include <optional>
 #include <regex>
 #include <string>
 #include <thread>
@@ -15,6 +13,7 @@
 #include "tests/e2e/game_session.h"
 #include "tests/e2e/process.h"
 #include "tests/e2e/scratch.h"
+#include "tests/e2e/screen.h"
 #include "ulmix/image_decode.h"
 
 namespace e2e {
@@ -23,42 +22,9 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-constexpr int windowX = 100, windowY = 80, windowW = 1024, windowH = 768;
-
-const ulmix::Color text{0xEF, 0xEF, 0xEF, 255};
-const ulmix::Color primary{0xFF, 0x98, 0x49, 255};
-const ulmix::Color secondary{0x49, 0x9B, 0xFF, 255};
-
-int countIn(const ulmix::Image& shot, int top, int bottom,
-            const std::function<bool(ulmix::Color)>& match) {
-  int n = 0;
-  for (int y = top; y < bottom; ++y) {
-    for (int x = 0; x < windowW; ++x) {
-      if (match(shot.ColorAt(windowX + x, windowY + y))) ++n;
-    }
-  }
-  return n;
-}
-std::function<bool(ulmix::Color)> exactly(ulmix::Color c) {
-  return [c](ulmix::Color seen) { return seen == c; };
-}
-
-// The title in the upper half and the chosen entry lit below it.
-bool isMainMenu(const ulmix::Image& shot) {
-  return countIn(shot, 0, windowH / 2, exactly(text)) > 200 &&
-         countIn(shot, windowH / 2, windowH, exactly(primary)) > 50;
-}
 // The orange field with the stars' yellow on it.
 bool isLevelWithStars(const ulmix::Image& shot) {
-  const int orange = countIn(shot, 0, windowH, [](ulmix::Color c) {
-    return c.R > 150 && c.R > c.G + 40 && c.G > c.B + 20;
-  });
-  const int yellow =
-      countIn(shot, 0, windowH, [](ulmix::Color c) { return c.R > 200 && c.G > 180 && c.B < 120; });
-  return orange > 50000 && yellow > 200;
-}
-bool isCreditsWithALitLink(const ulmix::Image& shot) {
-  return countIn(shot, 0, windowH, exactly(secondary)) > 50;
+  return countInWindow(shot, isOrange) > 50000 && countInWindow(shot, isYellow) > 200;
 }
 
 ulmix::Result<ulmix::Image> decodeFile(const fs::path& path) {
@@ -103,17 +69,6 @@ class ResourceFaults : public GameSession {
     // The pointer waits outside the window, where it lights no menu entry.
     ASSERT_TRUE(xdotool({"mousemove", "0", "0"}).has_value());
     ASSERT_TRUE(waitForScreen(isMainMenu, "the main menu"));
-  }
-
-  bool waitForScreen(const std::function<bool(const ulmix::Image&)>& is, const char* what,
-                     std::chrono::seconds timeout = 20s) {
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    do {
-      if (auto shot = desktop_->Screenshot(); shot && is(*shot)) return true;
-      std::this_thread::sleep_for(100ms);
-    } while (std::chrono::steady_clock::now() < deadline);
-    ADD_FAILURE() << "never saw " << what << "\n" << game_->Stderr();
-    return false;
   }
 
   // Escape on the menu ends the game.
@@ -217,7 +172,7 @@ TEST_F(ResourceFaults, ALinkWithoutABrowserIsLoggedAndTheGameGoesOn) {
   const auto deadline = std::chrono::steady_clock::now() + 60s;
   bool seen = false;
   while (!seen && std::chrono::steady_clock::now() < deadline) {
-    ASSERT_TRUE(waitForScreen(isCreditsWithALitLink, "a lit link line", 40s));
+    ASSERT_TRUE(waitForScreen(showsALitLink, "a lit link line", 40s));
     ASSERT_TRUE(xdotool({"click", "1"}).has_value());
     for (int i = 0; i < 30 && !seen; ++i) {
       std::this_thread::sleep_for(100ms);

@@ -4,7 +4,6 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <optional>
 #include <regex>
 #include <sstream>
@@ -15,61 +14,29 @@
 #include "tests/e2e/game_session.h"
 #include "tests/e2e/process.h"
 #include "tests/e2e/scratch.h"
+#include "tests/e2e/screen.h"
 
 namespace e2e {
 namespace {
 
 using namespace std::chrono_literals;
 
-constexpr int windowX = 100, windowY = 80, windowW = 1024, windowH = 768;
-
-const ulmix::Color background{0x49, 0x49, 0x49, 255};
-const ulmix::Color text{0xEF, 0xEF, 0xEF, 255};
-const ulmix::Color primary{0xFF, 0x98, 0x49, 255};
-const ulmix::Color secondary{0x49, 0x9B, 0xFF, 255};
-
-// Pixels of the window (window coordinates) in the rectangle that satisfy `match`.
-int countIn(const ulmix::Image& shot, int left, int top, int right, int bottom,
-            const std::function<bool(ulmix::Color)>& match) {
-  int n = 0;
-  for (int y = top; y < bottom; ++y) {
-    for (int x = left; x < right; ++x) {
-      if (match(shot.ColorAt(windowX + x, windowY + y))) ++n;
-    }
-  }
-  return n;
-}
-int countInWindow(const ulmix::Image& shot, const std::function<bool(ulmix::Color)>& match) {
-  return countIn(shot, 0, 0, windowW, windowH, match);
-}
-std::function<bool(ulmix::Color)> exactly(ulmix::Color c) {
-  return [c](ulmix::Color seen) { return seen == c; };
-}
 bool notBackground(ulmix::Color c) {
   return c != background;
 }
-// The star of the info screen's legend is yellow; nothing else the game shows is.
-bool yellow(ulmix::Color c) {
-  return c.R > 200 && c.G > 180 && c.B < 120;
-}
 
-// The screen a screenshot shows, told apart by what only that screen draws.
-bool isMainMenu(const ulmix::Image& shot) {
-  // The title in the Text colour in the upper half, "Play" lit in Primary below it.
-  return countIn(shot, 0, 0, windowW, windowH / 2, exactly(text)) > 200 &&
-         countIn(shot, 0, windowH / 2, windowW, windowH, exactly(primary)) > 50;
-}
+// The screen a screenshot shows, told apart by what only that screen draws (the main menu
+// by isMainMenu).
 bool isInfo(const ulmix::Image& shot) {
-  return countInWindow(shot, yellow) > 100 && countInWindow(shot, exactly(primary)) == 0;
+  // The star of the legend, and no entry lit.
+  return countInWindow(shot, isYellow) > 100 && countInWindow(shot, exactly(primary)) == 0;
 }
 bool isFreshCredits(const ulmix::Image& shot) {
   // Right after opening the lines are still below the window's upper half.
   return countIn(shot, 0, 0, windowW, windowH / 2, notBackground) == 0;
 }
 bool isLevel(const ulmix::Image& shot) {
-  return countInWindow(shot, [](ulmix::Color c) {
-           return c.R > 150 && c.R > c.G + 40 && c.G > c.B + 20;
-         }) > 50000;
+  return countInWindow(shot, isOrange) > 50000;
 }
 
 // The game on its own X server, its window at (100, 80), run from a scratch folder with
@@ -82,7 +49,9 @@ class Screens : public GameSession {
     writeBrowserStub();
 
     ASSERT_NO_FATAL_FAILURE(startGame(gameEnv()));
-    ASSERT_TRUE(waitForScreen(isMainMenu, "the main menu"));
+    auto menu = waitForScreen(isMainMenu, "the main menu");
+    ASSERT_TRUE(menu.has_value());
+    menu_ = std::move(*menu);
   }
 
   Environment gameEnv() const {
@@ -106,22 +75,6 @@ class Screens : public GameSession {
     ASSERT_TRUE(moved.has_value()) << moved.error().message;
   }
 
-  // Screenshots until one satisfies `is`; the last one is kept in shot_.
-  bool waitForScreen(const std::function<bool(const ulmix::Image&)>& is, const char* what,
-                     std::chrono::seconds timeout = 20s) {
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    do {
-      auto shot = desktop_->Screenshot();
-      if (shot) {
-        shot_ = std::move(*shot);
-        if (is(shot_)) return true;
-      }
-      std::this_thread::sleep_for(100ms);
-    } while (std::chrono::steady_clock::now() < deadline);
-    ADD_FAILURE() << "never saw " << what;
-    return false;
-  }
-
   // The children of the game that have ended and were not reaped.
   int zombieChildren() const {
     int zombies = 0;
@@ -139,12 +92,12 @@ class Screens : public GameSession {
     return zombies;
   }
 
-  ulmix::Image shot_;
+  ulmix::Image menu_;  // the main menu's first screenshot
 };
 
 TEST_F(Screens, TheMenuAppearsOverTheBackgroundAndEscapeEndsTheGame) {
-  EXPECT_EQ(shot_.ColorAt(windowX + 4, windowY + 4), background);
-  EXPECT_EQ(shot_.ColorAt(windowX + windowW - 4, windowY + windowH - 4), background);
+  EXPECT_EQ(menu_.ColorAt(windowX + 4, windowY + 4), background);
+  EXPECT_EQ(menu_.ColorAt(windowX + windowW - 4, windowY + windowH - 4), background);
   keys("Escape");
   EXPECT_EQ(waitForExit(), 0) << game_->Stderr();
 }
@@ -178,7 +131,7 @@ TEST_F(Screens, F3ShowsTheFrameRateAtTheTopRight) {
   const auto topRight = [](const ulmix::Image& shot) {
     return countIn(shot, windowW - 160, 0, windowW, 24, notBackground);
   };
-  EXPECT_EQ(topRight(shot_), 0);
+  EXPECT_EQ(topRight(menu_), 0);
   keys("F3");
   EXPECT_TRUE(waitForScreen([&](const ulmix::Image& shot) { return topRight(shot) > 20; },
                             "the frame-rate counter"));
@@ -195,9 +148,7 @@ TEST_F(Screens, AClickOnALinkOpensItsAddressOnce) {
   keys("Down Return");
   ASSERT_TRUE(waitForScreen(isFreshCredits, "the credits"));
   mouseTo(windowW / 2, windowH - 12);
-  ASSERT_TRUE(waitForScreen(
-      [](const ulmix::Image& shot) { return countInWindow(shot, exactly(secondary)) > 50; },
-      "a lit link line", 40s));
+  ASSERT_TRUE(waitForScreen(showsALitLink, "a lit link line", 40s));
   ASSERT_TRUE(xdotool({"click", "1"}).has_value());
 
   const auto deadline = std::chrono::steady_clock::now() + 10s;

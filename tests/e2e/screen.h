@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+
+#include "ulmix/color.h"
+#include "ulmix/image.h"
+
+namespace e2e {
+
+// Where the fixtures that read the game's screens put its window, and the window's size.
+inline constexpr int windowX = 100, windowY = 80, windowW = 1024, windowH = 768;
+
+// The game's palette as screenshots show it.
+inline constexpr ulmix::Color background{0x49, 0x49, 0x49, 255};
+inline constexpr ulmix::Color text{0xEF, 0xEF, 0xEF, 255};
+inline constexpr ulmix::Color primary{0xFF, 0x98, 0x49, 255};
+inline constexpr ulmix::Color secondary{0x49, 0x9B, 0xFF, 255};
+
+using ColorMatch = std::function<bool(ulmix::Color)>;
+
+// Any shade of the field's orange: the lit tops, the base and the dark faces alike.
+bool isOrange(ulmix::Color c);
+// The stars' yellow; nothing else the game shows is yellow.
+bool isYellow(ulmix::Color c);
+ColorMatch exactly(ulmix::Color c);
+
+// Pixels of the window (window coordinates) in the rectangle that satisfy `match`.
+int countIn(const ulmix::Image& shot, int left, int top, int right, int bottom,
+            const ColorMatch& match);
+int countInWindow(const ulmix::Image& shot, const ColorMatch& match);
+
+// The title in the Text colour in the upper half, the chosen entry lit in Primary below it.
+bool isMainMenu(const ulmix::Image& shot);
+// A line of the credits lit in Secondary under the pointer.
+bool showsALitLink(const ulmix::Image& shot);
+
+}  // namespace e2e
