@@ -39,12 +39,6 @@ void MenuButton::InvokeClick(Context& ctx) {
   if (Click) Click(ctx);
 }
 
-bool MenuButton::Handle(Context& ctx, const Event& event) {
-  if (HandleNotify(ctx, event, *this)) return true;
-  if (IsOver()) Over = true;
-  return false;
-}
-
 void MenuButton::Render(Context& ctx) {
   ulmix::ui::Font* font = ActualFont(ctx);
   if (font == nullptr) return;
@@ -85,10 +79,6 @@ bool Menu::Handle(Context& ctx, const Event& event) {
   } else if (dynamic_cast<const ulmix::ui::MouseMoveEvent*>(&event) != nullptr) {
     followMouse();
   }
-  // A button still under the mouse highlights itself on any event it sees (a key
-  // release, a right press, a refresh); the menu puts the highlight back on the active
-  // button after every event, so that exactly one is lit.
-  updateActiveButton(active_);
   return false;
 }
 

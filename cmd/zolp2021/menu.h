@@ -21,7 +21,8 @@ std::shared_ptr<ulmix::ui::Paragraph> paragraphOpts(const std::string& text,
                                                     ulmix::ui::HorizontalAlignment alignment);
 
 // A text button of a Menu: its text centred in the palette's Primary colour while it is
-// the menu's active button, else in the Text colour.
+// the menu's active button, else in the Text colour. A left press over the button clicks
+// it (on the press, not the release) and is handled.
 class MenuButton final : public ulmix::ui::Label {
  public:
   using ClickFn = std::function<void(ulmix::ui::Context& ctx)>;
@@ -33,8 +34,6 @@ class MenuButton final : public ulmix::ui::Label {
 
   void InvokeClick(ulmix::ui::Context& ctx);
 
-  // A left press over the button clicks it (on the press, not the release) and is handled.
-  bool Handle(ulmix::ui::Context& ctx, const ulmix::ui::Event& event) override;
   void Render(ulmix::ui::Context& ctx) override;
 };
 
