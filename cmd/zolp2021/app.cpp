@@ -1,7 +1,6 @@
 #include "cmd/zolp2021/app.h"
 
 #include <array>
-#include <cstdint>
 #include <string>
 #include <utility>
 

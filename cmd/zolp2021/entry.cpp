@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <memory>
-#include <optional>
 
 #include "cmd/zolp2021/app.h"
 #include "cmd/zolp2021/flags.h"

@@ -10,7 +10,6 @@
 #include "cmd/zolp2021/screen_fixture_test.h"
 #include "ulmix/image.h"
 #include "ulmix/ui/fonts.h"
-#include "ulmix/ui/paragraph.h"
 #include "ulmix/ui/texture.h"
 #include "ulmix/ui/textures.h"
 
