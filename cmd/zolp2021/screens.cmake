@@ -21,12 +21,5 @@ list(APPEND HEXALOO_APP_TESTS
   ${CMAKE_CURRENT_LIST_DIR}/main_menu_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/menu_test.cpp
 )
-
-# The screens are tested against the recording renderer. The test target is made after
-# this list is read, hence the deferred call.
-function(hexaloo_screens_test_libs)
-  if(TARGET hexaloo_test)
-    target_link_libraries(hexaloo_test PRIVATE ulmix_ui_testing)
-  endif()
-endfunction()
-cmake_language(DEFER CALL hexaloo_screens_test_libs)
+# The screens are tested against the recording renderer.
+list(APPEND HEXALOO_APP_TEST_LIBS ulmix_ui_testing)
