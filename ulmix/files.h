@@ -5,7 +5,6 @@
 #include <istream>
 #include <ostream>
 #include <string>
-#include <utility>
 
 #include "ulmix/error.h"
 
