@@ -13,7 +13,6 @@ namespace ulmix::ui {
 
 context::context(ui::Renderer& renderer, ui::Style& style, ControlPtr root)
     : renderer_(renderer),
-      view_(root),
       tooltip_(std::make_shared<ui::Tooltip>()),
       overlays_(NewOverlays(root)),
       fonts_(NewFonts(renderer)),

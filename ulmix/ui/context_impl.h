@@ -56,7 +56,6 @@ class context final : public Context, public EventTarget {
   std::atomic<bool> animate_{false};
   QuitSignal quit_;
   ui::Renderer& renderer_;
-  ControlPtr view_;
   KeyModifier modifiers_ = KeyModifierNone;
   geom::PointF32 mouse_{0, 0};
   std::shared_ptr<ui::Tooltip> tooltip_;
