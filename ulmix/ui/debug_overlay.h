@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "ulmix/ui/control.h"
-#include "ulmix/ui/overlay.h"
+#include "ulmix/ui/overlays.h"
 
 namespace ulmix::ui {
 
@@ -24,7 +24,7 @@ std::unique_ptr<controlNode> createHoverNodes(geom::PointF32 point, const Contro
 // The inspection overlay: names the controls under the pointer, white on black, from the
 // outermost to the innermost, and outlines the innermost in red and its parent in blue. It
 // draws the labels with the font "debug".
-class debugOverlay : public ControlBase, public Overlay {
+class debugOverlay : public OverlayBase {
  public:
   explicit debugOverlay(ControlPtr root);
 
@@ -32,8 +32,6 @@ class debugOverlay : public ControlBase, public Overlay {
   // it. Never handles an event.
   bool Handle(Context& ctx, const Event& event) override;
   void Render(Context& ctx) override;
-  void Hidden() override {}
-  void Shown() override {}
 
   // The controls under the pointer at the last mouse move; null when there are none.
   const controlNode* HoverNodes() const { return hoverNodes_.get(); }
