@@ -45,9 +45,8 @@ std::vector<std::string> Paragraph::splitInLines(Context& ctx, float width) cons
 }
 
 geom::PointF32 Paragraph::DesiredSize(Context& ctx, geom::PointF32 size) {
-  width_ = size.X;
   const std::string font_name = FontName(ctx);
-  if (desiredKey_.Matches(font_name, Text, width_)) {
+  if (desiredKey_.Matches(font_name, Text, size.X)) {
     return desired_;
   }
   // Not cached without a font, so that a font registered later is measured.
@@ -56,9 +55,9 @@ geom::PointF32 Paragraph::DesiredSize(Context& ctx, geom::PointF32 size) {
     return {0, 0};
   }
   const Sides padding = ActualTextPadding(ctx);
-  const auto count = splitInLines(ctx, width_ - padding.Left - padding.Right).size();
-  desired_ = {width_, padding.Top + static_cast<float>(count) * font->Height() + padding.Bottom};
-  desiredKey_.Set(font_name, Text, width_);
+  const auto count = splitInLines(ctx, size.X - padding.Left - padding.Right).size();
+  desired_ = {size.X, padding.Top + static_cast<float>(count) * font->Height() + padding.Bottom};
+  desiredKey_.Set(font_name, Text, size.X);
   return desired_;
 }
 

@@ -28,7 +28,6 @@ class Paragraph : public Label {
   std::vector<std::string> splitInLines(Context& ctx, float width) const;
 
  private:
-  float width_ = 0;
   std::vector<std::string> lines_;
   textMeasureKey linesKey_;
 };
