@@ -35,10 +35,8 @@ bool runPass(context& ctx, bool wait) {
   if (ctx.HasQuit()) {
     return false;
   }
-  const geom::Point size = ctx.Renderer().Size();
-  const geom::RectangleF32 window =
-      geom::RectF32(0, 0, static_cast<float>(size.X), static_cast<float>(size.Y));
-  ctx.Overlays().Arrange(ctx, window, {0, 0}, nullptr);
+  const geom::PointF32 size = ctx.Renderer().Size().ToF32();
+  ctx.Overlays().Arrange(ctx, geom::RectF32(0, 0, size.X, size.Y), {0, 0}, nullptr);
   ctx.Overlays().Render(ctx);
   if (ctx.HasQuit()) {
     return false;
