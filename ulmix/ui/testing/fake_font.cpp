@@ -5,14 +5,18 @@
 #include "ulmix/ui/testing/recording_renderer.h"
 
 namespace ulmix::ui::testing {
+namespace {
 
-int CodePoints(const std::string& text) {
+// The number of code points of a UTF-8 text (bytes that do not continue a sequence).
+int codePoints(const std::string& text) {
   int count = 0;
   for (unsigned char byte : text) {
     if ((byte & 0xC0) != 0x80) ++count;
   }
   return count;
 }
+
+}  // namespace
 
 FakeFont::FakeFont(std::string name, int size, float advance, float height,
                    std::shared_ptr<Ledger> ledger, float kerning)
@@ -24,7 +28,6 @@ FakeFont::FakeFont(std::string name, int size, float advance, float height,
       ledger_(std::move(ledger)) {}
 
 Status FakeFont::Destroy() {
-  destroyed_ = true;
   if (ledger_) ledger_->DestroyedFonts.push_back(name_);
   return {};
 }
@@ -34,7 +37,7 @@ geom::RectangleF32 FakeFont::Measure(const std::string& text) const {
 }
 
 float FakeFont::WidthOf(const std::string& text) const {
-  const int count = CodePoints(text);
+  const int count = codePoints(text);
   if (count == 0) return 0;
   return advance_ * static_cast<float>(count) - kerning_ * static_cast<float>(count - 1);
 }

@@ -25,8 +25,6 @@ class FakeFont final : public ui::Font {
   // The resource name and point size the font was opened with.
   const std::string& Name() const { return name_; }
   int Size() const { return size_; }
-  float Advance() const { return advance_; }
-  bool IsDestroyed() const { return destroyed_; }
 
  private:
   std::string name_;
@@ -34,11 +32,7 @@ class FakeFont final : public ui::Font {
   float advance_;
   float height_;
   float kerning_;
-  bool destroyed_ = false;
   std::shared_ptr<Ledger> ledger_;
 };
-
-// The number of code points of a UTF-8 text (bytes that do not continue a sequence).
-int CodePoints(const std::string& text);
 
 }  // namespace ulmix::ui::testing

@@ -121,7 +121,6 @@ ui::Texture& RecordingRenderer::DefaultTarget() {
 }
 
 Status RecordingRenderer::Destroy() {
-  destroyed_ = true;
   (void)resources_->Destroy();
   resources_ = std::make_unique<NoResources>();
   return {};
@@ -174,7 +173,7 @@ std::optional<RecordingRenderer::Queued> RecordingRenderer::take(bool wait) {
 void RecordingRenderer::deliver(const Queued& entry, EventTarget& target) {
   cursor_ = MouseCursorDefault;
   if (entry.refresh) {
-    target.Handle(RefreshEvent(stamp_));
+    target.Handle(RefreshEvent(Stamp()));
   } else if (entry.event) {
     target.Handle(*entry.event);
   }
@@ -221,15 +220,10 @@ void RecordingRenderer::RenderToDisplay() {
 
 void RecordingRenderer::Resize(int width, int height) {
   size_ = geom::Point{width, height};
-  resized_ = size_;
 }
 
 ui::Resources& RecordingRenderer::Resources() {
   return *resources_;
-}
-
-void RecordingRenderer::SetIcon(ImageSource& source) {
-  hasIcon_ = source.CreateImage().has_value();
 }
 
 void RecordingRenderer::SetMouseCursor(MouseCursor cursor) {

@@ -49,7 +49,6 @@ class RecordingRenderer final : public ui::Renderer {
 
   // The window's drawing size (Size(), DefaultTarget()); 1024 x 768 at first.
   void SetSize(geom::Point size) { size_ = size; }
-  void SetStamp(double seconds) { stamp_ = seconds; }
   // The metrics of the fonts created from now on (see FakeFont).
   void SetGlyphMetrics(float advance, float height, float kerning = 0);
   // CreateFontPath(path, ...) fails with `message` from now on.
@@ -85,9 +84,6 @@ class RecordingRenderer final : public ui::Renderer {
   int PushEventsCalls() const { return pushEventsCalls_; }
   int RefreshCalls() const;
   MouseCursor Cursor() const { return cursor_; }
-  bool IsDestroyed() const { return destroyed_; }
-  // The size of the last Resize call.
-  std::optional<geom::Point> ResizedTo() const { return resized_; }
 
   // --- Renderer ---
 
@@ -116,11 +112,12 @@ class RecordingRenderer final : public ui::Renderer {
   void RenderToDisplay() override;
   void Resize(int width, int height) override;
   ui::Resources& Resources() override;
-  void SetIcon(ImageSource& source) override;
+  void SetIcon(ImageSource&) override {}
   void SetMouseCursor(MouseCursor cursor) override;
   void SetResourceProvider(std::unique_ptr<ui::Resources> resources) override;
   geom::Point Size() override { return size_; }
-  double Stamp() override { return stamp_; }
+  // The clock stands still at 0; refreshes are stamped with it.
+  double Stamp() override { return 0; }
   ui::Texture& Target() override;
   void Text(ui::Font& font, geom::PointF32 topLeft, ulmix::Color color,
             const std::string& text) override;
@@ -129,9 +126,6 @@ class RecordingRenderer final : public ui::Renderer {
   Result<std::unique_ptr<ui::Texture>> TextTexture(ui::Font& font, ulmix::Color color,
                                                    const std::string& text) override;
   std::uintptr_t WindowHandle() override { return 0; }
-
-  // Whether the icon was set from an image that could be made.
-  bool HasIcon() const { return hasIcon_; }
 
  private:
   class WindowTexture;
@@ -153,7 +147,6 @@ class RecordingRenderer final : public ui::Renderer {
   std::vector<DrawCall> calls_;
   std::shared_ptr<Ledger> ledger_ = std::make_shared<Ledger>();
   geom::Point size_{1024, 768};
-  double stamp_ = 0;
   float glyphAdvance_ = 8;
   float glyphHeight_ = 16;
   float glyphKerning_ = 0;
@@ -164,9 +157,6 @@ class RecordingRenderer final : public ui::Renderer {
   std::unique_ptr<WindowTexture> window_;
   ui::Texture* target_ = nullptr;
   MouseCursor cursor_ = MouseCursorDefault;
-  bool hasIcon_ = false;
-  bool destroyed_ = false;
-  std::optional<geom::Point> resized_;
   std::function<void(int call)> script_;
   int pushEventsCalls_ = 0;
 

@@ -16,7 +16,6 @@ RecordingTexture::RecordingTexture(int width, int height, Origin origin,
       ledger_(std::move(ledger)) {}
 
 Status RecordingTexture::Destroy() {
-  destroyed_ = true;
   if (ledger_) ledger_->DestroyedTextures.push_back(Id());
   return {};
 }

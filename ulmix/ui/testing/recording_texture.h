@@ -38,14 +38,12 @@ class RecordingTexture final : public ui::Texture {
   ImageSource* AsImageSource() override { return source_.get(); }
 
   const Origin& Made() const { return origin_; }
-  bool IsDestroyed() const { return destroyed_; }
 
  private:
   int width_;
   int height_;
   Origin origin_;
   std::shared_ptr<ImageSource> source_;
-  bool destroyed_ = false;
   std::shared_ptr<Ledger> ledger_;
 };
 
