@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <any>
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <memory>

@@ -7,8 +7,6 @@
 #include <thread>
 #include <vector>
 
-#include "ulmix/ui/image_source_go.h"
-
 namespace ulmix::ui::testing {
 namespace {
 
