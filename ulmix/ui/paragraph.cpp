@@ -5,6 +5,7 @@
 #include "ulmix/ui/context.h"
 #include "ulmix/ui/font.h"
 #include "ulmix/ui/fonts.h"
+#include "ulmix/ui/renderer.h"
 #include "ulmix/ui/text_fit.h"
 
 namespace ulmix::ui {
@@ -85,8 +86,9 @@ void Paragraph::Render(Context& ctx) {
     x = inset.Max.X;
   }
   float y = inset.Min.Y;
+  Renderer& renderer = ctx.Renderer();
   for (const std::string& line : lines_) {
-    ctx.Fonts().TextAlign(font_name, {x, y}, color, line, TextAlignment);
+    renderer.TextAlign(*font, {x, y}, color, line, TextAlignment);
     y += line_height;
   }
 }

@@ -33,8 +33,7 @@ void Tooltip::Render(Context& ctx) {
   if (Text.empty()) {
     return;
   }
-  const std::string font_name = FontName(ctx);
-  ui::Font* font = ctx.Fonts().Font(font_name);
+  ui::Font* font = ctx.Fonts().Font(FontName(ctx));
   if (font == nullptr) {
     return;
   }
@@ -50,9 +49,10 @@ void Tooltip::Render(Context& ctx) {
   const float y = boxStart(pointer.Y, height, bounds_.Max.Y);
   const geom::RectangleF32 box = geom::RectF32(x, y, x + width, y + height);
 
-  ctx.Renderer().FillRectangle(box, kBoxFill);
-  ctx.Renderer().Rectangle(box, kBoxOutline, 1);
-  ctx.Fonts().Text(font_name, {x + kTextInsetX, y + kTextInsetY}, kText, Text);
+  Renderer& renderer = ctx.Renderer();
+  renderer.FillRectangle(box, kBoxFill);
+  renderer.Rectangle(box, kBoxOutline, 1);
+  renderer.Text(*font, {x + kTextInsetX, y + kTextInsetY}, kText, Text);
 }
 
 }  // namespace ulmix::ui
