@@ -1,5 +1,6 @@
 #include "zolp2021/lab_color.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -64,7 +65,7 @@ Lab LabFromLch(Lch lch) {
 
 ColorF ShiftLuminance(ColorF c, double delta) {
   Lch lch = LchFromLab(LabFromSrgb(c));
-  lch.L = Clamp(lch.L + delta, 0, 1);
+  lch.L = std::clamp(lch.L + delta, 0.0, 1.0);
   return Clamped(SrgbFromLab(LabFromLch(lch)));
 }
 

@@ -1,5 +1,6 @@
 #include "zolp2021/tile_color.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -54,14 +55,8 @@ ColorF mustHexColor(std::string_view text) {
   return *color;
 }
 
-double Clamp(double x, double min, double max) {
-  if (x < min) return min;
-  if (x > max) return max;
-  return x;
-}
-
 ColorF Clamped(ColorF c) {
-  return ColorF{Clamp(c.R, 0, 1), Clamp(c.G, 0, 1), Clamp(c.B, 0, 1)};
+  return ColorF{std::clamp(c.R, 0.0, 1.0), std::clamp(c.G, 0.0, 1.0), std::clamp(c.B, 0.0, 1.0)};
 }
 
 std::uint16_t canvasChannel(double v) {

@@ -23,8 +23,6 @@ ulmix::Result<ColorF> readHexColor(std::string_view text);
 // "invalid color".
 ColorF mustHexColor(std::string_view text);
 
-double Clamp(double x, double min, double max);
-
 // Each channel clamped to 0..1.
 ColorF Clamped(ColorF c);
 
