@@ -8,11 +8,11 @@
 
 #include "ulmix/files.h"
 #include "ulmix/image_decode.h"
-#include "ulmix/log.h"
 #include "ulmix/png_encode.h"
 #include "ulmix/ui/context.h"
 #include "ulmix/ui/resources.h"
 #include "ulmix/ui/textures.h"
+#include "zolp2021/cube_texture.h"
 
 namespace zolp2021 {
 
@@ -52,9 +52,7 @@ AnimatedTexture newAnimatedTexture(ulmix::ui::Resources& resources, ulmix::ui::T
     image = render();
     saveTextureImage(path, *image);
   }
-  auto texture = textures.CreateTextureGo(name, *image, true);
-  if (!texture) ulmix::Fatal(texture.error().message);
-  return NewSquareAnimatedTexture(**texture);
+  return NewSquareAnimatedTexture(*newNamedTexture(textures, name, *image).Texture);
 }
 
 AnimatedTexture newAnimatedTexture(ulmix::ui::Context& context, const std::string& name,
