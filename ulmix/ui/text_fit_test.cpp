@@ -19,11 +19,7 @@ TEST(FindOptimalFitTest, FindsTheLastIndexThatFits) {
       {10, 0, 0},  {10, -1, -1}, {1, 0, 0},    {0, -1, -1},
   };
   for (const FitCase& c : cases) {
-    int calls = 0;
-    const int found = findOptimalFit(c.n, [&](int i) {
-      ++calls;
-      return i <= c.last_fitting;
-    });
+    const int found = findOptimalFit(c.n, [&](int i) { return i <= c.last_fitting; });
     EXPECT_EQ(found, c.expected) << "n " << c.n << ", fitting up to " << c.last_fitting;
   }
 }
