@@ -97,11 +97,12 @@ ulmix::Image AnimatePolygon(const geom::PolygonF& polygon, std::string_view colo
 
 ulmix::Image renderMeshAnimation(std::string_view colour, int n, const FrameRenderer& render) {
   RenderContext context(kRenderSize, kRenderSize);
+  const PhongShader shader = SceneShader(colour);
   ulmix::Image strip(n * kFrameSize, kFrameSize);
   for (int i = 0; i < n; ++i) {
     context.ClearDepthBuffer(std::numeric_limits<double>::max());
     context.ClearColorBuffer(ulmix::Color{});
-    context.SetShader(SceneShader(colour));
+    context.SetShader(shader);
     render(context, i, static_cast<double>(i) / n);
     copyInto(strip, ulmix::Resample(context.ColorBuffer(), kFrameSize, kFrameSize), i * kFrameSize);
   }
