@@ -41,16 +41,10 @@ geom::RectangleF32 BitmapFont::Measure(const std::string& text) const {
   for (char32_t c : ulmix::DecodeUtf8(text)) {
     const geom::RectangleF32* rune = Rune(c);
     if (!rune) continue;
-    if (!any) {
-      any = true;
-      width = rune->Dx();
-      top = rune->Min.Y;
-      bottom = rune->Max.Y;
-      continue;
-    }
     width += rune->Dx();
-    top = std::min(top, rune->Min.Y);
-    bottom = std::max(bottom, rune->Max.Y);
+    top = any ? std::min(top, rune->Min.Y) : rune->Min.Y;
+    bottom = any ? std::max(bottom, rune->Max.Y) : rune->Max.Y;
+    any = true;
   }
   if (!any) return geom::RectangleF32{};
   return geom::RectF32(0, top, width, bottom);
