@@ -43,15 +43,14 @@ void GameSession::keys(const std::string& names) {
   ASSERT_TRUE(typed.has_value()) << typed.error().message;
 }
 
-ulmix::Status GameSession::xdotool(std::vector<std::string> args) const {
-  Command command;
-  command.Argv = {"xdotool"};
-  command.Argv.insert(command.Argv.end(), args.begin(), args.end());
-  command.Env = xvfb_->Env();
-  auto result = RunProcess(command, 10s);
-  if (!result) return std::unexpected(result.error());
-  if (result->ExitStatus != 0) return ulmix::Fail("xdotool failed: " + result->Stderr);
-  return {};
+void GameSession::mouseTo(int x, int y) {
+  auto moved = desktop_->Xdotool({"mousemove", std::to_string(x), std::to_string(y)});
+  ASSERT_TRUE(moved.has_value()) << moved.error().message;
+}
+
+void GameSession::click() {
+  auto clicked = desktop_->Xdotool({"click", "1"});
+  ASSERT_TRUE(clicked.has_value()) << clicked.error().message;
 }
 
 std::optional<ulmix::Image> GameSession::screenshotWhen(

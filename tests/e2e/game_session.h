@@ -7,7 +7,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "tests/e2e/process.h"
 #include "tests/e2e/scratch.h"
@@ -40,8 +39,10 @@ class GameSession : public testing::Test {
   // Gives the window the focus and types the keys (xdotool key names).
   void keys(const std::string& names);
 
-  // Runs xdotool against this X server.
-  ulmix::Status xdotool(std::vector<std::string> args) const;
+  // Moves the pointer to (x, y) on the screen.
+  void mouseTo(int x, int y);
+  // Clicks the left button where the pointer is.
+  void click();
 
   // Screenshots until one satisfies `ready` and returns it; none when the timeout passes
   // first.

@@ -67,7 +67,7 @@ class ResourceFaults : public GameSession {
   void start(Environment environment) {
     ASSERT_NO_FATAL_FAILURE(startGame(std::move(environment)));
     // The pointer waits outside the window, where it lights no menu entry.
-    ASSERT_TRUE(xdotool({"mousemove", "0", "0"}).has_value());
+    ASSERT_NO_FATAL_FAILURE(mouseTo(0, 0));
     ASSERT_TRUE(waitForScreen(isMainMenu, "the main menu"));
   }
 
@@ -164,16 +164,14 @@ TEST_F(ResourceFaults, ALinkWithoutABrowserIsLoggedAndTheGameGoesOn) {
   start(noBrowser);
 
   keys("Down Return");
-  ASSERT_TRUE(xdotool({"mousemove", std::to_string(windowX + windowW / 2),
-                       std::to_string(windowY + windowH - 12)})
-                  .has_value());
+  ASSERT_NO_FATAL_FAILURE(mouseTo(windowX + windowW / 2, windowY + windowH - 12));
   const std::regex logged(R"(\n\d{4}/\d\d/\d\d \d\d:\d\d:\d\d cannot open 'https://[^']+' )"
                           R"(in the browser: xdg-open is not on the PATH\n)");
   const auto deadline = std::chrono::steady_clock::now() + 60s;
   bool seen = false;
   while (!seen && std::chrono::steady_clock::now() < deadline) {
     ASSERT_TRUE(waitForScreen(showsALitLink, "a lit link line", 40s));
-    ASSERT_TRUE(xdotool({"click", "1"}).has_value());
+    ASSERT_NO_FATAL_FAILURE(click());
     for (int i = 0; i < 30 && !seen; ++i) {
       std::this_thread::sleep_for(100ms);
       seen = std::regex_search(game_->Stderr(), logged);
@@ -182,7 +180,7 @@ TEST_F(ResourceFaults, ALinkWithoutABrowserIsLoggedAndTheGameGoesOn) {
   EXPECT_TRUE(seen) << game_->Stderr();
 
   keys("Escape");
-  ASSERT_TRUE(xdotool({"mousemove", "0", "0"}).has_value());
+  ASSERT_NO_FATAL_FAILURE(mouseTo(0, 0));
   EXPECT_TRUE(waitForScreen(isMainMenu, "the main menu again"));
   EXPECT_EQ(quitFromTheMenu(), 0) << game_->Stderr();
 }

@@ -70,11 +70,6 @@ class Screens : public GameSession {
     ::chmod(stub.c_str(), 0755);
   }
 
-  void mouseTo(int x, int y) {
-    auto moved = xdotool({"mousemove", std::to_string(windowX + x), std::to_string(windowY + y)});
-    ASSERT_TRUE(moved.has_value()) << moved.error().message;
-  }
-
   // The children of the game that have ended and were not reaped.
   int zombieChildren() const {
     int zombies = 0;
@@ -147,9 +142,9 @@ TEST_F(Screens, F3ShowsTheFrameRateAtTheTopRight) {
 TEST_F(Screens, AClickOnALinkOpensItsAddressOnce) {
   keys("Down Return");
   ASSERT_TRUE(waitForScreen(isFreshCredits, "the credits"));
-  mouseTo(windowW / 2, windowH - 12);
+  ASSERT_NO_FATAL_FAILURE(mouseTo(windowX + windowW / 2, windowY + windowH - 12));
   ASSERT_TRUE(waitForScreen(showsALitLink, "a lit link line", 40s));
-  ASSERT_TRUE(xdotool({"click", "1"}).has_value());
+  ASSERT_NO_FATAL_FAILURE(click());
 
   const auto deadline = std::chrono::steady_clock::now() + 10s;
   while (!std::filesystem::exists(opened()) && std::chrono::steady_clock::now() < deadline) {

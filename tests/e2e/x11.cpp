@@ -20,7 +20,7 @@ std::string trimmed(std::string text) {
 
 }  // namespace
 
-ulmix::Result<std::string> Desktop::xdotool(std::vector<std::string> args) const {
+ulmix::Result<std::string> Desktop::Xdotool(std::vector<std::string> args) const {
   Command command;
   command.Argv = {"xdotool"};
   command.Argv.insert(command.Argv.end(), args.begin(), args.end());
@@ -47,11 +47,11 @@ ulmix::Result<std::string> Desktop::FindWindow(const std::string& name,
 }
 
 ulmix::Result<std::string> Desktop::WindowName(const std::string& window) const {
-  return xdotool({"getwindowname", window});
+  return Xdotool({"getwindowname", window});
 }
 
 ulmix::Result<WindowGeometry> Desktop::Geometry(const std::string& window) const {
-  auto shell = xdotool({"getwindowgeometry", "--shell", window});
+  auto shell = Xdotool({"getwindowgeometry", "--shell", window});
   if (!shell) return std::unexpected(shell.error());
   WindowGeometry geometry;
   std::istringstream lines(*shell);
@@ -69,18 +69,18 @@ ulmix::Result<WindowGeometry> Desktop::Geometry(const std::string& window) const
 }
 
 ulmix::Status Desktop::Move(const std::string& window, int x, int y) const {
-  auto moved = xdotool({"windowmove", "--sync", window, std::to_string(x), std::to_string(y)});
+  auto moved = Xdotool({"windowmove", "--sync", window, std::to_string(x), std::to_string(y)});
   if (!moved) return std::unexpected(moved.error());
   return {};
 }
 
 ulmix::Status Desktop::Keys(const std::string& window, const std::string& keys) const {
-  auto focused = xdotool({"windowfocus", "--sync", window});
+  auto focused = Xdotool({"windowfocus", "--sync", window});
   if (!focused) return std::unexpected(focused.error());
   std::vector<std::string> args{"key", "--delay", "50"};
   std::istringstream names(keys);
   for (std::string key; names >> key;) args.push_back(key);
-  auto typed = xdotool(args);
+  auto typed = Xdotool(args);
   if (!typed) return std::unexpected(typed.error());
   return {};
 }

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include "tests/e2e/xvfb.h"
 #include "ulmix/error.h"
@@ -33,14 +34,15 @@ class Desktop {
   ulmix::Status Close(const std::string& window) const;
   // A screenshot of the whole screen.
   ulmix::Result<ulmix::Image> Screenshot() const;
+  // Runs xdotool against the session with the arguments: what it printed, trimmed, or an
+  // error when it failed.
+  ulmix::Result<std::string> Xdotool(std::vector<std::string> args) const;
   // Screenshots until the pixel at (x, y) has the colour, for a program that has mapped
   // its window but not yet presented a frame; the error tells the colour last seen.
   ulmix::Result<ulmix::Image> WaitForColor(int x, int y, ulmix::Color color,
                                            std::chrono::milliseconds timeout) const;
 
  private:
-  ulmix::Result<std::string> xdotool(std::vector<std::string> args) const;
-
   const XvfbSession& session_;
 };
 
