@@ -58,12 +58,6 @@ class ResourceFaults : public GameSession {
     ASSERT_EQ(run->ExitStatus, 0) << run->Stderr;
   }
 
-  ProcessResult runToTheEnd() {
-    auto run = RunProcess(scratch_.Game({}, env()), 60s);
-    EXPECT_TRUE(run.has_value()) << run.error().message;
-    return run.value_or(ProcessResult{-1, "", ""});
-  }
-
   void start(Environment environment) {
     ASSERT_NO_FATAL_FAILURE(startGame(std::move(environment)));
     // The pointer waits outside the window, where it lights no menu entry.
@@ -125,7 +119,7 @@ TEST_F(ResourceFaults, AStarStripThatIsNoPNGIsRenderedWrittenAndPlayed) {
 TEST_F(ResourceFaults, ATextureListNamingAMissingImageStopsTheStart) {
   extract();
   WriteFile(resources() / "textures.txt", "dwarf: images/gnome.png\n");
-  ProcessResult run = runToTheEnd();
+  ProcessResult run = RunToTheEnd(scratch_.Game({}, env()));
   EXPECT_EQ(run.ExitStatus, 1);
   EXPECT_NE(run.Stderr.find(" cannot load resource 'dwarf'; error: "), std::string::npos)
       << run.Stderr;
@@ -143,7 +137,7 @@ TEST_F(ResourceFaults, ARemovedFontComesFromTheGameItself) {
 TEST_F(ResourceFaults, AGarbageFontStopsTheStartAndLeavesNoFontCopies) {
   extract();
   WriteFile(resources() / "fonts/vorlen.ttf", std::string(4096, '\x5a'));
-  ProcessResult run = runToTheEnd();
+  ProcessResult run = RunToTheEnd(scratch_.Game({}, env()));
   EXPECT_EQ(run.ExitStatus, 1);
   const std::size_t started = run.Stderr.find("Using SDL rendering backend\n");
   ASSERT_NE(started, std::string::npos) << run.Stderr;

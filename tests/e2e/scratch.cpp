@@ -1,7 +1,9 @@
 #include "tests/e2e/scratch.h"
 
+#include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <system_error>
@@ -32,6 +34,17 @@ Command Scratch::Game(std::vector<std::string> args, Environment base) const {
   command.Env = Env(std::move(base));
   command.WorkingDir = Work().string();
   return command;
+}
+
+Environment WithoutDisplay(Environment base) {
+  base.Unset("DISPLAY").Unset("WAYLAND_DISPLAY").Set("SDL_VIDEODRIVER", "x11");
+  return base;
+}
+
+ProcessResult RunToTheEnd(const Command& command) {
+  auto result = RunProcess(command, std::chrono::seconds(60));
+  EXPECT_TRUE(result.has_value()) << result.error().message;
+  return result.value_or(ProcessResult{-1, "", ""});
 }
 
 std::string ReadFile(const std::filesystem::path& path) {

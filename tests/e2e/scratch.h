@@ -34,6 +34,13 @@ class Scratch {
   std::filesystem::path root_;
 };
 
+// The environment without a display: the game cannot open its window.
+Environment WithoutDisplay(Environment base = Environment::Inherited());
+
+// Runs the command to its end; one that cannot start or outlives a minute fails the test
+// and reads as exit status -1.
+ProcessResult RunToTheEnd(const Command& command);
+
 std::string ReadFile(const std::filesystem::path& path);
 void WriteFile(const std::filesystem::path& path, const std::string& content);
 

@@ -28,25 +28,15 @@ using namespace std::chrono_literals;
 
 constexpr auto gameTimeout = 60s;
 
-// An environment in which no window can be opened: the game reads its settings, fails to
-// open the window and stores the settings on its way out.
-Environment withoutDisplay(const Scratch& scratch) {
-  Environment env = Environment::Inherited();
-  env.Unset("DISPLAY").Unset("WAYLAND_DISPLAY").Set("SDL_VIDEODRIVER", "x11");
-  env.Set("TMPDIR", (scratch.Home() / "tmp").string());
-  return env;
-}
-
-// The game without arguments, in the scratch folder, without a display.
+// The game without arguments, in the scratch folder, without a display and with a
+// temporary folder of its own: it reads its settings, fails to open the window and stores
+// the settings on its way out.
 Command game(const Scratch& scratch) {
-  fs::create_directories(scratch.Home() / "tmp");
-  return scratch.Game({}, withoutDisplay(scratch));
-}
-
-ProcessResult runGame(const Command& command) {
-  auto result = RunProcess(command, gameTimeout);
-  EXPECT_TRUE(result.has_value()) << result.error().message;
-  return result.value_or(ProcessResult{-1, "", ""});
+  const fs::path temporary = scratch.Home() / "tmp";
+  fs::create_directories(temporary);
+  Environment env = WithoutDisplay();
+  env.Set("TMPDIR", temporary.string());
+  return scratch.Game({}, std::move(env));
 }
 
 // Every file below the folder, as paths relative to it.
@@ -78,7 +68,7 @@ TEST(SettingsFaults, ADamagedFileStopsTheStartAndStaysByteForByte) {
     fs::last_write_time(scratch.SettingsFile(), fs::file_time_type::clock::now() - 1h);
     const auto written = fs::last_write_time(scratch.SettingsFile());
 
-    ProcessResult run = runGame(game(scratch));
+    ProcessResult run = RunToTheEnd(game(scratch));
     EXPECT_EQ(run.ExitStatus, 1) << run.Stderr;
     EXPECT_NE(run.Stderr.find(scratch.SettingsFile().string() + ": "), std::string::npos)
         << run.Stderr;
@@ -97,7 +87,7 @@ TEST(SettingsFaults, AConfigurationFolderThatCannotBeMadeStopsTheStartAndWritesN
   Command command = game(scratch);
   command.Env.Set("XDG_CONFIG_HOME", config.string());
 
-  ProcessResult run = runGame(command);
+  ProcessResult run = RunToTheEnd(command);
   EXPECT_EQ(run.ExitStatus, 1) << run.Stderr;
   // The line after the start-up line names the folder it could not make.
   const std::string firstLine = "Using SDL rendering backend\n";
@@ -224,7 +214,7 @@ TEST_F(KilledWhileStoring, TheFileIsTheOldOrTheNewOne) {
   const fs::path folder = scratch.SettingsFile().parent_path();
   const std::set<std::string> leftBehind = filesBelow(folder);
   WriteFile(scratch.SettingsFile(), before_);
-  ProcessResult run = runGame(game(scratch));
+  ProcessResult run = RunToTheEnd(game(scratch));
   EXPECT_EQ(run.ExitStatus, 1) << run.Stderr;
   EXPECT_EQ(ReadFile(scratch.SettingsFile()), after_);
   EXPECT_EQ(filesBelow(folder), leftBehind);

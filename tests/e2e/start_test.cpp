@@ -13,25 +13,9 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-constexpr auto gameTimeout = 60s;
-
-ProcessResult runGame(const Scratch& scratch, std::vector<std::string> args,
-                      Environment base = Environment::Inherited()) {
-  auto result = RunProcess(scratch.Game(std::move(args), std::move(base)), gameTimeout);
-  EXPECT_TRUE(result.has_value()) << result.error().message;
-  return result.value_or(ProcessResult{-1, "", ""});
-}
-
-// An environment in which no window can be opened.
-Environment noDisplay() {
-  Environment env = Environment::Inherited();
-  env.Unset("DISPLAY").Unset("WAYLAND_DISPLAY").Set("SDL_VIDEODRIVER", "x11");
-  return env;
-}
-
 TEST(Start, LogsTheBackendOnceWithADatedLine) {
   Scratch scratch;
-  ProcessResult run = runGame(scratch, {"-h"});
+  ProcessResult run = RunToTheEnd(scratch.Game({"-h"}));
   EXPECT_EQ(run.ExitStatus, 0);
   // "YYYY/MM/DD HH:MM:SS " before the message.
   std::size_t at = run.Stderr.find("Using SDL rendering backend");
@@ -48,7 +32,7 @@ TEST(Start, FlagsDecideTheExitStatus) {
   for (const Case& c : {Case{{"-h"}, 0}, Case{{"-help"}, 0}, Case{{"--help"}, 0},
                         Case{{"-fullscreen"}, 2}, Case{{"-extract-resources=perhaps"}, 2}}) {
     Scratch scratch;
-    ProcessResult run = runGame(scratch, c.args);
+    ProcessResult run = RunToTheEnd(scratch.Game(c.args));
     EXPECT_EQ(run.ExitStatus, c.status) << c.args[0];
     EXPECT_NE(run.Stderr.find("-extract-resources\n"), std::string::npos) << run.Stderr;
     EXPECT_NE(run.Stderr.find("extracts all resources to the current working directory"),
@@ -65,7 +49,7 @@ TEST(Start, ExtractionWritesTheBuiltInFilesAndLeavesTheSettingsAlone) {
   auto written = fs::last_write_time(scratch.SettingsFile());
 
   for (const char* flag : {"-extract-resources", "--extract-resources=true"}) {
-    ProcessResult run = runGame(scratch, {flag}, noDisplay());
+    ProcessResult run = RunToTheEnd(scratch.Game({flag}, WithoutDisplay()));
     EXPECT_EQ(run.ExitStatus, 0) << run.Stderr;
   }
   EXPECT_EQ(ReadFile(scratch.Work() / "resources/textures.txt"), "dwarf: images/dwarf.png");
@@ -80,7 +64,7 @@ TEST(Start, ExtractionWritesTheBuiltInFilesAndLeavesTheSettingsAlone) {
 TEST(Start, ExtractionOverAFileNamedResourcesFails) {
   Scratch scratch;
   WriteFile(scratch.Work() / "resources", "in the way");
-  ProcessResult run = runGame(scratch, {"-extract-resources"});
+  ProcessResult run = RunToTheEnd(scratch.Game({"-extract-resources"}));
   EXPECT_EQ(run.ExitStatus, 1);
   EXPECT_NE(run.Stderr.find("resources/"), std::string::npos) << run.Stderr;
   EXPECT_EQ(ReadFile(scratch.Work() / "resources"), "in the way");
@@ -89,7 +73,7 @@ TEST(Start, ExtractionOverAFileNamedResourcesFails) {
 TEST(Start, AnEmptySettingsFileStopsTheStartAndStaysInPlace) {
   Scratch scratch;
   WriteFile(scratch.SettingsFile(), "");
-  ProcessResult run = runGame(scratch, {}, noDisplay());
+  ProcessResult run = RunToTheEnd(scratch.Game({}, WithoutDisplay()));
   EXPECT_EQ(run.ExitStatus, 1);
   EXPECT_NE(run.Stderr.find(scratch.SettingsFile().string()), std::string::npos) << run.Stderr;
   EXPECT_TRUE(fs::exists(scratch.SettingsFile()));
@@ -115,7 +99,7 @@ TEST(Start, WithoutAWindowTheAdjustedSettingsAreStillWritten) {
        }) {
     Scratch scratch;
     if (c.stored != nullptr) WriteFile(scratch.SettingsFile(), c.stored);
-    ProcessResult run = runGame(scratch, {}, noDisplay());
+    ProcessResult run = RunToTheEnd(scratch.Game({}, WithoutDisplay()));
     EXPECT_EQ(run.ExitStatus, 1) << run.Stderr;
     EXPECT_EQ(ReadFile(scratch.SettingsFile()), c.written);
     for (const auto& entry : fs::directory_iterator(scratch.SettingsFile().parent_path())) {
