@@ -10,7 +10,6 @@ namespace {
 
 const bool installed = [] {
   ui::SetRendererFactory(std::make_unique<rendererFactory>());
-  markFactoryRegistered();
   return true;
 }();
 

@@ -13,7 +13,6 @@ namespace {
 
 // Nothing in this program refers to the registration object; it is linked all the same.
 TEST(RegistrationTest, TheBackEndIsTheUiLibrarysFactoryBeforeMainRuns) {
-  EXPECT_TRUE(FactoryRegistered());
   auto renderer = ui::NewRenderer("registration", 32, 32, {});
   ASSERT_TRUE(renderer) << renderer.error().message;
   EXPECT_NE(dynamic_cast<Renderer*>(renderer->get()), nullptr);

@@ -1,18 +1,8 @@
 #include "ulmix/sdlui/renderer_factory.h"
 
-#include <atomic>
-
 #include "ulmix/sdlui/renderer.h"
 
 namespace ulmix::sdlui {
-namespace {
-
-std::atomic<bool>& registered() {
-  static std::atomic<bool> flag{false};
-  return flag;
-}
-
-}  // namespace
 
 Result<std::unique_ptr<ui::Renderer>> rendererFactory::New(const std::string& title, int width,
                                                            int height,
@@ -26,14 +16,6 @@ Result<std::unique_ptr<ui::Renderer>> rendererFactory::New(const std::string& ti
   auto renderer = NewRenderer(title, width, height, x, y, options.Resizable, options.VSync);
   if (!renderer) return std::unexpected(renderer.error());
   return std::unique_ptr<ui::Renderer>(std::move(*renderer));
-}
-
-bool FactoryRegistered() {
-  return registered().load();
-}
-
-void markFactoryRegistered() {
-  registered().store(true);
 }
 
 }  // namespace ulmix::sdlui

@@ -16,11 +16,4 @@ class rendererFactory final : public ui::RendererFactory {
                                             ui::NewRendererOptions options) override;
 };
 
-// Whether the back end's start-up registration has installed its factory; the entry
-// checks it before it announces the back end.
-bool FactoryRegistered();
-
-// Called by the start-up registration only.
-void markFactoryRegistered();
-
 }  // namespace ulmix::sdlui
