@@ -30,6 +30,12 @@ SDL_Rect pixelRect(const geom::RectangleF32& r) {
   return SDL_Rect{std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1)};
 }
 
+// The position and the size truncated, each on its own: unlike pixelRect, the width is the
+// truncated difference of the corners.
+SDL_Rect sizedRect(const geom::RectangleF32& r) {
+  return SDL_Rect{truncate(r.Min.X), truncate(r.Min.Y), truncate(r.Dx()), truncate(r.Dy())};
+}
+
 // A surface that borrows the image's pixels: bytes R, G, B, A in memory.
 SDL_Surface* surfaceOver(const Image& image) {
   return SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.Pix.data()),
@@ -102,9 +108,7 @@ void Renderer::SetDrawColorGo(Color color) {
 
 void Renderer::FillRectangle(geom::RectangleF32 rectangle, Color color) {
   SetDrawColorGo(color);
-  SDL_Rect r{truncate(rectangle.Min.X), truncate(rectangle.Min.Y),
-             truncate(rectangle.Max.X - rectangle.Min.X),
-             truncate(rectangle.Max.Y - rectangle.Min.Y)};
+  SDL_Rect r = sizedRect(rectangle);
   SDL_RenderFillRect(renderer_, &r);
 }
 
@@ -133,8 +137,7 @@ void Renderer::Rectangle(geom::RectangleF32 rectangle, Color color, float thickn
   }
   // Each further outline lies one pixel further in.
   for (int i = 0; i < n; ++i, rectangle = rectangle.Inset(1)) {
-    SDL_Rect r{truncate(rectangle.Min.X), truncate(rectangle.Min.Y), truncate(rectangle.Dx()),
-               truncate(rectangle.Dy())};
+    SDL_Rect r = sizedRect(rectangle);
     SDL_RenderDrawRect(renderer_, &r);
   }
 }
