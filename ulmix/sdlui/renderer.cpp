@@ -184,9 +184,7 @@ void Renderer::drawTexture(ui::Texture& texture, const ui::DrawOptions& options,
 
 void Renderer::Text(ui::Font& font, geom::PointF32 topLeft, Color color, const std::string& text) {
   auto texture = TextTexture(font, color, text);
-  if (!texture) return;
-  DrawTexturePointOptions(**texture, topLeft, {});
-  (*texture)->Destroy();
+  if (texture) DrawTexturePoint(**texture, topLeft);
 }
 
 void Renderer::TextAlign(ui::Font& font, geom::PointF32 point, Color color, const std::string& text,
