@@ -22,7 +22,6 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
-#include <string>
 
 #include "cmd/zolp2021/credits.h"
 #include "cmd/zolp2021/resource_box.h"

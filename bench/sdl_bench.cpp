@@ -11,7 +11,7 @@
 
 #include "tests/support/headless_sdl.h"
 #include "ulmix/image.h"
-#include "ulmix/sdlui/renderer.h"
+#include "ulmix/ui/renderer.h"
 #include "ulmix/ui/renderer_factory.h"
 
 namespace {

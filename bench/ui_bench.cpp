@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "geom/scalar.h"
+#include "geom/rectangle.h"
 #include "ulmix/ui/context_impl.h"
 #include "ulmix/ui/fonts.h"
 #include "ulmix/ui/label.h"
