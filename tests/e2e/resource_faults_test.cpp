@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <regex>
 #include <string>
 #include <thread>
@@ -28,9 +29,8 @@ bool isLevelWithStars(const ulmix::Image& shot) {
 }
 
 ulmix::Result<ulmix::Image> decodeFile(const fs::path& path) {
-  const std::string bytes = ReadFile(path);
-  return ulmix::DecodeImage(std::span<const std::uint8_t>(
-      reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+  std::ifstream in(path, std::ios::binary);
+  return ulmix::ImageDecoder(in);
 }
 
 // The game on its own X server at (100, 80), run from a scratch folder whose temporary
