@@ -164,7 +164,7 @@ void Renderer::DrawTexturePointOptions(ui::Texture& texture, geom::PointF32 topL
 void Renderer::drawTexture(ui::Texture& texture, const ui::DrawOptions& options,
                            const std::optional<geom::RectangleF32>& destination,
                            geom::PointF32 topLeft) {
-  auto* sdl = dynamic_cast<SdlTexture*>(&texture);
+  auto* sdl = dynamic_cast<sdlui::Texture*>(&texture);
   if (sdl == nullptr) return;
   SDL_Rect source;
   if (options.Source) {
@@ -278,7 +278,7 @@ ui::Texture& Renderer::Target() {
 }
 
 void Renderer::RenderTo(ui::Texture& texture) {
-  auto* sdl = dynamic_cast<SdlTexture*>(&texture);
+  auto* sdl = dynamic_cast<sdlui::Texture*>(&texture);
   if (sdl == nullptr) {
     RenderToDisplay();
     return;

@@ -11,22 +11,10 @@
 
 namespace ulmix::sdlui {
 
-// What every texture of this back end offers besides the UI contract; the renderer draws
-// only textures that have it.
-class SdlTexture {
- public:
-  virtual ~SdlTexture() = default;
-  virtual SDL_Texture* Native() const = 0;
-  // Sets the colour modulation (red, green and blue; alpha is not used). It stays on the
-  // texture for later draws.
-  virtual void SetColor(Color color) = 0;
-  // Width and height; zeros with SDL's error when the texture cannot be queried.
-  virtual Result<SDL_Point> Size() const = 0;
-};
-
 // One SDL texture, owned unless it is a view (the current render target handed out by
-// Renderer::Target, which belongs to somebody else).
-class Texture : public ui::Texture, public SdlTexture {
+// Renderer::Target, which belongs to somebody else). The renderer draws only textures of
+// this kind.
+class Texture : public ui::Texture {
  public:
   enum class Ownership { Owned, View };
 
@@ -37,9 +25,12 @@ class Texture : public ui::Texture, public SdlTexture {
   int Height() const override;
   int Width() const override;
 
-  SDL_Texture* Native() const override { return texture_; }
-  void SetColor(Color color) override;
-  Result<SDL_Point> Size() const override;
+  SDL_Texture* Native() const { return texture_; }
+  // Sets the colour modulation (red, green and blue; alpha is not used). It stays on the
+  // texture for later draws.
+  void SetColor(Color color);
+  // Width and height; SDL's error when the texture cannot be queried.
+  Result<SDL_Point> Size() const;
 
  private:
   SDL_Texture* texture_;
