@@ -3,6 +3,8 @@
 #include <chrono>
 #include <thread>
 
+#include "tests/e2e/screen.h"
+
 namespace e2e {
 
 using namespace std::chrono_literals;
@@ -70,6 +72,20 @@ std::optional<ulmix::Image> GameSession::waitForScreen(
   std::optional<ulmix::Image> shot = screenshotWhen(is, timeout);
   if (!shot) ADD_FAILURE() << "never saw " << what << "\n" << game_->Stderr();
   return shot;
+}
+
+bool GameSession::clickLinksUntil(const std::function<bool()>& opened) {
+  mouseTo(windowX + windowW / 2, windowY + windowH - 12);
+  const auto deadline = std::chrono::steady_clock::now() + 60s;
+  while (!HasFatalFailure() && std::chrono::steady_clock::now() < deadline) {
+    if (!waitForScreen(showsALitLink, "a lit link line", 40s)) return false;
+    click();
+    for (int i = 0; i < 30; ++i) {
+      if (opened()) return true;
+      std::this_thread::sleep_for(100ms);
+    }
+  }
+  return false;
 }
 
 int GameSession::waitForExit() {

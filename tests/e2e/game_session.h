@@ -55,6 +55,12 @@ class GameSession : public testing::Test {
       const std::function<bool(const ulmix::Image&)>& is, const char* what,
       std::chrono::milliseconds timeout = std::chrono::seconds(20));
 
+  // On the credits: points just above the window's bottom edge, where the lines come in, and
+  // clicks each link line that lights up under the pointer until `opened()` holds; false
+  // when it never does within a minute. A busy machine may be slow enough for a line to
+  // scroll away before the click lands: then the pointer waits for the next one.
+  bool clickLinksUntil(const std::function<bool()>& opened);
+
   // Waits for the game to end: its exit status, -1 when it did not end in time.
   int waitForExit();
 

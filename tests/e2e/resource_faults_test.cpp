@@ -146,10 +146,7 @@ TEST_F(ResourceFaults, AGarbageFontStopsTheStartAndLeavesNoFontCopies) {
   EXPECT_TRUE(fontCopiesLeft().empty()) << fontCopiesLeft().front();
 }
 
-// The first link of the credits comes in at the bottom after some 15 seconds; the pointer
-// waits just above the bottom edge until a line under it lights up, and clicks it. A busy
-// machine may be slow enough for the line to scroll away before the click lands: then the
-// pointer waits for the next one.
+// The first link of the credits comes in at the bottom after some 15 seconds.
 TEST_F(ResourceFaults, ALinkWithoutABrowserIsLoggedAndTheGameGoesOn) {
   const fs::path emptyBin = scratch_.Home() / "bin";
   fs::create_directories(emptyBin);
@@ -158,20 +155,10 @@ TEST_F(ResourceFaults, ALinkWithoutABrowserIsLoggedAndTheGameGoesOn) {
   start(noBrowser);
 
   keys("Down Return");
-  ASSERT_NO_FATAL_FAILURE(mouseTo(windowX + windowW / 2, windowY + windowH - 12));
   const std::regex logged(R"(\n\d{4}/\d\d/\d\d \d\d:\d\d:\d\d cannot open 'https://[^']+' )"
                           R"(in the browser: xdg-open is not on the PATH\n)");
-  const auto deadline = std::chrono::steady_clock::now() + 60s;
-  bool seen = false;
-  while (!seen && std::chrono::steady_clock::now() < deadline) {
-    ASSERT_TRUE(waitForScreen(showsALitLink, "a lit link line", 40s));
-    ASSERT_NO_FATAL_FAILURE(click());
-    for (int i = 0; i < 30 && !seen; ++i) {
-      std::this_thread::sleep_for(100ms);
-      seen = std::regex_search(game_->Stderr(), logged);
-    }
-  }
-  EXPECT_TRUE(seen) << game_->Stderr();
+  EXPECT_TRUE(clickLinksUntil([&] { return std::regex_search(game_->Stderr(), logged); }))
+      << game_->Stderr();
 
   keys("Escape");
   ASSERT_NO_FATAL_FAILURE(mouseTo(0, 0));
