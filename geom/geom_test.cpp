@@ -9,22 +9,12 @@
 #include "geom/point.h"
 #include "geom/polygon.h"
 #include "geom/rectangle.h"
-#include "ulmix/log.h"
+#include "tests/support/log_capture.h"
 
 namespace geom {
 namespace {
 
-class LogCapture {
- public:
-  LogCapture() {
-    previous_ = ulmix::SetLogSink([this](std::string_view m) { lines.emplace_back(m); });
-  }
-  ~LogCapture() { ulmix::SetLogSink(std::move(previous_)); }
-  std::vector<std::string> lines;
-
- private:
-  ulmix::LogSink previous_;
-};
+using hexaloo_testing::LogCapture;
 
 PolygonF regular(int n, bool counterClockwise = true) {
   PolygonF p;

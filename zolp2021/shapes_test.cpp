@@ -6,7 +6,7 @@
 #include <numbers>
 #include <string>
 
-#include "ulmix/log.h"
+#include "tests/support/log_capture.h"
 
 namespace zolp2021 {
 namespace {
@@ -40,15 +40,7 @@ std::vector<Outline> outlines() {
 
 class ShapesTest : public testing::Test {
  protected:
-  ShapesTest() {
-    previous_ = ulmix::SetLogSink([this](std::string_view line) { log_ += line; });
-  }
-  ~ShapesTest() override { ulmix::SetLogSink(previous_); }
-
-  std::string log_;
-
- private:
-  ulmix::LogSink previous_;
+  hexaloo_testing::LogCapture log_;
 };
 
 TEST_F(ShapesTest, OutlinesRunCounterClockwiseFromTheTop) {
@@ -62,7 +54,7 @@ TEST_F(ShapesTest, OutlinesRunCounterClockwiseFromTheTop) {
     EXPECT_GT(signedArea(o.polygon), 0);
     EXPECT_EQ(o.polygon.Triangulate().size(), o.triangles);
   }
-  EXPECT_EQ(log_, "");
+  EXPECT_TRUE(log_.lines.empty());
 }
 
 TEST_F(ShapesTest, OutlineAreasAndExtents) {

@@ -7,10 +7,8 @@
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <string_view>
-#include <vector>
 
-#include "ulmix/log.h"
+#include "tests/support/log_capture.h"
 
 namespace app {
 namespace {
@@ -25,10 +23,8 @@ class BrowserWithoutOpener : public ::testing::Test {
              ("hexaloo-no-opener-" + std::to_string(::getpid()));
     std::filesystem::create_directories(empty_);
     ::setenv("PATH", empty_.c_str(), 1);
-    previous_ = ulmix::SetLogSink([this](std::string_view line) { logged_.emplace_back(line); });
   }
   void TearDown() override {
-    ulmix::SetLogSink(previous_);
     if (saved_) {
       ::setenv("PATH", saved_->c_str(), 1);
     } else {
@@ -39,15 +35,14 @@ class BrowserWithoutOpener : public ::testing::Test {
 
   std::optional<std::string> saved_;
   std::filesystem::path empty_;
-  ulmix::LogSink previous_;
-  std::vector<std::string> logged_;
+  hexaloo_testing::LogCapture log_;
 };
 
 TEST_F(BrowserWithoutOpener, LogsThatTheLinkCannotBeOpened) {
   openBrowser("https://www.libsdl.org/");
-  ASSERT_EQ(logged_.size(), 1u);
-  EXPECT_NE(logged_[0].find("https://www.libsdl.org/"), std::string::npos) << logged_[0];
-  EXPECT_NE(logged_[0].find("xdg-open"), std::string::npos) << logged_[0];
+  ASSERT_EQ(log_.lines.size(), 1u);
+  EXPECT_NE(log_.lines[0].find("https://www.libsdl.org/"), std::string::npos) << log_.lines[0];
+  EXPECT_NE(log_.lines[0].find("xdg-open"), std::string::npos) << log_.lines[0];
 }
 
 }  // namespace
