@@ -1,13 +1,14 @@
 #pragma once
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
+
+#include "ulmix/files.h"
+#include "ulmix/log.h"
 
 namespace app::testing {
 
@@ -16,8 +17,10 @@ namespace app::testing {
 class ScratchFolder {
  public:
   ScratchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "hexaloo-test-XXXXXX").string();
-    path_ = ::mkdtemp(pattern.data());
+    auto made = ulmix::NewTempDir("hexaloo-test-");
+    if (!made) ulmix::Fatal("no scratch folder: " + made.error().message);
+    folder_ = *made;
+    path_ = folder_.Path;
     previous_ = std::filesystem::current_path();
     std::filesystem::current_path(path_);
     ::setenv("XDG_CONFIG_HOME", (path_ / "config").c_str(), 1);
@@ -25,8 +28,7 @@ class ScratchFolder {
   }
   ~ScratchFolder() {
     std::filesystem::current_path(previous_);
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
+    (void)folder_.Destroy();
   }
   ScratchFolder(const ScratchFolder&) = delete;
   ScratchFolder& operator=(const ScratchFolder&) = delete;
@@ -34,6 +36,7 @@ class ScratchFolder {
   const std::filesystem::path& Path() const { return path_; }
 
  private:
+  ulmix::Dir folder_;
   std::filesystem::path path_;
   std::filesystem::path previous_;
 };

@@ -1,18 +1,21 @@
 #include "tests/e2e/scratch.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <chrono>
 #include <fstream>
 #include <iterator>
 #include <system_error>
 
+#include "ulmix/files.h"
+#include "ulmix/log.h"
+
 namespace e2e {
 
 Scratch::Scratch() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "hexaloo-e2e-XXXXXX").string();
-  root_ = ::mkdtemp(pattern.data());
+  auto made = ulmix::NewTempDir("hexaloo-e2e-");
+  if (!made) ulmix::Fatal("no scratch folder: " + made.error().message);
+  root_ = made->Path;
   std::filesystem::create_directories(Work());
   std::filesystem::create_directories(Home());
 }
