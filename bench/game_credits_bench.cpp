@@ -35,7 +35,6 @@ namespace {
 using namespace ulmix;
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
-using bench::gameStyle;
 using hexaloo_testing::UseHeadlessSdl;
 
 // The game's credits on `renderer`, standing still on a clock nobody moves.
@@ -94,7 +93,7 @@ void BM_StartGame(benchmark::State& state) {
     (*renderer)->SetResourceProvider(app::openResources());
     zolp2021::Settings settings;
     auto root = std::make_shared<firstFrame>(app::newApp(settings));
-    ui::Style style = gameStyle();
+    ui::Style style = app::GameStyle();
     if (!ui::Run(**renderer, &style, root) || !root->presented) std::abort();
     state.SetIterationTime(std::chrono::duration<double>(*root->presented - start).count());
     (void)(*renderer)->Destroy();

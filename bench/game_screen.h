@@ -20,12 +20,6 @@
 
 namespace bench {
 
-inline ulmix::ui::Style gameStyle() {
-  ulmix::ui::Style style = ulmix::ui::DefaultStyle();
-  style.Palette = app::GamePalette();
-  return style;
-}
-
 struct ignoreEvents final : ulmix::ui::EventTarget {
   void Handle(const ulmix::ui::EventBase&) override {}
 };
@@ -66,7 +60,7 @@ class gameScreen {
  private:
   ulmix::ui::Renderer& renderer_;
   zolp2021::Settings settings_;
-  ulmix::ui::Style style_ = gameStyle();
+  ulmix::ui::Style style_ = app::GameStyle();
   std::shared_ptr<app::app> app_;
   std::unique_ptr<ulmix::ui::context> ctx_;
 };

@@ -97,8 +97,7 @@ ulmix::Status run(const Options& options) {
 
   (*renderer)->SetResourceProvider(std::move(resources));
   auto root = newApp(settings);
-  ulmix::ui::Style style = ulmix::ui::DefaultStyle();
-  style.Palette = GamePalette();
+  ulmix::ui::Style style = GameStyle();
   return ulmix::ui::Run(**renderer, &style, root);
 }
 

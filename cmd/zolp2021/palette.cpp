@@ -24,4 +24,10 @@ ulmix::ui::Palette GamePalette() {
   return palette;
 }
 
+ulmix::ui::Style GameStyle() {
+  ulmix::ui::Style style = ulmix::ui::DefaultStyle();
+  style.Palette = GamePalette();
+  return style;
+}
+
 }  // namespace app

@@ -9,4 +9,7 @@ namespace app {
 // with them.
 ulmix::ui::Palette GamePalette();
 
+// The library's default style with the game's colours.
+ulmix::ui::Style GameStyle();
+
 }  // namespace app

@@ -120,11 +120,7 @@ class ScreenTest : public ::testing::Test {
   const ulmix::ui::Palette& Palette() const { return style_.Palette; }
 
   ulmix::ui::testing::RecordingRenderer renderer_;
-  ulmix::ui::Style style_ = [] {
-    ulmix::ui::Style style = ulmix::ui::DefaultStyle();
-    style.Palette = GamePalette();
-    return style;
-  }();
+  ulmix::ui::Style style_ = GameStyle();
   std::vector<ulmix::ui::ControlPtr> shown_;
   appContext app_{[this](ulmix::ui::ControlPtr screen) { setView(std::move(screen)); }};
   std::shared_ptr<ulmix::ui::Proxy> root_;
