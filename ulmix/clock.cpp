@@ -10,6 +10,20 @@ class steadyClock final : public Clock {
 
 }  // namespace
 
+Clock::TimePoint PausableClock::Now() const {
+  return pausedAt_.value_or(source_->Now()) - skipped_;
+}
+
+void PausableClock::Pause() {
+  if (!pausedAt_) pausedAt_ = source_->Now();
+}
+
+void PausableClock::Resume() {
+  if (!pausedAt_) return;
+  skipped_ += source_->Now() - *pausedAt_;
+  pausedAt_.reset();
+}
+
 const Clock& SystemClock() {
   static const steadyClock clock;
   return clock;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 
 namespace ulmix {
 
@@ -26,6 +27,25 @@ class ManualClock final : public Clock {
 
  private:
   TimePoint now_{std::chrono::hours(1)};
+};
+
+// A clock that stands still while paused and, resumed, goes on from the moment it stopped:
+// the paused time never shows, so nothing that reads it catches up on it.
+class PausableClock final : public Clock {
+ public:
+  explicit PausableClock(const Clock& source) : source_(&source) {}
+
+  TimePoint Now() const override;
+  // Pausing a paused clock, or resuming a running one, changes nothing.
+  void Pause();
+  void Resume();
+  bool Paused() const { return pausedAt_.has_value(); }
+
+ private:
+  const Clock* source_;
+  // The time spent paused before the current pause, left out of Now.
+  Duration skipped_{0};
+  std::optional<TimePoint> pausedAt_;
 };
 
 }  // namespace ulmix

@@ -52,23 +52,23 @@ zolp2021::BitmapFont newSmallFont(ulmix::ui::Context& ctx) {
 
 levelController::levelController(appContext& app, ulmix::ui::Context& ctx,
                                  const ulmix::Clock& clock)
-    : app(app),
+    : clock_(clock),
+      app(app),
       Cubes(zolp2021::newCubeTexture(ctx.Textures(), kTileColour)),
-      IdleMonsters(restingClocks(clock)),
-      MovingMonsters(movingClocks(clock)),
-      SmallFont(newSmallFont(ctx)),
-      clock_(&clock) {}
+      IdleMonsters(restingClocks(clock_)),
+      MovingMonsters(movingClocks(clock_)),
+      SmallFont(newSmallFont(ctx)) {}
 
 void levelController::Play(zolp2021::Level level) {
   Level = std::move(level);
   Animations.clear();
-  Animations.emplace("star", spriteClocks(50ms, *clock_));
-  Animations.emplace("heart", spriteClocks(80ms, *clock_));
-  IdleMonsters = restingClocks(*clock_);
-  MovingMonsters = movingClocks(*clock_);
+  Animations.emplace("star", spriteClocks(50ms, clock_));
+  Animations.emplace("heart", spriteClocks(80ms, clock_));
+  IdleMonsters = restingClocks(clock_);
+  MovingMonsters = movingClocks(clock_);
   for (const auto& [position, monster] : Level.Monsters) IdleMonsters.Frame(position);
   for (const auto& [type, name] : app.MonsterTextureNames) {
-    Animations.insert_or_assign(name, spriteClocks(80ms, *clock_));
+    Animations.insert_or_assign(name, spriteClocks(80ms, clock_));
   }
 }
 
@@ -90,12 +90,28 @@ bool levelController::Handle(ulmix::ui::Context& ctx, const ulmix::ui::Event& ev
     if (key != nullptr && key->Key == ulmix::ui::KeyEnter) app.PlayNext(ctx, *this);
     return false;
   }
+  switchPause(event);
+  // Resumed, this very handling runs the clocks again, from where they stopped.
+  if (IsPaused()) return false;
   if (key != nullptr) step(key->Key);
   advanceClocks();
   finishMoves();
   startMoves();
   ctx.Animate();
   return false;
+}
+
+void levelController::switchPause(const ulmix::ui::Event& event) {
+  const auto* key = dynamic_cast<const ulmix::ui::KeyDownEvent*>(&event);
+  if (key != nullptr && key->Key == ulmix::ui::KeyP) {
+    if (IsPaused()) {
+      clock_.Resume();
+    } else {
+      clock_.Pause();
+    }
+  } else if (dynamic_cast<const ulmix::ui::DisplayFocusLostEvent*>(&event) != nullptr) {
+    clock_.Pause();
+  }
 }
 
 void levelController::step(ulmix::ui::Key key) {

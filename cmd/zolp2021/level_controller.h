@@ -19,8 +19,13 @@ namespace app {
 // the monsters move on frame clocks that advance whenever an event is handled, and while
 // the level is played every event asks for another refresh, so they keep moving without
 // input. Escape returns to the main menu at any time; Enter after the last star asks the
-// application for the next level, which this same controller then plays.
+// application for the next level, which this same controller then plays. P, or the window
+// losing the focus, pauses a level in play; only P resumes it.
 class levelController : public ulmix::ui::ControlBase {
+  // Every clock of the level reads this one, which stands still while the game is paused.
+  // Declared first: the clock sets below keep a reference to it.
+  ulmix::PausableClock clock_;
+
  public:
   // Use newLevelControl.
   levelController(appContext& app, ulmix::ui::Context& ctx, const ulmix::Clock& clock);
@@ -32,8 +37,10 @@ class levelController : public ulmix::ui::ControlBase {
   bool Handle(ulmix::ui::Context& ctx, const ulmix::ui::Event& event) override;
   void Render(ulmix::ui::Context& ctx) override;
 
-  // Neither lost nor won yet: the only state in which keys step and clocks run.
+  // Neither lost nor won yet. Keys step and clocks run unless the game is paused.
   bool IsPlaying() const;
+  // Stopped by P or a lost focus: every clock stands still and steps are ignored.
+  bool IsPaused() const { return clock_.Paused(); }
   // All stars collected; a lost game counts as lost even then.
   bool IsComplete() const;
 
@@ -51,14 +58,14 @@ class levelController : public ulmix::ui::ControlBase {
   zolp2021::BitmapFont SmallFont;
 
  private:
+  // P pauses a level in play and resumes it; a lost focus only pauses it.
+  void switchPause(const ulmix::ui::Event& event);
   void step(ulmix::ui::Key key);
   void advanceClocks();
   // Monsters on their way catch the gnome or arrive.
   void finishMoves();
   // Resting monsters use their waited periods to start a step.
   void startMoves();
-
-  const ulmix::Clock* clock_;
 };
 
 // A level screen playing `level`. The clocks read `clock`; tests pass one they drive.

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cmd/zolp2021/level_fixture_test.h"
@@ -96,7 +99,7 @@ TEST_F(LevelControllerTest, WhilePlayingEveryEventAsksForAnotherFrameAndNoneIsHa
 
 // The three ways a level can stand, each reached by playing: a star next to the gnome,
 // and for the lost game a monster on that star with the last life at stake.
-enum class Ending { Playing, Complete, GameOver, GameOverOnTheLastStar };
+enum class Ending { Playing, Paused, Complete, GameOver, GameOverOnTheLastStar };
 
 struct EndingCase {
   const char* name;
@@ -111,6 +114,7 @@ class LevelEndingTest : public LevelControllerTest,
     const Point next{1, 2};
     switch (ending) {
       case Ending::Playing:
+      case Ending::Paused:
         break;
       case Ending::Complete:
         level.Tiles.Find(next)->Star = true;
@@ -132,6 +136,7 @@ class LevelEndingTest : public LevelControllerTest,
     }
     levelController& controller = start(std::move(level));
     press(ulmix::ui::KeyS);
+    if (ending == Ending::Paused) press(ulmix::ui::KeyP);
     animateRequested();
     return controller;
   }
@@ -166,6 +171,7 @@ TEST_P(LevelEndingTest, EscapeShowsTheMainMenuInEveryState) {
 
 INSTANTIATE_TEST_SUITE_P(States, LevelEndingTest,
                          ::testing::Values(EndingCase{"Playing", Ending::Playing},
+                                           EndingCase{"Paused", Ending::Paused},
                                            EndingCase{"Complete", Ending::Complete},
                                            EndingCase{"GameOver", Ending::GameOver},
                                            EndingCase{"GameOverOnTheLastStar",
@@ -185,8 +191,13 @@ TEST_P(LevelEndedTest, TakesNoStepsAndFreezesItsClocks) {
   level.Animations.at("star").Frame({3, 3});
   const int frame = level.Animations.at("star").Values.at({3, 3}).Frame;
   clock_.Advance(2s);
-  for (Key key : {ulmix::ui::KeyW, ulmix::ui::KeyA, ulmix::ui::KeyS, ulmix::ui::KeyD}) press(key);
+  for (Key key : {ulmix::ui::KeyW, ulmix::ui::KeyA, ulmix::ui::KeyS, ulmix::ui::KeyD,
+                  ulmix::ui::KeyP}) {
+    press(key);
+  }
+  handle(ulmix::ui::DisplayFocusLostEvent(0));
   refresh();
+  EXPECT_FALSE(level.IsPaused()) << "only a level in play pauses";
   EXPECT_EQ(level.Level.Player, player);
   EXPECT_EQ(level.Level.Score, score);
   EXPECT_EQ(level.Animations.at("star").Values.at({3, 3}).Frame, frame);
@@ -305,6 +316,137 @@ TEST_F(MonsterStepTest, AMonsterDestroyedOnItsWayFreesItsDestinationForGood) {
   EXPECT_EQ(controller.Level.Lives, 2);
   EXPECT_TRUE(controller.MovingMonsters.Values.empty());
 }
+
+// What a player sees of a level: where the gnome and the monsters stand, the score, and
+// the frames of a sprite, of the steps in progress and of the resting monsters.
+struct Snapshot {
+  using Frames = std::vector<std::pair<Point, int>>;
+
+  Point player;
+  std::int64_t score = 0;
+  std::vector<Point> monsters;
+  int starFrame = 0;
+  Frames moving;
+  Frames resting;
+
+  bool operator==(const Snapshot&) const = default;
+};
+
+void PrintTo(const Snapshot& s, std::ostream* out) {
+  const auto point = [out](Point p) { *out << " (" << p.X << ", " << p.Y << ")"; };
+  *out << "gnome";
+  point(s.player);
+  *out << " score " << s.score << ", monsters";
+  for (Point p : s.monsters) point(p);
+  *out << ", star frame " << s.starFrame;
+  for (const auto* frames : {&s.moving, &s.resting}) {
+    *out << (frames == &s.moving ? ", moving" : ", resting");
+    for (const auto& [p, frame] : *frames) {
+      point(p);
+      *out << " at " << frame;
+    }
+  }
+}
+
+bool before(Point a, Point b) {
+  return a.X != b.X ? a.X < b.X : a.Y < b.Y;
+}
+
+Snapshot::Frames framesOf(const zolp2021::Animations& clocks) {
+  Snapshot::Frames frames;
+  for (const auto& [p, clock] : clocks.Values) frames.emplace_back(p, clock.Frame);
+  std::sort(frames.begin(), frames.end(), [](const auto& a, const auto& b) {
+    return before(a.first, b.first);
+  });
+  return frames;
+}
+
+class PauseTest : public LevelControllerTest, public ::testing::WithParamInterface<EndingCase> {
+ protected:
+  static constexpr Point kStar{3, 3};
+
+  // A walker at (5, 5) halfway through its step down to (5, 6), and another that came to
+  // rest at (8, 3) a quarter of a second into that step.
+  levelController& midStep() {
+    zolp2021::Level level = playedLevel();
+    placeWalker(level, {5, 5}, zolp2021::DirectionDownRight);
+    startWalkerStep(std::move(level));
+    clock_.Set(stepStart_ + 250ms);
+    placeWalker(controller_->Level, {8, 3}, zolp2021::DirectionUpRight);
+    controller_->IdleMonsters.Frame({8, 3});
+    controller_->Animations.at("star").Frame(kStar);
+    refreshAt(510ms);
+    EXPECT_EQ(controller_->MovingMonsters.Values.at({5, 5}).Frame, 10);
+    return *controller_;
+  }
+
+  Snapshot snapshot() const {
+    const levelController& c = *controller_;
+    Snapshot s;
+    s.player = c.Level.Player;
+    s.score = c.Level.Score;
+    for (const auto& [p, monster] : c.Level.Monsters) s.monsters.push_back(p);
+    std::sort(s.monsters.begin(), s.monsters.end(), before);
+    s.starFrame = c.Animations.at("star").Values.at(kStar).Frame;
+    s.moving = framesOf(c.MovingMonsters);
+    s.resting = framesOf(c.IdleMonsters);
+    return s;
+  }
+
+  void pause() {
+    if (GetParam().ending == Ending::Paused) {
+      press(ulmix::ui::KeyP);
+    } else {
+      handle(ulmix::ui::DisplayFocusLostEvent(0));
+    }
+  }
+};
+
+TEST_P(PauseTest, NothingMovesWhilePausedAndNothingJumpsAfter) {
+  levelController& level = midStep();
+  const Snapshot before = snapshot();
+  animateRequested();
+  pause();
+  EXPECT_TRUE(level.IsPaused());
+  EXPECT_FALSE(animateRequested()) << "a paused level needs no frames";
+
+  // Ten seconds of refreshes, steps, a second loss of focus and the mouse coming back.
+  for (int tick = 0; tick < 10; ++tick) {
+    clock_.Advance(1s);
+    refresh();
+    press(ulmix::ui::KeyS);
+    press(ulmix::ui::KeyD);
+  }
+  handle(ulmix::ui::DisplayFocusLostEvent(0));
+  handle(ulmix::ui::MouseEnterEvent(0, 5, 5));
+  EXPECT_TRUE(level.IsPaused()) << "only P resumes";
+  EXPECT_EQ(snapshot(), before);
+  EXPECT_FALSE(animateRequested());
+
+  press(ulmix::ui::KeyP);
+  EXPECT_FALSE(level.IsPaused());
+  EXPECT_TRUE(animateRequested());
+  EXPECT_EQ(snapshot(), before) << "no clock catches up on the paused time";
+
+  // The step goes on where it stopped, with half a second to go; the walker at rest has
+  // waited a quarter of a second and keeps waiting for the rest of its period.
+  clock_.Advance(240ms);
+  refresh();
+  EXPECT_EQ(level.MovingMonsters.Values.at({5, 5}).Frame, 14);
+  EXPECT_FALSE(level.Level.MonsterTargets.contains({8, 3}));
+  clock_.Advance(250ms);
+  refresh();
+  EXPECT_TRUE(level.Level.Monsters.contains({5, 5})) << "arrives at frame 20, not before";
+  clock_.Advance(10ms);
+  refresh();
+  EXPECT_TRUE(level.Level.Monsters.contains({5, 6}));
+  EXPECT_FALSE(level.Level.Monsters.contains({5, 5}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, PauseTest,
+                         ::testing::Values(EndingCase{"P", Ending::Paused},
+                                           EndingCase{"LostFocus", Ending::Playing}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LevelControllerTest, TwoRestingMonstersNeverReserveTheSameTile) {
   // Both walkers head for (5, 6): one from above, one from below.

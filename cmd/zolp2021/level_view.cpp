@@ -173,7 +173,7 @@ void frame::centred(Font* font, float y, const std::string& line) {
 }
 
 void frame::veil() {
-  if (level.IsPlaying()) return;
+  if (level.IsPlaying() && !level.IsPaused()) return;
   static const ulmix::Color shade = ulmix::MustHexColor("#0000007F");
   const zolp2021::Level& l = level.Level;
   const float tH = titleFont != nullptr ? titleFont->Height() : 0;
@@ -185,6 +185,11 @@ void frame::veil() {
     centred(titleFont, y0, "GAME OVER");
     centred(scoreFont, y1, "Final score: " + std::to_string(l.Score));
     centred(scoreFont, y1 + 2 * fH, "Press [escape] to quit.");
+    return;
+  }
+  if (level.IsPaused()) {
+    centred(titleFont, y0, "PAUSED");
+    centred(scoreFont, y1, "Press [p] to continue.");
     return;
   }
   const float y2 = y1 + 2 * fH;

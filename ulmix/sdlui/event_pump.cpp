@@ -122,6 +122,9 @@ bool Renderer::translateWindowEvent(const SDL_WindowEvent& event, ui::EventTarge
     case SDL_WINDOWEVENT_CLOSE:
       target.Handle(ui::DisplayCloseEvent(at));
       break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      target.Handle(ui::DisplayFocusLostEvent(at));
+      break;
     default:
       return false;
   }

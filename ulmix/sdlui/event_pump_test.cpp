@@ -38,6 +38,8 @@ std::string describe(const EventBase& e) {
     std::snprintf(text, sizeof text, "resized");
   } else if (dynamic_cast<const DisplayCloseEvent*>(&e)) {
     std::snprintf(text, sizeof text, "close");
+  } else if (dynamic_cast<const DisplayFocusLostEvent*>(&e)) {
+    std::snprintf(text, sizeof text, "focus lost");
   } else if (dynamic_cast<const RefreshEvent*>(&e)) {
     std::snprintf(text, sizeof text, "refresh");
   } else {
@@ -151,11 +153,13 @@ TEST_F(EventPumpTest, WindowEventsAndTheQuitEventBothClose) {
   pushWindow(SDL_WINDOWEVENT_MOVED);
   pushWindow(SDL_WINDOWEVENT_RESIZED);
   pushWindow(SDL_WINDOWEVENT_EXPOSED);
+  pushWindow(SDL_WINDOWEVENT_FOCUS_LOST);
+  pushWindow(SDL_WINDOWEVENT_FOCUS_GAINED);  // the game has no use for it
   pushWindow(SDL_WINDOWEVENT_CLOSE);
   pushUser(SDL_QUIT);  // also what SIGINT and SIGTERM become: the game ends cleanly
   EXPECT_TRUE(renderer->PushEvents(target, false));
-  EXPECT_EQ(target.seen,
-            (std::vector<std::string>{"moved 30,40 32x24", "resized", "close", "close"}));
+  EXPECT_EQ(target.seen, (std::vector<std::string>{"moved 30,40 32x24", "resized", "focus lost",
+                                                   "close", "close"}));
 }
 
 TEST_F(EventPumpTest, EventsAreStampedInSeconds) {

@@ -271,6 +271,11 @@ struct DisplayResizeEvent : EventBase {
   DisplayResizeEvent(double stamp, geom::RectangleF32 bounds) : EventBase(stamp), Bounds(bounds) {}
 };
 
+// The window lost the keyboard focus: the player turned to another window.
+struct DisplayFocusLostEvent : EventBase {
+  using EventBase::EventBase;
+};
+
 // The drag-and-drop display events come from an optional platform hook; the game installs
 // none, so they never occur in it.
 struct DisplayDragEnterEvent : EventBase {
