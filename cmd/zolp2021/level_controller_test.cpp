@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -169,14 +169,13 @@ TEST_P(LevelEndingTest, EscapeShowsTheMainMenuInEveryState) {
   EXPECT_EQ(dynamic_cast<levelController*>(shown_.get()), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(States, LevelEndingTest,
-                         ::testing::Values(EndingCase{"Playing", Ending::Playing},
-                                           EndingCase{"Paused", Ending::Paused},
-                                           EndingCase{"Complete", Ending::Complete},
-                                           EndingCase{"GameOver", Ending::GameOver},
-                                           EndingCase{"GameOverOnTheLastStar",
-                                                      Ending::GameOverOnTheLastStar}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    States, LevelEndingTest,
+    ::testing::Values(EndingCase{"Playing", Ending::Playing}, EndingCase{"Paused", Ending::Paused},
+                      EndingCase{"Complete", Ending::Complete},
+                      EndingCase{"GameOver", Ending::GameOver},
+                      EndingCase{"GameOverOnTheLastStar", Ending::GameOverOnTheLastStar}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The two ends of a level, and both at once.
 class LevelEndedTest : public LevelEndingTest {};
@@ -191,8 +190,8 @@ TEST_P(LevelEndedTest, TakesNoStepsAndFreezesItsClocks) {
   level.Animations.at("star").Frame({3, 3});
   const int frame = level.Animations.at("star").Values.at({3, 3}).Frame;
   clock_.Advance(2s);
-  for (Key key : {ulmix::ui::KeyW, ulmix::ui::KeyA, ulmix::ui::KeyS, ulmix::ui::KeyD,
-                  ulmix::ui::KeyP}) {
+  for (Key key :
+       {ulmix::ui::KeyW, ulmix::ui::KeyA, ulmix::ui::KeyS, ulmix::ui::KeyD, ulmix::ui::KeyP}) {
     press(key);
   }
   handle(ulmix::ui::DisplayFocusLostEvent(0));
@@ -355,9 +354,8 @@ bool before(Point a, Point b) {
 Snapshot::Frames framesOf(const zolp2021::Animations& clocks) {
   Snapshot::Frames frames;
   for (const auto& [p, clock] : clocks.Values) frames.emplace_back(p, clock.Frame);
-  std::sort(frames.begin(), frames.end(), [](const auto& a, const auto& b) {
-    return before(a.first, b.first);
-  });
+  std::sort(frames.begin(), frames.end(),
+            [](const auto& a, const auto& b) { return before(a.first, b.first); });
   return frames;
 }
 

@@ -231,17 +231,19 @@ struct VeilCase {
   bool gameOver;
   bool complete;
   std::vector<std::pair<std::string, std::string>> lines;  // font and text, top to bottom
+  bool paused = false;
 };
 
 class LevelVeilTest : public LevelViewTest, public ::testing::WithParamInterface<VeilCase> {};
 
-TEST_P(LevelVeilTest, AnEndedLevelIsVeiledWithItsHeadline) {
+TEST_P(LevelVeilTest, AnEndedOrPausedLevelIsVeiledWithItsHeadline) {
   const VeilCase& c = GetParam();
   zolp2021::Level level = playedLevel();
   level.Score = -3;
   level.GameOver = c.gameOver;
   if (c.complete) level.StarsCollected = level.Stars;
   start(std::move(level));
+  if (c.paused) press(ulmix::ui::KeyP);
   render();
 
   std::vector<FillRectangleCall> fills = renderer_.CallsOf<FillRectangleCall>();
@@ -289,6 +291,12 @@ INSTANTIATE_TEST_SUITE_P(States, LevelVeilTest,
                                                      {"score", "Score: -3"},
                                                      {"score", "Press [enter] to continue."},
                                                      {"score", "Press [escape] to quit."}}},
+                                           VeilCase{"Paused",
+                                                    false,
+                                                    false,
+                                                    {{"title", "PAUSED"},
+                                                     {"score", "Press [p] to continue."}},
+                                                    true},
                                            VeilCase{"GameOverWinsOverCompleted",
                                                     true,
                                                     true,

@@ -141,5 +141,37 @@ TEST_F(LevelScreen, SStepsTheGnomeDownToTheRightForAPoint) {
   EXPECT_NEAR(to->Y - from->Y, 47, 3);
 }
 
+// "PAUSED" in the title font, centred just above the window's middle.
+bool showsPaused(const ulmix::Image& shot) {
+  return countIn(shot, 377, 290, 647, 384, exactly(text)) > 200;
+}
+
+TEST_F(LevelScreen, PPausesTheLevelUnderAVeilIgnoresStepsAndResumes) {
+  std::optional<ulmix::Image> playing = levelShown();
+  ASSERT_TRUE(playing.has_value()) << "no level on screen";
+  ASSERT_FALSE(showsPaused(*playing));
+
+  ASSERT_NO_FATAL_FAILURE(keys("p"));
+  std::optional<ulmix::Image> paused = waitForScreen(showsPaused, "the pause veil");
+  ASSERT_TRUE(paused.has_value());
+  EXPECT_FALSE(isOrange(at(*paused, tileLeft(3, 1) + 31, tileTop(1) + 40))) << "veiled";
+  // The sprites stand still: the screen does not change from one screenshot to the next.
+  auto again = desktop_->Screenshot();
+  ASSERT_TRUE(again.has_value()) << again.error().message;
+  EXPECT_TRUE(*again == *paused);
+
+  // The step is taken while paused and ignored; the game handles keys in order, so once
+  // the veil is gone the score shows whether it counted.
+  ASSERT_NO_FATAL_FAILURE(keys("s p"));
+  std::optional<ulmix::Image> resumed = waitForScreen(
+      [](const ulmix::Image& shot) { return !showsPaused(shot); }, "the level resumed");
+  ASSERT_TRUE(resumed.has_value());
+  EXPECT_FALSE(scoreLine(*resumed).second) << "the score is still 0";
+
+  ASSERT_NO_FATAL_FAILURE(keys("s"));
+  EXPECT_TRUE(screenshotWhen([](const ulmix::Image& shot) { return scoreLine(shot).second; }, 10s))
+      << "steps count again after resuming";
+}
+
 }  // namespace
 }  // namespace e2e
