@@ -8,6 +8,7 @@
 #include "cmd/zolp2021/palette.h"
 #include "cmd/zolp2021/resource_box.h"
 #include "ulmix/log.h"
+#include "ulmix/ui/image_source_resource.h"
 #include "ulmix/ui/main_loop.h"
 #include "ulmix/ui/renderer.h"
 #include "ulmix/ui/renderer_factory.h"
@@ -20,6 +21,10 @@ namespace {
 constexpr const char* windowTitle = "Hexaloo - ZOLP 2021";
 constexpr int windowWidth = 1024;
 constexpr int windowHeight = 768;
+// The desktop entry's StartupWMClass, which groups the window with the entry.
+constexpr const char* windowClass = "org.hexaloo.Hexaloo";
+// The window's icon: the player's gnome, from the resources like the sprite on the tiles.
+constexpr const char* iconResource = "images/dwarf.png";
 
 // Runs an action when the scope is left, whichever way.
 template <typename Action>
@@ -47,6 +52,7 @@ ulmix::ui::NewRendererOptions rendererOptions(const zolp2021::Settings& settings
   }
   options.Resizable = true;
   options.VSync = settings.Window.VSync.value_or(true);
+  options.ClassName = windowClass;
   return options;
 }
 
@@ -96,6 +102,8 @@ ulmix::Status run(const Options& options) {
   atExit destroyRenderer([&renderer] { (void)(*renderer)->Destroy(); });
 
   (*renderer)->SetResourceProvider(std::move(resources));
+  ulmix::ui::ImageSourceResource icon((*renderer)->Resources(), iconResource);
+  (*renderer)->SetIcon(icon);
   auto root = newApp(settings);
   ulmix::ui::Style style = GameStyle();
   return ulmix::ui::Run(**renderer, &style, root);

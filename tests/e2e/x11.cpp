@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "tests/e2e/close_request.h"
+#include "tests/e2e/window_properties.h"
 #include "ulmix/image_decode.h"
 
 namespace e2e {
@@ -90,6 +91,18 @@ ulmix::Status Desktop::Close(const std::string& window) const {
     return ulmix::Fail("cannot open display " + session_.Display());
   }
   return {};
+}
+
+ulmix::Result<std::string> Desktop::WindowClass(const std::string& window) const {
+  auto type = ReadWindowClass(session_.Display(), std::strtoul(window.c_str(), nullptr, 10));
+  if (!type) return ulmix::Fail("window " + window + " has no class");
+  return *type;
+}
+
+ulmix::Result<ulmix::Image> Desktop::WindowIcon(const std::string& window) const {
+  auto icon = ReadWindowIcon(session_.Display(), std::strtoul(window.c_str(), nullptr, 10));
+  if (!icon) return ulmix::Fail("window " + window + " has no icon");
+  return *icon;
 }
 
 ulmix::Result<ulmix::Image> Desktop::Screenshot() const {

@@ -32,6 +32,10 @@ class Desktop {
   ulmix::Status Keys(const std::string& window, const std::string& keys) const;
   // What the window's close button does: asks it to close (WM_DELETE_WINDOW).
   ulmix::Status Close(const std::string& window) const;
+  // The window's class, which desktops match against a menu entry's StartupWMClass.
+  ulmix::Result<std::string> WindowClass(const std::string& window) const;
+  // The window's icon, as the desktop shows it in task lists.
+  ulmix::Result<ulmix::Image> WindowIcon(const std::string& window) const;
   // A screenshot of the whole screen.
   ulmix::Result<ulmix::Image> Screenshot() const;
   // Runs xdotool against the session with the arguments: what it printed, trimmed, or an

@@ -1,6 +1,7 @@
 #include "ulmix/sdlui/renderer_factory.h"
 
 #include "ulmix/sdlui/renderer.h"
+#include "ulmix/sdlui/window_class.h"
 
 namespace ulmix::sdlui {
 
@@ -13,6 +14,7 @@ Result<std::unique_ptr<ui::Renderer>> rendererFactory::New(const std::string& ti
     x = static_cast<int>(options.Location->X);
     y = static_cast<int>(options.Location->Y);
   }
+  scopedWindowClass windowClass(options.ClassName);
   auto renderer = NewRenderer(title, width, height, x, y, options.Resizable, options.VSync);
   if (!renderer) return std::unexpected(renderer.error());
   return std::unique_ptr<ui::Renderer>(std::move(*renderer));

@@ -18,6 +18,9 @@ struct NewRendererOptions {
   bool Resizable = false;
   // Presenting waits for the display's vertical retrace.
   bool VSync = false;
+  // The name the desktop knows the program's windows by (X11's WM_CLASS, Wayland's app id),
+  // which groups them with the program's menu entry; empty leaves the back end's default.
+  std::string ClassName;
 };
 
 // A back end's way of opening a window with its renderer.

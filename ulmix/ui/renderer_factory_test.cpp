@@ -58,12 +58,16 @@ TEST(RendererFactoryTest, NewRendererGoesThroughTheRegisteredFactory) {
   FakeFactory* registered = factory.get();
   SetRendererFactory(std::move(factory));
   auto opened = NewRenderer("Hexaloo", 640, 480,
-                            {.Location = geom::PointF32{10, 20}, .Resizable = true, .VSync = true});
+                            {.Location = geom::PointF32{10, 20},
+                             .Resizable = true,
+                             .VSync = true,
+                             .ClassName = "org.hexaloo.Test"});
   ASSERT_TRUE(opened.has_value());
   EXPECT_EQ(registered->asked, "Hexaloo 640x480");
   EXPECT_EQ(registered->options.Location, (geom::PointF32{10, 20}));
   EXPECT_TRUE(registered->options.Resizable);
   EXPECT_TRUE(registered->options.VSync);
+  EXPECT_EQ(registered->options.ClassName, "org.hexaloo.Test");
   EXPECT_NE(dynamic_cast<OSResources*>(&(*opened)->Resources()), nullptr)
       << "a new renderer reads resources from the file system";
 }
