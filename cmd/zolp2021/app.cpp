@@ -82,10 +82,7 @@ bool app::Handle(Context& ctx, const ulmix::ui::Event& event) {
   } else if (const auto* moved = dynamic_cast<const ulmix::ui::DisplayMoveEvent*>(&event)) {
     settings_.Window.Location = moved->Bounds.Min.ToInt();
   }
-  // A screen may replace itself while it handles the event (a menu button, Escape); this
-  // copy keeps it alive until its Handle has returned.
-  const ulmix::ui::ControlPtr screen = Content;
-  return screen->Handle(ctx, event);
+  return Proxy::Handle(ctx, event);
 }
 
 void app::Render(Context& ctx) {

@@ -159,7 +159,10 @@ geom::PointF32 ContainerBase::DesiredSize(Context& ctx, geom::PointF32 size) {
 
 bool ContainerBase::Handle(Context& ctx, const Event& event) {
   if (HandleNotify(ctx, event, *this)) return true;
-  for (const ControlPtr& child : Children) {
+  // A handler may add or remove children, itself among them: the copy keeps every child
+  // that is handling alive and the loop off a vector that changes under it.
+  const std::vector<ControlPtr> children = Children;
+  for (const ControlPtr& child : children) {
     if (child->Handle(ctx, event)) return true;
   }
   return false;
@@ -187,7 +190,10 @@ void Proxy::Enable() {
   Content->Enable();
 }
 bool Proxy::Handle(Context& ctx, const Event& event) {
-  return Content->Handle(ctx, event);
+  // The content may replace itself while it handles the event (a menu button that shows
+  // another screen); this reference keeps it alive until its Handle has returned.
+  const ControlPtr content = Content;
+  return content->Handle(ctx, event);
 }
 bool Proxy::IsDisabled() const {
   return Content->IsDisabled();

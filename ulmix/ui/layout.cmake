@@ -18,6 +18,7 @@ list(APPEND ULMIX_UI_SOURCES
 list(APPEND ULMIX_UI_TESTS
   ${CMAKE_CURRENT_LIST_DIR}/context_impl_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/debug_overlay_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/handler_lifetime_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/label_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/main_loop_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/orientation_test.cpp

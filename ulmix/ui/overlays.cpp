@@ -49,7 +49,9 @@ void Overlays::Arrange(Context& ctx, geom::RectangleF32 bounds, geom::PointF32 o
 
 bool Overlays::Handle(Context& ctx, const Event& event) {
   bool handled = false;
-  for (Control* overlay : visibleInOrder()) {
+  // The snapshot holds every overlay it names: one replaced or added by a handler is seen
+  // from the next event on, and one that replaces itself lives until its Handle returns.
+  for (const ControlPtr& overlay : visibleInOrder()) {
     handled = overlay->Handle(ctx, event) || handled;
   }
   return handled || Proxy::Handle(ctx, event);
@@ -57,19 +59,19 @@ bool Overlays::Handle(Context& ctx, const Event& event) {
 
 void Overlays::Render(Context& ctx) {
   Proxy::Render(ctx);
-  for (Control* overlay : visibleInOrder()) {
+  for (const ControlPtr& overlay : visibleInOrder()) {
     overlay->Render(ctx);
   }
 }
 
-std::vector<Control*> Overlays::visibleInOrder() const {
-  std::vector<Control*> visible;
+std::vector<ControlPtr> Overlays::visibleInOrder() const {
+  std::vector<ControlPtr> visible;
   for (const std::string& name : order_) {
     if (!IsVisible(name)) {
       continue;
     }
     if (auto found = overlays_.find(name); found != overlays_.end()) {
-      visible.push_back(found->second.get());
+      visible.push_back(found->second);
     }
   }
   return visible;

@@ -68,7 +68,7 @@ class Overlays : public Proxy {
  private:
   // The overlays from bottom to top that are visible now, by name; a name added twice
   // comes twice.
-  std::vector<Control*> visibleInOrder() const;
+  std::vector<ControlPtr> visibleInOrder() const;
 
   std::unordered_map<std::string, ControlPtr> overlays_;
   std::vector<std::string> order_;

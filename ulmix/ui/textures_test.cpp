@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -131,32 +132,69 @@ TEST_F(TexturesTest, UnregisteredNameGivesNothing) {
   EXPECT_EQ(textures.ScaledByName("nothing", 1.0f), nullptr);
 }
 
-// The old texture is destroyed; its copy stays cached under the old texture. A later
-// texture is often given a destroyed one's address (the allocator reuses it; replacing a
-// name twice is enough), and must still get copies of its own: every copy has to be of its
-// own texture's colour.
-TEST_F(TexturesTest, ReplacedTextureIsNeverServedTheOldCopies) {
-  Texture& first = add("art", 100, 50, true, kRed);
-  const std::uint64_t firstId = first.Id();
-  Texture* firstCopy = textures.ScaledByName("art", 0.5f);
-  ASSERT_NE(firstCopy, nullptr);
-  const std::uint64_t firstCopyId = firstCopy->Id();
+// A texture of one colour that lives in the first free one of two fixed slots, so that
+// a texture made after another was destroyed gets its address, every time and in every
+// build (an allocator may hand a freed address out again, but ASan's never does).
+struct TextureSlot {
+  alignas(std::max_align_t) unsigned char storage[128];
+  bool used = false;
+};
 
-  for (std::uint8_t round = 1; round <= 8; ++round) {
-    const Color color{0, static_cast<std::uint8_t>(30 * round), 255, 255};
-    add("art", 100, 50, true, color);
-    if (round % 2 == 1) continue;
-    Texture* copy = textures.ScaledByName("art", 0.5f);
-    ASSERT_NE(copy, nullptr);
-    EXPECT_EQ(madeOf(*copy), filled(50, 25, color)) << "round " << int(round);
+class SlotTexture final : public Texture, public ImageSource {
+ public:
+  explicit SlotTexture(Color color) : color_(color) {}
+
+  static void* operator new(std::size_t size) {
+    for (TextureSlot& slot : slots) {
+      if (!slot.used) {
+        EXPECT_LE(size, sizeof slot.storage);
+        slot.used = true;
+        return slot.storage;
+      }
+    }
+    ADD_FAILURE() << "both slots in use";
+    return ::operator new(size);
+  }
+  static void operator delete(void* texture) {
+    for (TextureSlot& slot : slots) {
+      if (texture == slot.storage) slot.used = false;
+    }
   }
 
+  Status Destroy() override { return {}; }
+  int Height() const override { return 50; }
+  int Width() const override { return 100; }
+  ImageSource* AsImageSource() override { return this; }
+  Result<Image> CreateImage() override { return filled(Width(), Height(), color_); }
+
+ private:
+  static inline TextureSlot slots[2];
+
+  Color color_;
+};
+
+// The registry keeps the copies of a replaced texture until it is destroyed, and a later
+// texture at the replaced one's address must still get copies of its own colour.
+TEST_F(TexturesTest, ReplacedTextureIsNeverServedTheOldCopies) {
+  auto red = std::make_unique<SlotTexture>(kRed);
+  const Texture* firstAddress = red.get();
+  textures.AddTexture("art", std::move(red));
+  Texture* redCopy = textures.ScaledByName("art", 0.5f);
+  ASSERT_NE(redCopy, nullptr);
+  const std::uint64_t redCopyId = redCopy->Id();
+
+  textures.AddTexture("art", std::make_unique<SlotTexture>(Color{0, 255, 0, 255}));
+  textures.AddTexture("art", std::make_unique<SlotTexture>(kBlue));
+  ASSERT_EQ(textures.Texture("art"), firstAddress) << "the third texture reuses the first's slot";
+  Texture* copy = textures.ScaledByName("art", 0.5f);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(madeOf(*copy), filled(50, 25, kBlue));
+
   const auto& destroyed = renderer.Destroyed().DestroyedTextures;
-  EXPECT_NE(std::find(destroyed.begin(), destroyed.end(), firstId), destroyed.end());
-  EXPECT_EQ(std::find(destroyed.begin(), destroyed.end(), firstCopyId), destroyed.end())
+  EXPECT_EQ(std::find(destroyed.begin(), destroyed.end(), redCopyId), destroyed.end())
       << "copies stay until the registry is destroyed";
   textures.Destroy();
-  EXPECT_NE(std::find(destroyed.begin(), destroyed.end(), firstCopyId), destroyed.end());
+  EXPECT_NE(std::find(destroyed.begin(), destroyed.end(), redCopyId), destroyed.end());
 }
 
 TEST_F(TexturesTest, FailingRegistrationKeepsTheTextureThere) {
