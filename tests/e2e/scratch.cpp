@@ -40,7 +40,13 @@ Command Scratch::Game(std::vector<std::string> args, Environment base) const {
 }
 
 Environment WithoutDisplay(Environment base) {
-  base.Unset("DISPLAY").Unset("WAYLAND_DISPLAY").Set("SDL_VIDEODRIVER", "x11");
+  base.Unset("DISPLAY").Unset("WAYLAND_DISPLAY").Unset("SDL_VIDEODRIVER");
+  return base;
+}
+
+Environment WithADeadDisplay(Environment base) {
+  base = WithoutDisplay(std::move(base));
+  base.Set("DISPLAY", ":399");
   return base;
 }
 

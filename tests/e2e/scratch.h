@@ -34,8 +34,11 @@ class Scratch {
   std::filesystem::path root_;
 };
 
-// The environment without a display: the game cannot open its window.
+// The environment without a display, as a shell outside a desktop has it, with the video
+// driver left to SDL's own choice: the game cannot open its window.
 Environment WithoutDisplay(Environment base = Environment::Inherited());
+// The same with DISPLAY naming a display that no X server serves.
+Environment WithADeadDisplay(Environment base = Environment::Inherited());
 
 // Runs the command to its end; one that cannot start or outlives a minute fails the test
 // and reads as exit status -1.

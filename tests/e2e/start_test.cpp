@@ -80,6 +80,27 @@ TEST(Start, AnEmptySettingsFileStopsTheStartAndStaysInPlace) {
   EXPECT_EQ(ReadFile(scratch.SettingsFile()), "");
 }
 
+TEST(Start, WithoutAReachableDisplayTheGameSaysSoAndEnds) {
+  const struct {
+    const char* name;
+    Environment env;
+    const char* reason;
+  } cases[] = {
+      {"no display", WithoutDisplay(), "no display is set (DISPLAY and WAYLAND_DISPLAY are empty)"},
+      {"a dead display", WithADeadDisplay(), "the display :399 (DISPLAY) does not answer"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Scratch scratch;
+    ProcessResult run = RunToTheEnd(scratch.Game({}, c.env));
+    EXPECT_EQ(run.ExitStatus, 1) << run.Stderr;
+    EXPECT_NE(run.Stderr.find(std::string(" cannot open a window: ") + c.reason + "\n"),
+              std::string::npos)
+        << run.Stderr;
+    EXPECT_TRUE(fs::exists(scratch.SettingsFile()));
+  }
+}
+
 TEST(Start, WithoutAWindowTheAdjustedSettingsAreStillWritten) {
   struct Case {
     const char* stored;  // nullptr: no settings file

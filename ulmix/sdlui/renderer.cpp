@@ -9,6 +9,7 @@
 #include "ulmix/actions.h"
 #include "ulmix/log.h"
 #include "ulmix/sdlui/font.h"
+#include "ulmix/sdlui/video_driver.h"
 #include "ulmix/ui/image_source_go.h"
 #include "ulmix/ui/image_source_resource.h"
 
@@ -365,6 +366,8 @@ Result<std::unique_ptr<Renderer>> NewRenderer(const std::string& title, int widt
   };
   if (SDL_Init(allSubsystems) != 0) return SdlError();
   acquired(SDL_Quit);
+  Status visible = RequireVisibleVideoDriver();
+  if (!visible) return fail(std::unexpected(visible.error()));
   if (TTF_Init() != 0) return fail(Fail(TTF_GetError()));
   acquired(TTF_Quit);
   if (vsync) SDL_SetHint(SDL_HINT_RENDER_VSYNC, "1");
