@@ -43,8 +43,9 @@ struct FreshDistances {
   }();
 
   // Tiles placed from index `from` on lie no nearer than that index, and at its distance on
-  // no more tiles than the list holds there from that index on.
-  void expectFrom(const PointSet& placed, std::size_t from, const char* what) const {
+  // no more tiles than the list holds there from that index on. Gives whether one of them
+  // lies at exactly that distance.
+  bool expectFrom(const PointSet& placed, std::size_t from, const char* what) const {
     const std::int64_t nearest = sorted[from];
     const auto atNearest = static_cast<std::size_t>(
         std::count(sorted.begin() + static_cast<std::ptrdiff_t>(from), sorted.end(), nearest));
@@ -54,6 +55,7 @@ struct FreshDistances {
       if (byTile.at(p) == nearest) ++placedAtNearest;
     }
     EXPECT_LE(placedAtNearest, atNearest) << what;
+    return placedAtNearest > 0;
   }
 };
 
@@ -111,6 +113,27 @@ TEST(Randomize, EveryDifficultyGetsItsQuantitiesAndKeepsTheRules) {
   }
 }
 
+TEST(Randomize, OverManySeedsEveryPlacementReachesItsLowestAllowedIndex) {
+  const FreshDistances distances;
+  for (const Row& row : kRows) {
+    SCOPED_TRACE(testing::Message() << "difficulty " << row.difficulty);
+    bool holeAtLowest = row.inversed == 0, itemAtLowest = false, monsterAtLowest = false;
+    for (std::uint64_t seed = 1; seed <= 400 && !(holeAtLowest && itemAtLowest && monsterAtLowest);
+         ++seed) {
+      SeedRandom(seed);
+      const Placement placed = placementOf(generated(row.difficulty));
+      holeAtLowest = distances.expectFrom(placed.holes, 4, "hole") || holeAtLowest;
+      itemAtLowest =
+          distances.expectFrom(placed.items, row.starsFrom, "star or heart") || itemAtLowest;
+      monsterAtLowest =
+          distances.expectFrom(placed.monsters, row.monstersFrom, "monster") || monsterAtLowest;
+    }
+    EXPECT_TRUE(holeAtLowest) << "no hole at index 4";
+    EXPECT_TRUE(itemAtLowest) << "no star or heart at index " << row.starsFrom;
+    EXPECT_TRUE(monsterAtLowest) << "no monster at index " << row.monstersFrom;
+  }
+}
+
 TEST(Randomize, NegativeDifficultyCountsAsZero) {
   SeedRandom(2);
   const Level level = generated(-7);
@@ -142,7 +165,8 @@ TEST(Randomize, StopsPlacingMonstersWhenTheFieldIsFull) {
     EXPECT_TRUE(placed.hearts.empty());
     EXPECT_EQ(placed.monsters.size(), 129u);
     EXPECT_TRUE(level.Tiles.AllReachable(level.Player));
-    distances.expectFrom(placed.monsters, 4, "monster");
+    EXPECT_TRUE(distances.expectFrom(placed.monsters, 4, "monster"))
+        << "the nearest allowed tiles are taken";
   }
 }
 

@@ -67,16 +67,25 @@ TEST(LabColorTest, ShadesOfTheTileColour) {
 }
 
 TEST(LabColorTest, ShadesClampTheLuminance) {
-  // Near white the light shade is taken from luminance 1, near black the dark one from 0.
-  ColorF nearWhite{0.97, 0.97, 0.97};
-  ColorF lighter = ShiftLuminance(nearWhite, 0.1);
-  EXPECT_NEAR(lighter.R, 1, 1e-6);
-  EXPECT_NEAR(lighter.G, 1, 1e-6);
-  EXPECT_NEAR(lighter.B, 1, 1e-6);
-  ColorF darker = ShiftLuminance(ColorF{0.03, 0.03, 0.03}, -0.1);
-  EXPECT_NEAR(darker.R, 0, 1e-6);
-  EXPECT_NEAR(darker.G, 0, 1e-6);
-  EXPECT_NEAR(darker.B, 0, 1e-6);
+  // A shade beyond white or black is taken from luminance 1 or 0 at the colour's hue and
+  // chroma. Coloured inputs show it: for grey, clamping the channels would hide the step.
+  struct Case {
+    const char* name;
+    ColorF base;
+    double delta;
+    int r, g, b;  // eight-bit channels of the shade
+  };
+  const Case cases[] = {
+      {"pale green lightened", {0xC0 / 255.0, 1, 0xC0 / 255.0}, 0.1, 208, 255, 208},
+      {"dark violet darkened", {0x30 / 255.0, 0x10 / 255.0, 0x40 / 255.0}, -0.2, 27, 0, 38},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ColorF shade = ShiftLuminance(c.base, c.delta);
+    EXPECT_EQ(eightBits(shade.R), c.r);
+    EXPECT_EQ(eightBits(shade.G), c.g);
+    EXPECT_EQ(eightBits(shade.B), c.b);
+  }
 }
 
 TEST(LabColorTest, ShadesStayInsideTheGamut) {
