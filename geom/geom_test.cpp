@@ -52,6 +52,9 @@ TEST(Triangulate, CountsAndLog) {
       {"convex 12", regular(12), 10, false},
       {"clockwise convex", regular(8, false), 0, true},
       {"heart of 100 points", heart(), 98, false},
+      // Only the ear that avoids the NaN corner can be cut; then three points are left whose
+      // triangle has no winding at all.
+      {"square with a NaN corner", PolygonF{{{0, 0}, {1, 0}, {std::nan(""), 1}, {0, 1}}}, 1, true},
   };
   for (const auto& c : cases) {
     LogCapture log;
@@ -60,6 +63,25 @@ TEST(Triangulate, CountsAndLog) {
     EXPECT_EQ(log.lines == std::vector<std::string>{"not fully triangulated"}, c.logs) << c.name;
     for (const auto& t : triangles) EXPECT_GT(t.Winding(), 0) << c.name;
   }
+}
+
+TEST(Triangulate, CutsTheBestShapedEarFirstAndTheLowestIndexOnATie) {
+  const struct {
+    const char* name;
+    PolygonF polygon;
+    std::vector<TriangleF> triangles;
+  } cases[] = {
+      // Every ear of a square is the same right triangle: the lowest index wins each pass.
+      {"square",
+       PolygonF{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}},
+       {TrF({0, 1}, {0, 0}, {1, 0}), TrF({0, 1}, {1, 0}, {1, 1})}},
+      // The ears at corners 0, 1 and 3 are slivers; the one at corner 2 is a right isosceles
+      // triangle and goes first.
+      {"long quadrilateral",
+       PolygonF{{{0, 0}, {10, 0}, {10, 1}, {9, 1}}},
+       {TrF({10, 0}, {10, 1}, {9, 1}), TrF({9, 1}, {0, 0}, {10, 0})}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.polygon.Triangulate(), c.triangles) << c.name;
 }
 
 TEST(Triangulate, CoversTheAreaOfAConcaveOutline) {

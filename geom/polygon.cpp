@@ -23,7 +23,8 @@ TriangleF earAt(const std::vector<PointF>& points, std::size_t i) {
 }
 
 bool isEar(const std::vector<PointF>& points, std::size_t i, const TriangleF& ear) {
-  if (ear.Winding() <= 0) return false;
+  // Strictly positive: a degenerate, clockwise or NaN triangle is never an ear.
+  if (!(ear.Winding() > 0)) return false;
   std::size_t n = points.size();
   for (std::size_t k = 0; k + 3 < n; ++k) {
     if (ear.Contains(points[(i + k + 2) % n])) return false;

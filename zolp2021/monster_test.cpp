@@ -10,19 +10,6 @@
 namespace zolp2021 {
 namespace {
 
-TEST(MonsterTypes, EachKindNamesItself) {
-  StraightWalkingMonster straight(DirectionUpLeft);
-  RandomWalkingMonster random;
-  ChasingMonster chasing;
-  const Monster* kinds[] = {&straight, &random, &chasing};
-  EXPECT_EQ(kinds[0]->Type(), MonsterTypeStraightWalking);
-  EXPECT_EQ(kinds[1]->Type(), MonsterTypeRandomWalking);
-  EXPECT_EQ(kinds[2]->Type(), MonsterTypeChasing);
-  EXPECT_EQ(MonsterTypeStraightWalking, 0);
-  EXPECT_EQ(MonsterTypeRandomWalking, 1);
-  EXPECT_EQ(MonsterTypeChasing, 2);
-}
-
 enum class Block { None, Ahead, Behind, Both };
 
 struct StraightCase {

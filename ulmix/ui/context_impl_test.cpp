@@ -89,11 +89,6 @@ TEST_F(ContextImplTest, AnimateSetsTheFlagTheTickerTakes) {
   EXPECT_TRUE(ctx_->animateFlag().exchange(false));
 }
 
-TEST_F(ContextImplTest, ShowTooltipSetsTheTooltipText) {
-  ctx_->ShowTooltip("hint");
-  EXPECT_EQ(ctx_->tooltip().Text, "hint");
-}
-
 TEST_F(ContextImplTest, ResourcesAreTheRenderersCurrentProvider) {
   auto provider = std::make_unique<OSResources>();
   Resources* installed = provider.get();

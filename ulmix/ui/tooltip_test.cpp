@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ulmix/ui/context_fixture_test.h"
+#include "ulmix/ui/overlays.h"
 
 namespace ulmix::ui {
 namespace {
@@ -71,8 +72,29 @@ TEST_F(TooltipTest, UsesTheStyleTooltipFontUnlessItHasItsOwn) {
   EXPECT_EQ(tooltip_.FontName(*ctx_), "own");
 }
 
-TEST_F(TooltipTest, NeverHandlesEvents) {
-  EXPECT_FALSE(tooltip_.Handle(*ctx_, MouseButtonDownEvent(0, 1, 1, MouseButtonLeft)));
+// In a run: the control under the pointer puts its tip up beside the pointer, and a click
+// on the spot where the tip is drawn still reaches that control.
+TEST_F(TooltipTest, ShowsTheHoveredControlsTipAndLeavesItsClicksAlone) {
+  auto button = std::make_shared<ControlBase>();
+  button->Tooltip = "hint";
+  int clicks = 0;
+  button->ControlClicked().AddHandler([&clicks](Context&, const ControlClickedArgs&) { ++clicks; });
+  ctx_ = newContext(renderer_, style_, button);
+  RegisterFont("default");
+  Overlays& stack = ctx_->Overlays();
+  stack.Show(std::string(TooltipOverlayName));
+  stack.Arrange(*ctx_, geom::RectF32(0, 0, 200, 100), {0, 0}, nullptr);
+
+  ctx_->Handle(MouseMoveEvent(0, 10, 10, 0));
+  renderer_.ClearCalls();
+  stack.Render(*ctx_);
+  // The box opens 12 pixels below and right of the pointer, the text 7 and 3 further in.
+  EXPECT_EQ(renderer_.CallsOf<TextCall>(),
+            (std::vector{
+                TextCall{ctx_->Fonts().Font("default"), {29, 25}, {255, 255, 255, 255}, "hint"}}));
+
+  ctx_->Handle(MouseButtonDownEvent(0, 30, 30, MouseButtonLeft));
+  EXPECT_EQ(clicks, 1);
 }
 
 }  // namespace
