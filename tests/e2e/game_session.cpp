@@ -74,18 +74,15 @@ std::optional<ulmix::Image> GameSession::waitForScreen(
   return shot;
 }
 
-bool GameSession::clickLinksUntil(const std::function<bool()>& opened) {
+void GameSession::clickALinkInTheCredits() {
+  keys("Down Return");
   mouseTo(windowX + windowW / 2, windowY + windowH - 12);
-  const auto deadline = std::chrono::steady_clock::now() + 60s;
-  while (!HasFatalFailure() && std::chrono::steady_clock::now() < deadline) {
-    if (!waitForScreen(showsALitLink, "a lit link line", 40s)) return false;
-    click();
-    for (int i = 0; i < 30; ++i) {
-      if (opened()) return true;
-      std::this_thread::sleep_for(100ms);
-    }
-  }
-  return false;
+  ASSERT_TRUE(waitForScreen(showsALitLink, "a lit link line", 60s));
+  click();
+  // Away from the menu's entries, which follow the pointer.
+  mouseTo(0, 0);
+  keys("Escape");
+  ASSERT_TRUE(waitForScreen(isMainMenu, "the main menu again"));
 }
 
 int GameSession::waitForExit() {

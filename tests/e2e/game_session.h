@@ -55,11 +55,12 @@ class GameSession : public testing::Test {
       const std::function<bool(const ulmix::Image&)>& is, const char* what,
       std::chrono::milliseconds timeout = std::chrono::seconds(20));
 
-  // On the credits: points just above the window's bottom edge, where the lines come in, and
-  // clicks each link line that lights up under the pointer until `opened()` holds; false
-  // when it never does within a minute. A busy machine may be slow enough for a line to
-  // scroll away before the click lands: then the pointer waits for the next one.
-  bool clickLinksUntil(const std::function<bool()>& opened);
+  // From the main menu: opens the credits, points just above the window's bottom edge,
+  // where the lines come in, clicks once as soon as a link line lights up under the pointer
+  // and goes back to the menu. Once the menu shows, the game has handled the click; on a
+  // busy machine the line may have scrolled on before it, so the click may have found
+  // another link line or none.
+  void clickALinkInTheCredits();
 
   // Waits for the game to end: its exit status, -1 when it did not end in time.
   int waitForExit();

@@ -154,15 +154,13 @@ TEST_F(ResourceFaults, ALinkWithoutABrowserIsLoggedAndTheGameGoesOn) {
   noBrowser.Set("PATH", emptyBin.string());
   start(noBrowser);
 
-  keys("Down Return");
   const std::regex logged(R"(\n\d{4}/\d\d/\d\d \d\d:\d\d:\d\d cannot open 'https://[^']+' )"
                           R"(in the browser: xdg-open is not on the PATH\n)");
-  EXPECT_TRUE(clickLinksUntil([&] { return std::regex_search(game_->Stderr(), logged); }))
-      << game_->Stderr();
-
-  keys("Escape");
-  ASSERT_NO_FATAL_FAILURE(mouseTo(0, 0));
-  EXPECT_TRUE(waitForScreen(isMainMenu, "the main menu again"));
+  // The game logs while it handles the click, so the log is complete once the menu is back.
+  for (int attempt = 0; attempt < 3 && !std::regex_search(game_->Stderr(), logged); ++attempt) {
+    ASSERT_NO_FATAL_FAILURE(clickALinkInTheCredits());
+  }
+  EXPECT_TRUE(std::regex_search(game_->Stderr(), logged)) << game_->Stderr();
   EXPECT_EQ(quitFromTheMenu(), 0) << game_->Stderr();
 }
 

@@ -5,13 +5,16 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
+#include "cmd/zolp2021/credit_lines.h"
 #include "tests/e2e/game_session.h"
 #include "tests/e2e/process.h"
 #include "tests/e2e/scratch.h"
@@ -69,6 +72,38 @@ class Screens : public GameSession {
     const std::filesystem::path stub = bin() / "xdg-open";
     WriteFile(stub, "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + opened().string() + "'\n");
     ::chmod(stub.c_str(), 0755);
+  }
+
+  // Whether every opener the game started has ended, so that all of them have written;
+  // false when one is still running after half a minute.
+  bool openersEnded() const {
+    const std::string stub = (bin() / "xdg-open").string();
+    const auto anyRunning = [&stub] {
+      for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        std::ifstream cmdline(entry.path() / "cmdline", std::ios::binary);
+        std::string arguments((std::istreambuf_iterator<char>(cmdline)),
+                              std::istreambuf_iterator<char>());
+        if (arguments.find(stub) != std::string::npos) return true;
+      }
+      return false;
+    };
+    const auto deadline = std::chrono::steady_clock::now() + 30s;
+    while (anyRunning()) {
+      if (std::chrono::steady_clock::now() > deadline) return false;
+      std::this_thread::sleep_for(50ms);
+    }
+    return true;
+  }
+
+  // The addresses of the credits' link lines.
+  static std::vector<std::string> creditLinks() {
+    std::vector<std::string> links;
+    for (std::string_view line : app::CreditLines()) {
+      if (app::creditLineKind(line) == app::CreditLineKind::Link) {
+        links.emplace_back(app::creditLineText(line));
+      }
+    }
+    return links;
   }
 
   // The children of the game that have ended and were not reaped.
@@ -138,20 +173,19 @@ TEST_F(Screens, F3ShowsTheFrameRateAtTheTopRight) {
   EXPECT_EQ(waitForExit(), 0) << game_->Stderr();
 }
 
-// The first link of the credits enters at the bottom after some 15 seconds. The click
-// normally lands on it; on a busy machine it may land on a later link instead, so the
-// address is checked to be one of the first two.
+// Which line a press opens at which moment is checked on the credits' own clock in their
+// unit tests. Here the real opener runs: whichever link line the click finds, its address
+// is opened, once. A click that finds no link line (it scrolled away first) is repeated.
 TEST_F(Screens, AClickOnALinkOpensItsAddressOnce) {
-  keys("Down Return");
-  ASSERT_TRUE(waitForScreen(isFreshCredits, "the credits"));
-  ASSERT_TRUE(clickLinksUntil([&] { return std::filesystem::exists(opened()); }));
-  std::this_thread::sleep_for(500ms);  // a second opener, if any, would have written too
-  EXPECT_THAT(ReadFile(opened()),
-              testing::AnyOf("https://json.nlohmann.me/\n", "https://www.libsdl.org/\n"));
+  for (int attempt = 0; attempt < 3 && !std::filesystem::exists(opened()); ++attempt) {
+    ASSERT_NO_FATAL_FAILURE(clickALinkInTheCredits());
+    ASSERT_TRUE(openersEnded());
+  }
+  const std::string written = ReadFile(opened());
+  ASSERT_TRUE(written.ends_with('\n')) << written;
+  EXPECT_THAT(creditLinks(), testing::Contains(written.substr(0, written.size() - 1)))
+      << "opened: " << written;
   EXPECT_EQ(zombieChildren(), 0);
-
-  keys("Escape");
-  EXPECT_TRUE(waitForScreen(isMainMenu, "the main menu"));
   keys("Escape");
   EXPECT_EQ(waitForExit(), 0) << game_->Stderr();
 }
