@@ -6,10 +6,10 @@ set(CPACK_PACKAGE_VENDOR "The Hexaloo developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
     "arcade game: steer a gnome over hexagonal tiles, collect stars, dodge monsters")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "You steer a gnome over 138 hexagonal tiles drawn as isometric cubes and holes,\n\
-collect the stars, dodge three kinds of monsters and play level after level of\n\
-rising difficulty. Every step costs a point, a star gives 25 and a heart 10 and a\n\
-life back; you start with 3 lives.")
+    "You steer a gnome over 138 hexagonal tiles drawn as isometric cubes and\n\
+holes, collect the stars, dodge three kinds of monsters and play level after\n\
+level of rising difficulty. Every step costs a point, a star gives 25 and a\n\
+heart 10 and a life back; you start with 3 lives.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
