@@ -37,6 +37,31 @@ TEST(RegistrationTest, TheWindowOpensAtTheTruncatedLocation) {
   sdl.Destroy();
 }
 
+// SDL takes the window class from the environment while the window opens; afterwards the
+// environment is as it was, so programs the game starts (the browser) do not inherit the
+// class, and a class the player's environment names stays.
+TEST(RegistrationTest, TheWindowClassLeavesTheEnvironmentAsItWas) {
+  constexpr const char* variable = "SDL_VIDEO_X11_WMCLASS";
+  for (const char* before : {static_cast<const char*>(nullptr), "chosen.by.player"}) {
+    if (before != nullptr) {
+      ::setenv(variable, before, 1);
+    } else {
+      ::unsetenv(variable);
+    }
+    ui::NewRendererOptions options;
+    options.ClassName = "org.hexaloo.Test";
+    auto renderer = rendererFactory().New("classed", 40, 30, options);
+    ASSERT_TRUE(renderer) << renderer.error().message;
+    const char* after = std::getenv(variable);
+    if (before == nullptr) {
+      EXPECT_EQ(after, nullptr) << after;
+    } else {
+      EXPECT_STREQ(after, before);
+    }
+    (*renderer)->Destroy();
+  }
+}
+
 // Runs in a child process: it uses up SDL's user event types for good.
 TEST(NewRendererDeathTest, AFailureReleasesEverythingAcquiredSoFar) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
