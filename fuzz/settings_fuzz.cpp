@@ -13,7 +13,7 @@ namespace {
 
 bool sameRecord(const zolp2021::Settings& a, const zolp2021::Settings& b) {
   return a.Window.Location == b.Window.Location && a.Window.Size == b.Window.Size &&
-         a.Window.VSync == b.Window.VSync;
+         a.Window.VSync == b.Window.VSync && a.Window.Fullscreen == b.Window.Fullscreen;
 }
 
 bool decode(const std::string& text, zolp2021::Settings& settings) {

@@ -64,6 +64,14 @@ void readPoint(const json& value, const char* what, std::optional<geom::Point>& 
   point = read;
 }
 
+void readFlag(const json& value, std::optional<bool>& flag) {
+  if (value.is_null()) {
+    flag.reset();
+  } else {
+    flag = value.get<bool>();
+  }
+}
+
 json pointJSON(const std::optional<geom::Point>& point) {
   if (!point) return nullptr;
   json object = json::object();
@@ -88,6 +96,7 @@ void to_json(json& out, const Settings& settings) {
   window["Location"] = pointJSON(settings.Window.Location);
   window["Size"] = pointJSON(settings.Window.Size);
   window["VSync"] = settings.Window.VSync ? json(*settings.Window.VSync) : json(nullptr);
+  if (settings.Window.Fullscreen) window["Fullscreen"] = *settings.Window.Fullscreen;
   out = json{{"Window", window}};
 }
 
@@ -100,13 +109,9 @@ void from_json(const json& in, Settings& settings) {
     forMember(window, "Location",
               [&](const json& v) { readPoint(v, "Location", settings.Window.Location); });
     forMember(window, "Size", [&](const json& v) { readPoint(v, "Size", settings.Window.Size); });
-    forMember(window, "VSync", [&](const json& v) {
-      if (v.is_null()) {
-        settings.Window.VSync.reset();
-      } else {
-        settings.Window.VSync = v.get<bool>();
-      }
-    });
+    forMember(window, "VSync", [&](const json& v) { readFlag(v, settings.Window.VSync); });
+    forMember(window, "Fullscreen",
+              [&](const json& v) { readFlag(v, settings.Window.Fullscreen); });
   });
 }
 

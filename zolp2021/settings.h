@@ -18,6 +18,11 @@ struct WindowSettings {
   std::optional<geom::Point> Size;
   // Whether presenting waits for the display's vertical retrace; true when absent.
   std::optional<bool> VSync;
+  // Desktop fullscreen instead of the window; false when absent. Switching it leaves
+  // Location and Size to the window. Written only once set, so a file from before it
+  // keeps its form. Initialised, so that records made with the three fields above need
+  // not name it.
+  std::optional<bool> Fullscreen = std::nullopt;
 };
 
 // What the game remembers between runs, in settings.json in the per-user configuration
@@ -40,7 +45,8 @@ struct Settings {
 ulmix::Result<std::string> SettingsPath();
 
 // The JSON form of the record: keys in the order Location, Size, VSync; absent fields as
-// null. Reading matches keys without regard to case and ignores unknown ones.
+// null, except Fullscreen, which is left out when absent and otherwise comes first. Reading matches
+// keys without regard to case and ignores unknown ones.
 void to_json(nlohmann::json& json, const Settings& settings);
 void from_json(const nlohmann::json& json, Settings& settings);
 

@@ -64,6 +64,12 @@ TEST_F(SettingsFile, StoresExactlyTheCompactForm) {
            Case{
                {geom::Point{-300, 50}, std::nullopt, false},
                "{\"Window\":{\"Location\":{\"X\":-300,\"Y\":50},\"Size\":null,\"VSync\":false}}\n"},
+           Case{{geom::Point{120, 80}, geom::Point{1024, 768}, true, true},
+                "{\"Window\":{\"Fullscreen\":true,\"Location\":{\"X\":120,\"Y\":80},"
+                "\"Size\":{\"X\":1024,\"Y\":768},\"VSync\":true}}\n"},
+           Case{{std::nullopt, geom::Point{1024, 768}, true, false},
+                "{\"Window\":{\"Fullscreen\":false,\"Location\":null,\"Size\":{\"X\":1024,"
+                "\"Y\":768},\"VSync\":true}}\n"},
        }) {
     Settings settings{c.window};
     ASSERT_TRUE(settings.Store().has_value());
@@ -74,6 +80,7 @@ TEST_F(SettingsFile, StoresExactlyTheCompactForm) {
     EXPECT_EQ(loaded.Window.Location, c.window.Location);
     EXPECT_EQ(loaded.Window.Size, c.window.Size);
     EXPECT_EQ(loaded.Window.VSync, c.window.VSync);
+    EXPECT_EQ(loaded.Window.Fullscreen, c.window.Fullscreen);
   }
 }
 
@@ -123,8 +130,14 @@ TEST_F(SettingsFile, DecodesLeniently) {
                 "\"vsync\":false}}",
                 {geom::Point{-300, 50}, geom::Point{640, 480}, false}},
            Case{"unknown keys ignored",
-                "{\"Theme\":\"dark\",\"Window\":{\"Fullscreen\":true,\"VSync\":false}}",
+                "{\"Theme\":\"dark\",\"Window\":{\"Maximised\":true,\"VSync\":false}}",
                 {geom::Point{7, 8}, geom::Point{9, 10}, false}},
+           Case{"fullscreen in any letter case",
+                "{\"Window\":{\"FULLscreen\":true}}",
+                {geom::Point{7, 8}, geom::Point{9, 10}, true, true}},
+           Case{"a file from before fullscreen reads as before",
+                "{\"Window\":{\"Location\":{\"X\":1,\"Y\":2},\"Size\":null,\"VSync\":true}}",
+                {geom::Point{1, 2}, std::nullopt, true, std::nullopt}},
            Case{"missing keys keep the fields", "{}", before},
            Case{"null clears a field",
                 "{\"Window\":{\"Location\":null,\"VSync\":null}}",
@@ -143,13 +156,15 @@ TEST_F(SettingsFile, DecodesLeniently) {
     EXPECT_EQ(settings.Window.Location, c.want.Location) << c.name;
     EXPECT_EQ(settings.Window.Size, c.want.Size) << c.name;
     EXPECT_EQ(settings.Window.VSync, c.want.VSync) << c.name;
+    EXPECT_EQ(settings.Window.Fullscreen, c.want.Fullscreen) << c.name;
   }
 }
 
 TEST_F(SettingsFile, UnreadableContentFailsNamingTheFileAndLeavesItInPlace) {
   for (const char* content :
        {"", "   \n", "{\"Window\":", "[1, 2]", "{\"Window\":{\"VSync\":1}}",
-        "{\"Window\":{\"Location\":{\"X\":\"left\"}}}", "{\"Window\":{\"Size\":[1024,768]}}",
+        "{\"Window\":{\"Fullscreen\":\"yes\"}}", "{\"Window\":{\"Location\":{\"X\":\"left\"}}}",
+        "{\"Window\":{\"Size\":[1024,768]}}",
         // Coordinates are whole numbers that fit 64 bits, not whatever a cast makes of them.
         "{\"Window\":{\"Location\":{\"X\":1e300,\"Y\":0}}}",
         "{\"Window\":{\"Location\":{\"X\":120.5,\"Y\":80}}}",

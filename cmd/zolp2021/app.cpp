@@ -52,6 +52,11 @@ ulmix::Status registerTextureList(Context& ctx) {
       });
 }
 
+bool isAltEnter(const ulmix::ui::KeyDownEvent& key) {
+  return key.Key == ulmix::ui::KeyEnter &&
+         (key.Modifiers & ulmix::ui::KeyModifierAlt) != ulmix::ui::KeyModifierNone;
+}
+
 void addHiddenFPS(Context& ctx) {
   auto fps = std::make_shared<ulmix::play::FPS>();
   fps->Align = ulmix::ui::HorizontalAlignmentRight;
@@ -76,11 +81,20 @@ ulmix::Status app::Init(Context& ctx) {
 }
 
 bool app::Handle(Context& ctx, const ulmix::ui::Event& event) {
-  if (const auto* key = dynamic_cast<const ulmix::ui::KeyDownEvent*>(&event);
-      key != nullptr && key->Key == ulmix::ui::KeyF3) {
+  const auto* key = dynamic_cast<const ulmix::ui::KeyDownEvent*>(&event);
+  if (key != nullptr && key->Key == ulmix::ui::KeyF3) {
     toggleDebug(ctx);
+  } else if (key != nullptr && key->Key == ulmix::ui::KeyF11) {
+    toggleFullscreen(ctx);
+  } else if (key != nullptr && isAltEnter(*key)) {
+    // The screens never see it: the menu would take the Enter as a choice.
+    toggleFullscreen(ctx);
+    return true;
   } else if (const auto* moved = dynamic_cast<const ulmix::ui::DisplayMoveEvent*>(&event)) {
-    settings_.Window.Location = moved->Bounds.Min.ToInt();
+    // Fullscreen moves the window to the screen's corner; the window's own place is kept.
+    if (!settings_.Window.Fullscreen.value_or(false)) {
+      settings_.Window.Location = moved->Bounds.Min.ToInt();
+    }
   }
   return Proxy::Handle(ctx, event);
 }
@@ -88,6 +102,12 @@ bool app::Handle(Context& ctx, const ulmix::ui::Event& event) {
 void app::Render(Context& ctx) {
   ctx.Renderer().Clear(ctx.Style().Palette.Background);
   Content->Render(ctx);
+}
+
+void app::toggleFullscreen(Context& ctx) {
+  const bool fullscreen = !settings_.Window.Fullscreen.value_or(false);
+  settings_.Window.Fullscreen = fullscreen;
+  ctx.Renderer().SetFullscreen(fullscreen);
 }
 
 void app::toggleDebug(Context& ctx) {

@@ -12,8 +12,9 @@
 namespace app {
 
 // The root of the game's control tree: one screen at a time (its Content), drawn over the
-// palette's background. F3 switches the debug display on and off, and every window move
-// is recorded in the settings, which start-up stores when the game ends.
+// palette's background. F3 switches the debug display on and off, F11 and Alt+Enter
+// switch between the window and fullscreen, and every move of the window (not of the
+// fullscreen) is recorded in the settings, which start-up stores when the game ends.
 class app final : public ulmix::ui::Proxy, public ulmix::ui::RootControl {
  public:
   explicit app(zolp2021::Settings& settings) : settings_(settings) {}
@@ -32,6 +33,7 @@ class app final : public ulmix::ui::Proxy, public ulmix::ui::RootControl {
 
  private:
   void toggleDebug(ulmix::ui::Context& ctx);
+  void toggleFullscreen(ulmix::ui::Context& ctx);
 
   zolp2021::Settings& settings_;
   std::unique_ptr<appContext> context_;

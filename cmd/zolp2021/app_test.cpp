@@ -129,6 +129,40 @@ TEST_F(AppTest, TheLastWindowMoveIsKeptInTheSettings) {
   EXPECT_EQ(*settings_.Window.Location, (geom::Point{-300, 50}));
 }
 
+TEST_F(AppTest, F11AndAltEnterSwitchFullscreenWhichLeavesTheWindowsPlaceInTheSettings) {
+  Start();
+  Send(ulmix::ui::DisplayMoveEvent(0, geom::RectF32(120, 80, 1144, 848)));
+  const struct {
+    ulmix::ui::KeyDownEvent key;
+    bool fullscreen;
+  } steps[] = {
+      {{0, ulmix::ui::KeyF11, ulmix::ui::KeyModifierNone}, true},
+      {{0, ulmix::ui::KeyF11, ulmix::ui::KeyModifierNone}, false},
+      {{0, ulmix::ui::KeyEnter, ulmix::ui::KeyModifierAlt}, true},
+      {{0, ulmix::ui::KeyEnter, ulmix::ui::KeyModifierAlt | ulmix::ui::KeyModifierShift}, false},
+      {{0, ulmix::ui::KeyF11, ulmix::ui::KeyModifierControl}, true},
+  };
+  geom::Point window{120, 80};
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.key.Key);
+    Send(step.key);
+    EXPECT_EQ(renderer_.Fullscreen(), step.fullscreen);
+    EXPECT_EQ(settings_.Window.Fullscreen, step.fullscreen);
+    if (step.fullscreen) {
+      // Going fullscreen moves the window to the screen's corner.
+      Send(ulmix::ui::DisplayMoveEvent(0, geom::RectF32(0, 0, 1920, 1080)));
+    } else {
+      // Back in a window, the player moves it on.
+      window.X += 10;
+      const auto at = window.ToF32();
+      Send(ulmix::ui::DisplayMoveEvent(0, geom::RectF32(at.X, at.Y, at.X + 1024, at.Y + 768)));
+    }
+    EXPECT_EQ(settings_.Window.Location, window);
+  }
+  // Alt+Enter is not also the menu's Enter: the menu stays.
+  EXPECT_NE(ScreenAs<mainMenu>(), nullptr);
+}
+
 // Each step replaces the screen from inside the screen's own handler, which goes on
 // running on the replaced screen after the switch; under AddressSanitizer any use of a
 // screen freed too early fails the test. Once the event has been handled the old screen

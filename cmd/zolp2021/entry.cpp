@@ -104,6 +104,7 @@ ulmix::Status run(const Options& options) {
   (*renderer)->SetResourceProvider(std::move(resources));
   ulmix::ui::ImageSourceResource icon((*renderer)->Resources(), iconResource);
   (*renderer)->SetIcon(icon);
+  if (settings.Window.Fullscreen.value_or(false)) (*renderer)->SetFullscreen(true);
   auto root = newApp(settings);
   ulmix::ui::Style style = GameStyle();
   return ulmix::ui::Run(**renderer, &style, root);

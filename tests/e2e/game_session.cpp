@@ -16,6 +16,27 @@ void GameSession::startDesktop(int width, int height) {
   desktop_.emplace(*xvfb_);
 }
 
+void GameSession::startWindowManager() {
+  Command openbox;
+  openbox.Argv = {"openbox"};
+  openbox.Env = scratch_.Env(xvfb_->Env());
+  auto started = Process::Start(openbox);
+  ASSERT_TRUE(started.has_value()) << started.error().message;
+  windowManager_.emplace(std::move(*started));
+  // A window manager announces itself with a window named on the root.
+  Command check;
+  check.Argv = {"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"};
+  check.Env = xvfb_->Env();
+  const auto deadline = std::chrono::steady_clock::now() + 20s;
+  for (;;) {
+    auto answer = RunProcess(check, 20s);
+    if (answer && answer->Stdout.find("window id") != std::string::npos) return;
+    ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "no window manager came up\n"
+                                                          << windowManager_->Stderr();
+    std::this_thread::sleep_for(100ms);
+  }
+}
+
 void GameSession::storeWindowLocation(int x, int y) {
   WriteFile(scratch_.SettingsFile(), "{\"Window\":{\"Location\":{\"X\":" + std::to_string(x) +
                                          ",\"Y\":" + std::to_string(y) + "}}}");

@@ -27,6 +27,10 @@ class GameSession : public testing::Test {
   // Starts the X server with one screen of the size, and the desktop on it.
   void startDesktop(int width, int height);
 
+  // Starts a window manager on the desktop, which fullscreen needs, and waits until it
+  // manages the screen.
+  void startWindowManager();
+
   // Stores settings that open the window with its top-left corner at (x, y).
   void storeWindowLocation(int x, int y);
 
@@ -71,6 +75,7 @@ class GameSession : public testing::Test {
   Scratch scratch_;
   std::unique_ptr<XvfbSession> xvfb_;
   std::optional<Desktop> desktop_;
+  std::optional<Process> windowManager_;
   std::optional<Process> game_;
   std::string window_;
 };

@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
+#include <thread>
 
 #include "tests/e2e/game_session.h"
 #include "tests/e2e/scratch.h"
+#include "tests/e2e/screen.h"
 #include "tests/e2e/x11.h"
 
 namespace e2e {
@@ -13,10 +19,14 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// The desktop, and where the fullscreen test asks the window to open.
+constexpr int screenW = 1600, screenH = 1200;
+constexpr int placeX = 300, placeY = 200;
+
 // The game on its own X server, started in a scratch folder.
 class GameWindow : public GameSession {
  protected:
-  void SetUp() override { ASSERT_NO_FATAL_FAILURE(startDesktop(1600, 1200)); }
+  void SetUp() override { ASSERT_NO_FATAL_FAILURE(startDesktop(screenW, screenH)); }
 
   void start() { startGame(displayEnv()); }
 };
@@ -59,6 +69,103 @@ TEST_F(GameWindow, ANeverMovedWindowStoresNoLocation) {
   EXPECT_EQ(closeAndWait(), 0) << game_->Stderr();
   EXPECT_EQ(ReadFile(scratch_.SettingsFile()),
             "{\"Window\":{\"Location\":null,\"Size\":{\"X\":1024,\"Y\":768},\"VSync\":true}}\n");
+}
+
+// Whether the window shows the main menu laid out for its size: the title (the
+// text-coloured pixels of the window's upper third) centred in it, and the chosen entry
+// lit in Primary, which no other screen shows.
+bool showsTheMenuCentred(const ulmix::Image& shot, const WindowGeometry& g) {
+  int left = g.Width, right = -1, lit = 0;
+  for (int y = g.Y; y < g.Y + g.Height && y < shot.Height; ++y) {
+    for (int x = g.X; x < g.X + g.Width && x < shot.Width; ++x) {
+      const ulmix::Color c = shot.ColorAt(x, y);
+      if (c == primary) ++lit;
+      if (c != text || y >= g.Y + g.Height / 3) continue;
+      left = std::min(left, x - g.X);
+      right = std::max(right, x - g.X);
+    }
+  }
+  return lit > 50 && right > left && std::abs((left + right) / 2.0 - g.Width / 2.0) < 12;
+}
+
+class Fullscreen : public GameWindow {
+ protected:
+  // Waits until the window's geometry satisfies `is`; the last one seen otherwise.
+  WindowGeometry geometryWhen(const std::function<bool(const WindowGeometry&)>& is) {
+    const auto deadline = std::chrono::steady_clock::now() + 20s;
+    WindowGeometry seen;
+    while (std::chrono::steady_clock::now() < deadline) {
+      auto geometry = desktop_->Geometry(window_);
+      if (geometry) seen = *geometry;
+      if (geometry && is(seen)) break;
+      std::this_thread::sleep_for(100ms);
+    }
+    return seen;
+  }
+
+  static bool coversTheScreen(const WindowGeometry& g) {
+    return g.X == 0 && g.Y == 0 && g.Width == screenW && g.Height == screenH;
+  }
+  static bool isTheWindow(const WindowGeometry& g) {
+    return g.Width == windowW && g.Height == windowH;
+  }
+
+  // The stored settings' window part.
+  nlohmann::json storedWindow() const {
+    return nlohmann::json::parse(ReadFile(scratch_.SettingsFile()), nullptr, false)["Window"];
+  }
+  // The stored location is the window's, as it stood before or after fullscreen, and not
+  // the screen's corner where fullscreen put it. Give or take the window manager's frame:
+  // the game stores where SDL sees its window, xdotool reports the frame's offset too.
+  static void expectThePlaceOf(const WindowGeometry& window, const nlohmann::json& stored) {
+    ASSERT_TRUE(stored["Location"].is_object()) << stored.dump();
+    EXPECT_LT(std::abs(stored["Location"]["X"].get<int>() - window.X), 40) << stored.dump();
+    EXPECT_LT(std::abs(stored["Location"]["Y"].get<int>() - window.Y), 40) << stored.dump();
+    EXPECT_EQ(stored["Size"], (nlohmann::json{{"X", windowW}, {"Y", windowH}}));
+  }
+};
+
+TEST_F(Fullscreen, F11CoversTheScreenAndTheWindowKeepsItsPlaceForTheNextStart) {
+  ASSERT_NO_FATAL_FAILURE(startWindowManager());
+  storeWindowLocation(placeX, placeY);
+  start();
+  // Away from the menu's entries, which would follow the pointer.
+  ASSERT_NO_FATAL_FAILURE(mouseTo(2, 2));
+  const WindowGeometry window = geometryWhen(isTheWindow);
+  ASSERT_TRUE(isTheWindow(window));
+  ASSERT_TRUE(waitForScreen([&](const ulmix::Image& s) { return showsTheMenuCentred(s, window); },
+                            "the menu in its window"));
+
+  ASSERT_NO_FATAL_FAILURE(keys("F11"));
+  const WindowGeometry full = geometryWhen(coversTheScreen);
+  ASSERT_TRUE(coversTheScreen(full))
+      << full.X << "," << full.Y << " " << full.Width << "x" << full.Height;
+  // Laid out anew for the screen, and drawn to its far corner.
+  EXPECT_TRUE(waitForScreen(
+      [&](const ulmix::Image& s) {
+        return showsTheMenuCentred(s, full) && s.ColorAt(screenW - 2, screenH - 2) == background;
+      },
+      "the menu over the whole screen"));
+
+  // Quit while fullscreen: the choice is stored, and the window's place is kept.
+  ASSERT_EQ(closeAndWait(), 0) << game_->Stderr();
+  nlohmann::json stored = storedWindow();
+  EXPECT_EQ(stored["Fullscreen"], true);
+  expectThePlaceOf(window, stored);
+
+  // The next start comes up fullscreen; Alt+Enter gives the window back, and is not
+  // also the menu's Enter.
+  start();
+  EXPECT_TRUE(coversTheScreen(geometryWhen(coversTheScreen)));
+  ASSERT_NO_FATAL_FAILURE(keys("alt+Return"));
+  const WindowGeometry back = geometryWhen(isTheWindow);
+  ASSERT_TRUE(isTheWindow(back)) << back.Width << "x" << back.Height;
+  EXPECT_TRUE(waitForScreen([&](const ulmix::Image& s) { return showsTheMenuCentred(s, back); },
+                            "the menu in its window again"));
+  ASSERT_EQ(closeAndWait(), 0) << game_->Stderr();
+  stored = storedWindow();
+  EXPECT_EQ(stored["Fullscreen"], false);
+  expectThePlaceOf(back, stored);
 }
 
 }  // namespace

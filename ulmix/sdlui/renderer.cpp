@@ -313,6 +313,12 @@ geom::RectangleF32 Renderer::WindowBounds() {
                        static_cast<float>(y + h));
 }
 
+void Renderer::SetFullscreen(bool fullscreen) {
+  // Desktop fullscreen keeps the display's mode: no mode switch, and SDL restores the
+  // window's own geometry when it returns.
+  SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
 void Renderer::SetIcon(ui::ImageSource& source) {
   if (window_ == nullptr) return;
   auto image = source.CreateImage();

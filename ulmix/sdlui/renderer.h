@@ -69,6 +69,7 @@ class Renderer final : public ui::Renderer, public ui::Texture {
   void Resize(int width, int height) override;
   geom::RectangleF32 WindowBounds();
   std::uintptr_t WindowHandle() override;
+  void SetFullscreen(bool fullscreen) override;
   void SetIcon(ui::ImageSource& source) override;
 
   void SetMouseCursor(ui::MouseCursor cursor) override { cursor_ = cursor; }

@@ -96,6 +96,9 @@ class Renderer {
   virtual void Resize(int width, int height) = 0;
   // The current resource provider.
   virtual ui::Resources& Resources() = 0;
+  // Switches the window to desktop fullscreen and back; the window keeps its own position
+  // and size for its return. Failures are ignored.
+  virtual void SetFullscreen(bool fullscreen) = 0;
   // Uses the image as the window icon; failures are ignored.
   virtual void SetIcon(ImageSource& source) = 0;
   // Chooses the cursor for the event being handled; applied when the current PushEvents

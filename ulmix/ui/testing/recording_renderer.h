@@ -84,6 +84,8 @@ class RecordingRenderer final : public ui::Renderer {
   int PushEventsCalls() const { return pushEventsCalls_; }
   int RefreshCalls() const;
   MouseCursor Cursor() const { return cursor_; }
+  // What SetFullscreen asked for last; the size stays what the test set.
+  bool Fullscreen() const { return fullscreen_; }
 
   // --- Renderer ---
 
@@ -112,6 +114,7 @@ class RecordingRenderer final : public ui::Renderer {
   void RenderToDisplay() override;
   void Resize(int width, int height) override;
   ui::Resources& Resources() override;
+  void SetFullscreen(bool fullscreen) override { fullscreen_ = fullscreen; }
   void SetIcon(ImageSource&) override {}
   void SetMouseCursor(MouseCursor cursor) override;
   void SetResourceProvider(std::unique_ptr<ui::Resources> resources) override;
@@ -157,6 +160,7 @@ class RecordingRenderer final : public ui::Renderer {
   std::unique_ptr<WindowTexture> window_;
   ui::Texture* target_ = nullptr;
   MouseCursor cursor_ = MouseCursorDefault;
+  bool fullscreen_ = false;
   std::function<void(int call)> script_;
   int pushEventsCalls_ = 0;
 
