@@ -8,6 +8,7 @@ list(APPEND HEXALOO_APP_SOURCES
 list(APPEND HEXALOO_APP_LIBS zolp2021 ulmix_addons ulmix_sdlui ulmix_ui)
 list(APPEND HEXALOO_APP_TESTS
   ${CMAKE_CURRENT_LIST_DIR}/flags_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/monospaced_text_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/resource_box_test.cpp
 )
 
