@@ -9,9 +9,8 @@ constexpr std::string_view headingMark = "# ";
 constexpr std::string_view emphasisMark = "**";
 constexpr std::string_view linkMark = " - https://";
 constexpr std::string_view linkBullet = " - ";
-constexpr std::string_view ownLibrary = " - written for this game, no web page of its own";
 
-constexpr std::array<std::string_view, 53> creditLines{
+constexpr std::array<std::string_view, 62> creditLines{
     "# HEXALOO",
     "",
     "made by the Hexaloo team",
@@ -19,13 +18,13 @@ constexpr std::array<std::string_view, 53> creditLines{
     "",
     "**Developed using**",
     "geom, the game's geometry package",
-    ownLibrary,
+    "points, rectangles and polygons, written for this game",
     "",
     "ulmix, the game's rendering and UI library",
-    ownLibrary,
+    "controls, layout, fonts and textures, written for this game",
     "",
     "zolp2021, the game's rules, art and animation library",
-    ownLibrary,
+    "levels, monsters, tiles and 3D strips, written for this game",
     "",
     "**... and also using**",
     "nlohmann-json, JSON for Modern C++",
@@ -37,7 +36,7 @@ constexpr std::array<std::string_view, 53> creditLines{
     "SDL2_ttf, TrueType fonts for SDL",
     " - https://github.com/libsdl-org/SDL_ttf",
     "",
-    "Fira Code font by the Fira Code project",
+    "Liberation Mono font by the Liberation fonts project",
     "Comfortaa font by the Comfortaa project",
     "Cabin Sketch font by the Cabin project",
     "",
@@ -52,6 +51,15 @@ constexpr std::array<std::string_view, 53> creditLines{
     "",
     "libjpeg-turbo, the JPEG images",
     " - https://libjpeg-turbo.org/",
+    "",
+    "giflib, the GIF images",
+    " - https://giflib.sourceforge.net/",
+    "",
+    "FreeType, the glyphs of the fonts",
+    " - https://freetype.org/",
+    "",
+    "zlib, the compression inside PNG images",
+    " - https://zlib.net/",
     "",
     "GoogleTest, the game's tests",
     " - https://google.github.io/googletest/",
