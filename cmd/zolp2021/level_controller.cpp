@@ -6,6 +6,7 @@
 #include "cmd/zolp2021/level_view.h"
 #include "ulmix/log.h"
 #include "ulmix/ui/fonts.h"
+#include "ulmix/ui/pad_direction.h"
 #include "zolp2021/direction.h"
 #include "zolp2021/random.h"
 
@@ -25,6 +26,10 @@ constexpr int kCatchFrame = 15;
 constexpr int kRestPeriods = 100;
 // Nine chances in ten to be asked for a step.
 constexpr std::int64_t kChanceDraws = 10;
+
+// The step keys lie like the arrows: a gamepad's up is W, its left A, down S, right D.
+constexpr ulmix::ui::DirectionKeys kStepKeys{ulmix::ui::KeyW, ulmix::ui::KeyA, ulmix::ui::KeyS,
+                                             ulmix::ui::KeyD};
 
 zolp2021::Animations spriteClocks(std::chrono::milliseconds interval, const ulmix::Clock& clock) {
   return zolp2021::NewAnimations(interval, 20, true, true, clock);
@@ -93,7 +98,7 @@ bool levelController::Handle(ulmix::ui::Context& ctx, const ulmix::ui::Event& ev
   switchPause(event);
   // Resumed, this very handling runs the clocks again, from where they stopped.
   if (IsPaused()) return false;
-  if (key != nullptr) step(key->Key);
+  if (key != nullptr) step(ulmix::ui::KeyIn(*key, kStepKeys));
   advanceClocks();
   finishMoves();
   startMoves();

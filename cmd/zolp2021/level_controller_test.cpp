@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "cmd/zolp2021/level_fixture_test.h"
+#include "ulmix/ui/pad_direction.h"
 #include "zolp2021/direction.h"
 #include "zolp2021/monster.h"
 
@@ -62,7 +63,7 @@ TEST_F(LevelControllerTest, KeysStepTheGnomeDiagonally) {
   // From (1, 1) only the step down to the right stays on the field.
   const Case cases[] = {
       {ulmix::ui::KeyS, {1, 2}, -1}, {ulmix::ui::KeyW, {1, 1}, 0}, {ulmix::ui::KeyA, {1, 1}, 0},
-      {ulmix::ui::KeyD, {1, 1}, 0},  {ulmix::ui::KeyE, {1, 1}, 0},
+      {ulmix::ui::KeyD, {1, 1}, 0},  {ulmix::ui::KeyE, {1, 1}, 0}, {ulmix::ui::KeyDown, {1, 1}, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
@@ -70,6 +71,34 @@ TEST_F(LevelControllerTest, KeysStepTheGnomeDiagonally) {
     press(c.key);
     EXPECT_EQ(level.Level.Player, c.player);
     EXPECT_EQ(level.Level.Score, c.score);
+  }
+}
+
+// Up on a gamepad is W, left A, down S and right D.
+TEST_F(LevelControllerTest, AGamepadStepsLikeTheKeysLaidOutAsItsDirections) {
+  const struct {
+    ulmix::ui::PadDirection direction;
+    Key key;
+  } cases[] = {
+      {ulmix::ui::PadUp, ulmix::ui::KeyW},
+      {ulmix::ui::PadLeft, ulmix::ui::KeyA},
+      {ulmix::ui::PadDown, ulmix::ui::KeyS},
+      {ulmix::ui::PadRight, ulmix::ui::KeyD},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    // Two steps down to the right first, to where every step stays on the field.
+    levelController& byKey = start(playedLevel());
+    for (Key key : {ulmix::ui::KeyS, ulmix::ui::KeyS, c.key}) press(key);
+    const Point expected = byKey.Level.Player;
+    ASSERT_EQ(byKey.Level.Score, -3);
+
+    levelController& byPad = start(playedLevel());
+    press(ulmix::ui::KeyS);
+    press(ulmix::ui::KeyS);
+    handle(ulmix::ui::PadDirectionEvent(0, c.direction, ulmix::ui::KeyModifierNone));
+    EXPECT_EQ(byPad.Level.Player, expected);
+    EXPECT_EQ(byPad.Level.Score, -3);
   }
 }
 

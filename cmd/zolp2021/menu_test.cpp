@@ -8,6 +8,7 @@
 
 #include "cmd/zolp2021/center.h"
 #include "cmd/zolp2021/screen_fixture_test.h"
+#include "ulmix/ui/pad_direction.h"
 
 namespace app {
 namespace {
@@ -71,6 +72,25 @@ TEST_F(MenuTest, ArrowKeysMoveTheHighlightAndWrapAtBothEnds) {
     for (Key key : c.keys) Type(key);
     EXPECT_EQ(Highlighted(), std::vector<std::string>{c.active});
     EXPECT_EQ(menu_->Buttons()[static_cast<std::size_t>(menu_->Active())]->Text, c.active);
+  }
+  EXPECT_TRUE(clicks_.empty());
+}
+
+TEST_F(MenuTest, AGamepadMovesTheHighlightAsTheArrowKeysDo) {
+  const struct {
+    ulmix::ui::PadDirection direction;
+    std::string active;
+  } cases[] = {
+      {ulmix::ui::PadDown, "Credits"},
+      {ulmix::ui::PadUp, "Info"},
+      {ulmix::ui::PadLeft, "Play"},
+      {ulmix::ui::PadRight, "Play"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.active);
+    menu_->Activate(1);
+    Send(ulmix::ui::PadDirectionEvent(0, c.direction, ulmix::ui::KeyModifierNone));
+    EXPECT_EQ(Highlighted(), std::vector<std::string>{c.active});
   }
   EXPECT_TRUE(clicks_.empty());
 }

@@ -92,6 +92,11 @@ bool Renderer::translate(const SDL_Event& event, ui::EventTarget& target) {
       return true;
     case SDL_WINDOWEVENT:
       return translateWindowEvent(event.window, target);
+    case SDL_CONTROLLERDEVICEADDED:
+    case SDL_CONTROLLERDEVICEREMOVED:
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERAXISMOTION:
+      return gamepads_.Translate(event, at, target);
     case SDL_QUIT:
       // SDL raises this for SIGINT and SIGTERM too; ending like a closed window lets the
       // game store its settings and remove its temporary fonts instead of ignoring the signal.

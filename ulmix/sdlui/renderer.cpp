@@ -80,6 +80,7 @@ Status Renderer::Destroy() {
   if (window_ == nullptr) return {};
   targetView_.reset();
   cursors_.clear();  // SDL frees the cursors when its video subsystem ends
+  gamepads_.Close();
   SDL_DestroyRenderer(renderer_);
   SDL_DestroyWindow(window_);
   renderer_ = nullptr;

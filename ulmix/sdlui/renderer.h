@@ -10,6 +10,7 @@
 
 #include "geom/point.h"
 #include "geom/rectangle.h"
+#include "ulmix/sdlui/gamepads.h"
 #include "ulmix/sdlui/texture.h"
 #include "ulmix/ui/renderer.h"
 #include "ulmix/ui/resources.h"
@@ -87,6 +88,8 @@ class Renderer final : public ui::Renderer, public ui::Texture {
   SDL_Window* Window() const { return window_; }
   // The cursor last requested (by SetMouseCursor or by the pump's reset for each event).
   ui::MouseCursor RequestedCursor() const { return cursor_; }
+  // The game controllers plugged in.
+  const Gamepads& Pads() const { return gamepads_; }
 
  private:
   Result<std::unique_ptr<ui::Texture>> createTexture(std::shared_ptr<ui::ImageSource> source,
@@ -106,6 +109,7 @@ class Renderer final : public ui::Renderer, public ui::Texture {
   geom::PointF32 mouse_{0, 0};
   ui::MouseCursor cursor_ = ui::MouseCursorNone;
   std::map<SDL_SystemCursor, SDL_Cursor*> cursors_;
+  Gamepads gamepads_;
   // Reads through whatever provider the renderer holds at the time, so that a texture
   // keeping a resource as its source still works after the provider was replaced.
   class CurrentResources final : public ui::Resources {

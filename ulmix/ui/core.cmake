@@ -10,6 +10,7 @@ list(APPEND ULMIX_UI_SOURCES
 list(APPEND ULMIX_UI_TESTS
   ${CMAKE_CURRENT_LIST_DIR}/control_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/fonts_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pad_direction_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/style_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/testing/recording_renderer_test.cpp
 )

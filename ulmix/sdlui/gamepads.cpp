@@ -1,0 +1,104 @@
+#include "ulmix/sdlui/gamepads.h"
+
+#include <optional>
+
+#include "ulmix/sdlui/keys.h"
+#include "ulmix/ui/pad_direction.h"
+
+namespace ulmix::sdlui {
+namespace {
+
+std::optional<ui::PadDirection> dpadDirection(Uint8 button) {
+  switch (button) {
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+      return ui::PadUp;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+      return ui::PadLeft;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+      return ui::PadDown;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+      return ui::PadRight;
+    default:
+      return std::nullopt;
+  }
+}
+
+ui::Key buttonKey(Uint8 button) {
+  switch (button) {
+    case SDL_CONTROLLER_BUTTON_A:
+      return ui::KeyEnter;
+    case SDL_CONTROLLER_BUTTON_B:
+    case SDL_CONTROLLER_BUTTON_BACK:
+      return ui::KeyEscape;
+    case SDL_CONTROLLER_BUTTON_START:
+      return ui::KeyP;
+    default:
+      return ui::KeyNone;
+  }
+}
+
+// A pad's press carries the keyboard's modifiers of the moment, so that the context's
+// record of them stays true.
+ui::KeyModifier heldModifiers() {
+  return keyModifiers(static_cast<Uint16>(SDL_GetModState()));
+}
+
+}  // namespace
+
+bool Gamepads::Translate(const SDL_Event& event, double stamp, ui::EventTarget& target) {
+  switch (event.type) {
+    case SDL_CONTROLLERDEVICEADDED:
+      open(event.cdevice.which);
+      return false;
+    case SDL_CONTROLLERDEVICEREMOVED:
+      pads_.erase(event.cdevice.which);
+      return false;
+    case SDL_CONTROLLERBUTTONDOWN:
+      return button(event.cbutton, stamp, target);
+    case SDL_CONTROLLERAXISMOTION:
+      return axis(event.caxis, stamp, target);
+    default:
+      return false;
+  }
+}
+
+void Gamepads::Close() {
+  pads_.clear();
+}
+
+void Gamepads::open(int deviceIndex) {
+  std::unique_ptr<SDL_GameController, Closer> controller(SDL_GameControllerOpen(deviceIndex));
+  if (!controller) return;
+  SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller.get()));
+  // Opening an open controller again only counts it twice; the one reference kept is enough.
+  if (pads_.contains(id)) return;
+  pads_.emplace(id, Pad{std::move(controller), StickPushes{}});
+}
+
+bool Gamepads::button(const SDL_ControllerButtonEvent& event, double stamp,
+                      ui::EventTarget& target) {
+  if (auto direction = dpadDirection(event.button)) {
+    target.Handle(ui::PadDirectionEvent(stamp, *direction, heldModifiers()));
+    return true;
+  }
+  ui::Key key = buttonKey(event.button);
+  if (key == ui::KeyNone) return false;
+  target.Handle(ui::KeyDownEvent(stamp, key, heldModifiers()));
+  return true;
+}
+
+bool Gamepads::axis(const SDL_ControllerAxisEvent& event, double stamp, ui::EventTarget& target) {
+  auto pad = pads_.find(event.which);
+  if (pad == pads_.end()) return false;
+  std::optional<ui::PadDirection> push;
+  if (event.axis == SDL_CONTROLLER_AXIS_LEFTX) {
+    push = pad->second.stick.Move(StickPushes::Axis::X, event.value);
+  } else if (event.axis == SDL_CONTROLLER_AXIS_LEFTY) {
+    push = pad->second.stick.Move(StickPushes::Axis::Y, event.value);
+  }
+  if (!push) return false;
+  target.Handle(ui::PadDirectionEvent(stamp, *push, heldModifiers()));
+  return true;
+}
+
+}  // namespace ulmix::sdlui
