@@ -53,7 +53,11 @@ Environment GameSession::displayEnv() const {
 }
 
 void GameSession::startGame(Environment env) {
-  auto game = Process::Start(scratch_.Game({}, std::move(env)));
+  startGame(scratch_.Game({}, std::move(env)));
+}
+
+void GameSession::startGame(const Command& command) {
+  auto game = Process::Start(command);
   ASSERT_TRUE(game.has_value()) << game.error().message;
   game_.emplace(std::move(*game));
   auto window = desktop_->FindWindow(gameTitle, 30s);

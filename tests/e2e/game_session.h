@@ -39,6 +39,8 @@ class GameSession : public testing::Test {
 
   // Starts the game without arguments and waits for its window.
   void startGame(Environment env);
+  // Starts the command (a game) and waits for its window.
+  void startGame(const Command& command);
 
   // Gives the window the focus and types the keys (xdotool key names).
   void keys(const std::string& names);

@@ -83,26 +83,6 @@ TEST_F(LevelScreen, PlayShowsTheOrangeFieldAtItsComputedPlaces) {
   EXPECT_TRUE(isBackground(at(*shot, 400, tileTop(12) + 66))) << "below the last row";
 }
 
-// The share of the panel's score line that glyphs cover: its first and second character
-// cells (the score font is monospaced, 14.4 pixels a character).
-struct scoreCells {
-  bool first = false;
-  bool second = false;
-};
-
-scoreCells scoreLine(const ulmix::Image& shot) {
-  constexpr float left = 763.83f;
-  scoreCells cells;
-  for (float y = 550; y < 576; ++y) {
-    for (float x = left; x < left + 29; ++x) {
-      const ulmix::Color c = LevelScreen::at(shot, x, y);
-      if (c.R < 200 || c.G < 200 || c.B < 200) continue;
-      (x < left + 14 ? cells.first : cells.second) = true;
-    }
-  }
-  return cells;
-}
-
 // The middle of the gnome's red hat, searched around the first two tiles.
 std::optional<geom::PointF32> hat(const ulmix::Image& shot) {
   float sumX = 0, sumY = 0, n = 0;

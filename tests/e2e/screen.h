@@ -23,6 +23,7 @@ bool isOrange(ulmix::Color c);
 // The stars' yellow; nothing else the game shows is yellow.
 bool isYellow(ulmix::Color c);
 ColorMatch exactly(ulmix::Color c);
+bool notBackground(ulmix::Color c);
 
 // Pixels of the window (window coordinates) in the rectangle that satisfy `match`.
 int countIn(const ulmix::Image& shot, int left, int top, int right, int bottom,
@@ -33,5 +34,19 @@ int countInWindow(const ulmix::Image& shot, const ColorMatch& match);
 bool isMainMenu(const ulmix::Image& shot);
 // A line of the credits lit in Secondary under the pointer.
 bool showsALitLink(const ulmix::Image& shot);
+// The info screen: the star of the legend, and no entry lit.
+bool isInfo(const ulmix::Image& shot);
+// The credits right after opening: the lines are still below the window's upper half.
+bool isFreshCredits(const ulmix::Image& shot);
+// The level screen: the orange field.
+bool isLevel(const ulmix::Image& shot);
+
+// Which of the first two character cells of the level panel's score line glyphs cover
+// (the score font is monospaced, 14 pixels a character): "0" fills the first, "-1" both.
+struct scoreCells {
+  bool first = false;
+  bool second = false;
+};
+scoreCells scoreLine(const ulmix::Image& shot);
 
 }  // namespace e2e

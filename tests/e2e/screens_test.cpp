@@ -25,24 +25,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-bool notBackground(ulmix::Color c) {
-  return c != background;
-}
-
-// The screen a screenshot shows, told apart by what only that screen draws (the main menu
-// by isMainMenu).
-bool isInfo(const ulmix::Image& shot) {
-  // The star of the legend, and no entry lit.
-  return countInWindow(shot, isYellow) > 100 && countInWindow(shot, exactly(primary)) == 0;
-}
-bool isFreshCredits(const ulmix::Image& shot) {
-  // Right after opening the lines are still below the window's upper half.
-  return countIn(shot, 0, 0, windowW, windowH / 2, notBackground) == 0;
-}
-bool isLevel(const ulmix::Image& shot) {
-  return countInWindow(shot, isOrange) > 50000;
-}
-
 // The game on its own X server, its window at (100, 80), run from a scratch folder with
 // a stand-in for the browser opener first on the PATH that records its argument.
 class Screens : public GameSession {

@@ -1,0 +1,126 @@
+// The game with a gamepad that the test works: SDL's virtual joystick with the standard
+// controller layout, driven by lines read from descriptor 3.
+//
+//   plug                 plugs the pad in
+//   unplug               unplugs it
+//   button NAME 1|0      presses or releases a button (SDL's names: a, b, back, start, dpup, ...)
+//   axis NAME VALUE      moves an axis (leftx, lefty, ...) to -32768 .. 32767
+//   start                (only before the game) starts the game; commands before it are
+//                        carried out before SDL opens the window, so a pad plugged in
+//                        then is there at the start
+//
+// Each command is written back on standard output once carried out ("done plug", or
+// "failed ..."), so that the test knows the pad has changed before it looks at the screen.
+// A button or axis waits until the game has opened the pad.
+#include <SDL.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "cmd/zolp2021/entry.h"
+
+namespace {
+
+constexpr int commandFd = 3;
+
+class VirtualPad {
+ public:
+  bool Do(const std::string& line) {
+    std::istringstream words(line);
+    std::string verb, name;
+    int value = 0;
+    words >> verb >> name >> value;
+    if (verb == "plug") return plug();
+    if (verb == "unplug") return unplug();
+    if (!openedByTheGame()) return false;
+    if (verb == "button") {
+      SDL_GameControllerButton button = SDL_GameControllerGetButtonFromString(name.c_str());
+      return SDL_JoystickSetVirtualButton(joystick_, button, static_cast<Uint8>(value)) == 0;
+    }
+    if (verb == "axis") {
+      SDL_GameControllerAxis axis = SDL_GameControllerGetAxisFromString(name.c_str());
+      return SDL_JoystickSetVirtualAxis(joystick_, axis, static_cast<Sint16>(value)) == 0;
+    }
+    return false;
+  }
+
+ private:
+  // A pad's change reaches the game only once the game has opened the pad, which it does
+  // on its own thread when it sees the pad arrive.
+  bool openedByTheGame() const {
+    if (joystick_ == nullptr) return false;
+    for (int waited = 0; waited < 30000; waited += 10) {
+      if (SDL_GameControllerFromInstanceID(id_) != nullptr) return true;
+      SDL_Delay(10);
+    }
+    return false;
+  }
+
+  bool plug() {
+    SDL_VirtualJoystickDesc desc{};
+    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+    desc.name = "virtual pad";
+    int index = SDL_JoystickAttachVirtualEx(&desc);
+    if (index < 0) return false;
+    joystick_ = SDL_JoystickOpen(index);
+    if (joystick_ != nullptr) id_ = SDL_JoystickInstanceID(joystick_);
+    return joystick_ != nullptr;
+  }
+
+  bool unplug() {
+    if (joystick_ == nullptr) return false;
+    SDL_JoystickClose(joystick_);
+    joystick_ = nullptr;
+    for (int index = 0; index < SDL_NumJoysticks(); ++index) {
+      if (SDL_JoystickGetDeviceInstanceID(index) == id_)
+        return SDL_JoystickDetachVirtual(index) == 0;
+    }
+    return false;
+  }
+
+  SDL_Joystick* joystick_ = nullptr;
+  SDL_JoystickID id_ = -1;
+};
+
+// One line from the command descriptor; false at its end.
+bool readLine(std::string& line) {
+  line.clear();
+  char c;
+  while (::read(commandFd, &c, 1) == 1) {
+    if (c == '\n') return true;
+    line += c;
+  }
+  return !line.empty();
+}
+
+void carryOut(VirtualPad& pad, const std::string& line) {
+  std::printf("%s %s\n", pad.Do(line) ? "done" : "failed", line.c_str());
+  std::fflush(stdout);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // The joystick subsystem is up before the game starts SDL (and stays until the game
+  // ends SDL), so that a pad can be plugged in before the window opens.
+  if (SDL_InitSubSystem(SDL_INIT_JOYSTICK) != 0) {
+    std::fprintf(stderr, "%s\n", SDL_GetError());
+    return 1;
+  }
+  static VirtualPad pad;
+  std::string line;
+  while (readLine(line) && line != "start") carryOut(pad, line);
+  std::thread([] {
+    std::string command;
+    while (readLine(command)) carryOut(pad, command);
+  }).detach();
+  std::vector<std::string> args(argv + 1, argv + argc);
+  return app::Main(args);
+}
