@@ -16,34 +16,39 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "cmd/zolp2021/entry.h"
+#include "ulmix/sdlui/testing/virtual_pad.h"
 
 namespace {
 
 constexpr int commandFd = 3;
 
-class VirtualPad {
+// The pad the commands work.
+class PadDriver {
  public:
   bool Do(const std::string& line) {
     std::istringstream words(line);
     std::string verb, name;
     int value = 0;
     words >> verb >> name >> value;
-    if (verb == "plug") return plug();
-    if (verb == "unplug") return unplug();
+    if (verb == "plug") {
+      pad_.emplace();
+      return pad_->Plugged();
+    }
+    if (verb == "unplug") return pad_ && pad_->Unplug();
     if (!openedByTheGame()) return false;
     if (verb == "button") {
-      SDL_GameControllerButton button = SDL_GameControllerGetButtonFromString(name.c_str());
-      return SDL_JoystickSetVirtualButton(joystick_, button, static_cast<Uint8>(value)) == 0;
+      return pad_->Button(SDL_GameControllerGetButtonFromString(name.c_str()), value != 0);
     }
     if (verb == "axis") {
-      SDL_GameControllerAxis axis = SDL_GameControllerGetAxisFromString(name.c_str());
-      return SDL_JoystickSetVirtualAxis(joystick_, axis, static_cast<Sint16>(value)) == 0;
+      return pad_->Axis(SDL_GameControllerGetAxisFromString(name.c_str()),
+                        static_cast<Sint16>(value));
     }
     return false;
   }
@@ -52,41 +57,15 @@ class VirtualPad {
   // A pad's change reaches the game only once the game has opened the pad, which it does
   // on its own thread when it sees the pad arrive.
   bool openedByTheGame() const {
-    if (joystick_ == nullptr) return false;
+    if (!pad_ || !pad_->Plugged()) return false;
     for (int waited = 0; waited < 30000; waited += 10) {
-      if (SDL_GameControllerFromInstanceID(id_) != nullptr) return true;
+      if (SDL_GameControllerFromInstanceID(pad_->Id()) != nullptr) return true;
       SDL_Delay(10);
     }
     return false;
   }
 
-  bool plug() {
-    SDL_VirtualJoystickDesc desc{};
-    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
-    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-    desc.name = "virtual pad";
-    int index = SDL_JoystickAttachVirtualEx(&desc);
-    if (index < 0) return false;
-    joystick_ = SDL_JoystickOpen(index);
-    if (joystick_ != nullptr) id_ = SDL_JoystickInstanceID(joystick_);
-    return joystick_ != nullptr;
-  }
-
-  bool unplug() {
-    if (joystick_ == nullptr) return false;
-    SDL_JoystickClose(joystick_);
-    joystick_ = nullptr;
-    for (int index = 0; index < SDL_NumJoysticks(); ++index) {
-      if (SDL_JoystickGetDeviceInstanceID(index) == id_)
-        return SDL_JoystickDetachVirtual(index) == 0;
-    }
-    return false;
-  }
-
-  SDL_Joystick* joystick_ = nullptr;
-  SDL_JoystickID id_ = -1;
+  std::optional<ulmix::sdlui::testing::VirtualPad> pad_;
 };
 
 // One line from the command descriptor; false at its end.
@@ -100,7 +79,7 @@ bool readLine(std::string& line) {
   return !line.empty();
 }
 
-void carryOut(VirtualPad& pad, const std::string& line) {
+void carryOut(PadDriver& pad, const std::string& line) {
   std::printf("%s %s\n", pad.Do(line) ? "done" : "failed", line.c_str());
   std::fflush(stdout);
 }
@@ -114,7 +93,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", SDL_GetError());
     return 1;
   }
-  static VirtualPad pad;
+  static PadDriver pad;
   std::string line;
   while (readLine(line) && line != "start") carryOut(pad, line);
   std::thread([] {

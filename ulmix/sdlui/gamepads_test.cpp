@@ -4,12 +4,14 @@
 #include <vector>
 
 #include "ulmix/sdlui/sdl_fixture.h"
+#include "ulmix/sdlui/testing/virtual_pad.h"
 #include "ulmix/ui/pad_direction.h"
 
 namespace ulmix::sdlui {
 namespace {
 
 using namespace ulmix::ui;
+using testing::VirtualPad;
 
 std::string describe(const EventBase& event) {
   if (const auto* pad = dynamic_cast<const PadDirectionEvent*>(&event)) {
@@ -34,46 +36,6 @@ std::string describe(const EventBase& event) {
 struct Recorder : EventTarget {
   void Handle(const EventBase& event) override { seen.push_back(describe(event)); }
   std::vector<std::string> seen;
-};
-
-// A gamepad that SDL makes up (a virtual joystick with the standard controller layout),
-// plugged into the renderer's window.
-class VirtualPad {
- public:
-  VirtualPad() {
-    SDL_VirtualJoystickDesc desc{};
-    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
-    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-    desc.name = "virtual pad";
-    int index = SDL_JoystickAttachVirtualEx(&desc);
-    if (index >= 0) joystick_ = SDL_JoystickOpen(index);
-    if (joystick_ != nullptr) id_ = SDL_JoystickInstanceID(joystick_);
-  }
-  ~VirtualPad() { Unplug(); }
-
-  bool Plugged() const { return joystick_ != nullptr; }
-
-  void Button(SDL_GameControllerButton button, bool down) {
-    SDL_JoystickSetVirtualButton(joystick_, button, down ? 1 : 0);
-  }
-  void Axis(SDL_GameControllerAxis axis, Sint16 value) {
-    SDL_JoystickSetVirtualAxis(joystick_, axis, value);
-  }
-  void Unplug() {
-    if (joystick_ == nullptr) return;
-    SDL_JoystickClose(joystick_);
-    joystick_ = nullptr;
-    // Unplugging another pad renumbers the devices after it.
-    for (int index = 0; index < SDL_NumJoysticks(); ++index) {
-      if (SDL_JoystickGetDeviceInstanceID(index) == id_) SDL_JoystickDetachVirtual(index);
-    }
-  }
-
- private:
-  SDL_Joystick* joystick_ = nullptr;
-  SDL_JoystickID id_ = -1;
 };
 
 // SDL holds a pad's input back from a window without the keyboard focus, and the dummy
