@@ -31,6 +31,13 @@ std::optional<int> litEntryRow(const ulmix::Image& shot) {
   return static_cast<int>(rows / n);
 }
 
+bool isNotPaused(const ulmix::Image& shot) {
+  return !showsPaused(shot);
+}
+bool scoreIsMinusOne(const ulmix::Image& shot) {
+  return scoreLine(shot).second;
+}
+
 // The game with a virtual gamepad (tests/e2e/pad_game.cpp) on its own X server, its
 // window at (100, 80). The pad is worked through a pipe.
 class Gamepad : public GameSession {
@@ -125,10 +132,12 @@ TEST_F(Gamepad, APadPluggedInWhileTheGameRunsDrivesTheMenusAndTheLevel) {
   press("a", isFreshCredits, "the credits");
   press("back", isMainMenu, "the main menu");
 
-  // In the level the d-pad's down is S: the gnome steps and the score becomes -1.
+  // In the level Start is P: it pauses and resumes. The d-pad's down is S: the gnome steps
+  // and the score becomes -1.
   press("a", isLevel, "the level");
-  press(
-      "dpdown", [](const ulmix::Image& s) { return scoreLine(s).second; }, "the score -1");
+  press("start", showsPaused, "the pause veil");
+  press("start", isNotPaused, "the level resumed");
+  press("dpdown", scoreIsMinusOne, "the score -1");
 
   ASSERT_NO_FATAL_FAILURE(pad("unplug"));
   keys("Escape");

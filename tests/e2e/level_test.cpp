@@ -121,11 +121,6 @@ TEST_F(LevelScreen, SStepsTheGnomeDownToTheRightForAPoint) {
   EXPECT_NEAR(to->Y - from->Y, 47, 3);
 }
 
-// "PAUSED" in the title font, centred just above the window's middle.
-bool showsPaused(const ulmix::Image& shot) {
-  return countIn(shot, 377, 290, 647, 384, exactly(text)) > 200;
-}
-
 TEST_F(LevelScreen, PPausesTheLevelUnderAVeilIgnoresStepsAndResumes) {
   std::optional<ulmix::Image> playing = levelShown();
   ASSERT_TRUE(playing.has_value()) << "no level on screen";

@@ -10,12 +10,13 @@
 //                        then is there at the start
 //
 // Each command is written back on standard output once carried out ("done plug", or
-// "failed ..."), so that the test knows the pad has changed before it looks at the screen.
-// A button or axis waits until the game has opened the pad.
+// "failed ..."), so that the test knows the game has seen the change before it looks at
+// the screen.
 #include <SDL.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -29,7 +30,19 @@ namespace {
 
 constexpr int commandFd = 3;
 
-// The pad the commands work.
+// Waits up to half a minute for `seen` to hold.
+bool soon(const std::function<bool()>& seen) {
+  for (int waited = 0; waited < 30000; waited += 10) {
+    if (seen()) return true;
+    SDL_Delay(10);
+  }
+  return false;
+}
+
+// The pad the commands work. The game opens the pad on its own thread when it sees it
+// arrive, and sees a change only when it next looks at the joysticks: each change waits
+// for the first and is done once the game's controller shows it, so that a press and
+// release in a row cannot pass unseen.
 class PadDriver {
  public:
   bool Do(const std::string& line) {
@@ -42,27 +55,26 @@ class PadDriver {
       return pad_->Plugged();
     }
     if (verb == "unplug") return pad_ && pad_->Unplug();
-    if (!openedByTheGame()) return false;
+    SDL_GameController* game = openedByTheGame();
+    if (game == nullptr) return false;
     if (verb == "button") {
-      return pad_->Button(SDL_GameControllerGetButtonFromString(name.c_str()), value != 0);
+      auto button = SDL_GameControllerGetButtonFromString(name.c_str());
+      return pad_->Button(button, value != 0) &&
+             soon([&] { return SDL_GameControllerGetButton(game, button) == value; });
     }
     if (verb == "axis") {
-      return pad_->Axis(SDL_GameControllerGetAxisFromString(name.c_str()),
-                        static_cast<Sint16>(value));
+      auto axis = SDL_GameControllerGetAxisFromString(name.c_str());
+      return pad_->Axis(axis, static_cast<Sint16>(value)) &&
+             soon([&] { return SDL_GameControllerGetAxis(game, axis) == value; });
     }
     return false;
   }
 
  private:
-  // A pad's change reaches the game only once the game has opened the pad, which it does
-  // on its own thread when it sees the pad arrive.
-  bool openedByTheGame() const {
-    if (!pad_ || !pad_->Plugged()) return false;
-    for (int waited = 0; waited < 30000; waited += 10) {
-      if (SDL_GameControllerFromInstanceID(pad_->Id()) != nullptr) return true;
-      SDL_Delay(10);
-    }
-    return false;
+  SDL_GameController* openedByTheGame() const {
+    if (!pad_ || !pad_->Plugged()) return nullptr;
+    soon([&] { return SDL_GameControllerFromInstanceID(pad_->Id()) != nullptr; });
+    return SDL_GameControllerFromInstanceID(pad_->Id());
   }
 
   std::optional<ulmix::sdlui::testing::VirtualPad> pad_;

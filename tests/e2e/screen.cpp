@@ -54,6 +54,10 @@ bool isLevel(const ulmix::Image& shot) {
   return countInWindow(shot, isOrange) > 50000;
 }
 
+bool showsPaused(const ulmix::Image& shot) {
+  return countIn(shot, 377, 290, 647, 384, exactly(text)) > 200;
+}
+
 scoreCells scoreLine(const ulmix::Image& shot) {
   constexpr float left = 763.83f;
   scoreCells cells;

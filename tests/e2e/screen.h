@@ -41,6 +41,10 @@ bool isFreshCredits(const ulmix::Image& shot);
 // The level screen: the orange field.
 bool isLevel(const ulmix::Image& shot);
 
+// The level's pause veil: "PAUSED" in the title font, centred just above the window's
+// middle.
+bool showsPaused(const ulmix::Image& shot);
+
 // Which of the first two character cells of the level panel's score line glyphs cover
 // (the score font is monospaced, 14 pixels a character): "0" fills the first, "-1" both.
 struct scoreCells {
