@@ -38,20 +38,6 @@ void requireObject(const json& value, const char* what) {
   }
 }
 
-// A coordinate is a whole number that fits 64 bits. nlohmann's own conversion would cast
-// anything numeric into one: 120.5 to 120, 2^64 - 1 to -1, and 1e300 with undefined
-// behaviour.
-std::int64_t readCoordinate(const json& value, const char* what) {
-  const bool fits = value.is_number_integer() &&
-                    (!value.is_number_unsigned() ||
-                     value.get<std::uint64_t>() <= std::numeric_limits<std::int64_t>::max());
-  if (!fits) {
-    throw json::type_error::create(
-        302, std::string(what) + " coordinates must be whole numbers, not " + value.dump(), &value);
-  }
-  return value.get<std::int64_t>();
-}
-
 void readPoint(const json& value, const char* what, std::optional<geom::Point>& point) {
   if (value.is_null()) {
     point.reset();
@@ -59,8 +45,8 @@ void readPoint(const json& value, const char* what, std::optional<geom::Point>& 
   }
   requireObject(value, what);
   geom::Point read = point.value_or(geom::Point{});
-  forMember(value, "X", [&](const json& x) { read.X = readCoordinate(x, what); });
-  forMember(value, "Y", [&](const json& y) { read.Y = readCoordinate(y, what); });
+  forMember(value, "X", [&](const json& x) { read.X = ReadWholeNumber(x, what); });
+  forMember(value, "Y", [&](const json& y) { read.Y = ReadWholeNumber(y, what); });
   point = read;
 }
 
@@ -131,19 +117,36 @@ ulmix::Status Settings::Init() {
 ulmix::Status Settings::Store() const {
   auto path = SettingsPath();
   if (!path) return std::unexpected(path.error());
+  return StoreWhole(*path, *this);
+}
+
+// nlohmann's own conversion would cast anything numeric into a whole number: 120.5 to
+// 120, 2^64 - 1 to -1, and 1e300 with undefined behaviour.
+std::int64_t ReadWholeNumber(const json& value, const char* what) {
+  const bool fits = value.is_number_integer() &&
+                    (!value.is_number_unsigned() ||
+                     value.get<std::uint64_t>() <= std::numeric_limits<std::int64_t>::max());
+  if (!fits) {
+    throw json::type_error::create(
+        302, std::string(what) + " must hold whole numbers, not " + value.dump(), &value);
+  }
+  return value.get<std::int64_t>();
+}
+
+ulmix::Status StoreWhole(const std::string& path, const nlohmann::json& value) {
   // One temporary name per process, so two games storing at once do not collide.
-  const std::string temporary = *path + "." + std::to_string(::getpid()) + ".tmp";
-  ulmix::Status written = ulmix::EncodeJSON(temporary, *this);
+  const std::string temporary = path + "." + std::to_string(::getpid()) + ".tmp";
+  ulmix::Status written = ulmix::EncodeJSON(temporary, value);
   if (!written) {
     std::remove(temporary.c_str());
     return written;
   }
   syncToDisk(temporary);
-  if (std::rename(temporary.c_str(), path->c_str()) != 0) {
+  if (std::rename(temporary.c_str(), path.c_str()) != 0) {
     std::remove(temporary.c_str());
-    return ulmix::Fail("rename " + temporary + " to " + *path + " failed");
+    return ulmix::Fail("rename " + temporary + " to " + path + " failed");
   }
-  syncToDisk(std::filesystem::path(*path).parent_path().string());
+  syncToDisk(std::filesystem::path(path).parent_path().string());
   return {};
 }
 

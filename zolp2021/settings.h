@@ -44,6 +44,14 @@ struct Settings {
 // The path of settings.json; computing it creates the folder zolp2021_hexaloo.
 ulmix::Result<std::string> SettingsPath();
 
+// Writes `value` as compact JSON plus a line feed to `path`, whole or not at all: to a
+// temporary file in the same folder, flushed and renamed over the file. An error leaves
+// the old file as it was.
+ulmix::Status StoreWhole(const std::string& path, const nlohmann::json& value);
+
+// A whole number that fits 64 bits, or nlohmann's type error naming `what`.
+std::int64_t ReadWholeNumber(const nlohmann::json& value, const char* what);
+
 // The JSON form of the record: keys in the order Location, Size, VSync; absent fields as
 // null, except Fullscreen, which is left out when absent and otherwise comes first. Reading matches
 // keys without regard to case and ignores unknown ones.

@@ -23,12 +23,14 @@ struct fontDescriptor {
   int Size;
 };
 
-constexpr std::array<fontDescriptor, 5> gameFonts{{
+constexpr std::array<fontDescriptor, 6> gameFonts{{
     {"debug", "fonts/FiraMono-Regular.ttf", 12},
     {"default", "fonts/vorlenesk.ttf", 48},
     {"small", "fonts/vorlenesk.ttf", 16},
     {"score", "fonts/FiraMono-Regular.ttf", 24},
     {"title", "fonts/vorlen.ttf", 80},
+    // The table of best scores under a lost game: ten lines fit below the veil's middle.
+    {"scores", "fonts/FiraMono-Regular.ttf", 16},
 }};
 
 constexpr const char* textureList = "textures.txt";
@@ -76,6 +78,7 @@ ulmix::Status app::Init(Context& ctx) {
   addHiddenFPS(ctx);
   context_ =
       newAppContext(ctx, [this](ulmix::ui::ControlPtr screen) { Content = std::move(screen); });
+  context_->Scores = std::move(scores_);
   context_->ShowMainMenu(ctx);
   return {};
 }
@@ -116,8 +119,8 @@ void app::toggleDebug(Context& ctx) {
   ctx.Overlays().Toggle(std::string(FPSOverlayName));
 }
 
-std::shared_ptr<app> newApp(zolp2021::Settings& settings) {
-  return std::make_shared<app>(settings);
+std::shared_ptr<app> newApp(zolp2021::Settings& settings, scoreBook scores) {
+  return std::make_shared<app>(settings, std::move(scores));
 }
 
 }  // namespace app

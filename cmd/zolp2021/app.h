@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string_view>
+#include <utility>
 
 #include "cmd/zolp2021/app_context.h"
 #include "ulmix/error.h"
@@ -17,7 +18,8 @@ namespace app {
 // fullscreen) is recorded in the settings, which start-up stores when the game ends.
 class app final : public ulmix::ui::Proxy, public ulmix::ui::RootControl {
  public:
-  explicit app(zolp2021::Settings& settings) : settings_(settings) {}
+  app(zolp2021::Settings& settings, scoreBook scores)
+      : settings_(settings), scores_(std::move(scores)) {}
   ~app() override;
 
   // Registers the fonts, the texture list, the hidden frame-rate counter and the
@@ -36,12 +38,15 @@ class app final : public ulmix::ui::Proxy, public ulmix::ui::RootControl {
   void toggleFullscreen(ulmix::ui::Context& ctx);
 
   zolp2021::Settings& settings_;
+  // Handed to the application context once Init has made it.
+  scoreBook scores_;
   std::unique_ptr<appContext> context_;
 };
 
 // The name the frame-rate counter is registered under on the overlay stack.
 inline constexpr std::string_view FPSOverlayName = "fps";
 
-std::shared_ptr<app> newApp(zolp2021::Settings& settings);
+// The scores default to a table kept in memory only.
+std::shared_ptr<app> newApp(zolp2021::Settings& settings, scoreBook scores = {});
 
 }  // namespace app

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "cmd/zolp2021/score_book.h"
 #include "ulmix/ui/context.h"
 #include "ulmix/ui/control.h"
 #include "zolp2021/monster.h"
@@ -32,6 +33,8 @@ class appContext {
   bool Debug = false;
   // The texture name each monster kind's animation strip is registered under.
   std::map<zolp2021::MonsterType, std::string> MonsterTextureNames;
+  // The best final scores; a game that is lost enters its score here.
+  scoreBook Scores;
 
   void ShowMainMenu(ulmix::ui::Context& ctx);
   void ShowInfo(ulmix::ui::Context& ctx);

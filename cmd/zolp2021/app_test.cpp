@@ -56,7 +56,7 @@ TEST_F(AppTest, InitRegistersFontsTexturesTheHiddenCounterAndShowsTheMainMenu) {
   } fonts[] = {
       {"debug", "fonts/FiraMono-Regular.ttf", 12}, {"default", "fonts/vorlenesk.ttf", 48},
       {"small", "fonts/vorlenesk.ttf", 16},        {"score", "fonts/FiraMono-Regular.ttf", 24},
-      {"title", "fonts/vorlen.ttf", 80},
+      {"title", "fonts/vorlen.ttf", 80},           {"scores", "fonts/FiraMono-Regular.ttf", 16},
   };
   for (const auto& font : fonts) {
     SCOPED_TRACE(font.name);

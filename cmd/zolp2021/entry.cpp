@@ -105,7 +105,7 @@ ulmix::Status run(const Options& options) {
   ulmix::ui::ImageSourceResource icon((*renderer)->Resources(), iconResource);
   (*renderer)->SetIcon(icon);
   if (settings.Window.Fullscreen.value_or(false)) (*renderer)->SetFullscreen(true);
-  auto root = newApp(settings);
+  auto root = newApp(settings, scoreBook::Open());
   ulmix::ui::Style style = GameStyle();
   return ulmix::ui::Run(**renderer, &style, root);
 }

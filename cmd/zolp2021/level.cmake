@@ -3,11 +3,13 @@ list(APPEND HEXALOO_APP_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/level_controller.cpp
   ${CMAKE_CURRENT_LIST_DIR}/level_layout.cpp
   ${CMAKE_CURRENT_LIST_DIR}/level_view.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/score_book.cpp
 )
 list(APPEND HEXALOO_APP_TESTS
   ${CMAKE_CURRENT_LIST_DIR}/level_controller_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/level_layout_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/level_view_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/score_book_test.cpp
 )
 
 # Like the screens, tested against the recording renderer, which screens.cmake links into

@@ -102,6 +102,8 @@ bool levelController::Handle(ulmix::ui::Context& ctx, const ulmix::ui::Event& ev
   advanceClocks();
   finishMoves();
   startMoves();
+  // The step or the catch that took the last life: this handling is the game's last.
+  if (Level.GameOver) FinalPlace = app.Scores.Enter(Level.Score, Level.Difficulty);
   ctx.Animate();
   return false;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -56,6 +58,9 @@ class levelController : public ulmix::ui::ControlBase {
   zolp2021::Animations MovingMonsters;
   // Digits for the step counts of the debug display.
   zolp2021::BitmapFont SmallFont;
+  // Once the game is lost: the place of its final score among the best, none when it is
+  // not among them.
+  std::optional<std::size_t> FinalPlace;
 
  private:
   // P pauses a level in play and resumes it; a lost focus only pauses it.

@@ -206,6 +206,24 @@ INSTANTIATE_TEST_SUITE_P(
                       EndingCase{"GameOverOnTheLastStar", Ending::GameOverOnTheLastStar}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_P(LevelEndingTest, OnlyALostGameEntersItsFinalScoreAmongTheBestAndOnlyOnce) {
+  const Ending ending = GetParam().ending;
+  levelController& level = reach(ending);
+  clock_.Advance(5s);
+  refresh();
+  press(ulmix::ui::KeyS);
+  const auto& entries = app_.Scores.Table().Entries();
+  if (!level.Level.GameOver) {
+    EXPECT_TRUE(entries.empty());
+    EXPECT_FALSE(level.FinalPlace.has_value());
+    return;
+  }
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries[0].Score, level.Level.Score);
+  EXPECT_EQ(entries[0].Difficulty, level.Level.Difficulty);
+  EXPECT_EQ(level.FinalPlace, 0u);
+}
+
 // The two ends of a level, and both at once.
 class LevelEndedTest : public LevelEndingTest {};
 

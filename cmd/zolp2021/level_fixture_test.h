@@ -16,7 +16,9 @@
 #include "ulmix/ui/style.h"
 #include "ulmix/ui/testing/recording_renderer.h"
 #include "ulmix/ui/textures.h"
+#include "zolp2021/direction.h"
 #include "zolp2021/level.h"
+#include "zolp2021/monster.h"
 #include "zolp2021/random.h"
 
 namespace app {
@@ -38,15 +40,18 @@ class LevelScreenTest : public ::testing::Test {
   static constexpr float kSmallAdvance = 6, kSmallHeight = 12;
   static constexpr float kScoreAdvance = 10, kScoreHeight = 20;
   static constexpr float kTitleAdvance = 30, kTitleHeight = 60;
+  static constexpr float kTableAdvance = 8, kTableHeight = 16;
 
  protected:
   LevelScreenTest() {
     zolp2021::SeedRandom(7);
     style_.Palette.Text = ulmix::Color{0xEF, 0xEF, 0xEF, 0xFF};
+    style_.Palette.Secondary = ulmix::Color{0x49, 0x9B, 0xFF, 0xFF};
     registerFont("default", 8, 16);
     registerFont("small", kSmallAdvance, kSmallHeight);
     registerFont("score", kScoreAdvance, kScoreHeight);
     registerFont("title", kTitleAdvance, kTitleHeight);
+    registerFont("scores", kTableAdvance, kTableHeight);
     registerImage("dwarf", ulmix::Image(50, 70));
     for (const char* strip : {"star", "heart", "straight-walking-monster", "random-walking-monster",
                               "chasing-monster"}) {
@@ -57,6 +62,17 @@ class LevelScreenTest : public ::testing::Test {
         {zolp2021::MonsterTypeRandomWalking, "random-walking-monster"},
         {zolp2021::MonsterTypeChasing, "chasing-monster"},
     };
+  }
+
+  // A level in play whose next step, S, loses the game: a walker stands on (1, 2) and the
+  // gnome has one life left.
+  static zolp2021::Level lastLifeLevel(std::int64_t score) {
+    zolp2021::Level level = playedLevel();
+    level.Monsters[{1, 2}] =
+        std::make_unique<zolp2021::StraightWalkingMonster>(zolp2021::DirectionDownRight);
+    level.Lives = 1;
+    level.Score = score;
+    return level;
   }
 
   // An all-cube field with the gnome at (1, 1), 3 lives and one star far away, so that

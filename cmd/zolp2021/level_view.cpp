@@ -1,9 +1,12 @@
 #include "cmd/zolp2021/level_view.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "cmd/zolp2021/level_controller.h"
 #include "cmd/zolp2021/level_layout.h"
@@ -47,6 +50,7 @@ struct frame {
   float spriteSide = 0;
   Font* scoreFont = nullptr;
   Font* titleFont = nullptr;
+  Font* tableFont = nullptr;
   ulmix::Color text;
 
   frame(ulmix::ui::Context& ctx, levelController& level);
@@ -64,7 +68,9 @@ struct frame {
   void monstersOnField();
   void panel();
   void veil();
+  void bestScores(float top);
   void centred(Font* font, float y, const std::string& line);
+  void centred(Font* font, float y, const std::string& line, ulmix::Color color);
 };
 
 frame::frame(ulmix::ui::Context& ctx, levelController& level)
@@ -84,6 +90,7 @@ frame::frame(ulmix::ui::Context& ctx, levelController& level)
   if (star) spriteSide = static_cast<float>(star->Texture->Height());
   scoreFont = ctx.Fonts().Font("score");
   titleFont = ctx.Fonts().Font("title");
+  tableFont = ctx.Fonts().Font("scores");
 }
 
 void frame::sprite(const zolp2021::AnimatedTexture& texture, const std::string& clocks,
@@ -167,9 +174,30 @@ void frame::panel() {
 }
 
 void frame::centred(Font* font, float y, const std::string& line) {
+  centred(font, y, line, text);
+}
+
+void frame::centred(Font* font, float y, const std::string& line, ulmix::Color color) {
   if (font == nullptr) return;
-  renderer().TextAlign(*font, {0.5f * level.Bounds().Dx(), y}, text, line,
+  renderer().TextAlign(*font, {0.5f * level.Bounds().Dx(), y}, color, line,
                        ulmix::ui::HorizontalAlignmentCenter);
+}
+
+// One line per game, all of one length, so that the columns of the monospaced font stand
+// one under the other; the game just lost is lit.
+void frame::bestScores(float top) {
+  if (tableFont == nullptr) return;
+  const ulmix::Color lit = ctx.Style().Palette.Secondary;
+  const std::vector<zolp2021::BestScore>& entries = level.app.Scores.Table().Entries();
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const zolp2021::BestScore& e = entries[i];
+    char line[96];
+    std::snprintf(line, sizeof line, "%2zu. %7lld   difficulty %-3lld   %.10s", i + 1,
+                  static_cast<long long>(e.Score), static_cast<long long>(e.Difficulty),
+                  e.Date.c_str());
+    centred(tableFont, top + static_cast<float>(i) * tableFont->Height(), line,
+            level.FinalPlace == i ? lit : text);
+  }
 }
 
 void frame::veil() {
@@ -184,7 +212,12 @@ void frame::veil() {
   if (l.GameOver) {
     centred(titleFont, y0, "GAME OVER");
     centred(scoreFont, y1, "Final score: " + std::to_string(l.Score));
+    // The line between the score and the instruction is free for the news.
+    if (level.FinalPlace == 0) {
+      centred(scoreFont, y1 + fH, "New best score!", ctx.Style().Palette.Secondary);
+    }
     centred(scoreFont, y1 + 2 * fH, "Press [escape] to quit.");
+    bestScores(y1 + 4 * fH);
     return;
   }
   if (level.IsPaused()) {

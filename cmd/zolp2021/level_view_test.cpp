@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -303,6 +305,88 @@ INSTANTIATE_TEST_SUITE_P(States, LevelVeilTest,
                                                     {{"title", "GAME OVER"},
                                                      {"score", "Final score: -3"},
                                                      {"score", "Press [escape] to quit."}}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct TableCase {
+  const char* name;
+  std::int64_t finalScore;
+  // The lines of the veil under "Final score", in the score font first and then the
+  // table's, with the place of the lit line in the table.
+  std::vector<std::string> news;
+  std::vector<std::string> table;
+  std::size_t lit;
+};
+
+class LevelTableTest : public LevelViewTest, public ::testing::WithParamInterface<TableCase> {};
+
+TEST_P(LevelTableTest, ALostGameShowsTheBestScoresUnderItsFinalScore) {
+  const TableCase& c = GetParam();
+  // What the fatal step costs.
+  start(lastLifeLevel(0));
+  press(ulmix::ui::KeyS);
+  const std::int64_t cost = -controller_->Level.Score;
+  ASSERT_TRUE(app_.Scores.Table().Entries().size() == 1u);
+  app_.Scores = scoreBook();
+
+  app_.Scores.Now = [] { return std::chrono::sys_days{std::chrono::year{2026} / 12 / 21}; };
+  for (std::int64_t score : {500, 90, 90, 40}) app_.Scores.Enter(score, 3);
+  app_.Scores.Now = [] { return std::chrono::sys_days{std::chrono::year{2026} / 12 / 22}; };
+  start(lastLifeLevel(c.finalScore + cost));
+  press(ulmix::ui::KeyS);  // onto the walker with the last life
+  ASSERT_TRUE(controller_->Level.GameOver);
+  render();
+
+  std::vector<TextAlignCall> lines = renderer_.CallsOf<TextAlignCall>();
+  const std::string finalLine = "Final score: " + std::to_string(c.finalScore);
+  auto final = std::find_if(lines.begin(), lines.end(),
+                            [&](const TextAlignCall& l) { return l.Text == finalLine; });
+  ASSERT_NE(final, lines.end());
+  const float y1 = final->Point.Y;
+  std::vector<TextAlignCall> below(final + 1, lines.end());
+  ASSERT_EQ(below.size(), c.news.size() + c.table.size());
+  for (std::size_t i = 0; i < c.news.size(); ++i) {
+    SCOPED_TRACE(c.news[i]);
+    EXPECT_EQ(below[i].Text, c.news[i]);
+    EXPECT_EQ(below[i].Font, font("score"));
+  }
+  // The news on the free line under the score, the instruction where it always is, and
+  // the table from two lines below it.
+  if (c.news.size() == 2) {
+    EXPECT_EQ(below[0].Point.Y, y1 + kScoreHeight);
+    EXPECT_EQ(below[0].Color, style_.Palette.Secondary);
+  }
+  EXPECT_EQ(below[c.news.size() - 1].Point.Y, y1 + 2 * kScoreHeight);
+  for (std::size_t i = 0; i < c.table.size(); ++i) {
+    SCOPED_TRACE(c.table[i]);
+    const TextAlignCall& row = below[c.news.size() + i];
+    EXPECT_EQ(row.Text, c.table[i]);
+    EXPECT_EQ(row.Font, font("scores"));
+    EXPECT_EQ(row.Alignment, ulmix::ui::HorizontalAlignmentCenter);
+    EXPECT_EQ(row.Point.Y, y1 + 4 * kScoreHeight + static_cast<float>(i) * kTableHeight);
+    EXPECT_EQ(row.Color, i == c.lit ? style_.Palette.Secondary : style_.Palette.Text);
+    EXPECT_EQ(row.Text.size(), c.table[0].size()) << "the columns stand one under the other";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, LevelTableTest,
+                         ::testing::Values(TableCase{"First",
+                                                     600,
+                                                     {"New best score!", "Press [escape] to quit."},
+                                                     {" 1.     600   difficulty 0     2026-12-22",
+                                                      " 2.     500   difficulty 3     2026-12-21",
+                                                      " 3.      90   difficulty 3     2026-12-21",
+                                                      " 4.      90   difficulty 3     2026-12-21",
+                                                      " 5.      40   difficulty 3     2026-12-21"},
+                                                     0},
+                                           TableCase{"AfterTheOlderOfAnEqualScore",
+                                                     90,
+                                                     {"Press [escape] to quit."},
+                                                     {" 1.     500   difficulty 3     2026-12-21",
+                                                      " 2.      90   difficulty 3     2026-12-21",
+                                                      " 3.      90   difficulty 3     2026-12-21",
+                                                      " 4.      90   difficulty 0     2026-12-22",
+                                                      " 5.      40   difficulty 3     2026-12-21"},
+                                                     3}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The digits of the debug display, tinted black; each 6 pixels wide in the small font.

@@ -1,0 +1,85 @@
+#include "cmd/zolp2021/score_book.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "tests/support/log_capture.h"
+#include "ulmix/files.h"
+
+namespace app {
+namespace {
+
+// Points the per-user configuration folder at a fresh folder for the test.
+class ScoreBookTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ulmix::Result<ulmix::Dir> made = ulmix::NewTempDir("score-book-test");
+    ASSERT_TRUE(made) << made.error().message;
+    dir_ = *made;
+    ::setenv("XDG_CONFIG_HOME", dir_.Path.c_str(), 1);
+    path_ = dir_.FilePath("zolp2021_hexaloo/scores.json");
+    std::filesystem::create_directories(std::filesystem::path(path_).parent_path());
+  }
+  void TearDown() override { ASSERT_TRUE(dir_.Destroy()); }
+
+  void write(const std::string& content) { std::ofstream(path_, std::ios::binary) << content; }
+  std::string read() const {
+    std::ifstream in(path_, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+
+  hexaloo_testing::LogCapture log_;
+  ulmix::Dir dir_;
+  std::string path_;
+};
+
+TEST_F(ScoreBookTest, EveryGameInTheTableIsStoredAtOnce) {
+  write("{\"Scores\":[{\"Score\":40,\"Difficulty\":1,\"Date\":\"2026-12-21T20:00:00Z\"}]}\n");
+  scoreBook book = scoreBook::Open();
+  EXPECT_EQ(book.Enter(40, 2), 1u) << "after the older forty";
+  EXPECT_EQ(book.Enter(70, 3), 0u);
+  EXPECT_EQ(book.Table().Entries().size(), 3u);
+
+  scoreBook again = scoreBook::Open();
+  EXPECT_EQ(again.Table().Entries(), book.Table().Entries());
+  EXPECT_TRUE(log_.lines.empty());
+}
+
+TEST_F(ScoreBookTest, AnUnreadableFileIsLoggedOnceAndLeftAsItIsWhileTheRunsGamesAreShown) {
+  const std::string damaged = "{\"Scores\":[{\"Score\":40,";
+  write(damaged);
+  const auto before = std::filesystem::last_write_time(path_);
+  scoreBook book = scoreBook::Open();
+  ASSERT_EQ(log_.lines.size(), 1u);
+  EXPECT_NE(log_.lines[0].find(path_), std::string::npos) << log_.lines[0];
+  EXPECT_NE(log_.lines[0].find("parse error"), std::string::npos) << "the reason";
+
+  EXPECT_EQ(book.Enter(10, 0), 0u);
+  EXPECT_EQ(book.Enter(20, 1), 0u);
+  EXPECT_EQ(book.Table().Entries().size(), 2u);
+  EXPECT_EQ(log_.lines.size(), 1u) << "logged once";
+  EXPECT_EQ(read(), damaged);
+  EXPECT_EQ(std::filesystem::last_write_time(path_), before);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.FilePath("zolp2021_hexaloo")),
+                          std::filesystem::directory_iterator()),
+            1)
+      << "nothing else is written";
+}
+
+TEST_F(ScoreBookTest, AFailedStoreIsLoggedAndTheGameStaysInTheTable) {
+  scoreBook book = scoreBook::Open();
+  // The temporary file cannot be made where a folder of its name stands.
+  std::filesystem::create_directory(path_ + "." + std::to_string(::getpid()) + ".tmp");
+  EXPECT_EQ(book.Enter(10, 0), 0u);
+  EXPECT_EQ(book.Table().Entries().size(), 1u);
+  ASSERT_EQ(log_.lines.size(), 1u);
+  EXPECT_FALSE(std::filesystem::exists(path_));
+}
+
+}  // namespace
+}  // namespace app
