@@ -21,7 +21,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string text(reinterpret_cast<const char*>(data), size);
   zolp2021::ResourceLoader loader = zolp2021::NewResourceLoader();
   std::istringstream in(text);
-  loader.parse(in);
+  if (!loader.parse(in)) {
+    FUZZ_CHECK(loader.Resources.empty());
+    return 0;
+  }
+  FUZZ_CHECK(loader.Resources.size() <= zolp2021::ResourceLoader::kMaxEntries);
 
   std::string written;
   for (const auto& [name, path] : loader.Resources) {
@@ -33,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   zolp2021::ResourceLoader reread = zolp2021::NewResourceLoader();
   std::istringstream again(written);
-  reread.parse(again);
+  FUZZ_CHECK(reread.parse(again).has_value());
   FUZZ_CHECK(reread.Resources == loader.Resources);
   return 0;
 }

@@ -1,5 +1,7 @@
 #include "ulmix/files.h"
 
+#include "ulmix/unique_fd.h"
+
 #include <sys/stat.h>
 
 #include <array>
@@ -7,17 +9,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <random>
+#include <sstream>
 #include <system_error>
 
 namespace ulmix {
 namespace fs = std::filesystem;
 namespace {
-
-std::unexpected<Error> failWithErrno(const std::string& operation, const std::string& path) {
-  return Fail(operation + " " + path + ": " + std::strerror(errno));
-}
 
 std::string environment(const char* name) {
   const char* value = std::getenv(name);
@@ -34,8 +32,9 @@ Result<std::string> userConfigDir() {
   if (home.empty()) return Fail("$HOME is not defined");
   return JoinPath(home, "Library/Application Support");
 #else
+  // The XDG base-directory rules: a relative value is invalid and to be ignored.
   std::string config = environment("XDG_CONFIG_HOME");
-  if (!config.empty()) return config;
+  if (fs::path(config).is_absolute()) return config;
   std::string home = environment("HOME");
   if (home.empty()) return Fail("neither $XDG_CONFIG_HOME nor $HOME is defined");
   return JoinPath(home, ".config");
@@ -58,16 +57,25 @@ std::string JoinPath(const std::string& base, const std::string& name) {
   return (fs::path(base) / fs::path(name).relative_path()).lexically_normal().string();
 }
 
-Status EncodeFile(const std::string& path, const std::function<Status(std::ostream&)>& write) {
-  std::fstream file(path, std::ios::in | std::ios::out | std::ios::trunc | std::ios::binary);
-  if (!file.is_open()) return failWithErrno("open", path);
-  return write(file);
+Status CheckRelativeName(const std::string& name) {
+  const auto refused = [&name](const char* why) {
+    return Fail("name '" + name + "' refused: " + why);
+  };
+  if (name.find('\0') != std::string::npos) return refused("it holds a NUL byte");
+  const fs::path path(name);
+  if (path.has_root_path()) return refused("it is absolute");
+  const fs::path clean = path.lexically_normal();
+  if (clean.empty() || clean == ".") return refused("it names no file");
+  if (*clean.begin() == "..") return refused("it climbs out of its folder");
+  return {};
 }
 
-Status DecodeFile(const std::string& path, const std::function<Status(std::istream&)>& decode) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file.is_open()) return failWithErrno("open", path);
-  return decode(file);
+Status DecodeFile(const std::string& path, std::size_t maxBytes,
+                  const std::function<Status(std::istream&)>& decode) {
+  Result<std::string> content = ReadFile(path, maxBytes);
+  if (!content) return std::unexpected(content.error());
+  std::istringstream in(std::move(*content));
+  return decode(in);
 }
 
 Status CopyReader(std::ostream& out, std::istream& in) {
@@ -109,10 +117,9 @@ std::string Dir::FilePath(const std::string& name) const {
 }
 
 Status Dir::Write(const std::string& name, std::istream& in) const {
-  std::string path = FilePath(name);
-  std::error_code ignored;  // a missing folder makes the write below fail and report it
-  fs::create_directories(fs::path(path).parent_path(), ignored);
-  return EncodeFile(path, in, CopyReader);
+  Result<std::string> content = ReadStream(in, kMaxResourceBytes, name);
+  if (!content) return std::unexpected(content.error());
+  return WriteFileAtomically(Path, name, *content, true);
 }
 
 Status Dir::Destroy() const {
@@ -125,14 +132,20 @@ Status Dir::Destroy() const {
 Result<Dir> NewTempDir(const std::string& prefix) {
   std::error_code ec;
   fs::path base = fs::temp_directory_path(ec);
-  if (ec) return Fail("temporary folder: " + ec.message());
+  if (ec) {
+    return Fail("cannot make a temporary folder in $TMPDIR (" + environment("TMPDIR") +
+                "): " + ec.message());
+  }
   std::random_device seed;
   std::mt19937_64 random(seed());
   constexpr int kAttempts = 10000;
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
     std::string path = (base / (prefix + std::to_string(random() % 10000000000ull))).string();
     if (makePrivateDir(path)) return Dir{path};
-    if (errno != EEXIST) return failWithErrno("mkdir", path);
+    if (errno != EEXIST) {
+      return FailWithErrno("cannot make a temporary folder in $TMPDIR (" + base.string() + "):",
+                           path);
+    }
   }
   return Fail("mkdir " + (base / (prefix + "*")).string() + ": too many folders exist");
 }

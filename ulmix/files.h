@@ -1,22 +1,57 @@
 #pragma once
 
 #include <concepts>
+#include <cstddef>
 #include <functional>
 #include <istream>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "ulmix/error.h"
 
 namespace ulmix {
 
+// The most a resource file (a font, an image, a text) may hold. The game's largest file is
+// a 170 KB font; 32 MiB leaves room for any font or picture a player may put in, while a
+// file that names a huge one, or grows without end, cannot fill the memory.
+inline constexpr std::size_t kMaxResourceBytes = 32u << 20;
+
 // base and name joined and cleaned ("a/./b/../c" is "a/c"); a root in name does not
-// escape base.
+// escape base. Use CheckRelativeName first where name comes from outside.
 std::string JoinPath(const std::string& base, const std::string& name);
 
-// Creates or truncates the file (read-write, mode 0666 before the umask), lets write fill
-// it and returns write's result; a failure to close is ignored. An open error is returned
-// without calling write.
+// A name of a file below a folder must stay below it: it is refused when it is empty,
+// absolute, holds a NUL byte or climbs out with "..". The error names it.
+Status CheckRelativeName(const std::string& name);
+
+// The whole content of a regular file of at most maxBytes bytes. The file is opened
+// without waiting (a FIFO does not block) and refused unless it is a regular file; every
+// failure, read errors included, is an error naming the path and the reason.
+Result<std::string> ReadFile(const std::string& path, std::size_t maxBytes);
+
+// The rest of a stream when it holds at most maxBytes bytes; `what` names it in errors.
+Result<std::string> ReadStream(std::istream& in, std::size_t maxBytes, const std::string& what);
+
+// Replaces the file `name` below `folder` with exactly `data`, or leaves it as it was.
+// The bytes go to a new file "<name>.<process id>.tmp" beside it, are written, flushed to
+// disk and closed, each step checked (a full disk, a quota, a file size limit), and the
+// file is then renamed over `name` and the folder flushed; on failure the temporary file
+// is removed. `folder` is taken as it is, links included; the folders in `name` must be
+// real folders, never links, so a write stays where it was asked to go; a link at `name`
+// itself is replaced by the plain file. With createFolders the missing folders of `name`
+// are made (mode 0777 before the umask).
+Status WriteFileAtomically(const std::string& folder, const std::string& name,
+                           std::string_view data, bool createFolders = false);
+
+// WriteFileAtomically for a file the player may keep as a symbolic link on purpose (a
+// dotfile manager keeps settings so): when `path` is a link, the link stays and the file
+// it leads to is replaced, atomically in that file's own folder.
+Status WriteFileKeepingLink(const std::string& path, std::string_view data);
+
+// Lets write fill the file and stores what it wrote with WriteFileAtomically: a relative
+// path below the working directory (no link on the way is followed), an absolute one in
+// its folder. An error of write is returned and nothing is stored.
 Status EncodeFile(const std::string& path, const std::function<Status(std::ostream&)>& write);
 
 // EncodeFile with an encoder of the form Status(std::ostream&, T&); T may be const.
@@ -25,15 +60,17 @@ Status EncodeFile(const std::string& path, T& value, Encoder encoder) {
   return EncodeFile(path, [&](std::ostream& out) -> Status { return encoder(out, value); });
 }
 
-// Opens the file for reading and returns what decode makes of it; an open error is
-// returned without calling decode.
-Status DecodeFile(const std::string& path, const std::function<Status(std::istream&)>& decode);
+// Reads the file with ReadFile and returns what decode makes of its content; an error of
+// reading is returned without calling decode.
+Status DecodeFile(const std::string& path, std::size_t maxBytes,
+                  const std::function<Status(std::istream&)>& decode);
 
 // The encoder that writes a byte stream to a file: copies all of in to out.
 Status CopyReader(std::ostream& out, std::istream& in);
 
 // The per-user configuration folder joined with name, created with its missing parents
-// (mode 0777 before the umask). Linux: $XDG_CONFIG_HOME, else $HOME/.config; macOS:
+// (mode 0777 before the umask). Linux: $XDG_CONFIG_HOME when it is an absolute path (a
+// relative one is ignored, as the XDG base-directory rules say), else $HOME/.config; macOS:
 // ~/Library/Application Support; Windows: %AppData%.
 Result<std::string> UserDir(const std::string& name);
 // UserDir(dir) joined with file; the file itself is not touched.
@@ -48,7 +85,8 @@ struct Dir {
   std::string Path;
 
   std::string FilePath(const std::string& name) const;
-  // Writes the whole stream to FilePath(name), creating the folders it needs first.
+  // Writes the whole stream (at most kMaxResourceBytes) to FilePath(name) with
+  // WriteFileAtomically, creating the folders it needs first; name must stay inside.
   Status Write(const std::string& name, std::istream& in) const;
   // Removes the folder with everything in it.
   Status Destroy() const;

@@ -89,6 +89,16 @@ TEST_F(FilesTest, UserDirFallsBackToDotConfigInHome) {
   EXPECT_FALSE(fs::exists(*file));
 }
 
+// The XDG base-directory rules: a relative $XDG_CONFIG_HOME is invalid and ignored.
+TEST_F(FilesTest, UserDirIgnoresARelativeXDGConfigHome) {
+  ScopedEnv xdg("XDG_CONFIG_HOME", "relative/config");
+  ScopedEnv home("HOME", dir.FilePath("home"));
+  Result<std::string> path = UserDir("game");
+  ASSERT_TRUE(path) << path.error().message;
+  EXPECT_EQ(*path, dir.FilePath("home/.config/game"));
+  EXPECT_FALSE(fs::exists("relative"));
+}
+
 TEST_F(FilesTest, UserDirErrors) {
   {
     ScopedEnv xdg("XDG_CONFIG_HOME", "");
@@ -144,9 +154,27 @@ TEST_F(FilesTest, NewTempDirMakesAFreshPrivateFolderNamedByItsPrefix) {
   EXPECT_FALSE(fs::exists(other->Path));
 }
 
-TEST_F(FilesTest, NewTempDirReportsAnUnusableTemporaryFolder) {
-  ScopedEnv tmp("TMPDIR", dir.FilePath("missing"));
-  EXPECT_FALSE(NewTempDir("x"));
+// A $TMPDIR that is missing, a file or not writable is named in the error, with the reason.
+TEST_F(FilesTest, NewTempDirReportsAnUnusableTemporaryFolderNamingIt) {
+  std::ofstream(dir.FilePath("file")) << "x";
+  fs::create_directory(dir.FilePath("readonly"));
+  fs::permissions(dir.FilePath("readonly"), fs::perms::owner_read | fs::perms::owner_exec);
+  struct Case {
+    std::string tmpdir, reason;
+  } cases[] = {
+      {dir.FilePath("missing"), "No such file or directory"},
+      {dir.FilePath("file"), "Not a directory"},
+      {dir.FilePath("readonly"), "Permission denied"},
+  };
+  for (const Case& c : cases) {
+    if (c.reason == "Permission denied" && ::geteuid() == 0) continue;  // root writes anywhere
+    ScopedEnv tmp("TMPDIR", c.tmpdir);
+    Result<Dir> made = NewTempDir("x");
+    ASSERT_FALSE(made) << c.tmpdir;
+    EXPECT_NE(made.error().message.find("$TMPDIR (" + c.tmpdir + ")"), std::string::npos)
+        << made.error().message;
+    EXPECT_NE(made.error().message.find(c.reason), std::string::npos) << made.error().message;
+  }
 }
 
 TEST_F(FilesTest, WriteCreatesTheFoldersAndCopiesTheWholeStream) {

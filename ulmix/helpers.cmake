@@ -3,6 +3,8 @@ list(APPEND ULMIX_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/animation.cpp
   ${CMAKE_CURRENT_LIST_DIR}/color.cpp
   ${CMAKE_CURRENT_LIST_DIR}/events.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/file_read.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/file_write.cpp
   ${CMAKE_CURRENT_LIST_DIR}/files.cpp
   ${CMAKE_CURRENT_LIST_DIR}/hex.cpp
   ${CMAKE_CURRENT_LIST_DIR}/json_file.cpp
@@ -13,6 +15,8 @@ list(APPEND ULMIX_TESTS
   ${CMAKE_CURRENT_LIST_DIR}/animation_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/color_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/events_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/file_read_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/file_write_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/files_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/hex_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/json_file_test.cpp

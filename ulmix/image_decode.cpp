@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "ulmix/files.h"
+
 namespace ulmix {
 namespace {
 
@@ -217,6 +219,10 @@ Status CheckImageSize(std::string_view what, long width, long height) {
     return Fail(std::string(what) + " too large: " + size + " pixels (at most " +
                 std::to_string(kMaxImageSide) + " x " + std::to_string(kMaxImageSide) + ")");
   }
+  if (width * height > kMaxImagePixels) {
+    return Fail(std::string(what) + " too large: " + size + " pixels (at most " +
+                std::to_string(kMaxImagePixels) + " pixels)");
+  }
   return {};
 }
 
@@ -228,13 +234,10 @@ Result<Image> DecodeImage(std::span<const std::uint8_t> data) {
 }
 
 Result<Image> ImageDecoder(std::istream& in) {
-  std::vector<std::uint8_t> bytes;
-  std::array<char, 64 * 1024> chunk;
-  while (in.read(chunk.data(), chunk.size()) || in.gcount() > 0) {
-    bytes.insert(bytes.end(), chunk.begin(), chunk.begin() + in.gcount());
-  }
-  if (in.bad()) return Fail("reading image: the stream failed");
-  return DecodeImage(bytes);
+  Result<std::string> bytes = ReadStream(in, kMaxResourceBytes, "image");
+  if (!bytes) return std::unexpected(bytes.error());
+  return DecodeImage(
+      std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()));
 }
 
 }  // namespace ulmix

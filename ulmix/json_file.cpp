@@ -1,6 +1,53 @@
 #include "ulmix/json_file.h"
 
+#include <limits>
+
+#include "ulmix/utf8.h"
+
 namespace ulmix {
+namespace {
+
+// How deeply the text nests arrays and objects, counted without parsing it, so that the
+// parser never meets a text deeper than it should recurse into.
+int nestingDepth(std::string_view text) {
+  int depth = 0;
+  int deepest = 0;
+  bool inString = false;
+  bool escaped = false;
+  for (char c : text) {
+    if (inString) {
+      if (escaped) {
+        escaped = false;
+      } else if (c == '\\') {
+        escaped = true;
+      } else if (c == '"') {
+        inString = false;
+      }
+      continue;
+    }
+    switch (c) {
+      case '"':
+        inString = true;
+        break;
+      case '[':
+      case '{':
+        deepest = std::max(deepest, ++depth);
+        break;
+      case ']':
+      case '}':
+        --depth;
+        break;
+      default:
+        break;
+    }
+  }
+  return deepest;
+}
+
+// nlohmann's messages quote the token they stopped at, which may be a whole file.
+constexpr std::size_t kMaxMessageBytes = 200;
+
+}  // namespace
 
 Result<std::string> CompactJSON(const nlohmann::json& j) {
   std::string text;
@@ -30,15 +77,27 @@ Result<std::string> CompactJSON(const nlohmann::json& j) {
   return escaped;
 }
 
-Result<nlohmann::json> ReadJSON(std::istream& in) {
-  nlohmann::json j;
-  try {
-    // The stream operator stops after the first value instead of rejecting what follows.
-    in >> j;
-  } catch (const nlohmann::json::exception& e) {
-    return Fail(e.what());
+std::string JSONExcerpt(const nlohmann::json& value) {
+  if (value.is_string()) return "\"" + Excerpt(value.get_ref<const std::string&>()) + "\"";
+  if (value.is_structured()) return value.is_array() ? "a list" : "an object";
+  return value.dump();
+}
+
+Result<nlohmann::json> ParseJSON(std::string_view text) {
+  if (nestingDepth(text) > kMaxJSONDepth) {
+    return Fail("JSON nested more than " + std::to_string(kMaxJSONDepth) + " levels deep");
   }
-  return j;
+  try {
+    return nlohmann::json::parse(text);
+  } catch (const nlohmann::json::exception& e) {
+    return Fail(Excerpt(e.what(), kMaxMessageBytes));
+  }
+}
+
+Result<nlohmann::json> ReadJSON(std::istream& in) {
+  Result<std::string> text = ReadStream(in, std::numeric_limits<std::size_t>::max(), "JSON");
+  if (!text) return std::unexpected(text.error());
+  return ParseJSON(*text);
 }
 
 }  // namespace ulmix

@@ -1,28 +1,43 @@
 #pragma once
 
+#include <cstddef>
 #include <exception>
 #include <functional>
 #include <istream>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "ulmix/error.h"
 #include "ulmix/files.h"
 
 namespace ulmix {
 
+// How deeply arrays and objects may nest in a JSON file the game reads. The game's own
+// files nest three levels; 32 leaves room for what a player adds, while a file of a
+// million brackets is refused before anything recurses into it.
+inline constexpr int kMaxJSONDepth = 32;
+
 // Compact JSON text of j (no indentation) with <, > and & in strings written as
 // \u003c, \u003e and \u0026, so the text can be embedded in markup safely.
 Result<std::string> CompactJSON(const nlohmann::json& j);
 
-// Reads the first JSON value of the stream; whatever follows it is left unread. An empty
-// stream is an error.
+// A value as a message may show it: numbers and flags as they are, texts cut to a short
+// excerpt, lists and objects by their kind only (printing one would recurse through all
+// of it, and a file may hold a megabyte of it).
+std::string JSONExcerpt(const nlohmann::json& value);
+
+// The one JSON value of the text; anything but white space after it, nesting deeper than
+// kMaxJSONDepth and an empty text are errors. Messages quote at most a short excerpt.
+Result<nlohmann::json> ParseJSON(std::string_view text);
+
+// ParseJSON of the rest of the stream.
 Result<nlohmann::json> ReadJSON(std::istream& in);
 
-// Writes value (anything nlohmann's to_json knows) as compact JSON and one line feed.
+// What JSONEncoder writes for value: compact JSON and one line feed.
 template <typename T>
-Status JSONEncoder(std::ostream& out, const T& value) {
+Result<std::string> JSONText(const T& value) {
   Result<std::string> text;
   try {
     text = CompactJSON(nlohmann::json(value));
@@ -30,8 +45,28 @@ Status JSONEncoder(std::ostream& out, const T& value) {
     return Fail(e.what());
   }
   if (!text) return std::unexpected(text.error());
-  out << *text << '\n';
+  return *text + '\n';
+}
+
+// Writes value (anything nlohmann's to_json knows) as compact JSON and one line feed.
+template <typename T>
+Status JSONEncoder(std::ostream& out, const T& value) {
+  Result<std::string> text = JSONText(value);
+  if (!text) return std::unexpected(text.error());
+  out << *text;
   if (!out) return Fail("writing JSON failed");
+  return {};
+}
+
+// Fills value (a record, through from_json) from the JSON value j; the record's own
+// complaints are errors, not exceptions.
+template <typename T>
+Status FromJSON(const nlohmann::json& j, T& value) {
+  try {
+    j.get_to(value);
+  } catch (const std::exception& e) {
+    return Fail(e.what());
+  }
   return {};
 }
 
@@ -41,12 +76,7 @@ std::function<Status(std::istream&)> CreateJSONDecoder(T& value) {
   return [&value](std::istream& in) -> Status {
     Result<nlohmann::json> j = ReadJSON(in);
     if (!j) return std::unexpected(j.error());
-    try {
-      j->get_to(value);
-    } catch (const std::exception& e) {
-      return Fail(e.what());
-    }
-    return {};
+    return FromJSON(*j, value);
   };
 }
 
@@ -55,9 +85,10 @@ Status EncodeJSON(const std::string& path, const T& value) {
   return EncodeFile(path, value, JSONEncoder<T>);
 }
 
+// Reads at most maxBytes of the file into value.
 template <typename T>
-Status DecodeJSON(const std::string& path, T& value) {
-  return DecodeFile(path, CreateJSONDecoder(value));
+Status DecodeJSON(const std::string& path, T& value, std::size_t maxBytes) {
+  return DecodeFile(path, maxBytes, CreateJSONDecoder(value));
 }
 
 }  // namespace ulmix

@@ -51,7 +51,7 @@ TEST_F(JSONFileTest, WritesCompactJSONWithMarkupCharactersEscaped) {
   EXPECT_EQ(read(path),
             "{\"Name\":\"\\u003cb\\u003eTom \\u0026 Jerry\\u003c/b\\u003e\",\"Points\":25}\n");
   Score back;
-  ASSERT_TRUE(DecodeJSON(path, back));
+  ASSERT_TRUE(DecodeJSON(path, back, 1000));
   EXPECT_EQ(back.Name, "<b>Tom & Jerry</b>");
   EXPECT_EQ(back.Points, 25);
 }
@@ -72,10 +72,10 @@ TEST_F(JSONFileTest, NewFilesGetMode0666BeforeTheUmask) {
   EXPECT_EQ(info.st_mode & 0777, 0644u);
 }
 
-TEST_F(JSONFileTest, DecodingReadsOnlyTheFirstValue) {
-  std::string path = write("two.json", "{\"Name\":\"a\",\"Points\":1}\n{\"Name\":\"b\"} trailing");
+TEST_F(JSONFileTest, WhiteSpaceMayFollowTheValue) {
+  std::string path = write("spaced.json", " {\"Name\":\"a\",\"Points\":1}\n\t\r\n ");
   Score score;
-  ASSERT_TRUE(DecodeJSON(path, score));
+  ASSERT_TRUE(DecodeJSON(path, score, 1000));
   EXPECT_EQ(score.Name, "a");
 }
 
@@ -89,17 +89,41 @@ TEST_F(JSONFileTest, DecodingFailures) {
       {"broken", "{\"Name\":"},
       {"wrong type", "{\"Name\":1,\"Points\":1}"},
       {"missing member", "{\"Name\":\"a\"}"},
+      {"a second value", "{\"Name\":\"a\",\"Points\":1}\n{\"Name\":\"b\"}"},
+      {"trailing text", "{\"Name\":\"a\",\"Points\":1} trailing"},
+      {"over the byte limit", "{\"Name\":\"" + std::string(2000, 'a') + "\",\"Points\":1}"},
   };
   for (const Case& c : cases) {
     Score score;
-    Status decoded = DecodeJSON(write(c.name, c.content), score);
+    Status decoded = DecodeJSON(write(c.name, c.content), score, 1000);
     EXPECT_FALSE(decoded) << c.name;
   }
 }
 
+// A value nested a hundred thousand levels deep is refused before anything recurses into
+// it; brackets inside strings do not count.
+TEST(ParseJSON, NestingIsLimited) {
+  const int deep = 100000;
+  Result<nlohmann::json> refused = ParseJSON(std::string(deep, '[') + std::string(deep, ']'));
+  ASSERT_FALSE(refused);
+  EXPECT_EQ(refused.error().message, "JSON nested more than 32 levels deep");
+
+  std::string deepest = std::string(kMaxJSONDepth, '[') + std::string(kMaxJSONDepth, ']');
+  EXPECT_TRUE(ParseJSON(deepest));
+  EXPECT_TRUE(ParseJSON("{\"a\":\"" + std::string(100, '[') + "\\\"[[\"}"));
+}
+
+// The parser quotes the token it stopped at; a message never carries a whole file.
+TEST(ParseJSON, MessagesQuoteAShortExcerpt) {
+  Result<nlohmann::json> refused = ParseJSON("\"" + std::string(100000, 'x'));
+  ASSERT_FALSE(refused);
+  EXPECT_LE(refused.error().message.size(), 210u);
+  EXPECT_NE(refused.error().message.find("parse error"), std::string::npos);
+}
+
 TEST_F(JSONFileTest, OpenErrorsNameThePathAndSkipTheCoder) {
   bool called = false;
-  Status decoded = DecodeFile(dir.FilePath("missing.json"), [&](std::istream&) -> Status {
+  Status decoded = DecodeFile(dir.FilePath("missing.json"), 100, [&](std::istream&) -> Status {
     called = true;
     return {};
   });

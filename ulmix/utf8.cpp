@@ -87,4 +87,15 @@ std::string EncodeUtf8(std::u32string_view runes) {
   return out;
 }
 
+std::string Excerpt(std::string_view text, std::size_t maxBytes) {
+  if (text.size() <= maxBytes) return std::string(text);
+  std::size_t end = 0;
+  while (end < text.size()) {
+    std::size_t next = end + DecodeFirstRune(text.substr(end)).Length;
+    if (next > maxBytes) break;
+    end = next;
+  }
+  return std::string(text.substr(0, end)) + "...";
+}
+
 }  // namespace ulmix

@@ -20,6 +20,10 @@ DecodedRune DecodeFirstRune(std::string_view text);
 // The last character of a non-empty text.
 DecodedRune DecodeLastRune(std::string_view text);
 
+// The text when it has at most maxBytes bytes, else its first whole characters within
+// maxBytes followed by "...": what a message may quote of outside text.
+std::string Excerpt(std::string_view text, std::size_t maxBytes = 40);
+
 std::u32string DecodeUtf8(std::string_view text);
 std::string EncodeUtf8(char32_t rune);
 std::string EncodeUtf8(std::u32string_view runes);

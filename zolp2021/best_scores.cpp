@@ -61,7 +61,8 @@ void to_json(json& out, const BestScores& scores) {
 void from_json(const json& in, BestScores& scores) {
   const json& entries = member(in, "Scores");
   if (!entries.is_array()) {
-    throw json::type_error::create(302, "Scores must be a list, not " + entries.dump(), &entries);
+    throw json::type_error::create(302, "Scores must be a list, not " + ulmix::JSONExcerpt(entries),
+                                   &entries);
   }
   BestScores read;
   for (const json& entry : entries) read.Enter(readScore(entry));
@@ -75,7 +76,7 @@ ulmix::Result<std::string> ScoresPath() {
 ulmix::Result<BestScores> LoadBestScores(const std::string& path) {
   BestScores scores;
   if (!ulmix::FileExists(path)) return scores;
-  ulmix::Status decoded = ulmix::DecodeJSON(path, scores);
+  ulmix::Status decoded = ulmix::DecodeJSON(path, scores, kMaxScoresBytes);
   if (!decoded) return ulmix::Fail(path + ": " + decoded.error().message);
   return scores;
 }

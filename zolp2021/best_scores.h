@@ -41,6 +41,10 @@ class BestScores {
 // The date of a moment as BestScore keeps it.
 std::string UTCDate(std::chrono::system_clock::time_point when);
 
+// The most scores.json may hold: ten scores take well under a kilobyte, and a file that is
+// not a table of scores is refused unread.
+inline constexpr std::size_t kMaxScoresBytes = 64u << 10;
+
 // The path of scores.json, beside settings.json; computing it creates the folder.
 ulmix::Result<std::string> ScoresPath();
 

@@ -1,12 +1,7 @@
 #include "zolp2021/settings.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
-#include <filesystem>
 #include <limits>
 
 #include "ulmix/files.h"
@@ -66,14 +61,6 @@ json pointJSON(const std::optional<geom::Point>& point) {
   return object;
 }
 
-// Makes the renamed file's content and its name in the folder survive a power cut.
-void syncToDisk(const std::string& path) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
-
 }  // namespace
 
 void to_json(json& out, const Settings& settings) {
@@ -109,7 +96,7 @@ ulmix::Status Settings::Init() {
   auto path = SettingsPath();
   if (!path) return std::unexpected(path.error());
   if (!ulmix::FileExists(*path)) return {};
-  ulmix::Status decoded = ulmix::DecodeJSON(*path, *this);
+  ulmix::Status decoded = ulmix::DecodeJSON(*path, *this, kMaxSettingsBytes);
   if (!decoded) return ulmix::Fail(*path + ": " + decoded.error().message);
   return {};
 }
@@ -128,26 +115,16 @@ std::int64_t ReadWholeNumber(const json& value, const char* what) {
                      value.get<std::uint64_t>() <= std::numeric_limits<std::int64_t>::max());
   if (!fits) {
     throw json::type_error::create(
-        302, std::string(what) + " must hold whole numbers, not " + value.dump(), &value);
+        302, std::string(what) + " must hold whole numbers, not " + ulmix::JSONExcerpt(value),
+        &value);
   }
   return value.get<std::int64_t>();
 }
 
 ulmix::Status StoreWhole(const std::string& path, const nlohmann::json& value) {
-  // One temporary name per process, so two games storing at once do not collide.
-  const std::string temporary = path + "." + std::to_string(::getpid()) + ".tmp";
-  ulmix::Status written = ulmix::EncodeJSON(temporary, value);
-  if (!written) {
-    std::remove(temporary.c_str());
-    return written;
-  }
-  syncToDisk(temporary);
-  if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-    std::remove(temporary.c_str());
-    return ulmix::Fail("rename " + temporary + " to " + path + " failed");
-  }
-  syncToDisk(std::filesystem::path(path).parent_path().string());
-  return {};
+  ulmix::Result<std::string> text = ulmix::JSONText(value);
+  if (!text) return std::unexpected(text.error());
+  return ulmix::WriteFileKeepingLink(path, *text);
 }
 
 }  // namespace zolp2021

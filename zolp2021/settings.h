@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -25,28 +26,36 @@ struct WindowSettings {
   std::optional<bool> Fullscreen = std::nullopt;
 };
 
+// The most settings.json may hold. The game writes under 100 bytes; a player's notes in
+// unknown keys fit easily, while a file that is not settings at all is refused unread.
+inline constexpr std::size_t kMaxSettingsBytes = 1u << 20;
+
 // What the game remembers between runs, in settings.json in the per-user configuration
 // folder.
 struct Settings {
   WindowSettings Window;
 
   // Fills the record from settings.json when it exists (only the fields present there
-  // are overwritten). A file that cannot be read or decoded, an empty one included,
-  // is an error naming the file; the file is left untouched.
+  // are overwritten). A file that cannot be read or decoded, an empty one, one with more
+  // than one value and one over kMaxSettingsBytes included, is an error naming the file;
+  // the file is left untouched.
   ulmix::Status Init();
 
   // Writes the record as compact JSON plus a line feed. The new content goes to a
   // temporary file in the same folder that is then renamed over settings.json, so an
-  // interrupted store leaves the old file or the new one, never a partial one.
+  // interrupted or failing store (a full disk) leaves the old file or the new one, never
+  // a partial one. A settings.json that is a symbolic link stays one: the file it leads
+  // to is replaced.
   ulmix::Status Store() const;
 };
 
 // The path of settings.json; computing it creates the folder zolp2021_hexaloo.
 ulmix::Result<std::string> SettingsPath();
 
-// Writes `value` as compact JSON plus a line feed to `path`, whole or not at all: to a
-// temporary file in the same folder, flushed and renamed over the file. An error leaves
-// the old file as it was.
+// Writes `value` as compact JSON plus a line feed to `path`, whole or not at all
+// (ulmix::WriteFileKeepingLink): to a temporary file in the same folder, every write,
+// flush and close checked, renamed over the file. An error (a full disk) leaves the old
+// file as it was; a file kept as a symbolic link stays one and its target is replaced.
 ulmix::Status StoreWhole(const std::string& path, const nlohmann::json& value);
 
 // A whole number that fits 64 bits, or nlohmann's type error naming `what`.

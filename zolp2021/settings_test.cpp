@@ -7,8 +7,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 
+#include "tests/support/full_disk.h"
 #include "ulmix/files.h"
 
 namespace zolp2021 {
@@ -145,8 +147,8 @@ TEST_F(SettingsFile, DecodesLeniently) {
            Case{"a partial point keeps the other coordinate",
                 "{\"Window\":{\"Size\":{\"X\":1}}}",
                 {geom::Point{7, 8}, geom::Point{1, 10}, true}},
-           Case{"only the first value is read",
-                "{\"Window\":{\"VSync\":false}}\n{\"Window\":{\"VSync\":true}} trailing",
+           Case{"white space after the object",
+                "{\"Window\":{\"VSync\":false}}\n\n  \t",
                 {geom::Point{7, 8}, geom::Point{9, 10}, false}},
        }) {
     write(c.content);
@@ -168,7 +170,10 @@ TEST_F(SettingsFile, UnreadableContentFailsNamingTheFileAndLeavesItInPlace) {
         // Coordinates are whole numbers that fit 64 bits, not whatever a cast makes of them.
         "{\"Window\":{\"Location\":{\"X\":1e300,\"Y\":0}}}",
         "{\"Window\":{\"Location\":{\"X\":120.5,\"Y\":80}}}",
-        "{\"Window\":{\"Size\":{\"X\":18446744073709551615,\"Y\":768}}}"}) {
+        "{\"Window\":{\"Size\":{\"X\":18446744073709551615,\"Y\":768}}}",
+        // Whatever follows the object would be lost when the file is stored again.
+        "{\"Window\":{\"VSync\":false}}\n{\"Window\":{\"VSync\":true}}",
+        "{\"Window\":{\"VSync\":false}} trailing"}) {
     write(content);
     Settings settings;
     auto loaded = settings.Init();
@@ -177,6 +182,90 @@ TEST_F(SettingsFile, UnreadableContentFailsNamingTheFileAndLeavesItInPlace) {
         << loaded.error().message;
     EXPECT_EQ(read(), content);
   }
+}
+
+// Hostile files: each is refused with a message that names the file and stays short, and
+// the file keeps every byte.
+TEST_F(SettingsFile, HostileFilesAreRefusedWithAShortMessage) {
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  const std::string longText(500000, 'x');
+  struct Case {
+    const char* name;
+    std::string content;
+    const char* reason;
+  } cases[] = {
+      {"a coordinate nested 100 000 lists deep",
+       "{\"Window\":{\"Location\":{\"X\":" + deep + ",\"Y\":0}}}", "nested more than 32 levels"},
+      {"a coordinate that is a long text",
+       "{\"Window\":{\"Location\":{\"X\":\"" + longText + "\",\"Y\":0}}}",
+       "must hold whole numbers, not \"xxxx"},
+      {"a coordinate that is a list", "{\"Window\":{\"Location\":{\"X\":[1,[2]],\"Y\":0}}}",
+       "must hold whole numbers, not a list"},
+      {"more than the file may hold", "{\"Theme\":\"" + std::string(kMaxSettingsBytes, 't') + "\"}",
+       "larger than 1048576 bytes"},
+  };
+  for (const Case& c : cases) {
+    write(c.content);
+    Settings settings;
+    auto loaded = settings.Init();
+    ASSERT_FALSE(loaded.has_value()) << c.name;
+    EXPECT_NE(loaded.error().message.find(file().string()), std::string::npos) << c.name;
+    EXPECT_NE(loaded.error().message.find(c.reason), std::string::npos)
+        << c.name << ": " << loaded.error().message.substr(0, 400);
+    EXPECT_LT(loaded.error().message.size(), 400u) << c.name;
+    EXPECT_EQ(read(), c.content) << c.name;
+  }
+}
+
+// Where settings.json is no readable file, the start fails naming it, and nothing is
+// written in its place.
+TEST_F(SettingsFile, AFileThatCannotBeReadIsAnErrorNamingIt) {
+  fs::create_directories(file());
+  Settings settings;
+  auto folder = settings.Init();
+  ASSERT_FALSE(folder.has_value());
+  EXPECT_NE(folder.error().message.find(file().string() + ": a folder"), std::string::npos)
+      << folder.error().message;
+  fs::remove(file());
+  // A regular file whose reads fail with EIO.
+  fs::create_symlink("/proc/self/mem", file());
+  auto unreadable = settings.Init();
+  ASSERT_FALSE(unreadable.has_value());
+  EXPECT_NE(unreadable.error().message.find("Input/output error"), std::string::npos)
+      << unreadable.error().message;
+  EXPECT_NE(unreadable.error().message.find(file().string()), std::string::npos);
+  EXPECT_TRUE(fs::is_symlink(file()));
+}
+
+// On a full disk, for real, storing fails and the settings stored before keep every byte.
+TEST_F(SettingsFile, StoringOnAFullDiskKeepsTheOldFile) {
+  hexaloo_testing::SmallDisk disk(folder(), 16);
+  if (!disk.Mounted()) GTEST_SKIP() << "mounting a small disk needs root";
+  const std::string old = "{\"Window\":{\"Location\":{\"X\":1,\"Y\":2}}}\n";
+  write(old);
+  disk.FillUp();
+  Settings settings;
+  settings.Window.VSync = false;
+  EXPECT_FALSE(settings.Store().has_value());
+  EXPECT_EQ(read(), old);
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder())) {
+    names.insert(entry.path().filename().string());
+  }
+  EXPECT_EQ(names, (std::set<std::string>{"filler", "settings.json"}));
+}
+
+TEST_F(SettingsFile, ASettingsFileThatIsALinkStaysOne) {
+  fs::create_directories(folder());
+  const fs::path kept = dir_.FilePath("dotfiles/hexaloo.json");
+  fs::create_directories(kept.parent_path());
+  std::ofstream(kept) << "{}";
+  fs::create_symlink(kept, file());
+  Settings settings;
+  settings.Window.VSync = false;
+  ASSERT_TRUE(settings.Store().has_value());
+  EXPECT_TRUE(fs::is_symlink(file()));
+  EXPECT_EQ(read(), "{\"Window\":{\"Location\":null,\"Size\":null,\"VSync\":false}}\n");
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <iterator>
 #include <span>
-#include <vector>
 
 #include "ulmix/files.h"
 #include "ulmix/image_decode.h"
@@ -30,8 +29,9 @@ std::optional<ulmix::Image> loadTextureImage(ulmix::ui::Resources& resources,
                                              const std::string& path) {
   auto stream = resources.OpenResource(path);
   if (!stream) return std::nullopt;
-  std::vector<std::uint8_t> data((std::istreambuf_iterator<char>(**stream)),
-                                 std::istreambuf_iterator<char>());
+  auto bytes = ulmix::ReadStream(**stream, ulmix::kMaxResourceBytes, path);
+  if (!bytes) return std::nullopt;
+  std::span data(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size());
   // Strips are cached as PNG only; anything else there is rendered afresh.
   if (!isPNG(data)) return std::nullopt;
   auto image = ulmix::DecodeImage(data);

@@ -30,9 +30,10 @@ AnimatedTexture newAnimatedTexture(ulmix::ui::Resources& resources, ulmix::ui::T
 std::optional<ulmix::Image> loadTextureImage(ulmix::ui::Resources& resources,
                                              const std::string& path);
 
-// Writes the image as PNG to `path` (relative to the working directory), creating or
-// truncating the file. A strip that cannot be written is simply not cached: nothing is
-// reported, and no folder is created.
+// Writes the image as PNG to `path` (relative to the working directory), replacing the
+// file whole or not at all (EncodeFile): no link on the way is followed, and a link at
+// `path` itself is replaced by the plain file. A strip that cannot be written is simply
+// not cached: nothing is reported, and no folder is created.
 void saveTextureImage(const std::string& path, const ulmix::Image& image);
 
 }  // namespace zolp2021

@@ -1,6 +1,9 @@
 #include "zolp2021/texture_list.h"
 
+#include <sstream>
 #include <string_view>
+
+#include "ulmix/files.h"
 
 #include "ulmix/ui/resources.h"
 #include "ulmix/utf8.h"
@@ -47,25 +50,33 @@ std::string_view trimSpace(std::string_view text) {
 
 }  // namespace
 
-void ResourceLoader::parse(std::istream& in) {
+ulmix::Status ResourceLoader::parse(std::istream& in) {
   Resources.clear();
   std::string line;
   while (std::getline(in, line)) {
-    if (line.size() > kMaxLineLength) return;
+    if (line.size() > kMaxLineLength) return {};
     if (!line.empty() && line.back() == '\r') line.pop_back();
     std::string_view entry = line;
     std::size_t colon = entry.find(':');
     if (colon == std::string_view::npos) continue;
     Resources[std::string(trimSpace(entry.substr(0, colon)))] =
         std::string(trimSpace(entry.substr(colon + 1)));
+    if (Resources.size() > kMaxEntries) {
+      Resources.clear();
+      return ulmix::Fail("more than " + std::to_string(kMaxEntries) + " textures listed");
+    }
   }
+  return {};
 }
 
 ulmix::Status ResourceLoader::parseResourcesFile(ulmix::ui::Resources& resources,
                                                  const std::string& path) {
   auto stream = resources.OpenResource(path);
   if (!stream) return std::unexpected(stream.error());
-  parse(**stream);
+  auto text = ulmix::ReadStream(**stream, kMaxFileBytes, path);
+  if (!text) return std::unexpected(text.error());
+  std::istringstream in(std::move(*text));
+  if (auto parsed = parse(in); !parsed) return ulmix::Fail(path + ": " + parsed.error().message);
   return {};
 }
 

@@ -24,10 +24,12 @@ class ResourceLoader {
 
   // Replaces the entries with those of the text: one "name: path" per line, split at the
   // first colon and trimmed; lines without a colon are ignored, a later name replaces an
-  // earlier one, and a line longer than kMaxLineLength bytes ends the reading.
-  void parse(std::istream& in);
+  // earlier one, and a line longer than kMaxLineLength bytes ends the reading. More than
+  // kMaxEntries names is an error.
+  ulmix::Status parse(std::istream& in);
 
-  // Opens `path` through the provider and parses it; fails with the provider's error.
+  // Opens `path` through the provider and parses it; fails with the provider's error, or
+  // when the file holds more than kMaxFileBytes or too many entries.
   ulmix::Status parseResourcesFile(ulmix::ui::Resources& resources, const std::string& path);
 
   // Parses the file and loads every entry, in no particular order, stopping at the first
@@ -36,6 +38,12 @@ class ResourceLoader {
                              const LoadFunc& load);
 
   static constexpr std::size_t kMaxLineLength = 65536;
+  // The game lists one texture. Every entry becomes an image in memory and on the screen
+  // card, so a list of thousands naming even a small picture would take gigabytes; 64
+  // leaves room for an artist's additions.
+  static constexpr std::size_t kMaxEntries = 64;
+  // 64 entries of reasonable paths, with room for comments; far below what one line may be.
+  static constexpr std::size_t kMaxFileBytes = 1u << 20;
 };
 
 ResourceLoader NewResourceLoader();

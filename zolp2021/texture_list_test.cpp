@@ -19,7 +19,7 @@ using Entries = std::map<std::string, std::string>;
 Entries parsed(const std::string& text) {
   std::istringstream in(text);
   ResourceLoader loader = NewResourceLoader();
-  loader.parse(in);
+  EXPECT_TRUE(loader.parse(in).has_value());
   return Entries(loader.Resources.begin(), loader.Resources.end());
 }
 
@@ -55,9 +55,34 @@ TEST(TextureListTest, ParsesNamePathLines) {
 TEST(TextureListTest, EachParseReplacesTheEntries) {
   ResourceLoader loader = NewResourceLoader();
   std::istringstream first("dwarf: a.png"), second("elf: e.png");
-  loader.parse(first);
-  loader.parse(second);
+  ASSERT_TRUE(loader.parse(first).has_value());
+  ASSERT_TRUE(loader.parse(second).has_value());
   EXPECT_EQ(Entries(loader.Resources.begin(), loader.Resources.end()), (Entries{{"elf", "e.png"}}));
+}
+
+// Every entry becomes an image in memory: a list of thousands is refused whole, while one
+// name given many times is one entry.
+TEST(TextureListTest, ListsOfMoreEntriesThanTheLimitAreRefused) {
+  auto list = [](std::size_t entries, bool sameName) {
+    std::string text;
+    for (std::size_t i = 0; i < entries; ++i) {
+      text +=
+          (sameName ? std::string("dwarf") : "dwarf" + std::to_string(i)) + ": images/dwarf.png\n";
+    }
+    return text;
+  };
+  ResourceLoader loader = NewResourceLoader();
+  std::istringstream most(list(ResourceLoader::kMaxEntries, false));
+  ASSERT_TRUE(loader.parse(most).has_value());
+  EXPECT_EQ(loader.Resources.size(), ResourceLoader::kMaxEntries);
+  std::istringstream repeated(list(100000, true));
+  ASSERT_TRUE(loader.parse(repeated).has_value());
+  EXPECT_EQ(loader.Resources.size(), 1u);
+  std::istringstream tooMany(list(5000, false));
+  auto refused = loader.parse(tooMany);
+  ASSERT_FALSE(refused.has_value());
+  EXPECT_EQ(refused.error().message, "more than 64 textures listed");
+  EXPECT_TRUE(loader.Resources.empty());
 }
 
 // A folder of real files read through the file system provider.
@@ -99,6 +124,32 @@ TEST_F(TextureListFileTest, AListWithoutEntriesLoadsNothing) {
   });
   EXPECT_TRUE(status.has_value());
   EXPECT_EQ(calls, 0);
+}
+
+TEST_F(TextureListFileTest, AListTooLongOrWithTooManyEntriesFailsNamingTheFile) {
+  struct Case {
+    std::string content, reason;
+  } cases[] = {
+      {std::string(ResourceLoader::kMaxFileBytes + 1, '#'), "larger than 1048576 bytes"},
+      {[] {
+         std::string text;
+         for (int i = 0; i < 100; ++i) text += "t" + std::to_string(i) + ": a.png\n";
+         return text;
+       }(),
+       "more than 64 textures listed"},
+  };
+  for (const Case& c : cases) {
+    std::string path = write("textures.txt", c.content);
+    ResourceLoader loader = NewResourceLoader();
+    int calls = 0;
+    auto status = loader.LoadFromFile(resources, path, [&](const std::string&, const std::string&) {
+      ++calls;
+      return ulmix::Status{};
+    });
+    ASSERT_FALSE(status.has_value()) << c.reason;
+    EXPECT_EQ(status.error().message, path + ": " + c.reason);
+    EXPECT_EQ(calls, 0);
+  }
 }
 
 TEST_F(TextureListFileTest, AMissingListFailsWithTheProvidersError) {

@@ -1,33 +1,14 @@
 #include "cmd/zolp2021/resource_box.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
-#include <system_error>
+#include <string_view>
 
 #include "ulmix/addons/box.h"
 #include "ulmix/addons/store_resources.h"
+#include "ulmix/files.h"
 #include "ulmix/log.h"
 
 namespace app {
 namespace {
-
-ulmix::Status systemError(const char* operation, const std::string& path, int error) {
-  return ulmix::Fail(std::string(operation) + " " + path + ": " + std::strerror(error));
-}
-
-ulmix::Status writeAll(int fd, const std::string& path, std::span<const std::uint8_t> data) {
-  while (!data.empty()) {
-    ssize_t written = ::write(fd, data.data(), data.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written < 0) return systemError("write", path, errno);
-    data = data.subspan(static_cast<std::size_t>(written));
-  }
-  return {};
-}
 
 const ulmix::addons::Box& mustFindBox() {
   auto box = ulmix::addons::FindBox(resourceBoxName);
@@ -45,13 +26,8 @@ std::unique_ptr<ulmix::ui::Resources> openResources() {
 }
 
 ulmix::Status copyFile(const std::string& path, std::span<const std::uint8_t> data) {
-  std::error_code ignored;
-  std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
-  int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) return systemError("open", path, errno);
-  ulmix::Status written = writeAll(fd, path, data);
-  if (::close(fd) != 0 && written) return systemError("close", path, errno);
-  return written;
+  std::string_view bytes(reinterpret_cast<const char*>(data.data()), data.size());
+  return ulmix::WriteFileAtomically(".", path, bytes, true);
 }
 
 ulmix::Status copyBoxToDisk() {

@@ -20,12 +20,13 @@ inline constexpr const char* resourceBoxName = "resources";
 std::unique_ptr<ulmix::ui::Resources> openResources();
 
 // Writes every file of the built-in box to resources/<path> below the working
-// directory, overwriting what is there. The first failure ends it with its error; the
-// files written before it stay.
+// directory, replacing what is there. The first failure ends it with its error; the
+// files written before it stay, the failing one is left as it was.
 ulmix::Status copyBoxToDisk();
 
-// Creates the parent folders of path (a failure shows when the file is opened), creates
-// or truncates the file and writes the bytes into it.
+// Writes the bytes to path (relative to the working directory) with
+// ulmix::WriteFileAtomically, creating the missing folders: a file there, also a link or a
+// FIFO, is replaced by the plain file; a folder on the way that is a link is refused.
 ulmix::Status copyFile(const std::string& path, std::span<const std::uint8_t> data);
 
 }  // namespace app

@@ -72,7 +72,8 @@ TEST(CopyBoxToDisk, FailsWhenResourcesIsAFile) {
   WriteText(scratch.Path() / "resources", "not a folder");
   auto copied = copyBoxToDisk();
   ASSERT_FALSE(copied.has_value());
-  EXPECT_NE(copied.error().message.find("resources/"), std::string::npos) << copied.error().message;
+  EXPECT_NE(copied.error().message.find("resources: Not a directory"), std::string::npos)
+      << copied.error().message;
   EXPECT_EQ(ReadBytes(scratch.Path() / "resources").size(), 12u);
 }
 

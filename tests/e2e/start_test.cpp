@@ -66,7 +66,7 @@ TEST(Start, ExtractionOverAFileNamedResourcesFails) {
   WriteFile(scratch.Work() / "resources", "in the way");
   ProcessResult run = RunToTheEnd(scratch.Game({"-extract-resources"}));
   EXPECT_EQ(run.ExitStatus, 1);
-  EXPECT_NE(run.Stderr.find("resources/"), std::string::npos) << run.Stderr;
+  EXPECT_NE(run.Stderr.find("resources: Not a directory"), std::string::npos) << run.Stderr;
   EXPECT_EQ(ReadFile(scratch.Work() / "resources"), "in the way");
 }
 

@@ -1,9 +1,7 @@
 #include "ulmix/ui/resources.h"
 
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
+#include <sstream>
 #include <system_error>
 #include <utility>
 
@@ -11,12 +9,12 @@ namespace ulmix::ui {
 namespace fs = std::filesystem;
 namespace {
 
+// The file is read whole when it is opened, so that every read error is reported here,
+// naming it, and a stream handed on never fails halfway.
 Result<std::unique_ptr<std::istream>> openFile(const std::string& path) {
-  std::error_code ec;
-  if (fs::is_directory(path, ec)) return Fail("open " + path + ": is a directory");
-  auto file = std::make_unique<std::ifstream>(path, std::ios::binary);
-  if (!file->is_open()) return Fail("open " + path + ": " + std::strerror(errno));
-  return file;
+  Result<std::string> content = ReadFile(path, kMaxResourceBytes);
+  if (!content) return std::unexpected(content.error());
+  return std::make_unique<std::istringstream>(std::move(*content));
 }
 
 class fallbackResources final : public Resources {
@@ -31,6 +29,8 @@ class fallbackResources final : public Resources {
   }
 
   Result<std::unique_ptr<std::istream>> OpenResource(const std::string& name) override {
+    // A name refused by the first provider is not looked for in the second either.
+    if (Status checked = CheckRelativeName(name); !checked) return std::unexpected(checked.error());
     auto stream = resources_->OpenResource(name);
     if (stream) return stream;
     return fallback_->OpenResource(name);
@@ -52,9 +52,11 @@ Result<std::unique_ptr<std::istream>> OSResources::OpenResource(const std::strin
 }
 
 Result<std::string> OSResources::FetchResource(const std::string& name) {
+  // Whoever opens the path (a font loader) would wait for ever on a FIFO.
   std::error_code ec;
-  static_cast<void>(fs::status(name, ec));
+  fs::file_status status = fs::status(name, ec);
   if (ec) return Fail("stat " + name + ": " + ec.message());
+  if (!fs::is_regular_file(status)) return Fail("open " + name + ": not a regular file");
   return name;
 }
 
@@ -66,6 +68,7 @@ Status PathResources::Destroy() {
 }
 
 Result<std::unique_ptr<std::istream>> PathResources::OpenResource(const std::string& name) {
+  if (Status checked = CheckRelativeName(name); !checked) return std::unexpected(checked.error());
   return Source->OpenResource(JoinPath(Prefix, name));
 }
 
@@ -84,6 +87,7 @@ Result<std::unique_ptr<std::istream>> CopyResources::OpenResource(const std::str
 }
 
 Result<std::string> CopyResources::FetchResource(const std::string& name) {
+  if (Status checked = CheckRelativeName(name); !checked) return std::unexpected(checked.error());
   std::string target = copy_.FilePath(name);
   if (FileExists(target)) return target;
   auto stream = Source->OpenResource(name);

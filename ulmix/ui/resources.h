@@ -10,7 +10,9 @@
 namespace ulmix::ui {
 
 // Everything the UI loads by name (images, fonts, text files) is read through a provider.
-// Names are relative paths; closing a stream is destroying it.
+// Names are relative paths; closing a stream is destroying it. The providers that look in
+// folders refuse a name that is absolute or climbs out with ".." (CheckRelativeName), so
+// nothing outside their folder is opened.
 //
 // Ownership: a provider that wraps others owns them (unique_ptr) and frees them with itself.
 // Destroy() releases what a provider holds beyond memory (a temporary folder); whether a
@@ -30,7 +32,8 @@ class PhysicalResources : public Resources {
 };
 
 // The file system of the process: names are paths relative to the working directory or
-// absolute. Holds nothing; Destroy does nothing.
+// absolute. Only regular files are opened, read whole (at most kMaxResourceBytes) when
+// they are opened. Holds nothing; Destroy does nothing.
 class OSResources final : public PhysicalResources {
  public:
   Status Destroy() override;

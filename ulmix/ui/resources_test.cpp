@@ -96,7 +96,13 @@ TEST_F(ResourcesTest, PathResourcesOpenInsideTheirFolder) {
   auto resources = NewPathResources(std::make_unique<OSResources>(), dir.FilePath("resources"));
   EXPECT_EQ(contentOf(*resources, "fonts/FiraMono-Regular.ttf"), "font bytes");
   EXPECT_EQ(contentOf(*resources, "./fonts//FiraMono-Regular.ttf"), "font bytes");
-  EXPECT_EQ(contentOf(*resources, "/fonts/FiraMono-Regular.ttf"), "font bytes");
+  // Names that would leave the folder are refused, naming them, whatever lies there.
+  for (std::string outside : {"../fonts/FiraMono-Regular.ttf", "/fonts/FiraMono-Regular.ttf",
+                              "fonts/../../fonts/FiraMono-Regular.ttf"}) {
+    EXPECT_EQ(contentOf(*resources, outside),
+              "error: name '" + outside + "' refused: " +
+                  (outside[0] == '/' ? "it is absolute" : "it climbs out of its folder"));
+  }
 }
 
 TEST_F(ResourcesTest, PathResourcesDestroyTheirSource) {

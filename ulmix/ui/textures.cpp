@@ -91,7 +91,9 @@ std::unique_ptr<ui::Texture> ScaleTexture(Renderer& renderer, ui::Texture& textu
   auto image = source->CreateImage();
   if (!image || image->Empty()) return nullptr;
   const double height = image->Height / (static_cast<double>(image->Width) / w) + 0.7;
-  if (!isSide(height)) return nullptr;
+  if (!isSide(height) || !CheckImageSize("scaled copy", w, static_cast<long>(height))) {
+    return nullptr;
+  }
   ulmix::Image resampled = Resample(*image, w, static_cast<int>(height));
   if (resampled.Empty()) return nullptr;
   auto copy = renderer.CreateTextureGo(resampled, false);

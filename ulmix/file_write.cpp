@@ -1,0 +1,174 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ulmix/files.h"
+#include "ulmix/unique_fd.h"
+
+namespace ulmix {
+namespace {
+namespace fs = std::filesystem;
+
+using Content = std::function<Result<std::string>()>;
+
+// How many links in a row a settings link may lead through, as the kernel allows.
+constexpr int kMaxLinkHops = 40;
+
+std::vector<std::string> partsOf(const std::string& name) {
+  std::vector<std::string> parts;
+  for (const fs::path& part : fs::path(name).lexically_normal()) {
+    if (!part.empty() && part != ".") parts.push_back(part.string());
+  }
+  return parts;
+}
+
+// Why the folder `part` below `parent` cannot be entered: a link says so, else the reason.
+std::unexpected<Error> cannotEnter(int parent, const std::string& part, const std::string& shown,
+                                   int error) {
+  struct stat status {};
+  if (::fstatat(parent, part.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+      S_ISLNK(status.st_mode)) {
+    return Fail("write " + shown + ": a link; the game does not write through links");
+  }
+  return FailWithErrno("open folder", shown, error);
+}
+
+// Opens the folder `part` below `parent` without following a link, making it first when
+// it is missing and createFolders is set.
+Result<UniqueFd> enterFolder(int parent, const std::string& part, const std::string& shown,
+                             bool createFolders) {
+  constexpr int flags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+  UniqueFd folder(::openat(parent, part.c_str(), flags));
+  if (!folder.Valid() && errno == ENOENT && createFolders) {
+    if (::mkdirat(parent, part.c_str(), 0777) != 0 && errno != EEXIST) {
+      return FailWithErrno("mkdir", shown);
+    }
+    folder = UniqueFd(::openat(parent, part.c_str(), flags));
+  }
+  if (!folder.Valid()) return cannotEnter(parent, part, shown, errno);
+  return folder;
+}
+
+Status writeAll(int fd, std::string_view data, const std::string& shown) {
+  while (!data.empty()) {
+    ssize_t written = ::write(fd, data.data(), data.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written < 0) return FailWithErrno("write", shown);
+    if (written == 0) return FailWithErrno("write", shown, ENOSPC);
+    data.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return {};
+}
+
+// Creates a new temporary file `temporary` in the folder. A file of that name is left by
+// an earlier process of the same id that was killed while storing: it is nobody's now.
+Result<UniqueFd> createTemporary(int folder, const std::string& temporary,
+                                 const std::string& shown) {
+  constexpr int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+  UniqueFd file(::openat(folder, temporary.c_str(), flags, 0666));
+  if (!file.Valid() && errno == EEXIST && ::unlinkat(folder, temporary.c_str(), 0) == 0) {
+    file = UniqueFd(::openat(folder, temporary.c_str(), flags, 0666));
+  }
+  if (!file.Valid()) return FailWithErrno("create", shown);
+  return file;
+}
+
+// Fills the temporary file with what `content` gives and puts it in place of `file`; the
+// caller removes the temporary file when this fails.
+Status replace(int folder, const std::string& temporary, const std::string& file,
+               const Content& content, const std::string& shown) {
+  const std::string shownTemporary = shown + "." + std::to_string(::getpid()) + ".tmp";
+  Result<UniqueFd> out = createTemporary(folder, temporary, shownTemporary);
+  if (!out) return std::unexpected(out.error());
+  Result<std::string> data = content();
+  if (!data) return std::unexpected(data.error());
+  if (Status written = writeAll(out->Get(), *data, shownTemporary); !written) return written;
+  if (::fsync(out->Get()) != 0) return FailWithErrno("fsync", shownTemporary);
+  if (!out->Close()) return FailWithErrno("close", shownTemporary);
+  if (::renameat(folder, temporary.c_str(), folder, file.c_str()) != 0) {
+    return FailWithErrno("rename " + shownTemporary + " to", shown);
+  }
+  return {};
+}
+
+// Where a link leads: its target, read relative to the link's folder, through further
+// links until a name that is not one (which need not exist yet).
+Result<std::string> finalTarget(std::string path) {
+  for (int hop = 0; hop < kMaxLinkHops; ++hop) {
+    std::error_code ec;
+    fs::file_status status = fs::symlink_status(path, ec);
+    if (ec || !fs::is_symlink(status)) return path;
+    fs::path target = fs::read_symlink(path, ec);
+    if (ec) return Fail("read link " + path + ": " + ec.message());
+    path = (fs::path(path).parent_path() / target).lexically_normal().string();
+  }
+  return FailWithErrno("follow", path, ELOOP);
+}
+
+// WriteFileAtomically with the content made only once the place to write it is found.
+Status writeAtomically(const std::string& folder, const std::string& name, const Content& content,
+                       bool createFolders) {
+  if (Status checked = CheckRelativeName(name); !checked) return checked;
+  const std::string base = folder.empty() ? "." : folder;
+  std::vector<std::string> parts = partsOf(name);
+  const std::string file = parts.back();
+  parts.pop_back();
+
+  UniqueFd current(::open(base.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!current.Valid()) return FailWithErrno("open folder", base);
+  std::string shown = folder.empty() ? std::string() : folder;
+  for (const std::string& part : parts) {
+    shown = JoinPath(shown, part);
+    Result<UniqueFd> next = enterFolder(current.Get(), part, shown, createFolders);
+    if (!next) return std::unexpected(next.error());
+    current = std::move(*next);
+  }
+  shown = JoinPath(shown, file);
+
+  const std::string temporary = file + "." + std::to_string(::getpid()) + ".tmp";
+  if (Status replaced = replace(current.Get(), temporary, file, content, shown); !replaced) {
+    ::unlinkat(current.Get(), temporary.c_str(), 0);
+    return replaced;
+  }
+  // The new name in the folder must reach the disk too. Some file systems cannot flush a
+  // folder (EINVAL); the file itself is flushed already.
+  if (::fsync(current.Get()) != 0 && errno != EINVAL) return FailWithErrno("fsync", base);
+  return {};
+}
+
+}  // namespace
+
+Status WriteFileAtomically(const std::string& folder, const std::string& name,
+                           std::string_view data, bool createFolders) {
+  return writeAtomically(
+      folder, name, [data]() -> Result<std::string> { return std::string(data); }, createFolders);
+}
+
+Status EncodeFile(const std::string& path, const std::function<Status(std::ostream&)>& write) {
+  auto content = [&write]() -> Result<std::string> {
+    std::ostringstream out;
+    if (Status written = write(out); !written) return std::unexpected(written.error());
+    return std::move(out).str();
+  };
+  const fs::path place(path);
+  if (place.is_absolute()) {
+    return writeAtomically(place.parent_path().string(), place.filename().string(), content, false);
+  }
+  return writeAtomically(".", path, content, false);
+}
+
+Status WriteFileKeepingLink(const std::string& path, std::string_view data) {
+  Result<std::string> target = finalTarget(path);
+  if (!target) return std::unexpected(target.error());
+  const fs::path place(*target);
+  return WriteFileAtomically(place.parent_path().string(), place.filename().string(), data);
+}
+
+}  // namespace ulmix
