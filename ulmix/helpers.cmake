@@ -8,6 +8,7 @@ list(APPEND ULMIX_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/files.cpp
   ${CMAKE_CURRENT_LIST_DIR}/hex.cpp
   ${CMAKE_CURRENT_LIST_DIR}/json_file.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/temp_dirs.cpp
   ${CMAKE_CURRENT_LIST_DIR}/utf8.cpp)
 list(APPEND ULMIX_LIBS nlohmann_json::nlohmann_json)
 list(APPEND ULMIX_TESTS
@@ -21,4 +22,5 @@ list(APPEND ULMIX_TESTS
   ${CMAKE_CURRENT_LIST_DIR}/hex_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/json_file_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/log_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/temp_dirs_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/utf8_test.cpp)

@@ -1,5 +1,7 @@
 #include "ulmix/log.h"
 
+#include "ulmix/clean_up.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -45,6 +47,7 @@ void Log(std::string_view message) {
 
 void Fatal(std::string_view message) {
   Log(message);
+  RunCleanUps();
   std::exit(1);
 }
 

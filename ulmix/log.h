@@ -8,7 +8,8 @@ namespace ulmix {
 // Writes one line "YYYY/MM/DD HH:MM:SS message" (local time) to standard error.
 void Log(std::string_view message);
 
-// Logs the message and ends the process with exit status 1.
+// Logs the message, runs the clean-ups alive (CleanUpOnFatal, ulmix/clean_up.h) and ends
+// the process with exit status 1.
 [[noreturn]] void Fatal(std::string_view message);
 
 // Tests observe the log through a sink; with a sink set nothing reaches standard error.

@@ -1,9 +1,15 @@
 #include "ulmix/log.h"
 
+#include "ulmix/clean_up.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <functional>
+#include <stdexcept>
 #include <regex>
 #include <string>
 
@@ -61,6 +67,64 @@ TEST(Log, ASinkReceivesTheBareMessageInstead) {
   SetLogSink(previous);
   EXPECT_EQ(received, "not fully triangulated");
   EXPECT_EQ(text, "");
+}
+
+// What the clean-ups of a dying child did, in order: each appends its letter to a file.
+class CleanUpTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    char name[] = "/tmp/clean_up_testXXXXXX";
+    int fd = ::mkstemp(name);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+    path_ = name;
+  }
+  void TearDown() override { std::remove(path_.c_str()); }
+
+  std::function<void()> append(char letter) const {
+    return [path = path_, letter] {
+      std::FILE* file = std::fopen(path.c_str(), "a");
+      std::fputc(letter, file);
+      std::fclose(file);
+    };
+  }
+  std::string done() const {
+    std::FILE* file = std::fopen(path_.c_str(), "r");
+    std::string text;
+    for (int c; (c = std::fgetc(file)) != EOF;) text += static_cast<char>(c);
+    std::fclose(file);
+    return text;
+  }
+
+  std::string path_;
+};
+
+TEST_F(CleanUpTest, FatalRunsTheCleanUpsAliveLatestFirst) {
+  EXPECT_EXIT(
+      {
+        CleanUpOnFatal first(append('a'));
+        { CleanUpOnFatal gone(append('x')); }
+        CleanUpOnFatal second(append('b'));
+        Fatal("the texture cannot be registered");
+      },
+      testing::ExitedWithCode(1), "the texture cannot be registered");
+  EXPECT_EQ(done(), "ba");
+}
+
+TEST_F(CleanUpTest, AnExceptionNobodyCatchesRunsThemBeforeTheAbort) {
+  EXPECT_DEATH(
+      {
+        CleanUpOnTerminate();
+        CleanUpOnFatal first(append('a'));
+        // What an exception escaping main (or a noexcept function) comes to.
+        try {
+          throw std::runtime_error("out of luck");
+        } catch (...) {
+          std::terminate();
+        }
+      },
+      "ended by out of luck");
+  EXPECT_EQ(done(), "a");
 }
 
 }  // namespace

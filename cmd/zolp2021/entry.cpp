@@ -1,5 +1,6 @@
 #include "cmd/zolp2021/entry.h"
 
+#include <csignal>
 #include <cstdio>
 #include <memory>
 
@@ -7,6 +8,7 @@
 #include "cmd/zolp2021/flags.h"
 #include "cmd/zolp2021/palette.h"
 #include "cmd/zolp2021/resource_box.h"
+#include "ulmix/clean_up.h"
 #include "ulmix/log.h"
 #include "ulmix/ui/image_source_resource.h"
 #include "ulmix/ui/main_loop.h"
@@ -60,6 +62,10 @@ ulmix::ui::NewRendererOptions rendererOptions(const zolp2021::Settings& settings
 
 int Main(std::span<const std::string> args) {
   ulmix::Log("Using SDL rendering backend");
+  // A write beyond the file size limit then fails with EFBIG, which the writers report,
+  // instead of killing the game halfway through storing a file.
+  std::signal(SIGXFSZ, SIG_IGN);
+  ulmix::CleanUpOnTerminate();
 
   Options options;
   Flags flags("hexaloo");
@@ -91,8 +97,10 @@ ulmix::Status run(const Options& options) {
   std::unique_ptr<ulmix::ui::Resources> resources = openResources();
   zolp2021::Settings settings;
   if (ulmix::Status loaded = settings.Init(); !loaded) return loaded;
-  // Storing is the very last thing run does; a failure to store is not reported.
+  // Storing is the very last thing run does; a failure to store is not reported. A fatal
+  // error skips the way out, so it stores them too.
   atExit storeSettings([&settings] { (void)settings.Store(); });
+  ulmix::CleanUpOnFatal storeOnFatal([&settings] { (void)settings.Store(); });
 
   adjustAtStart(settings);
   auto renderer =

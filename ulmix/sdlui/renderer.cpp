@@ -9,7 +9,10 @@
 #include "ulmix/actions.h"
 #include "ulmix/log.h"
 #include "ulmix/sdlui/font.h"
+#include "ulmix/sdlui/hang_up.h"
 #include "ulmix/sdlui/video_driver.h"
+#include "ulmix/sdlui/window_place.h"
+#include "ulmix/temp_dirs.h"
 #include "ulmix/ui/image_source_go.h"
 #include "ulmix/ui/image_source_resource.h"
 
@@ -18,6 +21,26 @@ namespace {
 
 constexpr Uint32 allSubsystems = 0xF231;  // SDL_INIT_EVERYTHING
 constexpr Color fullyTransparent{0, 0, 0, 0};
+constexpr const char* copyFolderPrefix = "sdlui";
+
+// What stands in for the copying provider when no temporary folder can be made: every
+// resource still opens from the source, but whatever needs a file path (a font) fails
+// with the reason, so the game says that the temporary folder is the trouble.
+class unfetchableResources final : public ui::PhysicalResources {
+ public:
+  unfetchableResources(std::unique_ptr<ui::Resources> source, Error why)
+      : source_(std::move(source)), why_(std::move(why)) {}
+
+  Status Destroy() override { return {}; }
+  Result<std::unique_ptr<std::istream>> OpenResource(const std::string& name) override {
+    return source_->OpenResource(name);
+  }
+  Result<std::string> FetchResource(const std::string&) override { return std::unexpected(why_); }
+
+ private:
+  std::unique_ptr<ui::Resources> source_;
+  Error why_;
+};
 
 int truncate(float v) {
   return static_cast<int>(v);
@@ -86,6 +109,7 @@ Status Renderer::Destroy() {
   renderer_ = nullptr;
   window_ = nullptr;
   TTF_Quit();
+  RestoreHangUp();
   SDL_Quit();
   resources_->Destroy();
   return {};
@@ -219,9 +243,9 @@ Result<std::unique_ptr<ui::Texture>> Renderer::TextTexture(ui::Font& font, Color
 
 Result<std::unique_ptr<ui::Font>> Renderer::CreateFontPath(const std::string& name, int size) {
   auto path = resources_->FetchResource(name);
-  if (!path) return std::unexpected(path.error());
+  if (!path) return Fail("cannot open font '" + name + "': " + path.error().message);
   TTF_Font* font = TTF_OpenFont(path->c_str(), size);
-  if (font == nullptr) return Fail(TTF_GetError());
+  if (font == nullptr) return Fail("cannot open font '" + name + "': " + TTF_GetError());
   return std::make_unique<Font>(font);
 }
 
@@ -356,8 +380,15 @@ void Renderer::SetResourceProvider(std::unique_ptr<ui::Resources> resources) {
     resources_.reset(physical);
     return;
   }
-  auto copying = ui::NewCopyResources("sdlui", std::move(resources), false);
-  if (copying) resources_ = std::move(*copying);
+  // The copy folders of games that were killed before they could remove them.
+  RemoveStaleTempDirs(copyFolderPrefix);
+  // The folder is made first, so that the provider is still at hand when it cannot be.
+  auto copy = LockedTempDir::New(copyFolderPrefix);
+  if (!copy) {
+    resources_ = std::make_unique<unfetchableResources>(std::move(resources), copy.error());
+    return;
+  }
+  resources_ = std::make_unique<ui::CopyResources>(std::move(resources), std::move(*copy), false);
 }
 
 Result<std::unique_ptr<Renderer>> NewRenderer(const std::string& title, int width, int height,
@@ -375,12 +406,16 @@ Result<std::unique_ptr<Renderer>> NewRenderer(const std::string& title, int widt
   acquired(SDL_Quit);
   Status visible = RequireVisibleVideoDriver();
   if (!visible) return fail(std::unexpected(visible.error()));
+  QuitOnHangUp();
+  acquired(RestoreHangUp);
   if (TTF_Init() != 0) return fail(Fail(TTF_GetError()));
   acquired(TTF_Quit);
   if (vsync) SDL_SetHint(SDL_HINT_RENDER_VSYNC, "1");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   Uint32 windowFlags = SDL_WINDOW_SHOWN | (resizable ? SDL_WINDOW_RESIZABLE : 0);
-  SDL_Window* window = SDL_CreateWindow(title.c_str(), x, y, width, height, windowFlags);
+  const SDL_Point place = WindowPlace(x, y, width, height);
+  SDL_Window* window =
+      SDL_CreateWindow(title.c_str(), place.x, place.y, width, height, windowFlags);
   if (window == nullptr) return fail(SdlError());
   acquired([window] { SDL_DestroyWindow(window); });
   Uint32 rendererFlags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);

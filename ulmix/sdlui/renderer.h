@@ -82,6 +82,9 @@ class Renderer final : public ui::Renderer, public ui::Texture {
   bool PushEvents(ui::EventTarget& target, bool wait) override;
 
   ui::Resources& Resources() override { return *resources_; }
+  // A provider that cannot give file paths is wrapped in a ui::CopyResources over a new
+  // locked "sdlui" folder, after the folders of killed runs are removed. When no folder
+  // can be made, resources still open, and fonts fail with the reason, naming $TMPDIR.
   void SetResourceProvider(std::unique_ptr<ui::Resources> resources) override;
 
   SDL_Renderer* Native() const { return renderer_; }

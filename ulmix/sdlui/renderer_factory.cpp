@@ -1,7 +1,10 @@
 #include "ulmix/sdlui/renderer_factory.h"
 
+#include <optional>
+
 #include "ulmix/sdlui/renderer.h"
 #include "ulmix/sdlui/window_class.h"
+#include "ulmix/sdlui/window_place.h"
 
 namespace ulmix::sdlui {
 
@@ -11,8 +14,12 @@ Result<std::unique_ptr<ui::Renderer>> rendererFactory::New(const std::string& ti
   int x = SDL_WINDOWPOS_UNDEFINED;
   int y = SDL_WINDOWPOS_UNDEFINED;
   if (options.Location) {
-    x = static_cast<int>(options.Location->X);
-    y = static_cast<int>(options.Location->Y);
+    std::optional<int> storedX = WindowCoordinate(options.Location->X);
+    std::optional<int> storedY = WindowCoordinate(options.Location->Y);
+    if (storedX && storedY) {
+      x = *storedX;
+      y = *storedY;
+    }
   }
   scopedWindowClass windowClass(options.ClassName);
   auto renderer = NewRenderer(title, width, height, x, y, options.Resizable, options.VSync);

@@ -11,8 +11,9 @@ namespace ulmix::sdlui {
 // the library's factory before the program's own start-up code runs.
 class rendererFactory final : public ui::RendererFactory {
  public:
-  // The window opens at the truncated Location, or wherever the system puts it, and is
-  // known to the desktop by the options' ClassName.
+  // The window opens at the truncated Location, or wherever the system puts it (also when
+  // Location is beyond int or would put the window off every display), and is known to
+  // the desktop by the options' ClassName.
   Result<std::unique_ptr<ui::Renderer>> New(const std::string& title, int width, int height,
                                             ui::NewRendererOptions options) override;
 };

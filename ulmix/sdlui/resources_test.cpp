@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <cstdlib>
 #include <map>
 #include <sstream>
 
@@ -95,6 +96,38 @@ TEST_F(ResourcesTest, TexturesFromResourcesAreDecodedAndKeepTheirSource) {
   ASSERT_TRUE(image) << image.error().message;
   EXPECT_EQ(image->ColorAt(0, 0), (Color{255, 0, 0, 255}));
   EXPECT_FALSE(renderer->CreateTexturePath("images/none.png", false));
+}
+
+// Every error about a font names the font and the reason; a temporary folder that cannot
+// be made is named as the reason, and the other resources still open.
+TEST_F(ResourcesTest, FontErrorsNameTheFontAndTheReason) {
+  const std::string garbage = "not a font at all";
+  auto memory = std::make_unique<MemoryResources>(std::map<std::string, std::string>{
+      {"fonts/vorlen.ttf", garbage}, {"textures.txt", "dwarf: images/dwarf.png"}});
+  renderer->SetResourceProvider(std::move(memory));
+  auto bad = renderer->CreateFontPath("fonts/vorlen.ttf", 12);
+  ASSERT_FALSE(bad);
+  EXPECT_TRUE(bad.error().message.starts_with("cannot open font 'fonts/vorlen.ttf': "))
+      << bad.error().message;
+  EXPECT_GT(bad.error().message.size(), std::string("cannot open font 'fonts/vorlen.ttf': ").size());
+
+  const char* old = std::getenv("TMPDIR");
+  const std::string previous = old != nullptr ? old : "";
+  ::setenv("TMPDIR", "/nonexistent/tmp", 1);
+  renderer->SetResourceProvider(std::make_unique<MemoryResources>(std::map<std::string, std::string>{
+      {"fonts/game.ttf", readFile(HEXALOO_TEST_FONT)}, {"textures.txt", "listed"}}));
+  auto font = renderer->CreateFontPath("fonts/game.ttf", 12);
+  auto list = renderer->Resources().OpenResource("textures.txt");
+  if (old != nullptr) {
+    ::setenv("TMPDIR", previous.c_str(), 1);
+  } else {
+    ::unsetenv("TMPDIR");
+  }
+  ASSERT_FALSE(font);
+  EXPECT_EQ(font.error().message,
+            "cannot open font 'fonts/game.ttf': cannot make a temporary folder in $TMPDIR "
+            "(/nonexistent/tmp): No such file or directory");
+  ASSERT_TRUE(list) << list.error().message;
 }
 
 }  // namespace

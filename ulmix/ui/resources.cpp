@@ -72,7 +72,8 @@ Result<std::unique_ptr<std::istream>> PathResources::OpenResource(const std::str
   return Source->OpenResource(JoinPath(Prefix, name));
 }
 
-CopyResources::CopyResources(std::unique_ptr<Resources> source, Dir copy, bool mustCopyBeforeOpen)
+CopyResources::CopyResources(std::unique_ptr<Resources> source, LockedTempDir copy,
+                             bool mustCopyBeforeOpen)
     : Source(std::move(source)), copy_(std::move(copy)), mustCopyBeforeOpen_(mustCopyBeforeOpen) {}
 
 Status CopyResources::Destroy() {
@@ -88,11 +89,11 @@ Result<std::unique_ptr<std::istream>> CopyResources::OpenResource(const std::str
 
 Result<std::string> CopyResources::FetchResource(const std::string& name) {
   if (Status checked = CheckRelativeName(name); !checked) return std::unexpected(checked.error());
-  std::string target = copy_.FilePath(name);
+  std::string target = copy_.Folder().FilePath(name);
   if (FileExists(target)) return target;
   auto stream = Source->OpenResource(name);
   if (!stream) return std::unexpected(stream.error());
-  Status written = copy_.Write(name, **stream);
+  Status written = copy_.Folder().Write(name, **stream);
   if (!written) return std::unexpected(written.error());
   return target;
 }
@@ -109,7 +110,7 @@ std::unique_ptr<Resources> NewFallbackResources(std::unique_ptr<Resources> first
 Result<std::unique_ptr<CopyResources>> NewCopyResources(std::string prefix,
                                                         std::unique_ptr<Resources> source,
                                                         bool mustCopyBeforeOpen) {
-  Result<Dir> copy = NewTempDir(prefix);
+  Result<LockedTempDir> copy = LockedTempDir::New(prefix);
   if (!copy) return std::unexpected(copy.error());
   return std::make_unique<CopyResources>(std::move(source), std::move(*copy), mustCopyBeforeOpen);
 }

@@ -6,6 +6,7 @@
 
 #include "ulmix/error.h"
 #include "ulmix/files.h"
+#include "ulmix/temp_dirs.h"
 
 namespace ulmix::ui {
 
@@ -60,7 +61,7 @@ class PathResources final : public Resources {
 // Source->Destroy() before or after).
 class CopyResources final : public PhysicalResources {
  public:
-  CopyResources(std::unique_ptr<Resources> source, Dir copy, bool mustCopyBeforeOpen);
+  CopyResources(std::unique_ptr<Resources> source, LockedTempDir copy, bool mustCopyBeforeOpen);
 
   Status Destroy() override;
   // Without mustCopyBeforeOpen the resource is streamed from Source directly.
@@ -71,7 +72,7 @@ class CopyResources final : public PhysicalResources {
   std::unique_ptr<Resources> Source;
 
  private:
-  Dir copy_;
+  LockedTempDir copy_;
   bool mustCopyBeforeOpen_;
 };
 
@@ -83,7 +84,8 @@ std::unique_ptr<Resources> NewFallbackResources(std::unique_ptr<Resources> first
                                                 std::unique_ptr<Resources> fallback);
 
 // The copy folder is a new folder in the system's temporary folder whose name starts with
-// prefix; failing to create it is the error.
+// prefix, locked while it lives (ulmix::LockedTempDir), so that a later run can tell it
+// from a live one should this run be killed; failing to create it is the error.
 Result<std::unique_ptr<CopyResources>> NewCopyResources(std::string prefix,
                                                         std::unique_ptr<Resources> source,
                                                         bool mustCopyBeforeOpen);

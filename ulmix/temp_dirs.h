@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "ulmix/clean_up.h"
+#include "ulmix/error.h"
+#include "ulmix/files.h"
+#include "ulmix/unique_fd.h"
+
+namespace ulmix {
+
+// A temporary folder of this process (NewTempDir) that tells, while the process lives,
+// that it is in use: it holds a file "lock" that the process keeps locked. It is removed
+// by Destroy, by its destructor, by Fatal's clean-ups, and, should the process be killed
+// outright, by RemoveStaleTempDirs in a later run.
+class LockedTempDir {
+ public:
+  static Result<LockedTempDir> New(const std::string& prefix);
+
+  LockedTempDir(LockedTempDir&&) = default;
+  LockedTempDir& operator=(LockedTempDir&&) = delete;
+  ~LockedTempDir();
+
+  const Dir& Folder() const { return dir_; }
+  // Removes the folder with everything in it and lets go of the lock.
+  Status Destroy();
+
+ private:
+  LockedTempDir(Dir dir, UniqueFd lock);
+
+  Dir dir_;
+  UniqueFd lock_;
+  std::unique_ptr<CleanUpOnFatal> removeOnFatal_;
+};
+
+// Removes the folders in the system's temporary folder named prefix followed by digits
+// that belong to this user and hold a lock file that no process holds any more: those of
+// a run that was killed. Folders of running games, of other users, links and anything
+// without a lock file are left alone; failures are not reported.
+void RemoveStaleTempDirs(const std::string& prefix);
+
+}  // namespace ulmix

@@ -1,0 +1,108 @@
+#include "ulmix/temp_dirs.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <set>
+#include <string>
+
+namespace ulmix {
+namespace {
+namespace fs = std::filesystem;
+
+// A $TMPDIR of the test's own, so only its folders are judged.
+class TempDirsTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    Result<Dir> made = NewTempDir("temp_dirs_test");
+    ASSERT_TRUE(made) << made.error().message;
+    tmp_ = *made;
+    if (const char* old = std::getenv("TMPDIR")) previous_ = old;
+    ::setenv("TMPDIR", tmp_.Path.c_str(), 1);
+  }
+  void TearDown() override {
+    if (previous_) {
+      ::setenv("TMPDIR", previous_->c_str(), 1);
+    } else {
+      ::unsetenv("TMPDIR");
+    }
+    ASSERT_TRUE(tmp_.Destroy());
+  }
+
+  std::set<std::string> names() const {
+    std::set<std::string> found;
+    for (const auto& entry : fs::directory_iterator(tmp_.Path)) {
+      found.insert(entry.path().filename().string());
+    }
+    return found;
+  }
+
+  // The folder that a child process made and then lost by being killed outright.
+  std::string leftByAKilledProcess() const {
+    int channel[2];
+    EXPECT_EQ(::pipe(channel), 0);
+    pid_t child = ::fork();
+    if (child == 0) {
+      auto dir = LockedTempDir::New("sdlui");
+      std::string path = dir ? dir->Folder().Path : "";
+      (void)!::write(channel[1], path.data(), path.size());
+      ::close(channel[1]);
+      ::pause();
+      std::_Exit(0);
+    }
+    ::close(channel[1]);
+    char path[4096];
+    ssize_t got = ::read(channel[0], path, sizeof path);
+    ::close(channel[0]);
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    return std::string(path, got > 0 ? static_cast<std::size_t>(got) : 0);
+  }
+
+  Dir tmp_;
+  std::optional<std::string> previous_;
+};
+
+TEST_F(TempDirsTest, AFolderGoesWithItsOwnerAndItsLock) {
+  std::string path;
+  {
+    auto dir = LockedTempDir::New("sdlui");
+    ASSERT_TRUE(dir) << dir.error().message;
+    path = dir->Folder().Path;
+    EXPECT_EQ(names(), std::set<std::string>{fs::path(path).filename().string()});
+    EXPECT_TRUE(fs::is_regular_file(fs::path(path) / "lock"));
+    // A running game's folder is not taken for a stale one, not even by itself.
+    RemoveStaleTempDirs("sdlui");
+    EXPECT_TRUE(fs::exists(path));
+  }
+  EXPECT_FALSE(fs::exists(path));
+}
+
+// A game killed outright cannot clean up; the next one removes what it left, and only
+// that: not a live game's folder, nor other programs' folders or files, nor links.
+TEST_F(TempDirsTest, TheFoldersOfKilledRunsAreRemovedAtTheNextStart) {
+  const std::string stale = leftByAKilledProcess();
+  ASSERT_FALSE(stale.empty());
+  ASSERT_TRUE(fs::exists(fs::path(stale) / "lock"));
+  auto live = LockedTempDir::New("sdlui");
+  ASSERT_TRUE(live);
+  fs::create_directory(fs::path(tmp_.Path) / "sdlui123");  // without a lock: not ours to judge
+  fs::create_directory(fs::path(tmp_.Path) / "sdluiX1");
+  std::ofstream(fs::path(tmp_.Path) / "sdluiX1" / "lock") << "a name that is not ours";
+  std::ofstream(fs::path(tmp_.Path) / "sdlui77") << "a file";
+  fs::create_directory_symlink(stale, fs::path(tmp_.Path) / "sdlui88");
+  const std::set<std::string> kept = {fs::path(live->Folder().Path).filename().string(),
+                                      "sdlui123", "sdluiX1", "sdlui77", "sdlui88"};
+
+  RemoveStaleTempDirs("sdlui");
+  EXPECT_FALSE(fs::exists(stale));
+  EXPECT_EQ(names(), kept);
+}
+
+}  // namespace
+}  // namespace ulmix
