@@ -2,11 +2,17 @@
 // resources folder would be, a strip that is no PNG, a texture list naming a missing image,
 // a font removed or replaced by garbage, and a browser that cannot be started.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <zlib.h>
 
 #include <chrono>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -26,6 +32,38 @@ using namespace std::chrono_literals;
 // The orange field with the stars' yellow on it.
 bool isLevelWithStars(const ulmix::Image& shot) {
   return countInWindow(shot, isOrange) > 50000 && countInWindow(shot, isYellow) > 200;
+}
+
+// What the game writes back for the settings the fixture stores.
+const std::string storedSettings = "{\"Window\":{\"Location\":{\"X\":" + std::to_string(windowX) +
+                                   ",\"Y\":" + std::to_string(windowY) +
+                                   "},\"Size\":{\"X\":1024,\"Y\":768},\"VSync\":true}}\n";
+
+// The signature, header chunk and the start of the pixel data of a PNG of the size.
+std::string pngHeader(std::uint32_t width, std::uint32_t height) {
+  auto bigEndian = [](std::uint32_t v) {
+    return std::string{static_cast<char>(v >> 24), static_cast<char>(v >> 16),
+                       static_cast<char>(v >> 8), static_cast<char>(v)};
+  };
+  std::string chunk =
+      "IHDR" + bigEndian(width) + bigEndian(height) + std::string("\x08\x06\0\0\0", 5);
+  const auto crc = static_cast<std::uint32_t>(
+      ::crc32(0, reinterpret_cast<const Bytef*>(chunk.data()), static_cast<uInt>(chunk.size())));
+  // The decoder learns the size once it meets the first pixel data chunk.
+  const std::string data = "IDAT\x78\x9c";
+  const auto dataCrc = static_cast<std::uint32_t>(
+      ::crc32(0, reinterpret_cast<const Bytef*>(data.data()), static_cast<uInt>(data.size())));
+  return std::string("\x89PNG\r\n\x1a\n", 8) + bigEndian(13) + chunk + bigEndian(crc) +
+         bigEndian(2) + data + bigEndian(dataCrc);
+}
+
+// Every entry below the folder, as paths relative to it.
+std::set<std::string> filesBelow(const fs::path& folder) {
+  std::set<std::string> files;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    files.insert(entry.path().lexically_relative(folder).string());
+  }
+  return files;
 }
 
 ulmix::Result<ulmix::Image> decodeFile(const fs::path& path) {
@@ -162,6 +200,165 @@ TEST_F(ResourceFaults, ALinkWithoutABrowserIsLoggedAndTheGameGoesOn) {
   }
   EXPECT_TRUE(std::regex_search(game_->Stderr(), logged)) << game_->Stderr();
   EXPECT_EQ(quitFromTheMenu(), 0) << game_->Stderr();
+}
+
+// FIFOs where files belong and a strip whose every read fails (a link to /proc/self/mem):
+// nothing waits, each comes from the game itself, and the game plays.
+TEST_F(ResourceFaults, FIFOsAndUnreadableFilesAreSkippedForTheBuiltInOnes) {
+  extract();
+  for (const char* name : {"textures.txt", "fonts/vorlen.ttf", "images/heart.png"}) {
+    fs::remove(resources() / name);
+    ASSERT_EQ(::mkfifo((resources() / name).c_str(), 0600), 0) << name;
+  }
+  fs::remove(resources() / "images/star.png");
+  fs::create_symlink("/proc/self/mem", resources() / "images/star.png");
+
+  start(env());
+  keys("Return");
+  EXPECT_TRUE(waitForScreen(isLevelWithStars, "the level with its stars"));
+  keys("Escape");
+  EXPECT_TRUE(waitForScreen(isMainMenu, "the main menu again"));
+  EXPECT_EQ(quitFromTheMenu(), 0) << game_->Stderr();
+  EXPECT_TRUE(fs::is_fifo(resources() / "textures.txt"));
+  EXPECT_TRUE(fs::is_symlink(resources() / "images/star.png"));
+  EXPECT_TRUE(fontCopiesLeft().empty());
+}
+
+// A rendered strip is cached as a plain file in place of a link at images/star.png, and
+// never written into a folder that images/ links to.
+TEST_F(ResourceFaults, TheRenderedStripIsNeverWrittenThroughALink) {
+  extract();
+  WriteFile(resources() / "images/star.png", "not a picture");
+  const fs::path outside = scratch_.Home() / "outside";
+  WriteFile(outside / "star.png", "the player's own file");
+  fs::create_directories(scratch_.Work() / "images");
+  fs::create_symlink(outside / "star.png", scratch_.Work() / "images/star.png");
+
+  start(env());
+  EXPECT_EQ(quitFromTheMenu(), 0) << game_->Stderr();
+  EXPECT_FALSE(fs::is_symlink(scratch_.Work() / "images/star.png"));
+  auto rendered = decodeFile(scratch_.Work() / "images/star.png");
+  ASSERT_TRUE(rendered.has_value()) << rendered.error().message;
+  EXPECT_EQ(rendered->Width, 2560);
+  EXPECT_EQ(ReadFile(outside / "star.png"), "the player's own file");
+
+  fs::remove_all(scratch_.Work() / "images");
+  fs::create_directory_symlink(outside, scratch_.Work() / "images");
+  start(env());
+  EXPECT_EQ(quitFromTheMenu(), 0) << game_->Stderr();
+  EXPECT_EQ(ReadFile(outside / "star.png"), "the player's own file");
+  EXPECT_EQ(filesBelow(outside), std::set<std::string>{"star.png"});
+  EXPECT_TRUE(fontCopiesLeft().empty());
+}
+
+// The header of a PNG of 16384 x 16384 pixels: a file of a few bytes that asks for a
+// gigabyte. The star strip is then rendered instead; as the sprite the texture list names
+// it stops the start.
+TEST_F(ResourceFaults, AnImageThatAsksForTooManyPixelsIsRefused) {
+  extract();
+  const std::string huge = pngHeader(16384, 16384);
+  WriteFile(resources() / "images/star.png", huge);
+  start(env());
+  keys("Return");
+  EXPECT_TRUE(waitForScreen(isLevelWithStars, "the level with its stars"));
+  keys("Escape");
+  EXPECT_TRUE(waitForScreen(isMainMenu, "the main menu again"));
+  EXPECT_EQ(quitFromTheMenu(), 0) << game_->Stderr();
+
+  WriteFile(resources() / "images/dwarf.png", huge);
+  ProcessResult run = RunToTheEnd(scratch_.Game({}, env()));
+  EXPECT_EQ(run.ExitStatus, 1);
+  EXPECT_NE(run.Stderr.find("cannot load resource 'dwarf'; error: image too large: "
+                            "16384 x 16384 pixels"),
+            std::string::npos)
+      << run.Stderr;
+  EXPECT_TRUE(fontCopiesLeft().empty());
+}
+
+// Texture lists that name files outside resources/ or list thousands of textures stop
+// the start with a message naming what was wrong; nothing outside is opened.
+TEST_F(ResourceFaults, HostileTextureListsStopTheStartNamingWhatIsWrong) {
+  extract();
+  std::string thousands;
+  for (int i = 0; i < 5000; ++i) thousands += "dwarf" + std::to_string(i) + ": images/dwarf.png\n";
+  const struct {
+    std::string list, logged;
+  } cases[] = {
+      {"dwarf: ../../elsewhere/evil.png\n",
+       "cannot load resource 'dwarf'; error: name '../../elsewhere/evil.png' refused: it climbs "
+       "out of its folder"},
+      {"dwarf: /etc/passwd\n",
+       "cannot load resource 'dwarf'; error: name '/etc/passwd' refused: it is absolute"},
+      {thousands, "textures.txt: more than 64 textures listed"},
+  };
+  for (const auto& c : cases) {
+    WriteFile(resources() / "textures.txt", c.list);
+    ProcessResult run = RunToTheEnd(scratch_.Game({}, env()));
+    EXPECT_EQ(run.ExitStatus, 1);
+    EXPECT_NE(run.Stderr.find(c.logged), std::string::npos) << run.Stderr;
+    EXPECT_TRUE(fontCopiesLeft().empty());
+  }
+}
+
+// A $TMPDIR that is missing or a file: the start stops with a message that names it, the
+// settings are stored, and no folder is left anywhere.
+TEST_F(ResourceFaults, AnUnusableTemporaryFolderIsNamed) {
+  WriteFile(scratch_.Home() / "a-file", "x");
+  const struct {
+    fs::path tmpdir;
+    const char* reason;
+  } cases[] = {
+      {scratch_.Home() / "missing", "No such file or directory"},
+      {scratch_.Home() / "a-file", "Not a directory"},
+  };
+  for (const auto& c : cases) {
+    Environment environment = env();
+    environment.Set("TMPDIR", c.tmpdir.string());
+    ProcessResult run = RunToTheEnd(scratch_.Game({}, environment));
+    EXPECT_EQ(run.ExitStatus, 1);
+    EXPECT_NE(run.Stderr.find("cannot make a temporary folder in $TMPDIR (" + c.tmpdir.string() +
+                              "): " + c.reason),
+              std::string::npos)
+        << run.Stderr;
+    EXPECT_EQ(ReadFile(scratch_.SettingsFile()), storedSettings);
+  }
+  EXPECT_FALSE(fs::exists(scratch_.Home() / "missing"));
+  EXPECT_EQ(ReadFile(scratch_.Home() / "a-file"), "x");
+  for (const std::string& name : filesBelow(scratch_.Home())) {
+    EXPECT_EQ(name.find("sdlui"), std::string::npos) << name;
+  }
+  EXPECT_TRUE(filesBelow(scratch_.Work()).empty());
+}
+
+// Closing the terminal (SIGHUP), SIGQUIT and SIGTERM end the game as closing its window
+// does: the settings are stored and the temporary folder is removed.
+TEST_F(ResourceFaults, EndingSignalsStoreTheSettingsAndRemoveTheTemporaryFolder) {
+  for (int signal : {SIGHUP, SIGQUIT, SIGTERM}) {
+    SCOPED_TRACE(strsignal(signal));
+    storeWindowLocation(windowX, windowY);
+    start(env());
+    ASSERT_EQ(fontCopiesLeft().size(), 1u);
+    game_->Signal(signal);
+    EXPECT_EQ(waitForExit(), 0) << game_->Stderr();
+    EXPECT_EQ(ReadFile(scratch_.SettingsFile()), storedSettings);
+    EXPECT_TRUE(fontCopiesLeft().empty());
+  }
+}
+
+// A game killed outright leaves its temporary folder; the next start removes it.
+TEST_F(ResourceFaults, TheNextStartRemovesWhatAKilledGameLeft) {
+  start(env());
+  game_->Signal(SIGKILL);
+  EXPECT_EQ(waitForExit(), 128 + SIGKILL);
+  const std::vector<std::string> left = fontCopiesLeft();
+  ASSERT_EQ(left.size(), 1u);
+
+  start(env());
+  const std::vector<std::string> now = fontCopiesLeft();
+  ASSERT_EQ(now.size(), 1u);
+  EXPECT_NE(now.front(), left.front());
+  EXPECT_EQ(quitFromTheMenu(), 0) << game_->Stderr();
+  EXPECT_TRUE(fontCopiesLeft().empty());
 }
 
 }  // namespace

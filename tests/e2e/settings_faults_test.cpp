@@ -5,11 +5,13 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/inotify.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <random>
 #include <set>
@@ -19,6 +21,7 @@
 
 #include "tests/e2e/process.h"
 #include "tests/e2e/scratch.h"
+#include "tests/support/full_disk.h"
 
 namespace e2e {
 namespace {
@@ -43,7 +46,7 @@ Command game(const Scratch& scratch) {
 std::set<std::string> filesBelow(const fs::path& folder) {
   std::set<std::string> files;
   for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-    files.insert(fs::relative(entry.path(), folder).string());
+    files.insert(entry.path().lexically_relative(folder).string());
   }
   return files;
 }
@@ -60,6 +63,13 @@ TEST(SettingsFaults, ADamagedFileStopsTheStartAndStaysByteForByte) {
       {"a text for a flag", "{\"Window\":{\"VSync\":\"yes\"}}\n"},
       {"a point as a list", "{\"Window\":{\"Location\":[120,80]}}\n"},
       {"a coordinate that is no whole number", "{\"Window\":{\"Location\":{\"X\":1e300}}}\n"},
+      {"text after the object", "{\"Window\":{\"VSync\":false}}\nmy notes\n"},
+      {"a second object", "{\"Window\":{\"VSync\":false}}{\"Window\":{\"VSync\":true}}\n"},
+      {"a coordinate nested 100 000 lists deep",
+       "{\"Window\":{\"Location\":{\"X\":" + std::string(100000, '[') + std::string(100000, ']') +
+           "}}}\n"},
+      {"a coordinate that is a long text",
+       "{\"Window\":{\"Location\":{\"X\":\"" + std::string(500000, 'x') + "\"}}}\n"},
   };
   for (const auto& c : damaged) {
     SCOPED_TRACE(c.name);
@@ -72,10 +82,96 @@ TEST(SettingsFaults, ADamagedFileStopsTheStartAndStaysByteForByte) {
     EXPECT_EQ(run.ExitStatus, 1) << run.Stderr;
     EXPECT_NE(run.Stderr.find(scratch.SettingsFile().string() + ": "), std::string::npos)
         << run.Stderr;
+    // One short message, whatever the file holds.
+    EXPECT_LT(run.Stderr.size(), 1000u) << run.Stderr.substr(0, 1000);
     EXPECT_EQ(ReadFile(scratch.SettingsFile()), c.content);
     EXPECT_EQ(fs::last_write_time(scratch.SettingsFile()), written);
     EXPECT_EQ(filesBelow(scratch.SettingsFile().parent_path()),
               std::set<std::string>{"settings.json"});
+  }
+}
+
+// A folder, a FIFO and a file whose every read fails where settings.json belongs: the
+// start stops at once naming the file and the reason, and what is there stays.
+TEST(SettingsFaults, WhatIsNoReadableFileStopsTheStartNamingIt) {
+  const struct {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+    fs::file_type type;
+    const char* reason;
+  } cases[] = {
+      {"a folder", [](const fs::path& p) { fs::create_directories(p); }, fs::file_type::directory,
+       "a folder, not a regular file"},
+      {"a FIFO", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+       fs::file_type::fifo, "a FIFO, not a regular file"},
+      {"a link to a file whose reads fail",
+       [](const fs::path& p) { fs::create_symlink("/proc/self/mem", p); }, fs::file_type::symlink,
+       "Input/output error"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Scratch scratch;
+    fs::create_directories(scratch.SettingsFile().parent_path());
+    c.make(scratch.SettingsFile());
+
+    ProcessResult run = RunToTheEnd(game(scratch));
+    EXPECT_EQ(run.ExitStatus, 1) << run.Stderr;
+    EXPECT_NE(run.Stderr.find(scratch.SettingsFile().string()), std::string::npos) << run.Stderr;
+    EXPECT_NE(run.Stderr.find(c.reason), std::string::npos) << run.Stderr;
+    EXPECT_EQ(fs::symlink_status(scratch.SettingsFile()).type(), c.type);
+    EXPECT_EQ(filesBelow(scratch.SettingsFile().parent_path()),
+              std::set<std::string>{"settings.json"});
+  }
+}
+
+// The settings are stored on a disk that is full, for real: the store fails and the
+// settings stored before keep every byte; no temporary file is left.
+TEST(SettingsFaults, AFullDiskKeepsTheStoredSettingsByteForByte) {
+  Scratch scratch;
+  const fs::path folder = scratch.SettingsFile().parent_path();
+  hexaloo_testing::SmallDisk disk(folder, 16);
+  if (!disk.Mounted()) GTEST_SKIP() << "mounting a small disk needs root";
+  const std::string stored = "{\"Window\":{\"Location\":{\"X\":7,\"Y\":9}}}\n";
+  WriteFile(scratch.SettingsFile(), stored);
+  disk.FillUp();
+
+  ProcessResult run = RunToTheEnd(game(scratch));
+  EXPECT_EQ(run.ExitStatus, 1) << run.Stderr;
+  EXPECT_EQ(ReadFile(scratch.SettingsFile()), stored);
+  EXPECT_EQ(filesBelow(folder), (std::set<std::string>{"filler", "settings.json"}));
+  EXPECT_TRUE(filesBelow(scratch.Home() / "tmp").empty());
+}
+
+// Players who keep settings.json as a link (a dotfile manager) keep the link; the file it
+// leads to gets the new settings. A relative XDG_CONFIG_HOME is ignored, as the XDG rules
+// say: the settings go to ~/.config.
+TEST(SettingsFaults, TheSettingsGoWhereThePlayerKeepsThem) {
+  const std::string stored = "{\"Window\":{\"Location\":{\"X\":7,\"Y\":9}}}\n";
+  const std::string rewritten =
+      "{\"Window\":{\"Location\":{\"X\":7,\"Y\":9},\"Size\":{\"X\":1024,\"Y\":768},"
+      "\"VSync\":true}}\n";
+  {
+    Scratch scratch;
+    const fs::path kept = scratch.Home() / "dotfiles" / "hexaloo.json";
+    WriteFile(kept, stored);
+    fs::create_directories(scratch.SettingsFile().parent_path());
+    fs::create_symlink("../../dotfiles/hexaloo.json", scratch.SettingsFile());
+
+    ProcessResult run = RunToTheEnd(game(scratch));
+    EXPECT_EQ(run.ExitStatus, 1) << run.Stderr;
+    EXPECT_TRUE(fs::is_symlink(scratch.SettingsFile()));
+    EXPECT_EQ(ReadFile(kept), rewritten);
+    EXPECT_EQ(filesBelow(kept.parent_path()), std::set<std::string>{"hexaloo.json"});
+  }
+  {
+    Scratch scratch;
+    WriteFile(scratch.SettingsFile(), stored);
+    Command command = game(scratch);
+    command.Env.Set("XDG_CONFIG_HOME", "relative/config");
+    ProcessResult run = RunToTheEnd(command);
+    EXPECT_EQ(run.ExitStatus, 1) << run.Stderr;
+    EXPECT_EQ(ReadFile(scratch.SettingsFile()), rewritten);
+    EXPECT_TRUE(filesBelow(scratch.Work()).empty());
   }
 }
 
