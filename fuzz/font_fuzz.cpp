@@ -9,6 +9,7 @@
 #include <string>
 
 #include "fuzz/fuzz_check.h"
+#include "ulmix/files.h"
 #include "ulmix/sdlui/font.h"
 
 namespace {
@@ -40,6 +41,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  // The game does not read a larger resource at all.
+  if (size > ulmix::kMaxResourceBytes) return 0;
   for (int points : kSizes) {
     SDL_RWops* bytes = SDL_RWFromConstMem(data, static_cast<int>(size));
     TTF_Font* font = TTF_OpenFontRW(bytes, 1, points);

@@ -1,10 +1,12 @@
 // Image files as the resources folder may hold them: whatever decodes must be a well-formed
-// raster within the size limit, survive the PNG round trip that the strip cache makes, and
-// resample without reading outside it.
+// raster within the size and pixel limits, survive the PNG round trip that the strip cache makes,
+// and resample without reading outside it.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <sstream>
+#include <string>
 #include <utility>
 
 #include "fuzz/fuzz_check.h"
@@ -20,6 +22,7 @@ constexpr long kMaxResampledPixels = 1 << 16;
 void checkRaster(const ulmix::Image& image) {
   FUZZ_CHECK(image.Width > 0 && image.Height > 0);
   FUZZ_CHECK(image.Width <= ulmix::kMaxImageSide && image.Height <= ulmix::kMaxImageSide);
+  FUZZ_CHECK(static_cast<long>(image.Width) * image.Height <= ulmix::kMaxImagePixels);
   FUZZ_CHECK(image.Pix.size() == static_cast<std::size_t>(image.Width) * image.Height * 4);
 }
 
@@ -52,7 +55,9 @@ void checkResample(const ulmix::Image& image) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  auto image = ulmix::DecodeImage(std::span<const std::uint8_t>(data, size));
+  // Through the stream decoder the resources are read with, and its byte limit.
+  std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
+  auto image = ulmix::ImageDecoder(in);
   if (!image) return 0;
   checkRaster(*image);
   if (static_cast<long>(image->Width) * image->Height > kMaxResampledPixels) return 0;

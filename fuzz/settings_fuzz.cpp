@@ -30,6 +30,8 @@ std::string encode(const zolp2021::Settings& settings) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  // The game does not read a larger file at all.
+  if (size > zolp2021::kMaxSettingsBytes) return 0;
   zolp2021::Settings settings;
   if (!decode(std::string(reinterpret_cast<const char*>(data), size), settings)) return 0;
 

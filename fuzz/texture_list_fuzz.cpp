@@ -18,6 +18,8 @@ bool trimmed(const std::string& text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  // The game does not read a larger list at all.
+  if (size > zolp2021::ResourceLoader::kMaxFileBytes) return 0;
   const std::string text(reinterpret_cast<const char*>(data), size);
   zolp2021::ResourceLoader loader = zolp2021::NewResourceLoader();
   std::istringstream in(text);

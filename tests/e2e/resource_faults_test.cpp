@@ -103,6 +103,15 @@ class ResourceFaults : public GameSession {
     ASSERT_TRUE(waitForScreen(isMainMenu, "the main menu"));
   }
 
+  // From the menu into a level with its stars, back to the menu, and out.
+  void playALevelAndQuit() {
+    keys("Return");
+    EXPECT_TRUE(waitForScreen(isLevelWithStars, "the level with its stars"));
+    keys("Escape");
+    EXPECT_TRUE(waitForScreen(isMainMenu, "the main menu again"));
+    EXPECT_EQ(quitFromTheMenu(), 0) << game_->Stderr();
+  }
+
   // Escape on the menu ends the game.
   int quitFromTheMenu() {
     keys("Escape");
@@ -147,11 +156,7 @@ TEST_F(ResourceFaults, AStarStripThatIsNoPNGIsRenderedWrittenAndPlayed) {
   EXPECT_TRUE(*rendered == *builtIn) << "the rendered strip differs from the built-in one";
   EXPECT_FALSE(fs::exists(scratch_.Work() / "images/heart.png"));
 
-  keys("Return");
-  EXPECT_TRUE(waitForScreen(isLevelWithStars, "the level with its stars"));
-  keys("Escape");
-  EXPECT_TRUE(waitForScreen(isMainMenu, "the main menu again"));
-  EXPECT_EQ(quitFromTheMenu(), 0) << game_->Stderr();
+  playALevelAndQuit();
 }
 
 TEST_F(ResourceFaults, ATextureListNamingAMissingImageStopsTheStart) {
@@ -214,11 +219,7 @@ TEST_F(ResourceFaults, FIFOsAndUnreadableFilesAreSkippedForTheBuiltInOnes) {
   fs::create_symlink("/proc/self/mem", resources() / "images/star.png");
 
   start(env());
-  keys("Return");
-  EXPECT_TRUE(waitForScreen(isLevelWithStars, "the level with its stars"));
-  keys("Escape");
-  EXPECT_TRUE(waitForScreen(isMainMenu, "the main menu again"));
-  EXPECT_EQ(quitFromTheMenu(), 0) << game_->Stderr();
+  playALevelAndQuit();
   EXPECT_TRUE(fs::is_fifo(resources() / "textures.txt"));
   EXPECT_TRUE(fs::is_symlink(resources() / "images/star.png"));
   EXPECT_TRUE(fontCopiesLeft().empty());
@@ -259,11 +260,7 @@ TEST_F(ResourceFaults, AnImageThatAsksForTooManyPixelsIsRefused) {
   const std::string huge = pngHeader(16384, 16384);
   WriteFile(resources() / "images/star.png", huge);
   start(env());
-  keys("Return");
-  EXPECT_TRUE(waitForScreen(isLevelWithStars, "the level with its stars"));
-  keys("Escape");
-  EXPECT_TRUE(waitForScreen(isMainMenu, "the main menu again"));
-  EXPECT_EQ(quitFromTheMenu(), 0) << game_->Stderr();
+  playALevelAndQuit();
 
   WriteFile(resources() / "images/dwarf.png", huge);
   ProcessResult run = RunToTheEnd(scratch_.Game({}, env()));
