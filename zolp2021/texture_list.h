@@ -38,11 +38,12 @@ class ResourceLoader {
                              const LoadFunc& load);
 
   static constexpr std::size_t kMaxLineLength = 65536;
-  // The game lists one texture. Every entry becomes an image in memory and on the screen
-  // card, so a list of thousands naming even a small picture would take gigabytes; 64
-  // leaves room for an artist's additions.
-  static constexpr std::size_t kMaxEntries = 64;
-  // 64 entries of reasonable paths, with room for comments; far below what one line may be.
+  // The game lists one texture. Every entry becomes an image in memory twice (its source
+  // and its texture) and more with its scaled copies, so a list of thousands naming even
+  // the small sprite took gigabytes. 16 leave room for an artist's additions and keep even
+  // 16 pictures of the largest size an image may have (16 MiB each) under a gigabyte.
+  static constexpr std::size_t kMaxEntries = 16;
+  // Room for the entries with long paths and comments; far below what one line may be.
   static constexpr std::size_t kMaxFileBytes = 1u << 20;
 };
 

@@ -81,7 +81,7 @@ TEST(TextureListTest, ListsOfMoreEntriesThanTheLimitAreRefused) {
   std::istringstream tooMany(list(5000, false));
   auto refused = loader.parse(tooMany);
   ASSERT_FALSE(refused.has_value());
-  EXPECT_EQ(refused.error().message, "more than 64 textures listed");
+  EXPECT_EQ(refused.error().message, "more than 16 textures listed");
   EXPECT_TRUE(loader.Resources.empty());
 }
 
@@ -136,7 +136,7 @@ TEST_F(TextureListFileTest, AListTooLongOrWithTooManyEntriesFailsNamingTheFile) 
          for (int i = 0; i < 100; ++i) text += "t" + std::to_string(i) + ": a.png\n";
          return text;
        }(),
-       "more than 64 textures listed"},
+       "more than 16 textures listed"},
   };
   for (const Case& c : cases) {
     std::string path = write("textures.txt", c.content);

@@ -286,7 +286,7 @@ TEST_F(ResourceFaults, HostileTextureListsStopTheStartNamingWhatIsWrong) {
        "out of its folder"},
       {"dwarf: /etc/passwd\n",
        "cannot load resource 'dwarf'; error: name '/etc/passwd' refused: it is absolute"},
-      {thousands, "textures.txt: more than 64 textures listed"},
+      {thousands, "textures.txt: more than 16 textures listed"},
   };
   for (const auto& c : cases) {
     WriteFile(resources() / "textures.txt", c.list);
