@@ -22,6 +22,7 @@
 #include "tests/e2e/scratch.h"
 #include "tests/e2e/screen.h"
 #include "ulmix/image_decode.h"
+#include "ulmix/png_encode.h"
 
 namespace e2e {
 namespace {
@@ -269,6 +270,26 @@ TEST_F(ResourceFaults, AnImageThatAsksForTooManyPixelsIsRefused) {
                             "16384 x 16384 pixels"),
             std::string::npos)
       << run.Stderr;
+  EXPECT_TRUE(fontCopiesLeft().empty());
+}
+
+// A player's sprite of the largest size an image may have is drawn, and the window icon
+// made from it is made small enough for the X server to take.
+TEST_F(ResourceFaults, ALargeSpriteIsPlayedWith) {
+  extract();
+  ulmix::Image sprite(2048, 2048);
+  for (int y = 0; y < sprite.Height; ++y) {
+    for (int x = 0; x < sprite.Width; ++x) {
+      sprite.Set(x, y,
+                 ulmix::Color{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
+                              static_cast<std::uint8_t>(x ^ y), 255});
+    }
+  }
+  auto png = ulmix::EncodePNG(sprite);
+  ASSERT_TRUE(png.has_value()) << png.error().message;
+  WriteFile(resources() / "images/dwarf.png", std::string(png->begin(), png->end()));
+  start(env());
+  playALevelAndQuit();
   EXPECT_TRUE(fontCopiesLeft().empty());
 }
 

@@ -8,6 +8,7 @@
 
 #include "ulmix/actions.h"
 #include "ulmix/log.h"
+#include "ulmix/resample.h"
 #include "ulmix/sdlui/font.h"
 #include "ulmix/sdlui/hang_up.h"
 #include "ulmix/sdlui/video_driver.h"
@@ -65,6 +66,18 @@ SDL_Surface* surfaceOver(const Image& image) {
   return SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.Pix.data()),
                                             image.Width, image.Height, 32, image.Stride(),
                                             SDL_PIXELFORMAT_ABGR8888);
+}
+
+// X11 hands the icon to the server in one request, which a picture of a few megapixels
+// overflows: the server then ends the game (BadLength). Desktops show icons at 256 pixels
+// at most, so a larger picture (a player's own sprite) is made that small first.
+constexpr int kMaxIconSide = 256;
+
+Image fitIcon(Image image) {
+  const int longer = std::max(image.Width, image.Height);
+  if (longer <= kMaxIconSide) return image;
+  const auto shrink = [longer](int side) { return std::max(1, side * kMaxIconSide / longer); };
+  return Resample(image, shrink(image.Width), shrink(image.Height));
 }
 
 Result<SDL_Texture*> textureFromImage(SDL_Renderer* renderer, const Image& image) {
@@ -348,7 +361,8 @@ void Renderer::SetIcon(ui::ImageSource& source) {
   if (window_ == nullptr) return;
   auto image = source.CreateImage();
   if (!image) return;
-  SDL_Surface* surface = surfaceOver(*image);
+  const Image icon = fitIcon(std::move(*image));
+  SDL_Surface* surface = surfaceOver(icon);
   if (surface == nullptr) return;
   SDL_SetWindowIcon(window_, surface);
   SDL_FreeSurface(surface);
