@@ -166,6 +166,8 @@ TEST_F(Fullscreen, F11CoversTheScreenAndTheWindowKeepsItsPlaceForTheNextStart) {
   stored = storedWindow();
   EXPECT_EQ(stored["Fullscreen"], false);
   expectThePlaceOf(back, stored);
+}
+
 // A position stored for a screen that is gone, or beyond what a window position can be:
 // the window opens where the system puts it, on the screen, and the stored position is
 // kept for when that screen is back; only moving the window replaces it.
@@ -181,8 +183,8 @@ TEST_F(GameWindow, AStoredPositionOffEveryScreenOpensTheWindowOnTheScreen) {
     ASSERT_TRUE(geometry.has_value()) << geometry.error().message;
     EXPECT_GE(geometry->X, 0);
     EXPECT_GE(geometry->Y, 0);
-    EXPECT_LE(geometry->X + geometry->Width, 1600);
-    EXPECT_LE(geometry->Y + geometry->Height, 1200);
+    EXPECT_LE(geometry->X + geometry->Width, screenW);
+    EXPECT_LE(geometry->Y + geometry->Height, screenH);
     EXPECT_EQ(closeAndWait(), 0) << game_->Stderr();
     EXPECT_EQ(ReadFile(scratch_.SettingsFile()), stored);
   }
