@@ -9,8 +9,8 @@
 #include <cstdlib>
 #include <exception>
 #include <functional>
-#include <stdexcept>
 #include <regex>
+#include <stdexcept>
 #include <string>
 
 namespace ulmix {

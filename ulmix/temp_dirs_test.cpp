@@ -96,8 +96,8 @@ TEST_F(TempDirsTest, TheFoldersOfKilledRunsAreRemovedAtTheNextStart) {
   std::ofstream(fs::path(tmp_.Path) / "sdluiX1" / "lock") << "a name that is not ours";
   std::ofstream(fs::path(tmp_.Path) / "sdlui77") << "a file";
   fs::create_directory_symlink(stale, fs::path(tmp_.Path) / "sdlui88");
-  const std::set<std::string> kept = {fs::path(live->Folder().Path).filename().string(),
-                                      "sdlui123", "sdluiX1", "sdlui77", "sdlui88"};
+  const std::set<std::string> kept = {fs::path(live->Folder().Path).filename().string(), "sdlui123",
+                                      "sdluiX1", "sdlui77", "sdlui88"};
 
   RemoveStaleTempDirs("sdlui");
   EXPECT_FALSE(fs::exists(stale));

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <cstdlib>
 #include <map>
 #include <sstream>
 
@@ -109,13 +109,15 @@ TEST_F(ResourcesTest, FontErrorsNameTheFontAndTheReason) {
   ASSERT_FALSE(bad);
   EXPECT_TRUE(bad.error().message.starts_with("cannot open font 'fonts/vorlen.ttf': "))
       << bad.error().message;
-  EXPECT_GT(bad.error().message.size(), std::string("cannot open font 'fonts/vorlen.ttf': ").size());
+  EXPECT_GT(bad.error().message.size(),
+            std::string("cannot open font 'fonts/vorlen.ttf': ").size());
 
   const char* old = std::getenv("TMPDIR");
   const std::string previous = old != nullptr ? old : "";
   ::setenv("TMPDIR", "/nonexistent/tmp", 1);
-  renderer->SetResourceProvider(std::make_unique<MemoryResources>(std::map<std::string, std::string>{
-      {"fonts/game.ttf", readFile(HEXALOO_TEST_FONT)}, {"textures.txt", "listed"}}));
+  renderer->SetResourceProvider(
+      std::make_unique<MemoryResources>(std::map<std::string, std::string>{
+          {"fonts/game.ttf", readFile(HEXALOO_TEST_FONT)}, {"textures.txt", "listed"}}));
   auto font = renderer->CreateFontPath("fonts/game.ttf", 12);
   auto list = renderer->Resources().OpenResource("textures.txt");
   if (old != nullptr) {

@@ -20,10 +20,14 @@ SDL_Point WindowPlace(int x, int y, int width, int height) {
   for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
     SDL_Rect bounds{};
     if (SDL_GetDisplayBounds(display, &bounds) != 0) continue;
-    const bool across = static_cast<long long>(window.x) < bounds.x + bounds.w &&
-                        static_cast<long long>(window.x) + window.w > bounds.x;
-    const bool down = static_cast<long long>(window.y) < bounds.y + bounds.h &&
-                      static_cast<long long>(window.y) + window.h > bounds.y;
+    const bool across =
+        static_cast<long long>(
+            window.x)<bounds.x + bounds.w&& static_cast<long long>(window.x) + window.w>
+            bounds.x;
+    const bool down =
+        static_cast<long long>(
+            window.y)<bounds.y + bounds.h&& static_cast<long long>(window.y) + window.h>
+            bounds.y;
     if (across && down) return {x, y};
   }
   return {SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED};
