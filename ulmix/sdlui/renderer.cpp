@@ -11,6 +11,7 @@
 #include "ulmix/resample.h"
 #include "ulmix/sdlui/font.h"
 #include "ulmix/sdlui/hang_up.h"
+#include "ulmix/sdlui/subsystems.h"
 #include "ulmix/sdlui/video_driver.h"
 #include "ulmix/sdlui/window_place.h"
 #include "ulmix/temp_dirs.h"
@@ -20,7 +21,6 @@
 namespace ulmix::sdlui {
 namespace {
 
-constexpr Uint32 allSubsystems = 0xF231;  // SDL_INIT_EVERYTHING
 constexpr Color fullyTransparent{0, 0, 0, 0};
 constexpr const char* copyFolderPrefix = "sdlui";
 
@@ -416,7 +416,7 @@ Result<std::unique_ptr<Renderer>> NewRenderer(const std::string& title, int widt
     release.Do();
     return error;
   };
-  if (SDL_Init(allSubsystems) != 0) return SdlError();
+  if (Status started = StartSdl(); !started) return std::unexpected(started.error());
   acquired(SDL_Quit);
   Status visible = RequireVisibleVideoDriver();
   if (!visible) return fail(std::unexpected(visible.error()));

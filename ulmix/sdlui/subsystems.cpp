@@ -1,0 +1,43 @@
+#include "ulmix/sdlui/subsystems.h"
+
+#include <SDL.h>
+
+#include <array>
+#include <string>
+
+#include "ulmix/log.h"
+#include "ulmix/sdlui/texture.h"
+
+namespace ulmix::sdlui {
+namespace {
+
+struct optionalSubsystem {
+  Uint32 Flag;
+  const char* Name;
+};
+
+constexpr Uint32 requiredSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER;
+
+// A machine without a sound card or a gamepad plays all the same.
+constexpr std::array<optionalSubsystem, 5> optionalSubsystems{{
+    {SDL_INIT_AUDIO, "audio"},
+    {SDL_INIT_JOYSTICK, "joystick"},
+    {SDL_INIT_GAMECONTROLLER, "game controller"},
+    {SDL_INIT_HAPTIC, "haptic"},
+    {SDL_INIT_SENSOR, "sensor"},
+}};
+
+}  // namespace
+
+Status StartSdl() {
+  if (SDL_Init(requiredSubsystems) != 0) return SdlError();
+  for (const optionalSubsystem& subsystem : optionalSubsystems) {
+    if (SDL_InitSubSystem(subsystem.Flag) != 0) {
+      Log(std::string("SDL ") + subsystem.Name +
+          " unavailable, going on without it: " + SDL_GetError());
+    }
+  }
+  return {};
+}
+
+}  // namespace ulmix::sdlui

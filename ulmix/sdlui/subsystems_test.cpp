@@ -1,0 +1,75 @@
+#include "ulmix/sdlui/subsystems.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "tests/support/log_capture.h"
+
+namespace ulmix::sdlui {
+namespace {
+
+// Sets an environment variable for the length of a test and puts the old value back.
+class scopedEnv {
+ public:
+  scopedEnv(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    ::setenv(name, value, 1);
+  }
+  ~scopedEnv() {
+    if (old_) {
+      ::setenv(name_, old_->c_str(), 1);
+    } else {
+      ::unsetenv(name_);
+    }
+  }
+  scopedEnv(const scopedEnv&) = delete;
+  scopedEnv& operator=(const scopedEnv&) = delete;
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+int linesMentioning(const std::vector<std::string>& lines, const std::string& word) {
+  int n = 0;
+  for (const std::string& line : lines) n += line.find(word) != std::string::npos;
+  return n;
+}
+
+TEST(StartSdlTest, AnAudioDriverThatDoesNotExistLeavesOnlyTheSoundOut) {
+  scopedEnv driver("SDL_AUDIODRIVER", "nosuchdriver");
+  hexaloo_testing::LogCapture log;
+  ASSERT_TRUE(StartSdl());
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER),
+            Uint32{SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER});
+  EXPECT_NE(SDL_WasInit(SDL_INIT_JOYSTICK), 0u);
+  EXPECT_EQ(linesMentioning(log.lines, "audio"), 1);
+  EXPECT_EQ(linesMentioning(log.lines, "nosuchdriver"), 1);
+  SDL_Quit();
+}
+
+TEST(StartSdlTest, AVideoDriverThatDoesNotExistIsTheErrorAndStartsNothing) {
+  scopedEnv driver("SDL_VIDEODRIVER", "nosuchvideo");
+  Status started = StartSdl();
+  ASSERT_FALSE(started);
+  EXPECT_NE(started.error().message.find("nosuchvideo"), std::string::npos)
+      << started.error().message;
+  EXPECT_EQ(SDL_WasInit(0), 0u);
+}
+
+TEST(StartSdlTest, EverySubsystemThatCanStartIsStartedWithoutALogLine) {
+  hexaloo_testing::LogCapture log;
+  ASSERT_TRUE(StartSdl());
+  EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+  EXPECT_NE(SDL_WasInit(SDL_INIT_GAMECONTROLLER), 0u);
+  EXPECT_EQ(linesMentioning(log.lines, "unavailable"), 0) << log.lines.front();
+  SDL_Quit();
+}
+
+}  // namespace
+}  // namespace ulmix::sdlui
