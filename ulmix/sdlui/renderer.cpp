@@ -92,10 +92,12 @@ Result<SDL_Texture*> textureFromImage(SDL_Renderer* renderer, const Image& image
 
 }  // namespace
 
-Renderer::Renderer(SDL_Window* window, SDL_Renderer* renderer, Uint32 refresh)
+Renderer::Renderer(SDL_Window* window, SDL_Renderer* renderer, Uint32 refresh,
+                   std::unique_ptr<AudioDevice> audio)
     : window_(window),
       renderer_(renderer),
       refresh_(refresh),
+      audio_(std::move(audio)),
       resources_(std::make_unique<ui::OSResources>()),
       currentResources_(*this) {}
 
@@ -114,6 +116,8 @@ Renderer::~Renderer() {
 
 Status Renderer::Destroy() {
   if (window_ == nullptr) return {};
+  // Its thread must have stopped before SDL ends.
+  audio_->Close();
   targetView_.reset();
   cursors_.clear();  // SDL frees the cursors when its video subsystem ends
   gamepads_.Close();
@@ -439,7 +443,7 @@ Result<std::unique_ptr<Renderer>> NewRenderer(const std::string& title, int widt
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
   Uint32 refresh = SDL_RegisterEvents(1);
   if (refresh == static_cast<Uint32>(-1)) return fail(Fail("couldn't register user event"));
-  return std::make_unique<Renderer>(window, renderer, refresh);
+  return std::make_unique<Renderer>(window, renderer, refresh, AudioDevice::Open());
 }
 
 }  // namespace ulmix::sdlui

@@ -10,6 +10,7 @@
 
 #include "geom/point.h"
 #include "geom/rectangle.h"
+#include "ulmix/sdlui/audio_device.h"
 #include "ulmix/sdlui/gamepads.h"
 #include "ulmix/sdlui/texture.h"
 #include "ulmix/ui/renderer.h"
@@ -22,17 +23,20 @@ namespace ulmix::sdlui {
 // Everything but Refresh runs on the thread that created it.
 class Renderer final : public ui::Renderer, public ui::Texture {
  public:
-  Renderer(SDL_Window* window, SDL_Renderer* renderer, Uint32 refresh);
+  Renderer(SDL_Window* window, SDL_Renderer* renderer, Uint32 refresh,
+           std::unique_ptr<AudioDevice> audio);
   ~Renderer() override;
 
-  // Releases the renderer, the window, SDL_ttf and SDL, then destroys the resource
-  // provider (which removes its copied fonts). Always succeeds; a second call does nothing.
+  // Closes the sound device, releases the renderer, the window, SDL_ttf and SDL, then
+  // destroys the resource provider (which removes its copied fonts). Always succeeds; a
+  // second call does nothing.
   Status Destroy() override;
 
   // The window as a texture: its output size.
   int Height() const override;
   int Width() const override;
 
+  ui::AudioOutput& Audio() override { return audio_->Output(); }
   void Clear(Color color) override;
   void SetDrawColorGo(Color color);
   void FillRectangle(geom::RectangleF32 rectangle, Color color) override;
@@ -108,6 +112,7 @@ class Renderer final : public ui::Renderer, public ui::Texture {
   SDL_Window* window_;
   SDL_Renderer* renderer_;
   Uint32 refresh_;
+  std::unique_ptr<AudioDevice> audio_;
   std::unique_ptr<ui::PhysicalResources> resources_;
   geom::PointF32 mouse_{0, 0};
   ui::MouseCursor cursor_ = ui::MouseCursorNone;
@@ -130,8 +135,8 @@ class Renderer final : public ui::Renderer, public ui::Texture {
 };
 
 // Opens the window at (x, y) (SDL_WINDOWPOS_UNDEFINED lets the system choose) with an
-// accelerated renderer. On failure everything acquired so far is released, last first,
-// and SDL's error (or "couldn't register user event") is returned.
+// accelerated renderer, and the sound device if there is one. On failure everything acquired so far
+// is released, last first, and SDL's error (or "couldn't register user event") is returned.
 Result<std::unique_ptr<Renderer>> NewRenderer(const std::string& title, int width, int height,
                                               int x, int y, bool resizable, bool vsync);
 

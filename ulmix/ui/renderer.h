@@ -9,6 +9,7 @@
 #include "ulmix/color.h"
 #include "ulmix/error.h"
 #include "ulmix/image.h"
+#include "ulmix/ui/audio_output.h"
 #include "ulmix/ui/draw_options.h"
 #include "ulmix/ui/events.h"
 #include "ulmix/ui/font.h"
@@ -36,6 +37,8 @@ class Renderer {
   Renderer& operator=(const Renderer&) = delete;
   virtual ~Renderer() = default;
 
+  // The sound device that comes with the window; a silent one where there is none.
+  virtual AudioOutput& Audio() = 0;
   // Fills the whole current target with `color`.
   virtual void Clear(ulmix::Color color) = 0;
   // Opens the font resource `name` (resolved by the current resource provider) at `size`

@@ -16,6 +16,7 @@
 #include "ulmix/ui/renderer.h"
 #include "ulmix/ui/testing/draw_calls.h"
 #include "ulmix/ui/testing/fake_font.h"
+#include "ulmix/ui/testing/recording_audio.h"
 #include "ulmix/ui/testing/recording_texture.h"
 
 namespace ulmix::ui::testing {
@@ -36,6 +37,8 @@ struct Ledger {
 // high (8 and 16 unless changed before the font is created). Textures are
 // RecordingTextures of the size of what they were made of; a text texture measures as its
 // font measures the text.
+//
+// Audio is a RecordingAudio at 8000 samples a second.
 //
 // Input is scripted: queued events are what the next PushEvents delivers, in order.
 // Refresh queues a RefreshEvent and is safe from any thread; a PushEvents that waits
@@ -86,9 +89,11 @@ class RecordingRenderer final : public ui::Renderer {
   MouseCursor Cursor() const { return cursor_; }
   // What SetFullscreen asked for last; the size stays what the test set.
   bool Fullscreen() const { return fullscreen_; }
+  RecordingAudio& AudioRecord() { return audio_; }
 
   // --- Renderer ---
 
+  ui::AudioOutput& Audio() override { return audio_; }
   void Clear(ulmix::Color color) override;
   Result<std::unique_ptr<ui::Font>> CreateFontPath(const std::string& name, int size) override;
   Result<std::unique_ptr<ui::Texture>> CreateTexture(std::shared_ptr<ImageSource> source) override;
@@ -148,6 +153,7 @@ class RecordingRenderer final : public ui::Renderer {
   Result<ulmix::Image> imageOf(const std::string& path);
 
   std::vector<DrawCall> calls_;
+  RecordingAudio audio_;
   std::shared_ptr<Ledger> ledger_ = std::make_shared<Ledger>();
   geom::Point size_{1024, 768};
   float glyphAdvance_ = 8;

@@ -1,0 +1,80 @@
+#include "ulmix/sdlui/audio_device.h"
+
+#include <algorithm>
+#include <span>
+#include <string>
+
+#include "ulmix/log.h"
+#include "ulmix/sdlui/audio_format.h"
+
+namespace ulmix::sdlui {
+namespace {
+
+// What the game asks for; the device may choose otherwise. 512 frames are about 11 ms.
+constexpr int wantedRate = 48000;
+constexpr Uint16 wantedFrames = 512;
+
+}  // namespace
+
+std::unique_ptr<AudioDevice> AudioDevice::Open() {
+  std::unique_ptr<AudioDevice> audio(new AudioDevice());
+  if (SDL_WasInit(SDL_INIT_AUDIO) == 0) return audio;
+  SDL_AudioSpec want{};
+  want.freq = wantedRate;
+  want.format = AUDIO_F32SYS;
+  want.channels = 2;
+  want.samples = wantedFrames;
+  want.callback = &AudioDevice::fill;
+  want.userdata = audio.get();
+  SDL_AudioSpec have{};
+  const SDL_AudioDeviceID device =
+      SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_ANY_CHANGE);
+  if (device == 0) {
+    Log(std::string("no sound, the game plays on silently: ") + SDL_GetError());
+    return audio;
+  }
+  audio->spec_ = have;
+  audio->mixer_ = std::make_unique<ui::Mixer>(have.freq);
+  audio->piece_.resize(std::max<std::size_t>(have.samples, 256));
+  audio->device_ = device;
+  SDL_PauseAudioDevice(device, 0);
+  return audio;
+}
+
+AudioDevice::~AudioDevice() {
+  Close();
+}
+
+ui::AudioOutput& AudioDevice::Output() {
+  if (device_ == 0) return silent_;
+  return *mixer_;
+}
+
+void AudioDevice::Close() {
+  if (device_ == 0) return;
+  // Closing waits for the audio thread to end; only then may the mixer go.
+  SDL_CloseAudioDevice(device_);
+  device_ = 0;
+  silent_.SetMuted(mixer_->Muted());
+  mixer_.reset();
+  spec_.freq = 0;
+}
+
+void SDLCALL AudioDevice::fill(void* device, Uint8* stream, int length) {
+  static_cast<AudioDevice*>(device)->fill(stream, length);
+}
+
+void AudioDevice::fill(Uint8* stream, int length) {
+  const std::size_t frameBytes = FrameBytes(spec_.format, spec_.channels);
+  std::size_t frames = static_cast<std::size_t>(length) / frameBytes;
+  while (frames > 0) {
+    const std::size_t n = std::min(frames, piece_.size());
+    const std::span<float> piece(piece_.data(), n);
+    mixer_->Mix(piece);
+    WriteFrames(piece, spec_.format, spec_.channels, stream);
+    stream += n * frameBytes;
+    frames -= n;
+  }
+}
+
+}  // namespace ulmix::sdlui

@@ -1,0 +1,157 @@
+#include "ulmix/sdlui/audio_device.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/support/log_capture.h"
+#include "ulmix/files.h"
+
+namespace ulmix::sdlui {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Sets an environment variable for the length of a test and puts the old value back.
+class scopedEnv {
+ public:
+  scopedEnv(const char* name, const std::string& value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    ::setenv(name, value.c_str(), 1);
+  }
+  ~scopedEnv() {
+    if (old_) {
+      ::setenv(name_, old_->c_str(), 1);
+    } else {
+      ::unsetenv(name_);
+    }
+  }
+  scopedEnv(const scopedEnv&) = delete;
+  scopedEnv& operator=(const scopedEnv&) = delete;
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+// SDL's disk driver, which writes what the device plays into a file at the pace a sound
+// card would take it.
+class DiskAudioTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto dir = NewTempDir("audio-test");
+    ASSERT_TRUE(dir) << dir.error().message;
+    dir_ = dir->Path;
+    file_ = dir_ / "out.raw";
+  }
+  void TearDown() override {
+    SDL_Quit();
+    std::filesystem::remove_all(dir_);
+  }
+
+  void startAudio(const std::filesystem::path& file) {
+    driver_.emplace("SDL_AUDIODRIVER", "disk");
+    output_.emplace("SDL_DISKAUDIOFILE", file.string());
+    ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
+  }
+
+  // The samples written so far, as the float frames the disk device takes.
+  std::vector<float> written() const {
+    std::ifstream in(file_, std::ios::binary);
+    std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    std::vector<float> samples(bytes.size() / sizeof(float));
+    std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
+    return samples;
+  }
+
+  // Waits until the device has played at least `samples` samples.
+  std::vector<float> waitForSamples(std::size_t samples) const {
+    const auto deadline = std::chrono::steady_clock::now() + 60s;
+    std::vector<float> got = written();
+    while (got.size() < samples && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(10ms);
+      got = written();
+    }
+    return got;
+  }
+
+  std::filesystem::path dir_;
+  std::filesystem::path file_;
+  std::optional<scopedEnv> driver_;
+  std::optional<scopedEnv> output_;
+};
+
+TEST_F(DiskAudioTest, AClipPlaysOnEveryChannelExactlyOnce) {
+  ASSERT_NO_FATAL_FAILURE(startAudio(file_));
+  auto device = AudioDevice::Open();
+  ASSERT_EQ(device->Spec().format, AUDIO_F32SYS);
+  ASSERT_EQ(device->Spec().channels, 2);
+  ui::AudioOutput& out = device->Output();
+  EXPECT_EQ(out.SampleRate(), 48000);
+  auto clip = out.AddClip(std::vector<float>(1000, 0.25f));
+  ASSERT_TRUE(clip);
+  out.Play(*clip);
+  // The play lands in some buffer of the device; a second of sound holds it whole.
+  std::vector<float> samples = waitForSamples(2 * 48000);
+  device->Close();
+  ASSERT_GE(samples.size(), 2u * 48000);
+  std::size_t loud = 0, other = 0;
+  for (float s : samples) (s == 0.25f ? loud : other) += 1;
+  EXPECT_EQ(loud, 2u * 1000);
+  EXPECT_EQ(samples.size() - loud, other);
+  EXPECT_TRUE(std::ranges::all_of(samples, [](float s) { return s == 0 || s == 0.25f; }));
+}
+
+TEST_F(DiskAudioTest, AMutedDevicePlaysSilence) {
+  ASSERT_NO_FATAL_FAILURE(startAudio(file_));
+  auto device = AudioDevice::Open();
+  ui::AudioOutput& out = device->Output();
+  auto clip = out.AddClip(std::vector<float>(1000, 0.25f));
+  out.SetMuted(true);
+  out.Play(*clip);
+  std::vector<float> samples = waitForSamples(2 * 48000);
+  device->Close();
+  ASSERT_GE(samples.size(), 2u * 48000);
+  EXPECT_TRUE(std::ranges::all_of(samples, [](float s) { return s == 0; }));
+  // Closed, the device is silent and still muted.
+  EXPECT_EQ(device->Output().SampleRate(), 0);
+  EXPECT_TRUE(device->Output().Muted());
+  device->Close();
+}
+
+TEST_F(DiskAudioTest, ADeviceThatCannotOpenIsLoggedOnceAndSilent) {
+  ASSERT_NO_FATAL_FAILURE(startAudio(dir_ / "missing" / "out.raw"));
+  hexaloo_testing::LogCapture log;
+  auto device = AudioDevice::Open();
+  ASSERT_EQ(log.lines.size(), 1u);
+  EXPECT_NE(log.lines[0].find("no sound"), std::string::npos) << log.lines[0];
+  ui::AudioOutput& out = device->Output();
+  EXPECT_EQ(out.SampleRate(), 0);
+  EXPECT_EQ(out.AddClip({0.5f}), std::nullopt);
+  out.Play(0);
+  out.SetMuted(true);
+  EXPECT_TRUE(out.Muted());
+}
+
+TEST(AudioDeviceTest, WithoutTheAudioSubsystemItIsSilentWithoutALogLine) {
+  ASSERT_EQ(SDL_Init(SDL_INIT_EVENTS), 0) << SDL_GetError();
+  hexaloo_testing::LogCapture log;
+  auto device = AudioDevice::Open();
+  EXPECT_TRUE(log.lines.empty());
+  EXPECT_EQ(device->Output().SampleRate(), 0);
+  SDL_Quit();
+}
+
+}  // namespace
+}  // namespace ulmix::sdlui
