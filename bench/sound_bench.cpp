@@ -1,19 +1,65 @@
-// Sound. Goal: every effect synthesised, as the game does at start-up, in under 5 ms at the
-// usual device rates.
+// Sound. Goals: every effect synthesised, as the game does at start-up, in under 5 ms at the
+// usual device rates; the mixer's work for one second of sound, with several effects
+// playing at once and the samples written in the device's format, under 10 ms (1 % of a
+// core).
 #include <benchmark/benchmark.h>
 
+#include <SDL.h>
+
+#include <vector>
+
+#include "ulmix/sdlui/audio_format.h"
+#include "ulmix/ui/mixer.h"
 #include "zolp2021/sound_effects.h"
 
 namespace {
 
+constexpr int rate = 48000;
+// The frames SDL asks for in one callback.
+constexpr std::size_t piece = 512;
+
 void BM_SynthesiseEveryEffect(benchmark::State& state) {
-  const int rate = static_cast<int>(state.range(0));
+  const int sampleRate = static_cast<int>(state.range(0));
   for (auto _ : state) {
     for (zolp2021::SoundEffect effect : zolp2021::SoundEffects) {
-      benchmark::DoNotOptimize(zolp2021::SynthesiseEffect(effect, rate));
+      benchmark::DoNotOptimize(zolp2021::SynthesiseEffect(effect, sampleRate));
     }
   }
 }
 BENCHMARK(BM_SynthesiseEveryEffect)->Arg(44100)->Arg(48000)->Unit(benchmark::kMillisecond);
+
+// One second of sound with `voices` effects sounding at every moment, each one started
+// again as it ends, written as 16-bit or float stereo frames.
+void mixOneSecond(benchmark::State& state, SDL_AudioFormat format) {
+  const auto voices = static_cast<std::size_t>(state.range(0));
+  ulmix::ui::Mixer mixer(rate);
+  std::vector<std::size_t> clips;
+  for (zolp2021::SoundEffect effect : zolp2021::SoundEffects) {
+    clips.push_back(*mixer.AddClip(zolp2021::SynthesiseEffect(effect, rate)));
+  }
+  std::vector<float> mono(piece);
+  std::vector<Uint8> frames(piece * ulmix::sdlui::FrameBytes(format, 2));
+  std::size_t next = 0;
+  for (auto _ : state) {
+    for (std::size_t done = 0; done < rate; done += piece) {
+      // The shortest effect lasts longer than a piece, so a play per voice and piece
+      // keeps at least `voices` of them sounding.
+      for (std::size_t v = 0; v < voices; ++v) mixer.Play(clips[next++ % clips.size()]);
+      mixer.Mix(mono);
+      ulmix::sdlui::WriteFrames(mono, format, 2, frames.data());
+      benchmark::DoNotOptimize(frames.data());
+    }
+  }
+}
+
+void BM_MixOneSecondAsFloat(benchmark::State& state) {
+  mixOneSecond(state, AUDIO_F32SYS);
+}
+BENCHMARK(BM_MixOneSecondAsFloat)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);
+
+void BM_MixOneSecondAs16Bit(benchmark::State& state) {
+  mixOneSecond(state, AUDIO_S16SYS);
+}
+BENCHMARK(BM_MixOneSecondAs16Bit)->Arg(4)->Unit(benchmark::kMillisecond);
 
 }  // namespace
