@@ -64,13 +64,15 @@ json pointJSON(const std::optional<geom::Point>& point) {
 }  // namespace
 
 void to_json(json& out, const Settings& settings) {
-  // nlohmann's objects keep their keys sorted, which is exactly the order of the fields.
+  // nlohmann's objects keep their keys sorted: "Sound" before "Window", and the window's
+  // in the order of its fields.
   json window = json::object();
   window["Location"] = pointJSON(settings.Window.Location);
   window["Size"] = pointJSON(settings.Window.Size);
   window["VSync"] = settings.Window.VSync ? json(*settings.Window.VSync) : json(nullptr);
   if (settings.Window.Fullscreen) window["Fullscreen"] = *settings.Window.Fullscreen;
   out = json{{"Window", window}};
+  if (settings.Sound) out["Sound"] = *settings.Sound;
 }
 
 void from_json(const json& in, Settings& settings) {
@@ -86,6 +88,7 @@ void from_json(const json& in, Settings& settings) {
     forMember(window, "Fullscreen",
               [&](const json& v) { readFlag(v, settings.Window.Fullscreen); });
   });
+  forMember(in, "Sound", [&](const json& v) { readFlag(v, settings.Sound); });
 }
 
 ulmix::Result<std::string> SettingsPath() {

@@ -34,6 +34,8 @@ inline constexpr std::size_t kMaxSettingsBytes = 1u << 20;
 // folder.
 struct Settings {
   WindowSettings Window;
+  // Whether the game makes sound; on when absent. M switches it.
+  std::optional<bool> Sound = std::nullopt;
 
   // Fills the record from settings.json when it exists (only the fields present there
   // are overwritten). A file that cannot be read or decoded, an empty one, one with more
@@ -61,9 +63,10 @@ ulmix::Status StoreWhole(const std::string& path, const nlohmann::json& value);
 // A whole number that fits 64 bits, or nlohmann's type error naming `what`.
 std::int64_t ReadWholeNumber(const nlohmann::json& value, const char* what);
 
-// The JSON form of the record: keys in the order Location, Size, VSync; absent fields as
-// null, except Fullscreen, which is left out when absent and otherwise comes first. Reading matches
-// keys without regard to case and ignores unknown ones.
+// The JSON form of the record: "Sound", left out when absent, then "Window" with its keys
+// in the order Location, Size, VSync; absent fields as null, except Fullscreen, which is
+// left out when absent and otherwise comes first. Reading matches keys without regard to
+// case and ignores unknown ones.
 void to_json(nlohmann::json& json, const Settings& settings);
 void from_json(const nlohmann::json& json, Settings& settings);
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -55,6 +56,7 @@ TEST_F(SettingsFile, StoresExactlyTheCompactForm) {
   struct Case {
     WindowSettings window;
     std::string bytes;
+    std::optional<bool> sound = std::nullopt;
   };
   for (const Case& c : {
            Case{{geom::Point{120, 80}, geom::Point{1024, 768}, true},
@@ -72,8 +74,16 @@ TEST_F(SettingsFile, StoresExactlyTheCompactForm) {
            Case{{std::nullopt, geom::Point{1024, 768}, true, false},
                 "{\"Window\":{\"Fullscreen\":false,\"Location\":null,\"Size\":{\"X\":1024,"
                 "\"Y\":768},\"VSync\":true}}\n"},
+           Case{{std::nullopt, geom::Point{1024, 768}, true},
+                "{\"Sound\":false,\"Window\":{\"Location\":null,\"Size\":{\"X\":1024,\"Y\":768},"
+                "\"VSync\":true}}\n",
+                false},
+           Case{{std::nullopt, std::nullopt, std::nullopt, true},
+                "{\"Sound\":true,\"Window\":{\"Fullscreen\":true,\"Location\":null,\"Size\":null,"
+                "\"VSync\":null}}\n",
+                true},
        }) {
-    Settings settings{c.window};
+    Settings settings{c.window, c.sound};
     ASSERT_TRUE(settings.Store().has_value());
     EXPECT_EQ(read(), c.bytes);
 
@@ -83,6 +93,28 @@ TEST_F(SettingsFile, StoresExactlyTheCompactForm) {
     EXPECT_EQ(loaded.Window.Size, c.window.Size);
     EXPECT_EQ(loaded.Window.VSync, c.window.VSync);
     EXPECT_EQ(loaded.Window.Fullscreen, c.window.Fullscreen);
+    EXPECT_EQ(loaded.Sound, c.sound);
+  }
+}
+
+TEST_F(SettingsFile, TheSoundSwitchIsReadInAnyLetterCaseAndAbsentLeavesItAlone) {
+  struct Case {
+    std::string content;
+    std::optional<bool> before;
+    std::optional<bool> want;
+  };
+  for (const Case& c :
+       {Case{"{\"Sound\":false}", true, false}, Case{"{\"sOUND\":true}", false, true},
+        Case{"{\"Window\":{}}", false, false}, Case{"{}", std::nullopt, std::nullopt},
+        Case{"{\"Sound\":null}", true, std::nullopt},
+        // A window's key of that name is not the switch.
+        Case{"{\"Window\":{\"Sound\":false}}", true, true}}) {
+    write(c.content);
+    Settings settings;
+    settings.Sound = c.before;
+    auto loaded = settings.Init();
+    ASSERT_TRUE(loaded.has_value()) << c.content << ": " << loaded.error().message;
+    EXPECT_EQ(settings.Sound, c.want) << c.content;
   }
 }
 
@@ -165,8 +197,8 @@ TEST_F(SettingsFile, DecodesLeniently) {
 TEST_F(SettingsFile, UnreadableContentFailsNamingTheFileAndLeavesItInPlace) {
   for (const char* content :
        {"", "   \n", "{\"Window\":", "[1, 2]", "{\"Window\":{\"VSync\":1}}",
-        "{\"Window\":{\"Fullscreen\":\"yes\"}}", "{\"Window\":{\"Location\":{\"X\":\"left\"}}}",
-        "{\"Window\":{\"Size\":[1024,768]}}",
+        "{\"Window\":{\"Fullscreen\":\"yes\"}}", "{\"Sound\":\"on\"}",
+        "{\"Window\":{\"Location\":{\"X\":\"left\"}}}", "{\"Window\":{\"Size\":[1024,768]}}",
         // Coordinates are whole numbers that fit 64 bits, not whatever a cast makes of them.
         "{\"Window\":{\"Location\":{\"X\":1e300,\"Y\":0}}}",
         "{\"Window\":{\"Location\":{\"X\":120.5,\"Y\":80}}}",

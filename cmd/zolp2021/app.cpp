@@ -79,6 +79,7 @@ ulmix::Status app::Init(Context& ctx) {
   context_ =
       newAppContext(ctx, [this](ulmix::ui::ControlPtr screen) { Content = std::move(screen); });
   context_->Scores = std::move(scores_);
+  ctx.Renderer().Audio().SetMuted(!settings_.Sound.value_or(true));
   context_->ShowMainMenu(ctx);
   return {};
 }
@@ -93,6 +94,8 @@ bool app::Handle(Context& ctx, const ulmix::ui::Event& event) {
     // The screens never see it: the menu would take the Enter as a choice.
     toggleFullscreen(ctx);
     return true;
+  } else if (key != nullptr && key->Key == ulmix::ui::KeyM) {
+    toggleSound(ctx);
   } else if (const auto* moved = dynamic_cast<const ulmix::ui::DisplayMoveEvent*>(&event)) {
     // Fullscreen moves the window to the screen's corner; the window's own place is kept.
     if (!settings_.Window.Fullscreen.value_or(false)) {
@@ -117,6 +120,12 @@ void app::toggleDebug(Context& ctx) {
   ctx.Overlays().Toggle(std::string(ulmix::ui::DebugOverlayName));
   context_->Debug = !context_->Debug;
   ctx.Overlays().Toggle(std::string(FPSOverlayName));
+}
+
+void app::toggleSound(Context& ctx) {
+  ulmix::ui::AudioOutput& audio = ctx.Renderer().Audio();
+  audio.SetMuted(!audio.Muted());
+  settings_.Sound = !audio.Muted();
 }
 
 std::shared_ptr<app> newApp(zolp2021::Settings& settings, scoreBook scores) {

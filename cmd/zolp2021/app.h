@@ -13,8 +13,8 @@
 namespace app {
 
 // The root of the game's control tree: one screen at a time (its Content), drawn over the
-// palette's background. F3 switches the debug display on and off, F11 and Alt+Enter
-// switch between the window and fullscreen, and every move of the window (not of the
+// palette's background. F3 switches the debug display on and off, M the sound (kept in the
+// settings), F11 and Alt+Enter switch between the window and fullscreen, and every move of the window (not of the
 // fullscreen) is recorded in the settings, which start-up stores when the game ends.
 class app final : public ulmix::ui::Proxy, public ulmix::ui::RootControl {
  public:
@@ -23,7 +23,8 @@ class app final : public ulmix::ui::Proxy, public ulmix::ui::RootControl {
   ~app() override;
 
   // Registers the fonts, the texture list, the hidden frame-rate counter and the
-  // animation strips, then shows the main menu. A font or the texture list that cannot
+  // animation strips, keeps the sound effects, mutes the sound if the settings say so,
+  // then shows the main menu. A font or the texture list that cannot
   // be loaded is returned as the error, and no screen is shown.
   ulmix::Status Init(ulmix::ui::Context& ctx) override;
   // The current screen's answer.
@@ -36,6 +37,7 @@ class app final : public ulmix::ui::Proxy, public ulmix::ui::RootControl {
  private:
   void toggleDebug(ulmix::ui::Context& ctx);
   void toggleFullscreen(ulmix::ui::Context& ctx);
+  void toggleSound(ulmix::ui::Context& ctx);
 
   zolp2021::Settings& settings_;
   // Handed to the application context once Init has made it.

@@ -6,6 +6,7 @@
 #include "cmd/zolp2021/info.h"
 #include "cmd/zolp2021/level_controller.h"
 #include "cmd/zolp2021/main_menu.h"
+#include "ulmix/ui/renderer.h"
 #include "zolp2021/animation_strips.h"
 #include "zolp2021/level.h"
 #include "zolp2021/strip_cache.h"
@@ -59,6 +60,7 @@ std::unique_ptr<appContext> newAppContext(Context& ctx, appContext::ViewSetter s
                                  strip.Render);
   }
   auto app = std::make_unique<appContext>(std::move(setView));
+  app->Sounds = soundBoard(ctx.Renderer().Audio());
   app->MonsterTextureNames = {
       {zolp2021::MonsterTypeStraightWalking, "straight-walking-monster"},
       {zolp2021::MonsterTypeRandomWalking, "random-walking-monster"},

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "cmd/zolp2021/score_book.h"
+#include "cmd/zolp2021/sound_board.h"
 #include "ulmix/ui/context.h"
 #include "ulmix/ui/control.h"
 #include "zolp2021/monster.h"
@@ -31,6 +32,8 @@ class appContext {
   // The debug display: toggled by F3 together with the debug overlay and the frame-rate
   // counter; the level view draws extra information while it is on.
   bool Debug = false;
+  // The game's sound effects; silent until newAppContext fills it.
+  soundBoard Sounds;
   // The texture name each monster kind's animation strip is registered under.
   std::map<zolp2021::MonsterType, std::string> MonsterTextureNames;
   // The best final scores; a game that is lost enters its score here.
@@ -55,8 +58,8 @@ class appContext {
 inline constexpr int StarsPerLevel = 5;
 
 // The application context for `setView`, with the five animation strips registered in
-// the context's texture registry ("star", "heart" and one per monster kind) and
-// MonsterTextureNames filled.
+// the context's texture registry ("star", "heart" and one per monster kind),
+// MonsterTextureNames filled and the sound effects kept in the renderer's audio output.
 std::unique_ptr<appContext> newAppContext(ulmix::ui::Context& ctx, appContext::ViewSetter setView);
 
 }  // namespace app

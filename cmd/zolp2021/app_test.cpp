@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -19,6 +20,7 @@
 #include "ulmix/ui/texture.h"
 #include "ulmix/ui/textures.h"
 #include "zolp2021/settings.h"
+#include "zolp2021/sound_effects.h"
 
 namespace app {
 namespace {
@@ -220,6 +222,41 @@ TEST_F(AppTest, TheNextLevelCarriesScoreAndLivesButANewGameStartsAfresh) {
   EXPECT_EQ(level->Level.Difficulty, 0);
   EXPECT_EQ(level->Level.Score, 0);
   EXPECT_EQ(level->Level.Lives, 3);
+}
+
+TEST_F(AppTest, InitKeepsEveryEffectAtTheOutputsRate) {
+  Start();
+  const auto& clips = renderer_.AudioRecord().Clips();
+  ASSERT_EQ(clips.size(), zolp2021::SoundEffects.size());
+  for (zolp2021::SoundEffect effect : zolp2021::SoundEffects) {
+    const auto clip = App().AppContext()->Sounds.Clip(effect);
+    ASSERT_TRUE(clip) << zolp2021::SoundEffectName(effect);
+    EXPECT_EQ(clips[*clip], zolp2021::SynthesiseEffect(effect, renderer_.Audio().SampleRate()));
+  }
+}
+
+TEST_F(AppTest, MSwitchesTheSoundOffAndOnOnEveryScreenAndTheSettingsKeepIt) {
+  Start();
+  EXPECT_FALSE(renderer_.Audio().Muted());
+  Type(ulmix::ui::KeyM);
+  EXPECT_TRUE(renderer_.Audio().Muted());
+  EXPECT_EQ(settings_.Sound, false);
+  Type(ulmix::ui::KeyEnter);
+  ASSERT_NE(ScreenAs<levelController>(), nullptr);
+  Type(ulmix::ui::KeyM);
+  EXPECT_FALSE(renderer_.Audio().Muted());
+  EXPECT_EQ(settings_.Sound, true);
+  EXPECT_NE(ScreenAs<levelController>(), nullptr) << "M is no key of the level";
+}
+
+TEST_F(AppTest, SoundSwitchedOffInTheSettingsStartsMuted) {
+  for (std::optional<bool> sound :
+       {std::optional<bool>{false}, std::optional<bool>{true}, std::optional<bool>{}}) {
+    settings_.Sound = sound;
+    renderer_.Audio().SetMuted(false);
+    ASSERT_TRUE(App().Init(*ctx_));
+    EXPECT_EQ(renderer_.Audio().Muted(), sound == false);
+  }
 }
 
 }  // namespace

@@ -2,12 +2,14 @@
 list(APPEND HEXALOO_APP_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/level_controller.cpp
   ${CMAKE_CURRENT_LIST_DIR}/level_layout.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/level_sounds.cpp
   ${CMAKE_CURRENT_LIST_DIR}/level_view.cpp
   ${CMAKE_CURRENT_LIST_DIR}/score_book.cpp
 )
 list(APPEND HEXALOO_APP_TESTS
   ${CMAKE_CURRENT_LIST_DIR}/level_controller_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/level_layout_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/level_sounds_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/level_view_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/score_book_test.cpp
 )

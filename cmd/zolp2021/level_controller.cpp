@@ -1,8 +1,10 @@
 #include "cmd/zolp2021/level_controller.h"
 
 #include <chrono>
+#include <optional>
 #include <vector>
 
+#include "cmd/zolp2021/level_sounds.h"
 #include "cmd/zolp2021/level_view.h"
 #include "ulmix/log.h"
 #include "ulmix/ui/fonts.h"
@@ -98,12 +100,25 @@ bool levelController::Handle(ulmix::ui::Context& ctx, const ulmix::ui::Event& ev
   switchPause(event);
   // Resumed, this very handling runs the clocks again, from where they stopped.
   if (IsPaused()) return false;
-  if (key != nullptr) step(ulmix::ui::KeyIn(*key, kStepKeys));
+  const levelTally start = levelTally::Of(Level);
+  std::optional<zolp2021::SoundEffect> stepped;
+  if (key != nullptr) stepped = step(ulmix::ui::KeyIn(*key, kStepKeys));
   advanceClocks();
+  const levelTally beforeMoves = levelTally::Of(Level);
   finishMoves();
+  const std::optional<zolp2021::SoundEffect> caught =
+      caughtSound(beforeMoves, levelTally::Of(Level));
   startMoves();
   // The step or the catch that took the last life: this handling is the game's last.
   if (Level.GameOver) FinalPlace = app.Scores.Enter(Level.Score, Level.Difficulty);
+  // The end of the level drowns whatever else happened on the way to it.
+  if (auto ended = endSound(start, levelTally::Of(Level))) {
+    app.Sounds.Play(*ended);
+  } else {
+    for (const auto& sound : {stepped, caught}) {
+      if (sound) app.Sounds.Play(*sound);
+    }
+  }
   ctx.Animate();
   return false;
 }
@@ -121,23 +136,27 @@ void levelController::switchPause(const ulmix::ui::Event& event) {
   }
 }
 
-void levelController::step(ulmix::ui::Key key) {
+std::optional<zolp2021::SoundEffect> levelController::step(ulmix::ui::Key key) {
+  std::optional<zolp2021::Direction> direction;
   switch (key) {
     case ulmix::ui::KeyW:
-      Level.MovePlayer(zolp2021::DirectionUpLeft);
+      direction = zolp2021::DirectionUpLeft;
       break;
     case ulmix::ui::KeyA:
-      Level.MovePlayer(zolp2021::DirectionDownLeft);
+      direction = zolp2021::DirectionDownLeft;
       break;
     case ulmix::ui::KeyS:
-      Level.MovePlayer(zolp2021::DirectionDownRight);
+      direction = zolp2021::DirectionDownRight;
       break;
     case ulmix::ui::KeyD:
-      Level.MovePlayer(zolp2021::DirectionUpRight);
+      direction = zolp2021::DirectionUpRight;
       break;
     default:
-      break;
+      return std::nullopt;
   }
+  const levelTally before = levelTally::Of(Level);
+  const bool moved = Level.MovePlayer(*direction);
+  return stepSound(before, levelTally::Of(Level), moved);
 }
 
 void levelController::advanceClocks() {

@@ -14,6 +14,7 @@
 #include "zolp2021/bitmap_font.h"
 #include "zolp2021/cube_texture.h"
 #include "zolp2021/level.h"
+#include "zolp2021/sound_effects.h"
 
 namespace app {
 
@@ -22,7 +23,8 @@ namespace app {
 // the level is played every event asks for another refresh, so they keep moving without
 // input. Escape returns to the main menu at any time; Enter after the last star asks the
 // application for the next level, which this same controller then plays. P, or the window
-// losing the focus, pauses a level in play; only P resumes it.
+// losing the focus, pauses a level in play; only P resumes it. Steps, stars, hearts, lost
+// lives and the level's end sound through the application's sound board.
 class levelController : public ulmix::ui::ControlBase {
   // Every clock of the level reads this one, which stands still while the game is paused.
   // Declared first: the clock sets below keep a reference to it.
@@ -65,7 +67,8 @@ class levelController : public ulmix::ui::ControlBase {
  private:
   // P pauses a level in play and resumes it; a lost focus only pauses it.
   void switchPause(const ulmix::ui::Event& event);
-  void step(ulmix::ui::Key key);
+  // Steps the gnome for a W, A, S or D and gives the step's sound.
+  std::optional<zolp2021::SoundEffect> step(ulmix::ui::Key key);
   void advanceClocks();
   // Monsters on their way catch the gnome or arrive.
   void finishMoves();

@@ -12,9 +12,11 @@
 #include <vector>
 
 #include "cmd/zolp2021/level_fixture_test.h"
+#include "cmd/zolp2021/sounds_fixture_test.h"
 #include "ulmix/ui/pad_direction.h"
 #include "zolp2021/direction.h"
 #include "zolp2021/monster.h"
+#include "zolp2021/sound_effects.h"
 
 namespace app {
 namespace {
@@ -513,6 +515,88 @@ TEST_F(LevelControllerTest, TwoRestingMonstersNeverReserveTheSameTile) {
     }
     EXPECT_EQ(toTheSharedTile, 1);
   }
+}
+
+// The level's sounds, heard through the recording renderer's audio.
+class LevelSoundTest : public MonsterStepTest {
+ protected:
+  LevelSoundTest() { app_.Sounds = soundBoard(renderer_.Audio()); }
+
+  // What played since the last call.
+  std::vector<zolp2021::SoundEffect> played() {
+    auto effects = playedEffects(app_.Sounds, renderer_.AudioRecord());
+    renderer_.AudioRecord().ClearPlays();
+    return effects;
+  }
+};
+
+TEST_F(LevelSoundTest, EachStepSoundsAsWhatItLandsOn) {
+  using enum zolp2021::SoundEffect;
+  struct Case {
+    const char* what;
+    std::function<void(zolp2021::Level&)> arrange;
+    Key key;
+    std::vector<zolp2021::SoundEffect> sounds;
+  };
+  const Point next{1, 2};
+  auto extraStar = [next](zolp2021::Level& l) {
+    l.Tiles.Find(next)->Star = true;
+    l.Stars = 2;
+  };
+  const Case cases[] = {
+      {"a plain step", [](zolp2021::Level&) {}, Key::KeyS, {Step}},
+      {"a step off the field", [](zolp2021::Level&) {}, Key::KeyW, {BlockedStep}},
+      {"a key that is no step", [](zolp2021::Level&) {}, Key::KeyM, {}},
+      {"a star", extraStar, Key::KeyS, {Star}},
+      {"a heart",
+       [next](zolp2021::Level& l) { l.Tiles.Find(next)->Heart = true; },
+       Key::KeyS,
+       {Heart}},
+      {"a monster",
+       [next](zolp2021::Level& l) { placeWalker(l, next, zolp2021::DirectionUpLeft); },
+       Key::KeyS,
+       {LifeLost}},
+      {"a monster with the last life",
+       [next](zolp2021::Level& l) {
+         placeWalker(l, next, zolp2021::DirectionUpLeft);
+         l.Lives = 1;
+       },
+       Key::KeyS,
+       {GameOver}},
+      {"the last star",
+       [next](zolp2021::Level& l) {
+         l.Tiles.Find({11, 11})->Star = false;
+         l.Tiles.Find(next)->Star = true;
+       },
+       Key::KeyS,
+       {LevelCompleted}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    zolp2021::Level level = playedLevel();
+    c.arrange(level);
+    start(std::move(level));
+    press(c.key);
+    EXPECT_EQ(played(), c.sounds);
+    // The frames that follow are silent, and so are keys once the level is over.
+    refresh();
+    press(Key::KeyS);
+    refresh();
+    if (!controller_->IsPlaying()) {
+      EXPECT_EQ(played(), std::vector<zolp2021::SoundEffect>{});
+    }
+    played();
+  }
+}
+
+TEST_F(LevelSoundTest, AMonsterThatCatchesTheGnomeSoundsOnce) {
+  walkerTowardsTheGnome();
+  refreshAt(740ms);
+  EXPECT_TRUE(played().empty());
+  refreshAt(760ms);
+  EXPECT_EQ(played(), std::vector{zolp2021::SoundEffect::LifeLost});
+  refreshAt(1010ms);
+  EXPECT_TRUE(played().empty());
 }
 
 }  // namespace

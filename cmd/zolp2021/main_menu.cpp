@@ -25,6 +25,8 @@ ulmix::ui::ControlPtr newMainMenu(appContext& app, Context& ctx) {
   menu->Add("Credits", [&app](Context& c) { app.ShowCredits(c); });
   menu->Add("Quit", [](Context& c) { c.Quit(); });
   menu->Activate(1);
+  menu->OnMove = [&app](Context&) { app.Sounds.Play(zolp2021::SoundEffect::MenuMove); };
+  menu->OnConfirm = [&app](Context&) { app.Sounds.Play(zolp2021::SoundEffect::MenuConfirm); };
   ctx.Animate();
 
   auto column = std::make_shared<mainMenu>();

@@ -9,6 +9,7 @@
 #include "cmd/zolp2021/level_controller.h"
 #include "cmd/zolp2021/menu.h"
 #include "cmd/zolp2021/screen_fixture_test.h"
+#include "cmd/zolp2021/sounds_fixture_test.h"
 #include "ulmix/ui/fonts.h"
 
 namespace app {
@@ -82,6 +83,31 @@ TEST_F(MainMenuTest, EscapeEndsTheGame) {
   Type(ulmix::ui::KeyEscape);
   EXPECT_TRUE(ctx_->HasQuit());
   EXPECT_NE(ScreenAs<mainMenu>(), nullptr);
+}
+
+TEST_F(MainMenuTest, MovingToAnotherButtonAndClickingOneSound) {
+  using enum zolp2021::SoundEffect;
+  app_.Sounds = soundBoard(renderer_.Audio());
+  Open();
+  auto played = [this] {
+    auto effects = playedEffects(app_.Sounds, renderer_.AudioRecord());
+    renderer_.AudioRecord().ClearPlays();
+    return effects;
+  };
+  Type(KeyDown);
+  Type(KeyUp);
+  EXPECT_EQ(played(), (std::vector{MenuMove, MenuMove}));
+  Type(ulmix::ui::KeyA);
+  const geom::PointF32 credits = TextOf("Credits").At.Add2D(4, 4);
+  MouseTo(credits.X, credits.Y);
+  EXPECT_EQ(played(), std::vector{MenuMove});
+  MouseTo(credits.X + 2, credits.Y);
+  EXPECT_TRUE(played().empty()) << "still the same button";
+  Press(credits.X, credits.Y, ulmix::ui::MouseButtonLeft);
+  EXPECT_EQ(played(), std::vector{MenuConfirm});
+  Open();
+  Type(KeyEnter);
+  EXPECT_EQ(played(), std::vector{MenuConfirm});
 }
 
 TEST_F(MainMenuTest, AWindowSmallerThanTheColumnHoldsItWhole) {

@@ -60,7 +60,12 @@ std::shared_ptr<MenuButton> NewMenuButton(const std::string& text, MenuButton::C
 }
 
 void Menu::Add(const std::string& text, MenuButton::ClickFn click) {
-  std::shared_ptr<MenuButton> button = NewMenuButton(text, std::move(click));
+  // The menu owns its buttons, so it outlives every click of theirs.
+  auto confirmed = [this, click = std::move(click)](Context& ctx) {
+    if (OnConfirm) OnConfirm(ctx);
+    if (click) click(ctx);
+  };
+  std::shared_ptr<MenuButton> button = NewMenuButton(text, std::move(confirmed));
   if (buttons_.empty()) button->Over = true;
   buttons_.push_back(button);
   AddChild(std::move(button));
@@ -77,7 +82,7 @@ bool Menu::Handle(Context& ctx, const Event& event) {
   if (const auto* key = dynamic_cast<const ulmix::ui::KeyDownEvent*>(&event)) {
     handleKey(ctx, key->Key);
   } else if (dynamic_cast<const ulmix::ui::MouseMoveEvent*>(&event) != nullptr) {
-    followMouse();
+    followMouse(ctx);
   }
   return false;
 }
@@ -93,10 +98,10 @@ void Menu::handleKey(Context& ctx, ulmix::ui::Key key) {
   const int n = static_cast<int>(buttons_.size());
   switch (key) {
     case ulmix::ui::KeyDown:
-      updateActiveButton((active_ + 1) % n);
+      moveTo(ctx, (active_ + 1) % n);
       break;
     case ulmix::ui::KeyUp:
-      updateActiveButton((n + active_ - 1) % n);
+      moveTo(ctx, (n + active_ - 1) % n);
       break;
     case ulmix::ui::KeyEnter:
       buttons_[static_cast<std::size_t>(active_)]->InvokeClick(ctx);
@@ -109,10 +114,16 @@ void Menu::handleKey(Context& ctx, ulmix::ui::Key key) {
   }
 }
 
-void Menu::followMouse() {
+void Menu::moveTo(Context& ctx, int index) {
+  const bool moved = index != active_;
+  updateActiveButton(index);
+  if (moved && OnMove) OnMove(ctx);
+}
+
+void Menu::followMouse(Context& ctx) {
   for (std::size_t i = 0; i < buttons_.size(); ++i) {
     if (buttons_[i]->IsOver()) {
-      updateActiveButton(static_cast<int>(i));
+      moveTo(ctx, static_cast<int>(i));
       return;
     }
   }

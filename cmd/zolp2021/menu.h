@@ -46,6 +46,10 @@ class Menu final : public ulmix::ui::StackPanel {
  public:
   // Called on Escape when set.
   MenuButton::ClickFn OnEscape;
+  // Called when set whenever another button becomes active, by key or by mouse.
+  MenuButton::ClickFn OnMove;
+  // Called when set whenever a button is clicked, before the button's own Click.
+  MenuButton::ClickFn OnConfirm;
 
   void Add(const std::string& text, MenuButton::ClickFn click);
   // Makes the button at `index` modulo the number of buttons active; nothing without any.
@@ -58,8 +62,10 @@ class Menu final : public ulmix::ui::StackPanel {
 
  private:
   void updateActiveButton(int index);
+  // Makes the button active, telling OnMove when it was not already.
+  void moveTo(ulmix::ui::Context& ctx, int index);
   void handleKey(ulmix::ui::Context& ctx, ulmix::ui::Key key);
-  void followMouse();
+  void followMouse(ulmix::ui::Context& ctx);
 
   int active_ = 0;
   std::vector<std::shared_ptr<MenuButton>> buttons_;

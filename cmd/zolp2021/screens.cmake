@@ -9,6 +9,7 @@ list(APPEND HEXALOO_APP_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/info.cpp
   ${CMAKE_CURRENT_LIST_DIR}/main_menu.cpp
   ${CMAKE_CURRENT_LIST_DIR}/menu.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sound_board.cpp
 )
 list(APPEND HEXALOO_APP_LIBS zolp2021 ulmix_play ulmix_ui PkgConfig::SDL2)  # SDL_OpenURL opens links
 list(APPEND HEXALOO_APP_TESTS

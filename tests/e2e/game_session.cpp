@@ -45,6 +45,8 @@ void GameSession::storeWindowLocation(int x, int y) {
 Environment GameSession::displayEnv() const {
   Environment env = xvfb_->Env();
   env.Set("SDL_VIDEODRIVER", "x11").Set("SDL_RENDER_DRIVER", "software");
+  // The game plays with its sound on, whatever sound card the machine has or lacks.
+  env.Set("SDL_AUDIODRIVER", "dummy");
   // In the sanitizer build SDL unloads the X libraries it opened before the leak check
   // runs, so their allocations cannot be matched by a suppression; leaks of the game's
   // own code are checked by the unit and back-end tests, which run without X.

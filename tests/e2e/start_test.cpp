@@ -117,6 +117,9 @@ TEST(Start, WithoutAWindowTheAdjustedSettingsAreStillWritten) {
            Case{"{\"Window\":{\"VSync\":false}}",
                 "{\"Window\":{\"Location\":null,\"Size\":{\"X\":1024,\"Y\":768},\"VSync\":false}}"
                 "\n"},
+           Case{"{\"sound\":false}",
+                "{\"Sound\":false,\"Window\":{\"Location\":null,\"Size\":{\"X\":1024,\"Y\":768},"
+                "\"VSync\":true}}\n"},
        }) {
     Scratch scratch;
     if (c.stored != nullptr) WriteFile(scratch.SettingsFile(), c.stored);

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+
+#include "ulmix/ui/audio_output.h"
+#include "zolp2021/sound_effects.h"
+
+namespace app {
+
+// The game's sound effects, synthesised once at the output's rate and kept there, played
+// by name. A board made without an output, or for one that cannot be heard, plays nothing.
+class soundBoard {
+ public:
+  soundBoard() = default;
+  explicit soundBoard(ulmix::ui::AudioOutput& output);
+
+  void Play(zolp2021::SoundEffect effect) const;
+  // The number the output keeps the effect's clip under; none when it keeps none.
+  std::optional<std::size_t> Clip(zolp2021::SoundEffect effect) const;
+
+ private:
+  ulmix::ui::AudioOutput* output_ = nullptr;
+  std::array<std::optional<std::size_t>, zolp2021::SoundEffects.size()> clips_{};
+};
+
+}  // namespace app

@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/e2e/game_session.h"
+#include "tests/e2e/screen.h"
+#include "zolp2021/sound_effects.h"
+
+namespace e2e {
+namespace {
+
+using namespace std::chrono_literals;
+using zolp2021::SoundEffect;
+
+// What the game asks SDL for, and SDL's disk driver gives: 48000 float stereo frames a
+// second.
+constexpr int rate = 48000;
+constexpr std::size_t channels = 2;
+// A sound has ended once this many silent frames follow it.
+constexpr std::size_t pause = rate / 10;
+
+// An effect's samples as they should leave the device: the synthesiser's, with the
+// silence at either end left off.
+std::vector<float> heard(SoundEffect effect) {
+  std::vector<float> samples = zolp2021::SynthesiseEffect(effect, rate);
+  auto first = std::ranges::find_if(samples, [](float s) { return s != 0; });
+  auto last = std::find_if(samples.rbegin(), samples.rend(), [](float s) { return s != 0; });
+  return {first, last.base()};
+}
+
+// The game on its own X server with its sound going through SDL's disk driver into a
+// file, which the test reads as it grows.
+class GameSound : public GameSession {
+ protected:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(startDesktop(1280, 1024));
+    storeWindowLocation(windowX, windowY);
+  }
+
+  void TearDown() override {
+    if (game_) {
+      EXPECT_EQ(closeAndWait(), 0) << game_->Stderr();
+    }
+  }
+
+  // Starts the game with the settings file holding `settings` (the window's place is kept
+  // as the fixture put it) and waits for the main menu.
+  void startWithSound(const std::string& settings = "") {
+    if (!settings.empty()) WriteFile(scratch_.SettingsFile(), settings);
+    Environment env = displayEnv();
+    env.Set("SDL_AUDIODRIVER", "disk").Set("SDL_DISKAUDIOFILE", output().string());
+    ASSERT_NO_FATAL_FAILURE(startGame(env));
+    ASSERT_TRUE(waitForScreen(isMainMenu, "the main menu"));
+  }
+
+  std::filesystem::path output() const { return scratch_.Work() / "sound.raw"; }
+
+  // The left channel of everything the device has played so far.
+  std::vector<float> played() const {
+    std::ifstream in(output(), std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    std::vector<float> frames(bytes.size() / sizeof(float));
+    std::memcpy(frames.data(), bytes.data(), frames.size() * sizeof(float));
+    std::vector<float> left;
+    for (std::size_t i = 0; i < frames.size(); i += channels) left.push_back(frames[i]);
+    return left;
+  }
+
+  // Waits until the device has played `frames` more than it had now.
+  std::vector<float> playedOnFor(std::size_t frames) {
+    const std::size_t until = played().size() + frames;
+    const auto deadline = std::chrono::steady_clock::now() + 60s;
+    std::vector<float> now = played();
+    while (now.size() < until && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(20ms);
+      now = played();
+    }
+    EXPECT_GE(now.size(), until) << "the sound device stalled";
+    return now;
+  }
+
+  // The next sound that starts at or after frame `from`, once it has ended: its samples
+  // and the frame after its end. None if nothing sounds within 20 s.
+  struct sound {
+    std::vector<float> Samples;
+    std::size_t End = 0;
+  };
+  std::optional<sound> nextSound(std::size_t from) {
+    const auto deadline = std::chrono::steady_clock::now() + 20s;
+    while (std::chrono::steady_clock::now() < deadline) {
+      const std::vector<float> all = played();
+      const auto begin = std::find_if(all.begin() + std::min(from, all.size()), all.end(),
+                                      [](float s) { return s != 0; });
+      if (begin != all.end()) {
+        auto end = begin;
+        for (auto it = begin; it != all.end() && it - end < static_cast<long>(pause); ++it) {
+          if (*it != 0) end = it + 1;
+        }
+        if (all.end() - end >= static_cast<long>(pause)) {
+          return sound{{begin, end}, static_cast<std::size_t>(end - all.begin())};
+        }
+      }
+      std::this_thread::sleep_for(20ms);
+    }
+    ADD_FAILURE() << "no sound after frame " << from << "\n" << game_->Stderr();
+    return std::nullopt;
+  }
+
+  // Types `key` and checks that the next sound after frame `from` is `effect`, sample for
+  // sample; gives the frame after it.
+  std::size_t expectSound(const std::string& key, std::size_t from, SoundEffect effect) {
+    keys(key);
+    std::optional<sound> next = nextSound(from);
+    if (!next) return from;
+    EXPECT_EQ(next->Samples, heard(effect)) << zolp2021::SoundEffectName(effect);
+    return next->End;
+  }
+
+  // Checks that nothing sounded before frame `until`.
+  void expectSilenceBefore(std::size_t until) {
+    const std::vector<float> all = played();
+    EXPECT_TRUE(std::all_of(all.begin(), all.begin() + std::min(until, all.size()),
+                            [](float s) { return s == 0; }));
+  }
+};
+
+TEST_F(GameSound, TheMenuStepsAndAStarSoundAsTheGameSynthesisedThem) {
+  ASSERT_NO_FATAL_FAILURE(startWithSound());
+  std::size_t at = expectSound("Return", 0, SoundEffect::MenuConfirm);
+  expectSilenceBefore(at - heard(SoundEffect::MenuConfirm).size());
+  // The first level is the same in every game: a star three steps down to the right.
+  at = expectSound("s", at, SoundEffect::Step);
+  at = expectSound("s", at, SoundEffect::Step);
+  at = expectSound("s", at, SoundEffect::Star);
+  expectSound("w", at, SoundEffect::Step);
+  for (float s : played()) ASSERT_LE(std::abs(s), 1.0f);
+}
+
+TEST_F(GameSound, SwitchedOffInTheSettingsTheGameIsSilentUntilM) {
+  ASSERT_NO_FATAL_FAILURE(
+      startWithSound("{\"Sound\":false,\"Window\":{\"Location\":{\"X\":" + std::to_string(windowX) +
+                     ",\"Y\":" + std::to_string(windowY) + "}}}"));
+  ASSERT_NO_FATAL_FAILURE(keys("Return s"));
+  ASSERT_TRUE(
+      waitForScreen([](const ulmix::Image& shot) { return countInWindow(shot, isOrange) > 100000; },
+                    "the level"));
+  // What the menu and the step would have played has long been played by now.
+  std::vector<float> silent = playedOnFor(rate);
+  expectSilenceBefore(silent.size());
+  // Heard again after M, and remembered.
+  const std::size_t step = expectSound("m s", silent.size(), SoundEffect::Step);
+  expectSilenceBefore(step - heard(SoundEffect::Step).size());
+  EXPECT_EQ(closeAndWait(), 0);
+  game_.reset();
+  EXPECT_NE(ReadFile(scratch_.SettingsFile()).find("\"Sound\":true"), std::string::npos);
+}
+
+TEST_F(GameSound, MSilencesTheGameAndTheSettingsRememberIt) {
+  ASSERT_NO_FATAL_FAILURE(startWithSound());
+  ASSERT_NO_FATAL_FAILURE(keys("m Return s"));
+  ASSERT_TRUE(
+      waitForScreen([](const ulmix::Image& shot) { return countInWindow(shot, isOrange) > 100000; },
+                    "the level"));
+  std::vector<float> silent = playedOnFor(rate);
+  expectSilenceBefore(silent.size());
+  const std::size_t step = expectSound("m s", silent.size(), SoundEffect::Step);
+  expectSilenceBefore(step - heard(SoundEffect::Step).size());
+  ASSERT_NO_FATAL_FAILURE(keys("m"));
+  EXPECT_EQ(closeAndWait(), 0);
+  game_.reset();
+  EXPECT_NE(ReadFile(scratch_.SettingsFile()).find("\"Sound\":false"), std::string::npos)
+      << ReadFile(scratch_.SettingsFile());
+}
+
+TEST_F(GameSound, AnAudioDriverThatDoesNotExistLeavesTheGameSilentButPlaying) {
+  Environment env = displayEnv();
+  env.Set("SDL_AUDIODRIVER", "nosuchdriver");
+  ASSERT_NO_FATAL_FAILURE(startGame(env));
+  ASSERT_TRUE(waitForScreen(isMainMenu, "the main menu"));
+  ASSERT_NO_FATAL_FAILURE(keys("Return s m"));
+  ASSERT_TRUE(
+      waitForScreen([](const ulmix::Image& shot) { return countInWindow(shot, isOrange) > 100000; },
+                    "the level"));
+  EXPECT_EQ(closeAndWait(), 0);
+  const std::string log = game_->Stderr();
+  game_.reset();
+  const auto line = log.find("nosuchdriver");
+  ASSERT_NE(line, std::string::npos) << log;
+  EXPECT_EQ(log.find("nosuchdriver", line + 1), std::string::npos) << "logged once\n" << log;
+  EXPECT_NE(log.find("audio"), std::string::npos) << log;
+  // M still switches the sound, although there is none to hear.
+  EXPECT_NE(ReadFile(scratch_.SettingsFile()).find("\"Sound\":false"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace e2e
