@@ -12,33 +12,13 @@
 #include <sstream>
 #include <string>
 
+#include "tests/support/scoped_env.h"
+
 namespace ulmix {
 namespace {
 namespace fs = std::filesystem;
 
-// Sets or clears an environment variable for the length of a test.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, std::optional<std::string> value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value) {
-      ::setenv(name, value->c_str(), 1);
-    } else {
-      ::unsetenv(name);
-    }
-  }
-  ~ScopedEnv() {
-    if (old_) {
-      ::setenv(name_, old_->c_str(), 1);
-    } else {
-      ::unsetenv(name_);
-    }
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
+using hexaloo_testing::ScopedEnv;
 
 std::string read(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

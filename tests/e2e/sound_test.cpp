@@ -124,6 +124,24 @@ class GameSound : public GameSession {
     return next->End;
   }
 
+  void waitForTheLevel() {
+    ASSERT_TRUE(waitForScreen(
+        [](const ulmix::Image& shot) { return countInWindow(shot, isOrange) > 100000; },
+        "the level"));
+  }
+
+  // Types `keys`, which lead into the level and step there with the sound off, and checks
+  // that nothing was heard; then that M brings the sound back for the next step.
+  void silentIntoTheLevelUntilM(const std::string& keysIntoTheLevel) {
+    ASSERT_NO_FATAL_FAILURE(keys(keysIntoTheLevel));
+    ASSERT_NO_FATAL_FAILURE(waitForTheLevel());
+    // What the menu and the step would have played has long been played a second later.
+    const std::vector<float> silent = playedOnFor(rate);
+    expectSilenceBefore(silent.size());
+    const std::size_t step = expectSound("m s", silent.size(), SoundEffect::Step);
+    expectSilenceBefore(step - heard(SoundEffect::Step).size());
+  }
+
   // Checks that nothing sounded before frame `until`.
   void expectSilenceBefore(std::size_t until) {
     const std::vector<float> all = played();
@@ -148,16 +166,7 @@ TEST_F(GameSound, SwitchedOffInTheSettingsTheGameIsSilentUntilM) {
   ASSERT_NO_FATAL_FAILURE(
       startWithSound("{\"Sound\":false,\"Window\":{\"Location\":{\"X\":" + std::to_string(windowX) +
                      ",\"Y\":" + std::to_string(windowY) + "}}}"));
-  ASSERT_NO_FATAL_FAILURE(keys("Return s"));
-  ASSERT_TRUE(
-      waitForScreen([](const ulmix::Image& shot) { return countInWindow(shot, isOrange) > 100000; },
-                    "the level"));
-  // What the menu and the step would have played has long been played by now.
-  std::vector<float> silent = playedOnFor(rate);
-  expectSilenceBefore(silent.size());
-  // Heard again after M, and remembered.
-  const std::size_t step = expectSound("m s", silent.size(), SoundEffect::Step);
-  expectSilenceBefore(step - heard(SoundEffect::Step).size());
+  ASSERT_NO_FATAL_FAILURE(silentIntoTheLevelUntilM("Return s"));
   EXPECT_EQ(closeAndWait(), 0);
   game_.reset();
   EXPECT_NE(ReadFile(scratch_.SettingsFile()).find("\"Sound\":true"), std::string::npos);
@@ -165,14 +174,7 @@ TEST_F(GameSound, SwitchedOffInTheSettingsTheGameIsSilentUntilM) {
 
 TEST_F(GameSound, MSilencesTheGameAndTheSettingsRememberIt) {
   ASSERT_NO_FATAL_FAILURE(startWithSound());
-  ASSERT_NO_FATAL_FAILURE(keys("m Return s"));
-  ASSERT_TRUE(
-      waitForScreen([](const ulmix::Image& shot) { return countInWindow(shot, isOrange) > 100000; },
-                    "the level"));
-  std::vector<float> silent = playedOnFor(rate);
-  expectSilenceBefore(silent.size());
-  const std::size_t step = expectSound("m s", silent.size(), SoundEffect::Step);
-  expectSilenceBefore(step - heard(SoundEffect::Step).size());
+  ASSERT_NO_FATAL_FAILURE(silentIntoTheLevelUntilM("m Return s"));
   ASSERT_NO_FATAL_FAILURE(keys("m"));
   EXPECT_EQ(closeAndWait(), 0);
   game_.reset();
@@ -186,9 +188,7 @@ TEST_F(GameSound, AnAudioDriverThatDoesNotExistLeavesTheGameSilentButPlaying) {
   ASSERT_NO_FATAL_FAILURE(startGame(env));
   ASSERT_TRUE(waitForScreen(isMainMenu, "the main menu"));
   ASSERT_NO_FATAL_FAILURE(keys("Return s m"));
-  ASSERT_TRUE(
-      waitForScreen([](const ulmix::Image& shot) { return countInWindow(shot, isOrange) > 100000; },
-                    "the level"));
+  ASSERT_NO_FATAL_FAILURE(waitForTheLevel());
   EXPECT_EQ(closeAndWait(), 0);
   const std::string log = game_->Stderr();
   game_.reset();

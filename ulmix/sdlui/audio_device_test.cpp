@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "tests/support/log_capture.h"
+#include "tests/support/scoped_env.h"
 #include "ulmix/files.h"
 
 namespace ulmix::sdlui {
@@ -23,27 +24,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Sets an environment variable for the length of a test and puts the old value back.
-class scopedEnv {
- public:
-  scopedEnv(const char* name, const std::string& value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    ::setenv(name, value.c_str(), 1);
-  }
-  ~scopedEnv() {
-    if (old_) {
-      ::setenv(name_, old_->c_str(), 1);
-    } else {
-      ::unsetenv(name_);
-    }
-  }
-  scopedEnv(const scopedEnv&) = delete;
-  scopedEnv& operator=(const scopedEnv&) = delete;
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
+using hexaloo_testing::ScopedEnv;
 
 // SDL's disk driver, which writes what the device plays into a file at the pace a sound
 // card would take it.
@@ -88,8 +69,8 @@ class DiskAudioTest : public ::testing::Test {
 
   std::filesystem::path dir_;
   std::filesystem::path file_;
-  std::optional<scopedEnv> driver_;
-  std::optional<scopedEnv> output_;
+  std::optional<ScopedEnv> driver_;
+  std::optional<ScopedEnv> output_;
 };
 
 TEST_F(DiskAudioTest, AClipPlaysOnEveryChannelExactlyOnce) {

@@ -8,31 +8,12 @@
 #include <string>
 
 #include "tests/support/log_capture.h"
+#include "tests/support/scoped_env.h"
 
 namespace ulmix::sdlui {
 namespace {
 
-// Sets an environment variable for the length of a test and puts the old value back.
-class scopedEnv {
- public:
-  scopedEnv(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    ::setenv(name, value, 1);
-  }
-  ~scopedEnv() {
-    if (old_) {
-      ::setenv(name_, old_->c_str(), 1);
-    } else {
-      ::unsetenv(name_);
-    }
-  }
-  scopedEnv(const scopedEnv&) = delete;
-  scopedEnv& operator=(const scopedEnv&) = delete;
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
+using hexaloo_testing::ScopedEnv;
 
 int linesMentioning(const std::vector<std::string>& lines, const std::string& word) {
   int n = 0;
@@ -41,7 +22,7 @@ int linesMentioning(const std::vector<std::string>& lines, const std::string& wo
 }
 
 TEST(StartSdlTest, AnAudioDriverThatDoesNotExistLeavesOnlyTheSoundOut) {
-  scopedEnv driver("SDL_AUDIODRIVER", "nosuchdriver");
+  ScopedEnv driver("SDL_AUDIODRIVER", "nosuchdriver");
   hexaloo_testing::LogCapture log;
   ASSERT_TRUE(StartSdl());
   EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
@@ -54,7 +35,7 @@ TEST(StartSdlTest, AnAudioDriverThatDoesNotExistLeavesOnlyTheSoundOut) {
 }
 
 TEST(StartSdlTest, AVideoDriverThatDoesNotExistIsTheErrorAndStartsNothing) {
-  scopedEnv driver("SDL_VIDEODRIVER", "nosuchvideo");
+  ScopedEnv driver("SDL_VIDEODRIVER", "nosuchvideo");
   Status started = StartSdl();
   ASSERT_FALSE(started);
   EXPECT_NE(started.error().message.find("nosuchvideo"), std::string::npos)
