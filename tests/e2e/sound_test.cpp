@@ -68,7 +68,7 @@ class GameSound : public GameSession {
     std::ifstream in(output(), std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(in), {}};
     std::vector<float> frames(bytes.size() / sizeof(float));
-    std::memcpy(frames.data(), bytes.data(), frames.size() * sizeof(float));
+    if (!frames.empty()) std::memcpy(frames.data(), bytes.data(), frames.size() * sizeof(float));
     std::vector<float> left;
     for (std::size_t i = 0; i < frames.size(); i += channels) left.push_back(frames[i]);
     return left;

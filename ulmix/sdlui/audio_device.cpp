@@ -52,11 +52,11 @@ ui::AudioOutput& AudioDevice::Output() {
 
 void AudioDevice::Close() {
   if (device_ == 0) return;
-  // Closing waits for the audio thread to end; only then may the mixer go.
+  // Closing waits for the audio thread to end. The mixer stays, unheard, for whoever
+  // still holds it.
   SDL_CloseAudioDevice(device_);
   device_ = 0;
   silent_.SetMuted(mixer_->Muted());
-  mixer_.reset();
   spec_.freq = 0;
 }
 

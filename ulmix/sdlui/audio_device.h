@@ -24,7 +24,8 @@ class AudioDevice {
   ~AudioDevice();
 
   // The mixer while the device is open, else a silent output. Muting carries over when
-  // the device closes.
+  // the device closes; an output handed out earlier stays valid, and unheard, until the
+  // device is destroyed.
   ui::AudioOutput& Output();
   // Stops the audio thread and closes the device; a second call does nothing. SDL's audio
   // must still run.

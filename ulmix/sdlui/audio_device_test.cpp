@@ -52,7 +52,7 @@ class DiskAudioTest : public ::testing::Test {
     std::ifstream in(file_, std::ios::binary);
     std::string bytes{std::istreambuf_iterator<char>(in), {}};
     std::vector<float> samples(bytes.size() / sizeof(float));
-    std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
+    if (!samples.empty()) std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
     return samples;
   }
 
@@ -105,9 +105,12 @@ TEST_F(DiskAudioTest, AMutedDevicePlaysSilence) {
   device->Close();
   ASSERT_GE(samples.size(), 2u * 48000);
   EXPECT_TRUE(std::ranges::all_of(samples, [](float s) { return s == 0; }));
-  // Closed, the device is silent and still muted.
+  // Closed, the device is silent and still muted; what was handed out before still takes
+  // plays, which nobody hears.
   EXPECT_EQ(device->Output().SampleRate(), 0);
   EXPECT_TRUE(device->Output().Muted());
+  out.SetMuted(false);
+  out.Play(*clip);
   device->Close();
 }
 

@@ -37,7 +37,8 @@ class Renderer {
   Renderer& operator=(const Renderer&) = delete;
   virtual ~Renderer() = default;
 
-  // The sound device that comes with the window; a silent one where there is none.
+  // The sound device that comes with the window; a silent one where there is none, or
+  // once Destroy has closed it. Valid as long as the renderer.
   virtual AudioOutput& Audio() = 0;
   // Fills the whole current target with `color`.
   virtual void Clear(ulmix::Color color) = 0;
