@@ -165,6 +165,7 @@ class GameOver : public GameSession {
 
   // Plays until the game-over veil shows the new entry lit, and returns that screen.
   std::optional<ulmix::Image> playToTheEnd() {
+    // Within the five minutes the end-to-end tests have.
     const auto deadline = std::chrono::steady_clock::now() + 4min;
     std::optional<Tile> before;
     std::string key;
