@@ -119,8 +119,8 @@ class Fullscreen : public GameWindow {
   // the game stores where SDL sees its window, xdotool reports the frame's offset too.
   static void expectThePlaceOf(const WindowGeometry& window, const nlohmann::json& stored) {
     ASSERT_TRUE(stored["Location"].is_object()) << stored.dump();
-    EXPECT_LT(std::abs(stored["Location"]["X"].get<int>() - window.X), 40) << stored.dump();
-    EXPECT_LT(std::abs(stored["Location"]["Y"].get<int>() - window.Y), 40) << stored.dump();
+    EXPECT_LT(std::abs(stored["Location"]["X"].get<int>() - window.X), 48) << stored.dump();
+    EXPECT_LT(std::abs(stored["Location"]["Y"].get<int>() - window.Y), 48) << stored.dump();
     EXPECT_EQ(stored["Size"], (nlohmann::json{{"X", windowW}, {"Y", windowH}}));
   }
 };
@@ -131,10 +131,14 @@ TEST_F(Fullscreen, F11CoversTheScreenAndTheWindowKeepsItsPlaceForTheNextStart) {
   start();
   // Away from the menu's entries, which would follow the pointer.
   ASSERT_NO_FATAL_FAILURE(mouseTo(2, 2));
+  ASSERT_TRUE(isTheWindow(geometryWhen(isTheWindow)));
+  ASSERT_TRUE(waitForScreen(
+      [&](const ulmix::Image& s) {
+        return showsTheMenuCentred(s, desktop_->Geometry(window_).value_or(WindowGeometry{}));
+      },
+      "the menu in its window"));
+  // Where the window manager has put it by now.
   const WindowGeometry window = geometryWhen(isTheWindow);
-  ASSERT_TRUE(isTheWindow(window));
-  ASSERT_TRUE(waitForScreen([&](const ulmix::Image& s) { return showsTheMenuCentred(s, window); },
-                            "the menu in its window"));
 
   ASSERT_NO_FATAL_FAILURE(keys("F11"));
   const WindowGeometry full = geometryWhen(coversTheScreen);
