@@ -125,7 +125,8 @@ bool levelController::Handle(ulmix::ui::Context& ctx, const ulmix::ui::Event& ev
 
 void levelController::switchPause(const ulmix::ui::Event& event) {
   const auto* key = dynamic_cast<const ulmix::ui::KeyDownEvent*>(&event);
-  if (key != nullptr && key->Key == ulmix::ui::KeyP) {
+  // A held P pauses or resumes once, not at the key's repeat rate.
+  if (key != nullptr && key->Key == ulmix::ui::KeyP && !key->Repeat) {
     if (IsPaused()) {
       clock_.Resume();
     } else {

@@ -490,6 +490,19 @@ TEST_P(PauseTest, NothingMovesWhilePausedAndNothingJumpsAfter) {
   EXPECT_FALSE(level.Level.Monsters.contains({5, 5}));
 }
 
+TEST_F(LevelControllerTest, AHeldPSwitchesOnceAndAHeldStepKeyStepsAgain) {
+  levelController& level = start(playedLevel());
+  for (bool held : {false, true, true, true}) {
+    handle(ulmix::ui::KeyDownEvent(0, ulmix::ui::KeyP, {}, held));
+    EXPECT_TRUE(level.IsPaused());
+  }
+  press(ulmix::ui::KeyP);
+  for (bool held : {false, true, true})
+    handle(ulmix::ui::KeyDownEvent(0, ulmix::ui::KeyS, {}, held));
+  EXPECT_FALSE(level.IsPaused());
+  EXPECT_EQ(level.Level.Player, (Point{2, 4}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Ways, PauseTest,
                          ::testing::Values(EndingCase{"P", Ending::Paused},
                                            EndingCase{"LostFocus", Ending::Playing}),

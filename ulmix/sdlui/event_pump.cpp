@@ -79,8 +79,8 @@ bool Renderer::translate(const SDL_Event& event, ui::EventTarget& target) {
                                            mouseButton(event.button.button)));
       return true;
     case SDL_KEYDOWN:
-      target.Handle(
-          ui::KeyDownEvent(at, key(event.key.keysym.sym), keyModifiers(event.key.keysym.mod)));
+      target.Handle(ui::KeyDownEvent(at, key(event.key.keysym.sym),
+                                     keyModifiers(event.key.keysym.mod), event.key.repeat != 0));
       return true;
     case SDL_KEYUP:
       target.Handle(

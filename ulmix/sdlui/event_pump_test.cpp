@@ -26,7 +26,8 @@ std::string describe(const EventBase& e) {
   } else if (auto* l = dynamic_cast<const MouseLeaveEvent*>(&e)) {
     std::snprintf(text, sizeof text, "leave %g,%g", l->X, l->Y);
   } else if (auto* k = dynamic_cast<const KeyDownEvent*>(&e)) {
-    std::snprintf(text, sizeof text, "key down %d mod %d", k->Key, k->Modifiers);
+    std::snprintf(text, sizeof text, "key down %d mod %d%s", k->Key, k->Modifiers,
+                  k->Repeat ? " repeated" : "");
   } else if (auto* ku = dynamic_cast<const KeyUpEvent*>(&e)) {
     std::snprintf(text, sizeof text, "key up %d mod %d", ku->Key, ku->Modifiers);
   } else if (auto* t = dynamic_cast<const TextInputEvent*>(&e)) {
@@ -80,11 +81,12 @@ class EventPumpTest : public SdlFixture {
     push(e);
   }
 
-  void pushKey(Uint32 type, SDL_Keycode sym, Uint16 mod) {
+  void pushKey(Uint32 type, SDL_Keycode sym, Uint16 mod, Uint8 repeat = 0) {
     SDL_Event e{};
     e.type = type;
     e.key.keysym.sym = sym;
     e.key.keysym.mod = mod;
+    e.key.repeat = repeat;
     push(e);
   }
 
@@ -133,9 +135,11 @@ TEST_F(EventPumpTest, KeysCarryTheirModifiers) {
   pushKey(SDL_KEYDOWN, SDLK_a, KMOD_LSHIFT | KMOD_NUM);
   pushKey(SDL_KEYUP, SDLK_PLUS, KMOD_RCTRL);
   pushKey(SDL_KEYDOWN, SDLK_KP_PERIOD, KMOD_NONE);
+  pushKey(SDL_KEYDOWN, SDLK_p, KMOD_NONE, 1);
   renderer->PushEvents(target, false);
-  EXPECT_EQ(target.seen, (std::vector<std::string>{"key down 72 mod 2", "key down 11 mod 2",
-                                                   "key up 97 mod 4", "key down 0 mod 0"}));
+  EXPECT_EQ(target.seen,
+            (std::vector<std::string>{"key down 72 mod 2", "key down 11 mod 2", "key up 97 mod 4",
+                                      "key down 0 mod 0", "key down 81 mod 0 repeated"}));
 }
 
 TEST_F(EventPumpTest, TextInputGivesOneEventPerCodePoint) {

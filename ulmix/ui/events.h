@@ -180,10 +180,12 @@ using Event = EventBase;
 struct KeyDownEvent : EventBase {
   ui::Key Key = KeyNone;
   KeyModifier Modifiers = KeyModifierNone;
+  // A press the system repeats while the key is held; switches act on the first only.
+  bool Repeat = false;
 
   KeyDownEvent() = default;
-  KeyDownEvent(double stamp, ui::Key key, KeyModifier modifiers)
-      : EventBase(stamp), Key(key), Modifiers(modifiers) {}
+  KeyDownEvent(double stamp, ui::Key key, KeyModifier modifiers, bool repeat = false)
+      : EventBase(stamp), Key(key), Modifiers(modifiers), Repeat(repeat) {}
 };
 
 struct KeyUpEvent : EventBase {
