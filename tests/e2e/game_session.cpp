@@ -1,5 +1,6 @@
 #include "tests/e2e/game_session.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -101,10 +102,33 @@ std::optional<ulmix::Image> GameSession::waitForScreen(
   return shot;
 }
 
+bool GameSession::litLinkNear(int y, std::chrono::milliseconds timeout) {
+  // A line is lit while the pointer is anywhere on its height, so its glyphs may lie
+  // above or below the pointer by up to a line.
+  constexpr int reach = 40;
+  const int top = std::max(windowY, y - reach);
+  const int bottom = std::min(windowY + windowH, y + reach);
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  do {
+    auto area = desktop_->ScreenArea(windowX, top, windowW, bottom - top);
+    if (!area) return false;
+    int lit = 0;
+    for (int row = 0; row < area->Height; ++row) {
+      for (int column = 0; column < area->Width; ++column) {
+        if (area->ColorAt(column, row) == secondary) ++lit;
+      }
+    }
+    if (lit > 50) return true;
+    std::this_thread::sleep_for(5ms);
+  } while (std::chrono::steady_clock::now() < deadline);
+  return false;
+}
+
 void GameSession::clickALinkInTheCredits() {
   keys("Down Return");
-  mouseTo(windowX + windowW / 2, windowY + windowH - 12);
-  ASSERT_TRUE(waitForScreen(showsALitLink, "a lit link line", 60s));
+  const int pointerY = windowY + windowH - 12;
+  mouseTo(windowX + windowW / 2, pointerY);
+  ASSERT_TRUE(litLinkNear(pointerY, 60s)) << "never saw a lit link line\n" << game_->Stderr();
   click();
   // Away from the menu's entries, which follow the pointer.
   mouseTo(0, 0);

@@ -67,6 +67,10 @@ class GameSession : public testing::Test {
   // busy machine the line may have scrolled on before it, so the click may have found
   // another link line or none.
   void clickALinkInTheCredits();
+  // Whether a credits line lit in Secondary shows within a line's height of the screen row
+  // `y` before the timeout. It reads only that strip of the screen, a few milliseconds
+  // apart, so that the click follows the lighting up at once.
+  bool litLinkNear(int y, std::chrono::milliseconds timeout);
 
   // Waits for the game to end: its exit status, -1 when it did not end in time.
   int waitForExit();

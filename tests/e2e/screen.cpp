@@ -38,10 +38,6 @@ bool isMainMenu(const ulmix::Image& shot) {
          countIn(shot, 0, windowH / 2, windowW, windowH, exactly(primary)) > 50;
 }
 
-bool showsALitLink(const ulmix::Image& shot) {
-  return countInWindow(shot, exactly(secondary)) > 50;
-}
-
 bool isInfo(const ulmix::Image& shot) {
   return countInWindow(shot, isYellow) > 100 && countInWindow(shot, exactly(primary)) == 0;
 }

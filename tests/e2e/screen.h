@@ -32,8 +32,6 @@ int countInWindow(const ulmix::Image& shot, const ColorMatch& match);
 
 // The title in the Text colour in the upper half, the chosen entry lit in Primary below it.
 bool isMainMenu(const ulmix::Image& shot);
-// A line of the credits lit in Secondary under the pointer.
-bool showsALitLink(const ulmix::Image& shot);
 // The info screen: the star of the legend, and no entry lit.
 bool isInfo(const ulmix::Image& shot);
 // The credits right after opening: the lines are still below the window's upper half.

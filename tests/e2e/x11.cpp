@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "tests/e2e/close_request.h"
+#include "tests/e2e/screen_grab.h"
 #include "tests/e2e/window_properties.h"
 #include "ulmix/image_decode.h"
 
@@ -115,6 +116,12 @@ ulmix::Result<ulmix::Image> Desktop::Screenshot() const {
   std::span<const std::uint8_t> png(reinterpret_cast<const std::uint8_t*>(result->Stdout.data()),
                                     result->Stdout.size());
   return ulmix::DecodeImage(png);
+}
+
+ulmix::Result<ulmix::Image> Desktop::ScreenArea(int x, int y, int width, int height) const {
+  auto area = GrabScreenArea(session_.Display(), x, y, width, height);
+  if (!area) return ulmix::Fail("cannot read the screen's pixels");
+  return *area;
 }
 
 ulmix::Result<ulmix::Image> Desktop::WaitForColor(int x, int y, ulmix::Color color,

@@ -38,6 +38,8 @@ class Desktop {
   ulmix::Result<ulmix::Image> WindowIcon(const std::string& window) const;
   // A screenshot of the whole screen.
   ulmix::Result<ulmix::Image> Screenshot() const;
+  // The pixels of a rectangle of the screen, read at once from the X server.
+  ulmix::Result<ulmix::Image> ScreenArea(int x, int y, int width, int height) const;
   // Runs xdotool against the session with the arguments: what it printed, trimmed, or an
   // error when it failed.
   ulmix::Result<std::string> Xdotool(std::vector<std::string> args) const;
