@@ -48,6 +48,16 @@ void credits::enumerateContent(Context& ctx, const LineVisitor& visit) const {
   }
 }
 
+bool credits::linesRemain(Context& ctx) const {
+  float height = 0;
+  for (std::string_view line : CreditLines()) {
+    const ulmix::ui::Font* font =
+        ctx.Fonts().Font(std::string(creditLineFont(creditLineKind(line))));
+    if (font != nullptr) height += font->Height();
+  }
+  return (1 - offset_) * bounds_.Max.Y + height > 0;
+}
+
 void credits::Render(Context& ctx) {
   const float width = bounds_.Dx();
   enumerateContent(
@@ -77,7 +87,8 @@ const credits::renderedLine& credits::rendered(Context& ctx, int index, bool lit
 
 bool credits::Handle(Context& ctx, const ulmix::ui::Event& event) {
   if (HandleNotify(ctx, event, *this)) return true;
-  ctx.Animate();
+  // Once the last line has left the window nothing moves any more: the screen rests.
+  if (linesRemain(ctx)) ctx.Animate();
   // The link under the mouse is the one found at the previous event.
   if (dynamic_cast<const ulmix::ui::MouseButtonDownEvent*>(&event) != nullptr && hovering_ != -1) {
     OpenLink(std::string(creditLineText(CreditLines()[static_cast<std::size_t>(hovering_)])));

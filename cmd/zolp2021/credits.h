@@ -21,7 +21,8 @@ namespace app {
 class appContext;
 
 // The credits: every line centred on its own, scrolling up from below the window by one
-// window height every 20 seconds and never repeating. A link line lights up in the
+// window height every 20 seconds and never repeating; once the last line has left, the
+// screen stops asking for frames. A link line lights up in the
 // palette's Secondary colour with the hand cursor while the mouse is at its height, and a
 // press of any mouse button there opens its address. Escape returns to the main menu.
 class credits final : public ulmix::ui::ControlBase {
@@ -52,6 +53,8 @@ class credits final : public ulmix::ui::ControlBase {
   // Visits the lines that overlap the window vertically, top to bottom; a line whose font
   // is not registered takes no room.
   void enumerateContent(ulmix::ui::Context& ctx, const LineVisitor& visit) const;
+  // Whether the last line has not yet passed the window's top edge.
+  bool linesRemain(ulmix::ui::Context& ctx) const;
   void updateHover(ulmix::ui::Context& ctx);
   void scroll();
 

@@ -1,5 +1,6 @@
 # Level controller and level view: append to HEXALOO_APP_SOURCES / HEXALOO_APP_TESTS / HEXALOO_APP_LIBS.
 list(APPEND HEXALOO_APP_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/field_picture.cpp
   ${CMAKE_CURRENT_LIST_DIR}/level_controller.cpp
   ${CMAKE_CURRENT_LIST_DIR}/level_layout.cpp
   ${CMAKE_CURRENT_LIST_DIR}/level_sounds.cpp
@@ -10,6 +11,7 @@ list(APPEND HEXALOO_APP_TESTS
   ${CMAKE_CURRENT_LIST_DIR}/level_controller_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/level_layout_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/level_sounds_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/level_view_pixels_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/level_view_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/score_book_test.cpp
 )

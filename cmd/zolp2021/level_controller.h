@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "cmd/zolp2021/app_context.h"
+#include "cmd/zolp2021/field_picture.h"
 #include "ulmix/clock.h"
 #include "ulmix/ui/context.h"
 #include "ulmix/ui/control.h"
@@ -63,6 +64,8 @@ class levelController : public ulmix::ui::ControlBase {
   // Once the game is lost: the place of its final score among the best, none when it is
   // not among them.
   std::optional<std::size_t> FinalPlace;
+  // The field as last drawn, copied by every frame while it still looks the same.
+  fieldPicture Field;
 
  private:
   // P pauses a level in play and resumes it; a lost focus only pauses it.

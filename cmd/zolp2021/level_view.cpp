@@ -1,5 +1,6 @@
 #include "cmd/zolp2021/level_view.h"
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "cmd/zolp2021/field_picture.h"
 #include "cmd/zolp2021/level_controller.h"
 #include "cmd/zolp2021/level_layout.h"
 #include "ulmix/color.h"
@@ -52,6 +54,7 @@ struct frame {
   Font* titleFont = nullptr;
   Font* tableFont = nullptr;
   ulmix::Color text;
+  ulmix::Color background;
 
   frame(ulmix::ui::Context& ctx, levelController& level);
 
@@ -62,8 +65,22 @@ struct frame {
   void sprite(const zolp2021::AnimatedTexture& texture, const std::string& clocks, geom::Point p,
               const zolp2021::Tile& tile);
 
+  // Every tile anew, with the step counts when the debug display is on.
   void field();
-  void tile(geom::Point p, const zolp2021::Tile& tile, const zolp2021::Tiles::StepCounts* steps);
+  // The cached picture of the field and, over it, each star and heart redrawn in its own
+  // small region. False when there is no picture to draw from.
+  bool cachedField();
+  fieldLook look() const;
+  // The tiles in drawing order, with their sprites when `sprites`; with a region only
+  // those that reach into it.
+  void tiles(const std::optional<geom::RectangleF32>& region, bool sprites,
+             const zolp2021::Tiles::StepCounts* steps);
+  void tile(geom::Point p, const zolp2021::Tile& tile, bool sprites,
+            const zolp2021::Tiles::StepCounts* steps);
+  // The pixels the tile's cube (or hole) and its sprites may touch, a pixel wider on
+  // every side than their drawings.
+  geom::RectangleF32 cubeArea(geom::Point p, const zolp2021::Tile& tile) const;
+  std::optional<geom::RectangleF32> spriteArea(geom::Point p, const zolp2021::Tile& tile) const;
   void gnomeOnTile();
   void monstersOnField();
   void panel();
@@ -77,7 +94,8 @@ frame::frame(ulmix::ui::Context& ctx, levelController& level)
     : ctx(ctx),
       level(level),
       layout(newLevelLayout(level.Bounds().Dx(), level.Bounds().Dy(), level.Level.Bounds)),
-      text(ctx.Style().Palette.Text) {
+      text(ctx.Style().Palette.Text),
+      background(ctx.Style().Palette.Background) {
   ulmix::ui::Textures& textures = ctx.Textures();
   const float scale = layout.Scale;
   cubes = level.Cubes.Scaled(textures, scale);
@@ -100,21 +118,102 @@ void frame::sprite(const zolp2021::AnimatedTexture& texture, const std::string& 
   texture.Draw(renderer(), found->second.Frame(p), SpriteTopLeft(anchor(p, tile), spriteSide));
 }
 
-// Rows from the top down: a lower row's cubes cover the feet of the sprites above it.
+// Whether two half-open rectangles share a pixel.
+bool overlaps(const geom::RectangleF32& a, const geom::RectangleF32& b) {
+  return a.Min.X < b.Max.X && b.Min.X < a.Max.X && a.Min.Y < b.Max.Y && b.Min.Y < a.Max.Y;
+}
+
+// The whole pixels a drawing of w x h at `topLeft` covers, one more on every side.
+geom::RectangleF32 pixelsAround(geom::PointF32 topLeft, float w, float h) {
+  const float x = std::floor(topLeft.X) - 1;
+  const float y = std::floor(topLeft.Y) - 1;
+  return geom::RectF32(x, y, x + std::ceil(w) + 2, y + std::ceil(h) + 2);
+}
+
 void frame::field() {
   const zolp2021::Level& l = level.Level;
   // The step counts are only shown in the debug display, so only then searched for.
   std::optional<zolp2021::Tiles::StepCounts> steps;
   if (level.app.Debug) steps = l.Tiles.Distances(l.Player);
+  tiles(std::nullopt, true, steps ? &*steps : nullptr);
+}
+
+fieldLook frame::look() const {
+  fieldLook look;
+  look.Window = level.Bounds().Size();
+  look.Bounds = level.Level.Bounds;
+  look.Cube = cubes.Normal.Texture != nullptr ? cubes.Normal.Texture->Id() : 0;
+  look.Hole = cubes.Inversed.Texture != nullptr ? cubes.Inversed.Texture->Id() : 0;
+  look.Background = background;
+  const zolp2021::Level& l = level.Level;
+  for (std::int64_t y = l.Bounds.Min.Y; y < l.Bounds.Max.Y; ++y) {
+    for (std::int64_t x = l.Bounds.Min.X; x < l.Bounds.Max.X; ++x) {
+      if (const zolp2021::Tile* t = l.Tiles.Find({x, y}))
+        look.Tiles.emplace_back(geom::Point{x, y}, t->Inversed);
+    }
+  }
+  return look;
+}
+
+// The picture holds the cubes over the background. A sprite stands inside the field and
+// the cubes of the rows below cover its lower part, so where one is, the region is painted
+// again as the whole field would paint it: background, then every tile and sprite reaching
+// into it in row order, clipped to it. Every pixel comes out as without the picture.
+bool frame::cachedField() {
+  // Painting over the picture only gives the background again if it covers.
+  if (background.A != 255) return false;
+  Renderer& r = renderer();
+  ulmix::ui::Texture* picture = level.Field.Of(r, look(), [&] {
+    r.Clear(background);
+    tiles(std::nullopt, false, nullptr);
+  });
+  if (picture == nullptr) return false;
+  r.DrawTexturePoint(*picture, {0, 0});
+  const zolp2021::Level& l = level.Level;
+  for (const auto& [p, t] : l.Tiles) {
+    const std::optional<geom::RectangleF32> region = spriteArea(p, t);
+    if (!region) continue;
+    r.Clip(*region);
+    r.FillRectangle(*region, background);
+    tiles(*region, true, nullptr);
+    r.Clip(std::nullopt);
+  }
+  return true;
+}
+
+// Rows from the top down: a lower row's cubes cover the feet of the sprites above it.
+void frame::tiles(const std::optional<geom::RectangleF32>& region, bool sprites,
+                  const zolp2021::Tiles::StepCounts* steps) {
+  const zolp2021::Level& l = level.Level;
   for (std::int64_t y = l.Bounds.Min.Y; y < l.Bounds.Max.Y; ++y) {
     for (std::int64_t x = l.Bounds.Min.X; x < l.Bounds.Max.X; ++x) {
       const geom::Point p{x, y};
-      if (const zolp2021::Tile* t = l.Tiles.Find(p)) tile(p, *t, steps ? &*steps : nullptr);
+      const zolp2021::Tile* t = l.Tiles.Find(p);
+      if (t == nullptr) continue;
+      if (region) {
+        const std::optional<geom::RectangleF32> sprite = spriteArea(p, *t);
+        if (!overlaps(cubeArea(p, *t), *region) && !(sprite && overlaps(*sprite, *region))) {
+          continue;
+        }
+      }
+      tile(p, *t, sprites, steps);
     }
   }
 }
 
-void frame::tile(geom::Point p, const zolp2021::Tile& t, const zolp2021::Tiles::StepCounts* steps) {
+geom::RectangleF32 frame::cubeArea(geom::Point p, const zolp2021::Tile& t) const {
+  const zolp2021::namedTexture& cube = t.Inversed ? cubes.Inversed : cubes.Normal;
+  return pixelsAround(layout.TileOrigin(p), static_cast<float>(cube.Width()),
+                      static_cast<float>(cube.Height()));
+}
+
+std::optional<geom::RectangleF32> frame::spriteArea(geom::Point p, const zolp2021::Tile& t) const {
+  if (!(t.Star && star) && !(t.Heart && heart)) return std::nullopt;
+  return pixelsAround(SpriteTopLeft(anchor(p, t), spriteSide), spriteSide, spriteSide);
+}
+
+void frame::tile(geom::Point p, const zolp2021::Tile& t, bool sprites,
+                 const zolp2021::Tiles::StepCounts* steps) {
   const zolp2021::namedTexture& cube = t.Inversed ? cubes.Inversed : cubes.Normal;
   if (cube.Texture != nullptr) renderer().DrawTexturePoint(*cube.Texture, layout.TileOrigin(p));
   if (steps != nullptr) {
@@ -123,6 +222,7 @@ void frame::tile(geom::Point p, const zolp2021::Tile& t, const zolp2021::Tiles::
     level.SmallFont.TextAlign(renderer(), anchor(p, t), ulmix::Color{0, 0, 0, 255},
                               std::to_string(n), ulmix::ui::HorizontalAlignmentCenter);
   }
+  if (!sprites) return;
   if (t.Star && star) sprite(*star, "star", p, t);
   if (t.Heart && heart) sprite(*heart, "heart", p, t);
 }
@@ -234,9 +334,10 @@ void frame::veil() {
 
 }  // namespace
 
-void renderLevelView(ulmix::ui::Context& ctx, levelController& level) {
+void renderLevelView(ulmix::ui::Context& ctx, levelController& level, fieldDrawing drawing) {
   frame f(ctx, level);
-  f.field();
+  // The step counts of the debug display change with every step: no picture for them.
+  if (drawing == fieldDrawing::everyTile || level.app.Debug || !f.cachedField()) f.field();
   f.gnomeOnTile();
   f.monstersOnField();
   f.panel();

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,6 +39,13 @@ class LevelViewTest : public LevelScreenTest {
   ulmix::ui::Texture* hole() { return scaled("cube_#FF9849_inversed", kScale); }
   ulmix::ui::Texture* strip(const std::string& name) { return scaled(name, 0.4f * kScale); }
   ulmix::ui::Font* font(const std::string& name) { return ctx_->Fonts().Font(name); }
+
+  // A frame at 1024 x 768 that draws every tile anew instead of copying the field's picture.
+  void renderEveryTile() {
+    controller_->Arrange(*ctx_, geom::RectF32(0, 0, 1024, 768), {0, 0}, nullptr);
+    renderer_.ClearCalls();
+    renderLevelView(*ctx_, *controller_, fieldDrawing::everyTile);
+  }
 
   // The index in the frame's calls of each draw of `texture`, in order.
   std::vector<std::size_t> drawsOf(const ulmix::ui::Texture* texture) const {
@@ -78,7 +86,7 @@ TEST_F(LevelViewTest, DrawsTheFieldRowByRowFromTheTopWithHolesWhereTilesAreInver
   zolp2021::Level level = playedLevel();
   level.Tiles.Find({4, 2})->Invert();
   start(std::move(level));
-  render();
+  renderEveryTile();
 
   std::vector<std::size_t> cubes = drawsOf(cube());
   std::vector<std::size_t> holes = drawsOf(hole());
@@ -162,6 +170,83 @@ TEST_F(LevelViewTest, TheFrameOfAPositionStaysWhileNoEventAdvancesTheClocks) {
   clock_.Advance(std::chrono::seconds(3));
   render();
   EXPECT_EQ(drawAt(drawsOf(strip("star")).at(0)), first);
+}
+
+// What one frame does with the field's picture: how often it draws the picture into its
+// texture and copies it, and how many cubes it draws outside a clip.
+struct fieldWork {
+  int repaints = 0;
+  int copies = 0;
+  int unclippedCubes = 0;
+  int clippedCubes = 0;
+};
+
+fieldWork workOf(const std::vector<DrawCall>& calls, const ulmix::ui::Texture* cube) {
+  fieldWork work;
+  bool clipped = false;
+  for (const DrawCall& call : calls) {
+    if (const auto* to = std::get_if<ulmix::ui::testing::RenderToCall>(&call)) {
+      if (auto* texture = dynamic_cast<const ulmix::ui::testing::RecordingTexture*>(to->Texture);
+          texture != nullptr && texture->Made().IsTarget) {
+        ++work.repaints;
+      }
+    } else if (const auto* clip = std::get_if<ulmix::ui::testing::ClipCall>(&call)) {
+      clipped = clip->Rectangle.has_value();
+    } else if (const auto* draw = std::get_if<DrawTexturePointCall>(&call)) {
+      const auto* texture =
+          dynamic_cast<const ulmix::ui::testing::RecordingTexture*>(draw->Texture);
+      if (texture != nullptr && texture->Made().IsTarget) ++work.copies;
+      if (draw->Texture == cube) ++(clipped ? work.clippedCubes : work.unclippedCubes);
+    }
+  }
+  return work;
+}
+
+// The first frame paints the picture; later ones copy it and repaint the few cubes around
+// the two stars, until the field looks different. The debug display draws every tile.
+TEST_F(LevelViewTest, FramesCopyTheFieldsPictureUntilTheFieldLooksDifferent) {
+  zolp2021::Level level = playedLevel();
+  level.Tiles.Find({3, 3})->Star = true;
+  start(std::move(level));
+  struct step {
+    const char* name;
+    std::function<void()> change;
+    int repaints;
+    int unclippedCubes;
+  };
+  const step steps[] = {
+      {"first frame", [] {}, 1, 138},
+      {"nothing changed", [] {}, 0, 0},
+      {"the clocks moved on",
+       [this] {
+         clock_.Advance(std::chrono::seconds(1));
+         refresh();
+       },
+       0, 0},
+      {"a tile turned into a hole",
+       [this] {
+         controller_->Level.Tiles.Find({7, 7})->Invert();
+       },
+       1, 137},
+      {"debug on", [this] { app_.Debug = true; }, 0, 137},
+      {"debug off", [this] { app_.Debug = false; }, 0, 0},
+  };
+  for (const step& s : steps) {
+    SCOPED_TRACE(s.name);
+    s.change();
+    render();
+    const fieldWork work = workOf(renderer_.Calls(), cube());
+    EXPECT_EQ(work.repaints, s.repaints);
+    EXPECT_EQ(work.unclippedCubes, s.unclippedCubes);
+    EXPECT_EQ(work.copies, app_.Debug ? 0 : 1);
+    if (!app_.Debug) {
+      EXPECT_GT(work.clippedCubes, 0) << "the stars' neighbours are repainted";
+      EXPECT_LT(work.clippedCubes, 2 * 8) << "and nothing else";
+    }
+  }
+  render(1920, 1080);
+  EXPECT_EQ(workOf(renderer_.Calls(), scaled("cube_#FF9849", 102.0f / 128)).repaints, 1)
+      << "a resized window paints the picture anew";
 }
 
 struct PanelCase {
@@ -248,7 +333,11 @@ TEST_P(LevelVeilTest, AnEndedOrPausedLevelIsVeiledWithItsHeadline) {
   if (c.paused) press(ulmix::ui::KeyP);
   render();
 
-  std::vector<FillRectangleCall> fills = renderer_.CallsOf<FillRectangleCall>();
+  const ulmix::Color shade{0, 0, 0, 127};
+  std::vector<FillRectangleCall> fills;
+  for (const FillRectangleCall& fill : renderer_.CallsOf<FillRectangleCall>()) {
+    if (fill.Color == shade) fills.push_back(fill);
+  }
   std::vector<TextAlignCall> lines = renderer_.CallsOf<TextAlignCall>();
   if (c.lines.empty()) {
     EXPECT_TRUE(fills.empty());
@@ -257,10 +346,10 @@ TEST_P(LevelVeilTest, AnEndedOrPausedLevelIsVeiledWithItsHeadline) {
   }
   ASSERT_EQ(fills.size(), 1u);
   EXPECT_EQ(fills[0].Rectangle, geom::RectF32(0, 0, 1024, 768));
-  EXPECT_EQ(fills[0].Color, (ulmix::Color{0, 0, 0, 127}));
   EXPECT_TRUE(std::holds_alternative<FillRectangleCall>(
-      *std::find_if(renderer_.Calls().begin(), renderer_.Calls().end(), [](const DrawCall& d) {
-        return std::holds_alternative<FillRectangleCall>(d) ||
+      *std::find_if(renderer_.Calls().begin(), renderer_.Calls().end(), [&](const DrawCall& d) {
+        const auto* fill = std::get_if<FillRectangleCall>(&d);
+        return (fill != nullptr && fill->Color == shade) ||
                std::holds_alternative<TextAlignCall>(d);
       })));
   // The headline's top lies one title height above the middle; a score line and a gap

@@ -49,6 +49,8 @@ void FPS::advanceSlots(std::int64_t completed) {
 void FPS::Render(ui::Context& ctx) {
   advanceSlots(update_.AnimateDelta().Steps);
   ++frames_[i_];
+  // A rate is only worth showing while frames keep coming.
+  ctx.Animate();
 
   ui::Font* font = this->font(ctx);
   if (font == nullptr) return;

@@ -30,7 +30,8 @@ class FPS final : public ui::ControlBase, public ui::Overlay {
   void Shown() override;
   // Stops the slot clock; nothing is counted while hidden.
   void Hidden() override;
-  // Counts this frame and draws the count of the last second.
+  // Counts this frame and draws the count of the last second; asks for the next frame, so
+  // the loop keeps drawing while the count is shown.
   void Render(ui::Context& ctx) override;
 
  private:

@@ -35,6 +35,14 @@ bool systemCursorOf(ui::MouseCursor cursor, SDL_SystemCursor& id) {
 
 bool Renderer::PushEvents(ui::EventTarget& target, bool wait) {
   SDL_RenderPresent(renderer_);
+  return deliverEvents(target, wait);
+}
+
+bool Renderer::AwaitEvents(ui::EventTarget& target) {
+  return deliverEvents(target, true);
+}
+
+bool Renderer::deliverEvents(ui::EventTarget& target, bool wait) {
   ui::MouseCursor before = cursor_;
   SDL_Event event;
   bool took = wait ? SDL_WaitEvent(&event) == 1 : SDL_PollEvent(&event) == 1;

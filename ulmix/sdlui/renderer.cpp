@@ -145,6 +145,15 @@ void Renderer::Clear(Color color) {
   SDL_RenderClear(renderer_);
 }
 
+void Renderer::Clip(std::optional<geom::RectangleF32> rectangle) {
+  if (!rectangle) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  const SDL_Rect r = pixelRect(*rectangle);
+  SDL_RenderSetClipRect(renderer_, &r);
+}
+
 void Renderer::SetDrawColorGo(Color color) {
   SDL_SetRenderDrawColor(renderer_, color.R, color.G, color.B, color.A);
 }

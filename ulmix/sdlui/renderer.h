@@ -38,6 +38,7 @@ class Renderer final : public ui::Renderer, public ui::Texture {
 
   ui::AudioOutput& Audio() override { return audio_->Output(); }
   void Clear(Color color) override;
+  void Clip(std::optional<geom::RectangleF32> rectangle) override;
   void SetDrawColorGo(Color color);
   void FillRectangle(geom::RectangleF32 rectangle, Color color) override;
   void Line(geom::PointF32 from, geom::PointF32 to, Color color, float thickness) override;
@@ -84,6 +85,7 @@ class Renderer final : public ui::Renderer, public ui::Texture {
   double Stamp() override;
   void Refresh() override;
   bool PushEvents(ui::EventTarget& target, bool wait) override;
+  bool AwaitEvents(ui::EventTarget& target) override;
 
   ui::Resources& Resources() override { return *resources_; }
   // A provider that cannot give file paths is wrapped in a ui::CopyResources over a new
@@ -104,6 +106,9 @@ class Renderer final : public ui::Renderer, public ui::Texture {
   void drawTexture(ui::Texture& texture, const ui::DrawOptions& options,
                    const std::optional<geom::RectangleF32>& destination, geom::PointF32 topLeft);
   geom::Point outputSize() const;
+  // Delivers every event up to an empty queue, the first one waited for when `wait`, and
+  // applies the cursor the handlers chose; false when none was taken.
+  bool deliverEvents(ui::EventTarget& target, bool wait);
   // Delivers the UI events of one SDL event; false when it has no translation.
   bool translate(const SDL_Event& event, ui::EventTarget& target);
   bool translateWindowEvent(const SDL_WindowEvent& event, ui::EventTarget& target);

@@ -21,7 +21,8 @@ class Context {
  public:
   virtual ~Context() = default;
 
-  // Asks for another frame soon: the refresh ticker posts a refresh within 30 ms.
+  // Asks for another frame soon: the refresh ticker posts a refresh within 30 ms, and the
+  // loop keeps drawing frames until that refresh has been handled.
   virtual void Animate() = 0;
   // The named fonts of this run.
   virtual ui::Fonts& Fonts() = 0;

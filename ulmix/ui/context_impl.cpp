@@ -25,6 +25,7 @@ context::context(ui::Renderer& renderer, ui::Style& style, ControlPtr root)
 context::~context() = default;
 
 void context::Animate() {
+  animationPending_ = true;
   animate_.store(true);
 }
 
@@ -50,6 +51,9 @@ void context::Handle(const EventBase& event) {
   } else if (dynamic_cast<const DisplayCloseEvent*>(&event) != nullptr) {
     quit_.Raise();
     return;
+  } else if (dynamic_cast<const RefreshEvent*>(&event) != nullptr) {
+    // The refresh answers the requests so far; a control that goes on moving asks again.
+    animationPending_ = false;
   }
   overlays_->Handle(*this, event);
 }

@@ -13,35 +13,46 @@
 namespace ulmix::ui {
 namespace {
 
-// Hands the frame and the pending input to the renderer. The tooltip a control asked for
-// during the event pass decides whether the tooltip is shown; a pass without any events
-// keeps the tooltip of the previous one.
-void pushEvents(context& ctx, bool wait) {
+// Delivers the pending input with `take` (which reports whether it took any native event).
+// The tooltip a control asked for during the event pass decides whether the tooltip is
+// shown; a pass without any events keeps the tooltip of the previous one.
+template <typename Take>
+bool deliverInput(context& ctx, Take take) {
   Tooltip& tooltip = ctx.tooltip();
   std::string previous = std::move(tooltip.Text);
   tooltip.Text.clear();
-  if (!ctx.Renderer().PushEvents(ctx, wait)) {
+  if (!take()) {
     tooltip.Text = std::move(previous);
-    return;
+    return false;
   }
   if (tooltip.Text != previous) {
     ctx.Overlays().SetVisibility(std::string(TooltipOverlayName), !tooltip.Text.empty());
   }
+  return true;
 }
 
 // One pass of the loop; false once the quit signal is raised. A quit raised while drawing
-// ends the loop before the frame is presented.
-bool runPass(context& ctx, bool wait) {
+// ends the loop before the frame is presented. A pass at rest draws nothing: the picture
+// on screen is still the last one presented, so it only waits for the next event.
+bool runPass(context& ctx, bool wait, bool& atRest) {
   if (ctx.HasQuit()) {
     return false;
   }
-  const geom::PointF32 size = ctx.Renderer().Size().ToF32();
+  Renderer& renderer = ctx.Renderer();
+  if (atRest) {
+    deliverInput(ctx, [&] { return renderer.AwaitEvents(ctx); });
+    atRest = false;
+    return true;
+  }
+  const geom::PointF32 size = renderer.Size().ToF32();
   ctx.Overlays().Arrange(ctx, geom::RectF32(0, 0, size.X, size.Y), {0, 0}, nullptr);
   ctx.Overlays().Render(ctx);
   if (ctx.HasQuit()) {
     return false;
   }
-  pushEvents(ctx, wait);
+  const bool took = deliverInput(ctx, [&] { return renderer.PushEvents(ctx, wait); });
+  // A blocking loop already sleeps in PushEvents.
+  atRest = !wait && !took && !ctx.animationPending();
   return true;
 }
 
@@ -63,7 +74,8 @@ Status RunWait(Renderer& renderer, Style* style, ControlPtr root, bool wait) {
   RefreshTicker ticker(
       ctx->animateFlag(), [&renderer] { renderer.Refresh(); }, ctx->quitSignal());
   renderer.Refresh();
-  while (runPass(*ctx, wait)) {
+  bool atRest = false;
+  while (runPass(*ctx, wait, atRest)) {
   }
   ticker.Join();
   ctx->Destroy();

@@ -174,8 +174,9 @@ TEST_F(MainLoopTest, ArrangesTheStackIntoTheWindowEveryPass) {
   }
 }
 
-// Pass 1 delivers a move, after which the root asks for a tooltip; pass 2 delivers nothing;
-// pass 3 a move with the same request; pass 4 a key press without one.
+// Pass 1 delivers a move, after which the root asks for a tooltip; pass 2 delivers nothing,
+// so the loop rests until the move of the first wait, with the same request; after the next
+// frame it rests again until a key press without one; the fifth frame quits.
 TEST_F(MainLoopTest, TheTooltipFollowsTheRequestsOfPassesWithEvents) {
   std::vector<bool> visibility_changes;
   root_->init = [&](Context& ctx) -> Status {
@@ -190,15 +191,66 @@ TEST_F(MainLoopTest, TheTooltipFollowsTheRequestsOfPassesWithEvents) {
     if (dynamic_cast<const MouseMoveEvent*>(&event)) ctx.ShowTooltip("hint");
   };
   renderer_.OnPushEvents([this](int call) {
-    if (call == 1 || call == 3) renderer_.QueueEvent(MouseMoveEvent(0, 5, 5, 0));
-    if (call == 4) renderer_.QueueEvent(KeyDownEvent(0, KeyA, KeyModifierNone));
+    if (call == 1) renderer_.QueueEvent(MouseMoveEvent(0, 5, 5, 0));
   });
-  QuitInFrame(6);
+  renderer_.OnAwaitEvents([this](int call) {
+    if (call == 1) renderer_.QueueEvent(MouseMoveEvent(0, 5, 5, 0));
+    if (call == 2) renderer_.QueueEvent(KeyDownEvent(0, KeyA, KeyModifierNone));
+    if (call == 3) renderer_.QueueUntranslated();
+  });
+  QuitInFrame(5);
   EXPECT_TRUE(RunScripted().has_value());
 
-  EXPECT_EQ(TooltipPerFrame(), (std::vector<bool>{false, true, true, true, false}));
+  EXPECT_EQ(TooltipPerFrame(), (std::vector<bool>{false, true, true, false}));
   EXPECT_EQ(visibility_changes, (std::vector<bool>{true, false}))
       << "a repeated request keeps the tooltip without hiding and showing it";
+}
+
+// Nothing on the root moves: after the frame that answers the first refresh and one that
+// shows the state after it, the loop presents nothing until an event arrives, and then draws
+// and presents one frame at once.
+TEST_F(MainLoopTest, AScreenAtRestPresentsNoFrameUntilAnEventArrives) {
+  struct atWait {
+    int presented;
+    int rendered;
+  };
+  std::vector<atWait> waits;
+  renderer_.OnAwaitEvents([&](int call) {
+    waits.push_back({renderer_.PushEventsCalls(), root_->renders});
+    if (call == 1) renderer_.QueueEvent(KeyDownEvent(0, KeyA, KeyModifierNone));
+    if (call == 2) renderer_.QueueEvent(MouseMoveEvent(0, 5, 5, 0));
+    if (call == 3) renderer_.QueueEvent(DisplayCloseEvent{});
+  });
+  EXPECT_TRUE(RunScripted().has_value());
+
+  ASSERT_EQ(waits.size(), 3u);
+  EXPECT_EQ(waits[0].presented, 2);
+  EXPECT_EQ(waits[0].rendered, 2);
+  for (std::size_t i = 1; i < waits.size(); ++i) {
+    EXPECT_EQ(waits[i].presented, waits[i - 1].presented + 1) << "one frame per event, wait " << i;
+    EXPECT_EQ(waits[i].rendered, waits[i - 1].rendered + 1) << "wait " << i;
+  }
+  EXPECT_EQ(root_->seen, (std::vector<std::string>{"refresh", "key", "move"}));
+}
+
+// The root asks to animate when it handles the first refresh and not again: until the
+// refresh it asked for has been handled, every pass draws and presents (waiting for nothing),
+// and only then does the loop come to rest.
+TEST_F(MainLoopTest, AnAnimatingScreenKeepsDrawingUntilItsRefreshIsHandled) {
+  int refreshes = 0;
+  int waitsBeforeSecondRefresh = -1;
+  root_->handle = [&](Context& ctx, const Event& event) {
+    if (!dynamic_cast<const RefreshEvent*>(&event)) return;
+    if (++refreshes == 1) ctx.Animate();
+    if (refreshes == 2) waitsBeforeSecondRefresh = renderer_.AwaitEventsCalls();
+  };
+  renderer_.OnAwaitEvents([this](int) { renderer_.QueueEvent(DisplayCloseEvent{}); });
+  EXPECT_TRUE(RunScripted().has_value());
+
+  EXPECT_EQ(refreshes, 2);
+  EXPECT_EQ(waitsBeforeSecondRefresh, 0) << "the loop never rested while animating";
+  EXPECT_EQ(renderer_.AwaitEventsCalls(), 1);
+  EXPECT_EQ(renderer_.PushEventsCalls(), root_->renders);
 }
 
 // With `wait` the loop sleeps in PushEvents until input arrives: only the refresh ticker can

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "geom/point.h"
@@ -40,8 +41,12 @@ class Renderer {
   // The sound device that comes with the window; a silent one where there is none, or
   // once Destroy has closed it. Valid as long as the renderer.
   virtual AudioOutput& Audio() = 0;
-  // Fills the whole current target with `color`.
+  // Fills the whole current target with `color`, whatever the clip.
   virtual void Clear(ulmix::Color color) = 0;
+  // Limits all drawing but Clear to the whole pixels of `rectangle` (truncated like any
+  // rectangle) within the current target; nullopt draws everywhere again. Inside the clip
+  // every pixel comes out as it would without it.
+  virtual void Clip(std::optional<geom::RectangleF32> rectangle) = 0;
   // Opens the font resource `name` (resolved by the current resource provider) at `size`
   // points.
   virtual Result<std::unique_ptr<Font>> CreateFontPath(const std::string& name, int size) = 0;
@@ -84,6 +89,10 @@ class Renderer {
   // 4. applies the mouse cursor the handlers chose, if it changed.
   // True when at least one native event was taken, whether or not it gave a record.
   virtual bool PushEvents(EventTarget& target, bool wait) = 0;
+  // What a screen at rest does instead: presents nothing, blocks until a native event
+  // arrives, then delivers it and every pending one and applies the cursor as PushEvents
+  // does. False only when waiting failed and nothing was taken.
+  virtual bool AwaitEvents(EventTarget& target) = 0;
   // The outline of `rectangle`, n = trunc(thickness) pixels wide: n nested one-pixel
   // outlines, each inset by one pixel. A rectangle of zero width gives n vertical lines
   // starting at x = Min.X - trunc(thickness / 2) (zero height likewise, horizontal).

@@ -87,6 +87,14 @@ struct Printer {
     color(c.Color);
     out << " -> " << c.Texture;
   }
+  void operator()(const ClipCall& c) {
+    out << "Clip ";
+    if (c.Rectangle) {
+      rect(*c.Rectangle);
+    } else {
+      out << "off";
+    }
+  }
   void operator()(const RenderToCall& c) { out << "RenderTo " << c.Texture; }
   void operator()(const RenderToDisplayCall&) { out << "RenderToDisplay"; }
   void operator()(const PresentCall&) { out << "Present"; }

@@ -91,6 +91,12 @@ struct TextTextureCall {
   friend bool operator==(const TextTextureCall&, const TextTextureCall&) = default;
 };
 
+// Renderer::Clip; nullopt lifts the clip.
+struct ClipCall {
+  std::optional<geom::RectangleF32> Rectangle;
+  friend bool operator==(const ClipCall&, const ClipCall&) = default;
+};
+
 struct RenderToCall {
   const ui::Texture* Texture = nullptr;
   friend bool operator==(const RenderToCall&, const RenderToCall&) = default;
@@ -105,7 +111,7 @@ struct PresentCall {
   friend bool operator==(const PresentCall&, const PresentCall&) = default;
 };
 
-using DrawCall = std::variant<ClearCall, FillRectangleCall, LineCall, RectangleCall,
+using DrawCall = std::variant<ClearCall, ClipCall, FillRectangleCall, LineCall, RectangleCall,
                               DrawTextureCall, DrawTexturePointCall, TextCall, TextAlignCall,
                               TextTextureCall, RenderToCall, RenderToDisplayCall, PresentCall>;
 

@@ -62,6 +62,10 @@ void RecordingRenderer::Clear(ulmix::Color color) {
   calls_.push_back(ClearCall{color});
 }
 
+void RecordingRenderer::Clip(std::optional<geom::RectangleF32> rectangle) {
+  calls_.push_back(ClipCall{rectangle});
+}
+
 Result<std::unique_ptr<ui::Font>> RecordingRenderer::CreateFontPath(const std::string& name,
                                                                     int size) {
   if (auto error = fontErrors_.find(name); error != fontErrors_.end()) return Fail(error->second);
@@ -183,6 +187,16 @@ bool RecordingRenderer::PushEvents(EventTarget& target, bool wait) {
   calls_.push_back(PresentCall{});
   ++pushEventsCalls_;
   if (script_) script_(pushEventsCalls_);
+  return deliverAll(target, wait);
+}
+
+bool RecordingRenderer::AwaitEvents(EventTarget& target) {
+  ++awaitEventsCalls_;
+  if (awaitScript_) awaitScript_(awaitEventsCalls_);
+  return deliverAll(target, true);
+}
+
+bool RecordingRenderer::deliverAll(EventTarget& target, bool wait) {
   std::optional<Queued> entry = take(wait);
   const bool took = entry.has_value();
   while (entry) {

@@ -74,6 +74,9 @@ class RecordingRenderer final : public ui::Renderer {
   // Runs at the start of every PushEvents, after the present and before any event is
   // taken, with the number of the call (1 for the first); it may queue events.
   void OnPushEvents(std::function<void(int call)> script) { script_ = std::move(script); }
+  // Runs at the start of every AwaitEvents with the number of the call (1 for the first),
+  // before it blocks; it may queue events.
+  void OnAwaitEvents(std::function<void(int call)> script) { awaitScript_ = std::move(script); }
 
   // --- what tests inspect ---
 
@@ -85,6 +88,7 @@ class RecordingRenderer final : public ui::Renderer {
   void ClearCalls() { calls_.clear(); }
   const Ledger& Destroyed() const { return *ledger_; }
   int PushEventsCalls() const { return pushEventsCalls_; }
+  int AwaitEventsCalls() const { return awaitEventsCalls_; }
   int RefreshCalls() const;
   MouseCursor Cursor() const { return cursor_; }
   // What SetFullscreen asked for last; the size stays what the test set.
@@ -95,6 +99,7 @@ class RecordingRenderer final : public ui::Renderer {
 
   ui::AudioOutput& Audio() override { return audio_; }
   void Clear(ulmix::Color color) override;
+  void Clip(std::optional<geom::RectangleF32> rectangle) override;
   Result<std::unique_ptr<ui::Font>> CreateFontPath(const std::string& name, int size) override;
   Result<std::unique_ptr<ui::Texture>> CreateTexture(std::shared_ptr<ImageSource> source) override;
   Result<std::unique_ptr<ui::Texture>> CreateTextureGo(const ulmix::Image& image,
@@ -113,6 +118,8 @@ class RecordingRenderer final : public ui::Renderer {
   void FillRectangle(geom::RectangleF32 rectangle, ulmix::Color color) override;
   void Line(geom::PointF32 from, geom::PointF32 to, ulmix::Color color, float thickness) override;
   bool PushEvents(EventTarget& target, bool wait) override;
+  // Presents nothing (no PresentCall); the OnAwaitEvents script runs first.
+  bool AwaitEvents(EventTarget& target) override;
   void Rectangle(geom::RectangleF32 rectangle, ulmix::Color color, float thickness) override;
   void Refresh() override;
   void RenderTo(ui::Texture& texture) override;
@@ -147,6 +154,8 @@ class RecordingRenderer final : public ui::Renderer {
   void queue(Queued entry);
   std::optional<Queued> take(bool wait);
   void deliver(const Queued& entry, EventTarget& target);
+  // Delivers the first event `wait` takes and every pending one after it.
+  bool deliverAll(EventTarget& target, bool wait);
   Result<std::unique_ptr<ui::Texture>> makeTexture(const ulmix::Image& image,
                                                    RecordingTexture::Origin origin,
                                                    std::shared_ptr<ImageSource> source);
@@ -168,7 +177,9 @@ class RecordingRenderer final : public ui::Renderer {
   MouseCursor cursor_ = MouseCursorDefault;
   bool fullscreen_ = false;
   std::function<void(int call)> script_;
+  std::function<void(int call)> awaitScript_;
   int pushEventsCalls_ = 0;
+  int awaitEventsCalls_ = 0;
 
   mutable std::mutex mutex_;
   std::condition_variable queued_;
