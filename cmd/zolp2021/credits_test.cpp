@@ -140,10 +140,22 @@ TEST_F(CreditsTest, EscapeReturnsToTheMainMenuAndTheNextCreditsStartAgain) {
   EXPECT_EQ(ScreenAs<credits>()->ScrollOffset(), 0);
 }
 
-TEST_F(CreditsTest, AskForRefreshesWhileShown) {
-  ctx_->animateFlag() = false;
-  Send(ulmix::ui::RefreshEvent(0));
-  EXPECT_TRUE(ctx_->animateFlag().load());
+// The 912 pixels of lines have all passed the top of the 768-pixel window once the offset
+// reaches 1 + 912 / 768, after 43.75 seconds; from then on the screen rests.
+TEST_F(CreditsTest, AskForRefreshesUntilTheLastLineHasLeft) {
+  const struct {
+    std::chrono::milliseconds at;
+    bool animates;
+  } cases[] = {{0ms, true}, {20s, true}, {43700ms, true}, {43800ms, false}, {60s, false}};
+  std::chrono::milliseconds now = 0ms;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.at.count());
+    Wait(c.at - now);
+    now = c.at;
+    ctx_->animateFlag() = false;
+    Send(ulmix::ui::RefreshEvent(0));
+    EXPECT_EQ(ctx_->animateFlag().load(), c.animates);
+  }
 }
 
 TEST_F(CreditsTest, RenderEachLineOnceAndReleaseTheTexturesWithTheScreen) {

@@ -158,5 +158,14 @@ TEST_F(FPSTest, PrefersTheDebugFontAndDrawsNothingWithoutAFont) {
   EXPECT_TRUE(renderer.Calls().empty());
 }
 
+TEST_F(FPSTest, EveryFrameAsksForTheNextWhileShown) {
+  fps.Shown();
+  for (int frame = 0; frame < 3; ++frame) {
+    EXPECT_FALSE(ctx->animateFlag().exchange(false));
+    render();
+    EXPECT_TRUE(ctx->animateFlag().exchange(false)) << "frame " << frame;
+  }
+}
+
 }  // namespace
 }  // namespace ulmix::play

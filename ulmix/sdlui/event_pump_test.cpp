@@ -211,5 +211,34 @@ TEST_F(EventPumpTest, RefreshFromAnotherThreadWakesAWaitingPump) {
   EXPECT_EQ(target.seen, (std::vector<std::string>{"refresh"}));
 }
 
+// A screen at rest waits in AwaitEvents: an exposure or a focus change, which have no
+// record of their own, end the wait as well as input does, so the frame is drawn anew.
+TEST_F(EventPumpTest, AnyEventEndsAWaitForEvents) {
+  const struct {
+    const char* name;
+    std::function<void()> push;
+    std::vector<std::string> seen;
+  } cases[] = {
+      {"exposed", [this] { pushWindow(SDL_WINDOWEVENT_EXPOSED); }, {}},
+      {"focus", [this] { pushWindow(SDL_WINDOWEVENT_FOCUS_GAINED); }, {}},
+      {"key", [this] { pushKey(SDL_KEYDOWN, SDLK_a, KMOD_NONE); }, {"key down 11 mod 0"}},
+      {"motion", [this] { pushMotion(3, 4); }, {"move 3,4 wheel 0"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    target.seen.clear();
+    c.push();
+    EXPECT_TRUE(renderer->AwaitEvents(target));
+    EXPECT_EQ(target.seen, c.seen);
+  }
+}
+
+TEST_F(EventPumpTest, RefreshFromAnotherThreadEndsAWaitForEvents) {
+  std::jthread ticker([this] { renderer->Refresh(); });
+  EXPECT_TRUE(renderer->AwaitEvents(target));
+  ticker.join();
+  EXPECT_EQ(target.seen, (std::vector<std::string>{"refresh"}));
+}
+
 }  // namespace
 }  // namespace ulmix::sdlui

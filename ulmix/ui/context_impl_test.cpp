@@ -82,6 +82,16 @@ TEST_F(ContextImplTest, QuitIsRaisedOnce) {
   EXPECT_TRUE(ctx_->quitSignal().IsRaised());
 }
 
+// The loop keeps drawing while a request to animate is not yet answered by a refresh.
+TEST_F(ContextImplTest, ARequestToAnimateIsPendingUntilARefreshIsHandled) {
+  EXPECT_FALSE(ctx_->animationPending());
+  ctx_->Animate();
+  ctx_->Handle(KeyDownEvent(0, KeyA, KeyModifierNone));
+  EXPECT_TRUE(ctx_->animationPending()) << "only a refresh answers it";
+  ctx_->Handle(RefreshEvent(0));
+  EXPECT_FALSE(ctx_->animationPending());
+}
+
 TEST_F(ContextImplTest, AnimateSetsTheFlagTheTickerTakes) {
   EXPECT_FALSE(ctx_->animateFlag().load());
   ctx_->Animate();
