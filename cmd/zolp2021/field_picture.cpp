@@ -17,11 +17,12 @@ void fieldPicture::release() {
 ulmix::ui::Texture* fieldPicture::Of(ulmix::ui::Renderer& renderer, fieldLook look,
                                      const std::function<void()>& draw) {
   if (texture_ && look == look_) return texture_.get();
-  const int width = static_cast<int>(look.Window.X);
-  const int height = static_cast<int>(look.Window.Y);
+  const int width = static_cast<int>(look.Area.Dx());
+  const int height = static_cast<int>(look.Area.Dy());
+  if (width <= 0 || height <= 0) return nullptr;
   if (texture_ && (texture_->Width() != width || texture_->Height() != height)) release();
   if (!texture_) {
-    auto made = renderer.CreateTextureTarget(look.Window.X, look.Window.Y);
+    auto made = renderer.CreateTextureTarget(look.Area.Dx(), look.Area.Dy());
     if (!made) return nullptr;
     texture_ = std::move(*made);
   }

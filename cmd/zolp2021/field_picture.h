@@ -22,6 +22,8 @@ namespace app {
 struct fieldLook {
   // The window's size, which sets the scale and the layout.
   geom::PointF32 Window;
+  // The part of the window the field covers, in whole pixels: what the picture holds.
+  geom::RectangleF32 Area;
   geom::Rectangle Bounds;
   // The scaled cube and hole textures (Texture::Id, 0 for none).
   std::uint64_t Cube = 0;
@@ -33,8 +35,8 @@ struct fieldLook {
   friend bool operator==(const fieldLook&, const fieldLook&) = default;
 };
 
-// The field drawn once into a target texture of the window's size, so that a frame copies
-// it in one draw instead of blending every tile again.
+// The field drawn once into a target texture as large as the part of the window it
+// covers, so that a frame copies it in one draw instead of blending every tile again.
 class fieldPicture {
  public:
   fieldPicture() = default;
@@ -42,9 +44,10 @@ class fieldPicture {
   fieldPicture& operator=(const fieldPicture&) = delete;
   ~fieldPicture();
 
-  // The picture of `look`. When it differs from the one drawn last, `draw` paints it anew
-  // into the texture, which is the renderer's target meanwhile. Null when the renderer
-  // cannot make a target texture.
+  // The picture of `look`, to be drawn at look.Area.Min. When it differs from the one
+  // drawn last, `draw` paints it anew into the texture, which is the renderer's target
+  // meanwhile, its top-left pixel standing for look.Area.Min. Null when the area is empty or
+  // the renderer cannot make a target texture.
   ulmix::ui::Texture* Of(ulmix::ui::Renderer& renderer, fieldLook look,
                          const std::function<void()>& draw);
 

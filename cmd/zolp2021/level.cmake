@@ -6,6 +6,7 @@ list(APPEND HEXALOO_APP_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/level_sounds.cpp
   ${CMAKE_CURRENT_LIST_DIR}/level_view.cpp
   ${CMAKE_CURRENT_LIST_DIR}/score_book.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/text_cache.cpp
 )
 list(APPEND HEXALOO_APP_TESTS
   ${CMAKE_CURRENT_LIST_DIR}/level_controller_test.cpp

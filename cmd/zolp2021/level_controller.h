@@ -8,6 +8,7 @@
 
 #include "cmd/zolp2021/app_context.h"
 #include "cmd/zolp2021/field_picture.h"
+#include "cmd/zolp2021/text_cache.h"
 #include "ulmix/clock.h"
 #include "ulmix/ui/context.h"
 #include "ulmix/ui/control.h"
@@ -66,6 +67,8 @@ class levelController : public ulmix::ui::ControlBase {
   std::optional<std::size_t> FinalPlace;
   // The field as last drawn, copied by every frame while it still looks the same.
   fieldPicture Field;
+  // The panel's lines as last drawn.
+  textCache PanelTexts;
 
  private:
   // P pauses a level in play and resumes it; a lost focus only pauses it.

@@ -1,5 +1,6 @@
 #include "cmd/zolp2021/level_view.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -56,12 +57,26 @@ struct frame {
   ulmix::Color text;
   ulmix::Color background;
 
+  // The cube texture's size, asked for once.
+  int cubeWidth = 0;
+  int cubeHeight = 0;
+  // A tile in drawing order with the pixels its drawing may touch, a pixel wider on every
+  // side: the cube's (or hole's), and those of its star or heart if it holds one.
+  struct placedTile {
+    geom::Point P;
+    const zolp2021::Tile* Tile;
+    geom::RectangleF32 Cube;
+    std::optional<geom::RectangleF32> Sprite;
+  };
+  std::vector<placedTile> placed;
+
   frame(ulmix::ui::Context& ctx, levelController& level);
 
   Renderer& renderer() { return ctx.Renderer(); }
   geom::PointF32 anchor(geom::Point p, const zolp2021::Tile& tile) const {
-    return layout.TileAnchor(p, tile.Inversed, cubes.Normal.Width(), cubes.Normal.Height());
+    return layout.TileAnchor(p, tile.Inversed, cubeWidth, cubeHeight);
   }
+  void place();
   void sprite(const zolp2021::AnimatedTexture& texture, const std::string& clocks, geom::Point p,
               const zolp2021::Tile& tile);
 
@@ -71,16 +86,16 @@ struct frame {
   // small region. False when there is no picture to draw from.
   bool cachedField();
   fieldLook look() const;
+  // The whole pixels of the window that some tile may touch.
+  geom::RectangleF32 pictureArea() const;
+  // Added to the position of every tile drawn: moves the field into the picture's texture.
+  geom::PointF32 shift{0, 0};
   // The tiles in drawing order, with their sprites when `sprites`; with a region only
   // those that reach into it.
   void tiles(const std::optional<geom::RectangleF32>& region, bool sprites,
              const zolp2021::Tiles::StepCounts* steps);
   void tile(geom::Point p, const zolp2021::Tile& tile, bool sprites,
             const zolp2021::Tiles::StepCounts* steps);
-  // The pixels the tile's cube (or hole) and its sprites may touch, a pixel wider on
-  // every side than their drawings.
-  geom::RectangleF32 cubeArea(geom::Point p, const zolp2021::Tile& tile) const;
-  std::optional<geom::RectangleF32> spriteArea(geom::Point p, const zolp2021::Tile& tile) const;
   void gnomeOnTile();
   void monstersOnField();
   void panel();
@@ -106,6 +121,9 @@ frame::frame(ulmix::ui::Context& ctx, levelController& level)
     if (auto monster = strip(textures, name, scale)) monsters.emplace(type, *monster);
   }
   if (star) spriteSide = static_cast<float>(star->Texture->Height());
+  cubeWidth = cubes.Normal.Width();
+  cubeHeight = cubes.Normal.Height();
+  place();
   scoreFont = ctx.Fonts().Font("score");
   titleFont = ctx.Fonts().Font("title");
   tableFont = ctx.Fonts().Font("scores");
@@ -138,20 +156,49 @@ void frame::field() {
   tiles(std::nullopt, true, steps ? &*steps : nullptr);
 }
 
+void frame::place() {
+  const zolp2021::Level& l = level.Level;
+  const int holeWidth = cubes.Inversed.Width(), holeHeight = cubes.Inversed.Height();
+  for (std::int64_t y = l.Bounds.Min.Y; y < l.Bounds.Max.Y; ++y) {
+    for (std::int64_t x = l.Bounds.Min.X; x < l.Bounds.Max.X; ++x) {
+      const geom::Point p{x, y};
+      const zolp2021::Tile* t = l.Tiles.Find(p);
+      if (t == nullptr) continue;
+      placedTile placing{p, t, {}, std::nullopt};
+      placing.Cube = pixelsAround(layout.TileOrigin(p),
+                                  static_cast<float>(t->Inversed ? holeWidth : cubeWidth),
+                                  static_cast<float>(t->Inversed ? holeHeight : cubeHeight));
+      if ((t->Star && star) || (t->Heart && heart)) {
+        placing.Sprite =
+            pixelsAround(SpriteTopLeft(anchor(p, *t), spriteSide), spriteSide, spriteSide);
+      }
+      placed.push_back(placing);
+    }
+  }
+}
+
+geom::RectangleF32 frame::pictureArea() const {
+  if (placed.empty()) return {};
+  geom::RectangleF32 area = placed.front().Cube;
+  for (const placedTile& t : placed) {
+    area = geom::RectF32(std::min(area.Min.X, t.Cube.Min.X), std::min(area.Min.Y, t.Cube.Min.Y),
+                         std::max(area.Max.X, t.Cube.Max.X), std::max(area.Max.Y, t.Cube.Max.Y));
+  }
+  const geom::PointF32 window = level.Bounds().Size();
+  return geom::RectF32(std::max(area.Min.X, 0.0f), std::max(area.Min.Y, 0.0f),
+                       std::max(std::min(area.Max.X, window.X), 0.0f),
+                       std::max(std::min(area.Max.Y, window.Y), 0.0f));
+}
+
 fieldLook frame::look() const {
   fieldLook look;
   look.Window = level.Bounds().Size();
+  look.Area = pictureArea();
   look.Bounds = level.Level.Bounds;
   look.Cube = cubes.Normal.Texture != nullptr ? cubes.Normal.Texture->Id() : 0;
   look.Hole = cubes.Inversed.Texture != nullptr ? cubes.Inversed.Texture->Id() : 0;
   look.Background = background;
-  const zolp2021::Level& l = level.Level;
-  for (std::int64_t y = l.Bounds.Min.Y; y < l.Bounds.Max.Y; ++y) {
-    for (std::int64_t x = l.Bounds.Min.X; x < l.Bounds.Max.X; ++x) {
-      if (const zolp2021::Tile* t = l.Tiles.Find({x, y}))
-        look.Tiles.emplace_back(geom::Point{x, y}, t->Inversed);
-    }
-  }
+  for (const placedTile& t : placed) look.Tiles.emplace_back(t.P, t.Tile->Inversed);
   return look;
 }
 
@@ -163,19 +210,24 @@ bool frame::cachedField() {
   // Painting over the picture only gives the background again if it covers.
   if (background.A != 255) return false;
   Renderer& r = renderer();
-  ulmix::ui::Texture* picture = level.Field.Of(r, look(), [&] {
+  fieldLook wanted = look();
+  const geom::PointF32 at = wanted.Area.Min;
+  // Positions moved by whole pixels truncate to pixels moved by as many.
+  ulmix::ui::Texture* picture = level.Field.Of(r, std::move(wanted), [&] {
     r.Clear(background);
+    shift = {-at.X, -at.Y};
     tiles(std::nullopt, false, nullptr);
+    shift = {0, 0};
   });
   if (picture == nullptr) return false;
-  r.DrawTexturePoint(*picture, {0, 0});
-  const zolp2021::Level& l = level.Level;
-  for (const auto& [p, t] : l.Tiles) {
-    const std::optional<geom::RectangleF32> region = spriteArea(p, t);
-    if (!region) continue;
-    r.Clip(*region);
-    r.FillRectangle(*region, background);
-    tiles(*region, true, nullptr);
+  ulmix::ui::DrawOptions opaque;
+  opaque.Opaque = true;
+  r.DrawTexturePointOptions(*picture, at, opaque);
+  for (const placedTile& t : placed) {
+    if (!t.Sprite) continue;
+    r.Clip(*t.Sprite);
+    r.FillRectangle(*t.Sprite, background);
+    tiles(*t.Sprite, true, nullptr);
     r.Clip(std::nullopt);
   }
   return true;
@@ -184,38 +236,21 @@ bool frame::cachedField() {
 // Rows from the top down: a lower row's cubes cover the feet of the sprites above it.
 void frame::tiles(const std::optional<geom::RectangleF32>& region, bool sprites,
                   const zolp2021::Tiles::StepCounts* steps) {
-  const zolp2021::Level& l = level.Level;
-  for (std::int64_t y = l.Bounds.Min.Y; y < l.Bounds.Max.Y; ++y) {
-    for (std::int64_t x = l.Bounds.Min.X; x < l.Bounds.Max.X; ++x) {
-      const geom::Point p{x, y};
-      const zolp2021::Tile* t = l.Tiles.Find(p);
-      if (t == nullptr) continue;
-      if (region) {
-        const std::optional<geom::RectangleF32> sprite = spriteArea(p, *t);
-        if (!overlaps(cubeArea(p, *t), *region) && !(sprite && overlaps(*sprite, *region))) {
-          continue;
-        }
-      }
-      tile(p, *t, sprites, steps);
+  for (const placedTile& t : placed) {
+    if (region && !overlaps(t.Cube, *region) && !(t.Sprite && overlaps(*t.Sprite, *region))) {
+      continue;
     }
+    tile(t.P, *t.Tile, sprites, steps);
   }
-}
-
-geom::RectangleF32 frame::cubeArea(geom::Point p, const zolp2021::Tile& t) const {
-  const zolp2021::namedTexture& cube = t.Inversed ? cubes.Inversed : cubes.Normal;
-  return pixelsAround(layout.TileOrigin(p), static_cast<float>(cube.Width()),
-                      static_cast<float>(cube.Height()));
-}
-
-std::optional<geom::RectangleF32> frame::spriteArea(geom::Point p, const zolp2021::Tile& t) const {
-  if (!(t.Star && star) && !(t.Heart && heart)) return std::nullopt;
-  return pixelsAround(SpriteTopLeft(anchor(p, t), spriteSide), spriteSide, spriteSide);
 }
 
 void frame::tile(geom::Point p, const zolp2021::Tile& t, bool sprites,
                  const zolp2021::Tiles::StepCounts* steps) {
   const zolp2021::namedTexture& cube = t.Inversed ? cubes.Inversed : cubes.Normal;
-  if (cube.Texture != nullptr) renderer().DrawTexturePoint(*cube.Texture, layout.TileOrigin(p));
+  if (cube.Texture != nullptr) {
+    const geom::PointF32 origin = layout.TileOrigin(p);
+    renderer().DrawTexturePoint(*cube.Texture, {origin.X + shift.X, origin.Y + shift.Y});
+  }
   if (steps != nullptr) {
     auto count = steps->find(p);
     const std::int64_t n = count == steps->end() ? 0 : count->second;
@@ -262,15 +297,19 @@ void frame::panel() {
   if (scoreFont == nullptr) return;
   const float fH = scoreFont->Height();
   const float besideSprite = 0.5f * (spriteSide - fH);
-  Renderer& r = renderer();
-  r.Text(*scoreFont, {left + size, top + besideSprite}, text,
-         "x " + std::to_string(l.StarsCollected) + " / " + std::to_string(l.Stars));
-  r.Text(*scoreFont, {left + size, top + size + besideSprite}, text,
-         "x " + std::to_string(l.Lives));
-  r.Text(*scoreFont, {left, bottom - fH}, text, std::to_string(l.Difficulty));
-  r.Text(*scoreFont, {left, bottom - 2 * fH}, text, "Difficulty:");
-  r.Text(*scoreFont, {left, bottom - 4 * fH}, text, std::to_string(l.Score));
-  r.Text(*scoreFont, {left, bottom - 5 * fH}, text, "Score:");
+  // Most frames show the same numbers as the one before: their textures are kept.
+  textCache& texts = level.PanelTexts;
+  auto line = [&](geom::PointF32 at, const std::string& shown) {
+    texts.Text(renderer(), *scoreFont, at, text, shown);
+  };
+  line({left + size, top + besideSprite},
+       "x " + std::to_string(l.StarsCollected) + " / " + std::to_string(l.Stars));
+  line({left + size, top + size + besideSprite}, "x " + std::to_string(l.Lives));
+  line({left, bottom - fH}, std::to_string(l.Difficulty));
+  line({left, bottom - 2 * fH}, "Difficulty:");
+  line({left, bottom - 4 * fH}, std::to_string(l.Score));
+  line({left, bottom - 5 * fH}, "Score:");
+  texts.EndFrame();
 }
 
 void frame::centred(Font* font, float y, const std::string& line) {

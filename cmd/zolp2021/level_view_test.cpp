@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,9 +41,32 @@ class LevelViewTest : public LevelScreenTest {
   ulmix::ui::Texture* strip(const std::string& name) { return scaled(name, 0.4f * kScale); }
   ulmix::ui::Font* font(const std::string& name) { return ctx_->Fonts().Font(name); }
 
-  // A frame at 1024 x 768 that draws every tile anew instead of copying the field's picture.
-  void renderEveryTile() {
-    controller_->Arrange(*ctx_, geom::RectF32(0, 0, 1024, 768), {0, 0}, nullptr);
+  // The texts of the frame, drawn directly or from a text texture made in this frame or an
+  // earlier one, in drawing order.
+  std::vector<TextCall> textsDrawn() {
+    for (const auto& made : renderer_.CallsOf<ulmix::ui::testing::TextTextureCall>()) {
+      madeTexts_[made.Texture] = TextCall{made.Font, {}, made.Color, made.Text};
+    }
+    std::vector<TextCall> texts;
+    for (const DrawCall& call : renderer_.Calls()) {
+      if (const auto* t = std::get_if<TextCall>(&call)) texts.push_back(*t);
+      const auto* draw = std::get_if<DrawTexturePointCall>(&call);
+      if (draw == nullptr) continue;
+      auto found = madeTexts_.find(draw->Texture);
+      if (found != madeTexts_.end()) {
+        TextCall drawn = found->second;
+        drawn.TopLeft = draw->TopLeft;
+        texts.push_back(drawn);
+      }
+    }
+    return texts;
+  }
+
+  std::map<const ulmix::ui::Texture*, TextCall> madeTexts_;
+
+  // A frame that draws every tile anew instead of copying the field's picture.
+  void renderEveryTile(float width = 1024, float height = 768) {
+    controller_->Arrange(*ctx_, geom::RectF32(0, 0, width, height), {0, 0}, nullptr);
     renderer_.ClearCalls();
     renderLevelView(*ctx_, *controller_, fieldDrawing::everyTile);
   }
@@ -195,7 +219,11 @@ fieldWork workOf(const std::vector<DrawCall>& calls, const ulmix::ui::Texture* c
     } else if (const auto* draw = std::get_if<DrawTexturePointCall>(&call)) {
       const auto* texture =
           dynamic_cast<const ulmix::ui::testing::RecordingTexture*>(draw->Texture);
-      if (texture != nullptr && texture->Made().IsTarget) ++work.copies;
+      if (texture != nullptr && texture->Made().IsTarget) {
+        ++work.copies;
+        EXPECT_TRUE(draw->Options && draw->Options->Opaque)
+            << "the picture covers what is under it";
+      }
       if (draw->Texture == cube) ++(clipped ? work.clippedCubes : work.unclippedCubes);
     }
   }
@@ -279,14 +307,23 @@ TEST_P(LevelPanelTest, ListsStarsLivesScoreAndDifficultyBesideTheField) {
       {{c.left, c.bottom - 4 * kScoreHeight}, "-3"},
       {{c.left, c.bottom - 5 * kScoreHeight}, "Score:"},
   };
-  std::vector<TextCall> lines = renderer_.CallsOf<TextCall>();
-  ASSERT_EQ(lines.size(), std::size(expected));
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    SCOPED_TRACE(expected[i].text);
-    EXPECT_EQ(lines[i].Font, font("score"));
-    EXPECT_EQ(lines[i].Color, text);
-    EXPECT_EQ(lines[i].Text, expected[i].text);
-    EXPECT_THAT(lines[i].TopLeft, NearPoint(expected[i].at));
+  for (int frame = 1; frame <= 2; ++frame) {
+    SCOPED_TRACE(frame == 1 ? "first frame" : "the same again");
+    std::vector<TextCall> lines = textsDrawn();
+    ASSERT_EQ(lines.size(), std::size(expected));
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      SCOPED_TRACE(expected[i].text);
+      EXPECT_EQ(lines[i].Font, font("score"));
+      EXPECT_EQ(lines[i].Color, text);
+      EXPECT_EQ(lines[i].Text, expected[i].text);
+      EXPECT_THAT(lines[i].TopLeft, NearPoint(expected[i].at));
+    }
+    if (frame == 2) {
+      EXPECT_TRUE(renderer_.CallsOf<ulmix::ui::testing::TextTextureCall>().empty())
+          << "unchanged lines are not rendered again";
+      break;
+    }
+    render(c.width, c.height);
   }
 
   // Frame 0 of the star and heart strips head the panel.
@@ -307,8 +344,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(LevelViewTest, AResizedWindowIsLaidOutAnewAtTheNextFrame) {
   start(playedLevel());
-  render(1024, 768);
-  render(1920, 1080);
+  renderEveryTile(1024, 768);
+  renderEveryTile(1920, 1080);
   const std::size_t first = drawsOf(scaled("cube_#FF9849", 102.0f / 128)).at(0);
   EXPECT_THAT(drawAt(first).TopLeft, NearPoint(PointF32{88, 81.5f}));
 }

@@ -231,7 +231,13 @@ void Renderer::drawTexture(ui::Texture& texture, const ui::DrawOptions& options,
                         : SDL_Rect{truncate(topLeft.X), truncate(topLeft.Y), source.w, source.h};
   // The modulation stays on the texture: later draws without a tint keep it.
   if (options.Tint) sdl->SetColor(*options.Tint);
+  if (!options.Opaque) {
+    SDL_RenderCopy(renderer_, sdl->Native(), &source, &target);
+    return;
+  }
+  SDL_SetTextureBlendMode(sdl->Native(), SDL_BLENDMODE_NONE);
   SDL_RenderCopy(renderer_, sdl->Native(), &source, &target);
+  SDL_SetTextureBlendMode(sdl->Native(), SDL_BLENDMODE_BLEND);
 }
 
 void Renderer::Text(ui::Font& font, geom::PointF32 topLeft, Color color, const std::string& text) {

@@ -16,6 +16,9 @@ struct DrawOptions {
   // unchanged); when absent the texture keeps the colour modulation it last received (none
   // at first).
   OptionalColor Tint;
+  // The texels replace what is under them instead of being blended by their alpha: the
+  // same picture for a texture that covers (alpha 255 everywhere), only cheaper.
+  bool Opaque = false;
 
   friend bool operator==(const DrawOptions&, const DrawOptions&) = default;
 };

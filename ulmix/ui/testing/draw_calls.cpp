@@ -25,6 +25,7 @@ struct Printer {
     } else {
       out << "whole";
     }
+    if (o->Opaque) out << " opaque";
     out << " tint ";
     if (o->Tint) {
       color(*o->Tint);

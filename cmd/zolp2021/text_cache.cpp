@@ -1,0 +1,42 @@
+#include "cmd/zolp2021/text_cache.h"
+
+#include <utility>
+
+#include "ulmix/ui/renderer.h"
+
+namespace app {
+
+textCache::~textCache() {
+  for (auto& [k, e] : entries_) {
+    if (e.texture) (void)e.texture->Destroy();
+  }
+}
+
+void textCache::Text(ulmix::ui::Renderer& renderer, ulmix::ui::Font& font, geom::PointF32 topLeft,
+                     ulmix::Color color, const std::string& text) {
+  const std::uint32_t channels = std::uint32_t{color.R} << 24 | std::uint32_t{color.G} << 16 |
+                                 std::uint32_t{color.B} << 8 | color.A;
+  auto [at, added] = entries_.try_emplace(key{&font, channels, text});
+  entry& e = at->second;
+  if (added) {
+    auto rendered = renderer.TextTexture(font, color, text);
+    if (rendered) e.texture = std::move(*rendered);
+  }
+  e.used = true;
+  if (e.texture) renderer.DrawTexturePoint(*e.texture, topLeft);
+}
+
+void textCache::EndFrame() {
+  for (auto at = entries_.begin(); at != entries_.end();) {
+    entry& e = at->second;
+    if (e.used) {
+      e.used = false;
+      ++at;
+      continue;
+    }
+    if (e.texture) (void)e.texture->Destroy();
+    at = entries_.erase(at);
+  }
+}
+
+}  // namespace app

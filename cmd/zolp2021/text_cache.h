@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+
+#include "geom/point.h"
+#include "ulmix/color.h"
+#include "ulmix/ui/texture.h"
+
+namespace ulmix::ui {
+class Font;
+class Renderer;
+}  // namespace ulmix::ui
+
+namespace app {
+
+// Texts drawn from textures rendered once: a frame that shows the same text in the same
+// font and colour as the frame before copies its texture instead of rendering its glyphs
+// again. What a frame no longer shows is released at its end.
+class textCache {
+ public:
+  textCache() = default;
+  textCache(const textCache&) = delete;
+  textCache& operator=(const textCache&) = delete;
+  ~textCache();
+
+  // Draws as Renderer::Text does, the top-left of the text at `topLeft`; a text that cannot
+  // be rendered draws nothing.
+  void Text(ulmix::ui::Renderer& renderer, ulmix::ui::Font& font, geom::PointF32 topLeft,
+            ulmix::Color color, const std::string& text);
+  // Releases the texts not drawn since the last call.
+  void EndFrame();
+
+ private:
+  struct entry {
+    std::unique_ptr<ulmix::ui::Texture> texture;
+    bool used = false;
+  };
+  // The font, the colour's four channels in one number, the text.
+  using key = std::tuple<const ulmix::ui::Font*, std::uint32_t, std::string>;
+
+  std::map<key, entry> entries_;
+};
+
+}  // namespace app
