@@ -4,3 +4,8 @@ if(TARGET ulmix_sdlui)
   target_compile_definitions(sdl_bench PRIVATE
     HEXALOO_BENCH_FONT="${CMAKE_SOURCE_DIR}/cmd/zolp2021/resources/fonts/FiraMono-Regular.ttf")
 endif()
+# Not a benchmark: the bare window bench/screen-cpu measures the game's screens against.
+if(TARGET ulmix_sdlui)
+  add_executable(bare_window ${CMAKE_CURRENT_LIST_DIR}/bare_window.cpp)
+  target_link_libraries(bare_window PRIVATE PkgConfig::SDL2)
+endif()
