@@ -1,6 +1,7 @@
 // The level screen drawn for real on SDL's software renderer, once from the field's cached
 // picture and once tile by tile, in a run of states that change what the picture shows and
-// what stands on it. Both drawings must give the same frame, byte for byte.
+// what stands on it (both veils among them). Both drawings must give the same frame, byte
+// for byte.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -88,6 +89,7 @@ class LevelPixelsTest : public ::testing::Test {
   }
 
   zolp2021::Level& level() { return level_->Level; }
+  void press(ulmix::ui::Key key) { level_->Handle(*ctx_, ulmix::ui::KeyDownEvent(0, key, {})); }
   void setSpriteFrames(int frame) {
     for (const char* clocks : {"star", "heart"}) {
       for (auto& [p, clock] : level_->Animations.at(clocks).Values) clock.Frame = frame;
@@ -151,6 +153,16 @@ TEST_F(LevelPixelsTest, TheCachedFieldGivesTheFrameOfTheFieldDrawnTileByTile) {
           {"sprites at frame 8", [this] { setSpriteFrames(8); }},
           {"debug on", [this] { game_->AppContext()->Debug = true; }},
           {"debug off", [this] { game_->AppContext()->Debug = false; }},
+          {"paused",
+           [this] {
+             press(ulmix::ui::KeyP);
+             ASSERT_TRUE(level_->IsPaused());
+           }},
+          {"played again",
+           [this] {
+             press(ulmix::ui::KeyP);
+             ASSERT_FALSE(level_->IsPaused());
+           }},
           {"the level completed", [this] { level().StarsCollected = level().Stars; }},
           {"the game lost", [this] { level().GameOver = true; }},
       });
