@@ -140,22 +140,26 @@ TEST_F(CreditsTest, EscapeReturnsToTheMainMenuAndTheNextCreditsStartAgain) {
   EXPECT_EQ(ScreenAs<credits>()->ScrollOffset(), 0);
 }
 
-// The 912 pixels of lines have all passed the top of the 768-pixel window once the offset
-// reaches 1 + 912 / 768, after 43.75 seconds; from then on the screen rests.
+// While any line is yet to pass the top of the window the screen asks for frames; once the
+// last one has gone, the empty window rests, and stays at rest.
 TEST_F(CreditsTest, AskForRefreshesUntilTheLastLineHasLeft) {
-  const struct {
-    std::chrono::milliseconds at;
-    bool animates;
-  } cases[] = {{0ms, true}, {20s, true}, {43700ms, true}, {43800ms, false}, {60s, false}};
-  std::chrono::milliseconds now = 0ms;
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.at.count());
-    Wait(c.at - now);
-    now = c.at;
+  auto asks = [this] {
     ctx_->animateFlag() = false;
     Send(ulmix::ui::RefreshEvent(0));
-    EXPECT_EQ(ctx_->animateFlag().load(), c.animates);
+    return ctx_->animateFlag().load();
+  };
+  EXPECT_TRUE(asks()) << "the window is empty while the first line is still below it";
+  bool shown = false;
+  int step = 0;
+  for (; step < 2000 && asks(); ++step) {
+    Wait(100ms);
+    shown = shown || !Texts().empty();
   }
+  ASSERT_LT(step, 2000) << "the screen never came to rest";
+  EXPECT_TRUE(shown);
+  EXPECT_TRUE(Texts().empty()) << "a line is still on screen";
+  Wait(60s);
+  EXPECT_FALSE(asks());
 }
 
 TEST_F(CreditsTest, RenderEachLineOnceAndReleaseTheTexturesWithTheScreen) {
