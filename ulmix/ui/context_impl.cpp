@@ -54,6 +54,10 @@ void context::Handle(const EventBase& event) {
   } else if (dynamic_cast<const RefreshEvent*>(&event) != nullptr) {
     // The refresh answers the requests so far; a control that goes on moving asks again.
     animationPending_ = false;
+  } else if (dynamic_cast<const DisplayResizeEvent*>(&event) != nullptr) {
+    // The system may go on shaping a resized window after telling of it: a few frames
+    // more, until the next refresh, draw it at whatever size it ends up with.
+    Animate();
   }
   overlays_->Handle(*this, event);
 }

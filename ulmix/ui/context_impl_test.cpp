@@ -92,6 +92,14 @@ TEST_F(ContextImplTest, ARequestToAnimateIsPendingUntilARefreshIsHandled) {
   EXPECT_FALSE(ctx_->animationPending());
 }
 
+TEST_F(ContextImplTest, AResizeKeepsFramesComingUntilTheNextRefresh) {
+  ctx_->Handle(DisplayResizeEvent(0, geom::RectF32(0, 0, 800, 600)));
+  EXPECT_TRUE(ctx_->animationPending());
+  EXPECT_TRUE(ctx_->animateFlag().load()) << "a refresh is on its way";
+  ctx_->Handle(RefreshEvent(0));
+  EXPECT_FALSE(ctx_->animationPending());
+}
+
 TEST_F(ContextImplTest, AnimateSetsTheFlagTheTickerTakes) {
   EXPECT_FALSE(ctx_->animateFlag().load());
   ctx_->Animate();
