@@ -63,28 +63,33 @@ class GameSound : public GameSession {
 
   std::filesystem::path output() const { return scratch_.Work() / "sound.raw"; }
 
-  // The left channel of everything the device has played so far.
-  std::vector<float> played() const {
+  // The left channel of everything the device has played so far. Each call reads only
+  // what the device added since the last: the file grows by 384 kB a second.
+  const std::vector<float>& played() {
     std::ifstream in(output(), std::ios::binary);
+    in.seekg(static_cast<std::streamoff>(readBytes_));
     const std::string bytes{std::istreambuf_iterator<char>(in), {}};
-    std::vector<float> frames(bytes.size() / sizeof(float));
-    if (!frames.empty()) std::memcpy(frames.data(), bytes.data(), frames.size() * sizeof(float));
-    std::vector<float> left;
-    for (std::size_t i = 0; i < frames.size(); i += channels) left.push_back(frames[i]);
-    return left;
+    constexpr std::size_t frameBytes = channels * sizeof(float);
+    const std::size_t frames = bytes.size() / frameBytes;
+    for (std::size_t f = 0; f < frames; ++f) {
+      float left = 0;
+      std::memcpy(&left, bytes.data() + f * frameBytes, sizeof left);
+      left_.push_back(left);
+    }
+    readBytes_ += frames * frameBytes;
+    return left_;
   }
 
-  // Waits until the device has played `frames` more than it had now.
-  std::vector<float> playedOnFor(std::size_t frames) {
+  // Waits until the device has played `frames` more than it had now; gives how many it
+  // has played then.
+  std::size_t playedOnFor(std::size_t frames) {
     const std::size_t until = played().size() + frames;
     const auto deadline = std::chrono::steady_clock::now() + 60s;
-    std::vector<float> now = played();
-    while (now.size() < until && std::chrono::steady_clock::now() < deadline) {
+    while (played().size() < until && std::chrono::steady_clock::now() < deadline) {
       std::this_thread::sleep_for(20ms);
-      now = played();
     }
-    EXPECT_GE(now.size(), until) << "the sound device stalled";
-    return now;
+    EXPECT_GE(played().size(), until) << "the sound device stalled";
+    return played().size();
   }
 
   // The next sound that starts at or after frame `from`, once it has ended: its samples
@@ -96,7 +101,7 @@ class GameSound : public GameSession {
   std::optional<sound> nextSound(std::size_t from) {
     const auto deadline = std::chrono::steady_clock::now() + 20s;
     while (std::chrono::steady_clock::now() < deadline) {
-      const std::vector<float> all = played();
+      const std::vector<float>& all = played();
       const auto begin = std::find_if(all.begin() + std::min(from, all.size()), all.end(),
                                       [](float s) { return s != 0; });
       if (begin != all.end()) {
@@ -136,18 +141,22 @@ class GameSound : public GameSession {
     ASSERT_NO_FATAL_FAILURE(keys(keysIntoTheLevel));
     ASSERT_NO_FATAL_FAILURE(waitForTheLevel());
     // What the menu and the step would have played has long been played a second later.
-    const std::vector<float> silent = playedOnFor(rate);
-    expectSilenceBefore(silent.size());
-    const std::size_t step = expectSound("m s", silent.size(), SoundEffect::Step);
+    const std::size_t silent = playedOnFor(rate);
+    expectSilenceBefore(silent);
+    const std::size_t step = expectSound("m s", silent, SoundEffect::Step);
     expectSilenceBefore(step - heard(SoundEffect::Step).size());
   }
 
   // Checks that nothing sounded before frame `until`.
   void expectSilenceBefore(std::size_t until) {
-    const std::vector<float> all = played();
+    const std::vector<float>& all = played();
     EXPECT_TRUE(std::all_of(all.begin(), all.begin() + std::min(until, all.size()),
                             [](float s) { return s == 0; }));
   }
+
+ private:
+  std::vector<float> left_;
+  std::size_t readBytes_ = 0;
 };
 
 TEST_F(GameSound, TheMenuStepsAndAStarSoundAsTheGameSynthesisedThem) {
