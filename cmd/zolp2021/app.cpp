@@ -94,7 +94,8 @@ bool app::Handle(Context& ctx, const ulmix::ui::Event& event) {
     // The screens never see it: the menu would take the Enter as a choice.
     toggleFullscreen(ctx);
     return true;
-  } else if (key != nullptr && key->Key == ulmix::ui::KeyM) {
+  } else if (key != nullptr && key->Key == ulmix::ui::KeyM && !key->Repeat) {
+    // A held M switches once, not at the keyboard's repeat rate.
     toggleSound(ctx);
   } else if (const auto* moved = dynamic_cast<const ulmix::ui::DisplayMoveEvent*>(&event)) {
     // Fullscreen moves the window to the screen's corner; the window's own place is kept.

@@ -246,6 +246,8 @@ TEST_F(AppTest, MSwitchesTheSoundOffAndOnOnEveryScreenAndTheSettingsKeepIt) {
   Type(ulmix::ui::KeyM);
   EXPECT_FALSE(renderer_.Audio().Muted());
   EXPECT_EQ(settings_.Sound, true);
+  Send(ulmix::ui::KeyDownEvent(0, ulmix::ui::KeyM, ulmix::ui::KeyModifierNone, true));
+  EXPECT_FALSE(renderer_.Audio().Muted()) << "a held M switched again";
   EXPECT_NE(ScreenAs<levelController>(), nullptr) << "M is no key of the level";
 }
 
