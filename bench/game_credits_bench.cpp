@@ -26,6 +26,7 @@
 #include "cmd/zolp2021/credits.h"
 #include "cmd/zolp2021/resource_box.h"
 #include "ulmix/clock.h"
+#include "ulmix/log.h"
 #include "ulmix/ui/main_loop.h"
 #include "ulmix/ui/renderer_factory.h"
 #include "ulmix/ui/testing/recording_renderer.h"
@@ -96,7 +97,7 @@ void BM_StartGame(benchmark::State& state) {
     ui::Style style = app::GameStyle();
     if (!ui::Run(**renderer, &style, root) || !root->presented) std::abort();
     state.SetIterationTime(std::chrono::duration<double>(*root->presented - start).count());
-    (void)(*renderer)->Destroy();
+    ulmix::LogFailure("cannot release the renderer", (*renderer)->Destroy());
   }
 }
 

@@ -10,6 +10,7 @@
 #include "cmd/zolp2021/app.h"
 #include "cmd/zolp2021/palette.h"
 #include "tests/support/headless_sdl.h"
+#include "ulmix/log.h"
 #include "ulmix/ui/context_impl.h"
 #include "ulmix/ui/overlays.h"
 #include "ulmix/ui/renderer.h"
@@ -88,7 +89,7 @@ void sdlFrames(benchmark::State& state) {
       renderer->PushEvents(ignore, false);
     }
   }
-  (void)renderer->Destroy();
+  ulmix::LogFailure("cannot release the renderer", renderer->Destroy());
 }
 
 // The window sizes every screen's SDL frames are measured at, each empty and drawn.

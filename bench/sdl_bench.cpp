@@ -11,6 +11,7 @@
 
 #include "tests/support/headless_sdl.h"
 #include "ulmix/image.h"
+#include "ulmix/log.h"
 #include "ulmix/ui/renderer.h"
 #include "ulmix/ui/renderer_factory.h"
 
@@ -59,9 +60,9 @@ struct Ours {
     font = std::move(*renderer->CreateFontPath(HEXALOO_BENCH_FONT, 16));
   }
   ~Ours() {
-    font->Destroy();
-    tile->Destroy();
-    renderer->Destroy();
+    ulmix::LogFailure("cannot release the font", font->Destroy());
+    ulmix::LogFailure("cannot release the tile", tile->Destroy());
+    ulmix::LogFailure("cannot release the renderer", renderer->Destroy());
   }
   void frame(bool full) {
     renderer->Clear(background);
@@ -181,7 +182,7 @@ void BM_StartRenderer(benchmark::State& state) {
     if (!renderer) std::abort();
     (*renderer)->PushEvents(ignore, false);
     state.SetIterationTime(secondsSince(start));
-    (*renderer)->Destroy();
+    ulmix::LogFailure("cannot release the renderer", (*renderer)->Destroy());
   }
 }
 

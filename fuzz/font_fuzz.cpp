@@ -21,11 +21,12 @@ void measureAndDraw(TTF_Font* native) {
   // A broken font may well report odd metrics (a negative height, say); what matters is
   // that asking for them is safe and that both measures agree.
   ulmix::sdlui::Font font(native);
-  (void)font.Height();
+  font.Height();
   for (const std::string& text : kTexts) {
     geom::RectangleF32 box = font.Measure(text);
     FUZZ_CHECK(font.WidthOf(text) == box.Dx());
     if (text.empty()) continue;
+    // Only a crash counts here; a refused text is as good an answer as a drawn one.
     (void)font.Render(text, SDL_Color{255, 255, 255, 255});
   }
 }

@@ -86,9 +86,9 @@ Status replace(int folder, const std::string& temporary, const std::string& file
                const Content& content, const std::string& shown) {
   const std::string shownTemporary = shown + "." + std::to_string(::getpid()) + ".tmp";
   Result<UniqueFd> out = createTemporary(folder, temporary, shownTemporary);
-  if (!out) return std::unexpected(out.error());
+  if (!out) return ErrorOf(out);
   Result<std::string> data = content();
-  if (!data) return std::unexpected(data.error());
+  if (!data) return ErrorOf(data);
   if (Status written = writeAll(out->Get(), *data, shownTemporary); !written) return written;
   if (::fsync(out->Get()) != 0) return FailWithErrno("fsync", shownTemporary);
   if (!out->Close()) return FailWithErrno("close", shownTemporary);
@@ -127,7 +127,7 @@ Status writeAtomically(const std::string& folder, const std::string& name, const
   for (const std::string& part : parts) {
     shown = JoinPath(shown, part);
     Result<UniqueFd> next = enterFolder(current.Get(), part, shown, createFolders);
-    if (!next) return std::unexpected(next.error());
+    if (!next) return ErrorOf(next);
     current = std::move(*next);
   }
   shown = JoinPath(shown, file);
@@ -154,7 +154,7 @@ Status WriteFileAtomically(const std::string& folder, const std::string& name,
 Status EncodeFile(const std::string& path, const std::function<Status(std::ostream&)>& write) {
   auto content = [&write]() -> Result<std::string> {
     std::ostringstream out;
-    if (Status written = write(out); !written) return std::unexpected(written.error());
+    if (Status written = write(out); !written) return ErrorOf(written);
     return std::move(out).str();
   };
   const fs::path place(path);
@@ -166,7 +166,7 @@ Status EncodeFile(const std::string& path, const std::function<Status(std::ostre
 
 Status WriteFileKeepingLink(const std::string& path, std::string_view data) {
   Result<std::string> target = finalTarget(path);
-  if (!target) return std::unexpected(target.error());
+  if (!target) return ErrorOf(target);
   const fs::path place(*target);
   return WriteFileAtomically(place.parent_path().string(), place.filename().string(), data);
 }

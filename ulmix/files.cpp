@@ -73,7 +73,7 @@ Status CheckRelativeName(const std::string& name) {
 Status DecodeFile(const std::string& path, std::size_t maxBytes,
                   const std::function<Status(std::istream&)>& decode) {
   Result<std::string> content = ReadFile(path, maxBytes);
-  if (!content) return std::unexpected(content.error());
+  if (!content) return ErrorOf(content);
   std::istringstream in(std::move(*content));
   return decode(in);
 }
@@ -118,7 +118,7 @@ std::string Dir::FilePath(const std::string& name) const {
 
 Status Dir::Write(const std::string& name, std::istream& in) const {
   Result<std::string> content = ReadStream(in, kMaxResourceBytes, name);
-  if (!content) return std::unexpected(content.error());
+  if (!content) return ErrorOf(content);
   return WriteFileAtomically(Path, name, *content, true);
 }
 

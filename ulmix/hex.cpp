@@ -28,7 +28,7 @@ Result<std::vector<std::int64_t>> HexToInts(const std::vector<std::string>& text
   values.reserve(texts.size());
   for (const std::string& text : texts) {
     Result<std::int64_t> value = HexToInt(text);
-    if (!value) return std::unexpected(value.error());
+    if (!value) return ErrorOf(value);
     values.push_back(*value);
   }
   return values;

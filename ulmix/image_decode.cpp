@@ -32,7 +32,7 @@ class pngReader {
   Result<Image> Decode(std::span<const std::uint8_t> data) {
     if (!png_image_begin_read_from_memory(&image_, data.data(), data.size())) return failure();
     if (auto size = CheckImageSize("image", image_.width, image_.height); !size) {
-      return std::unexpected(size.error());
+      return ErrorOf(size);
     }
     image_.format = PNG_FORMAT_RGBA;
     Image decoded(static_cast<int>(image_.width), static_cast<int>(image_.height));
@@ -68,8 +68,7 @@ class jpegReader {
     }
     // A stream of tables only (no frame) reads as a header of size 0 x 0.
     if (width == 0 && height == 0) return Fail("jpeg: the file holds no image");
-    if (auto size = CheckImageSize("image", width, height); !size)
-      return std::unexpected(size.error());
+    if (auto size = CheckImageSize("image", width, height); !size) return ErrorOf(size);
     Image decoded(width, height);
     if (tjDecompress2(handle_, data.data(), data.size(), decoded.Pix.data(), width, 0, height,
                       TJPF_RGBA, TJFLAG_LIMITSCANS) != 0 &&
@@ -103,14 +102,14 @@ class gifReader {
     gif_ = DGifOpen(this, &gifReader::read, &error);
     if (gif_ == nullptr) return failure(error);
     if (auto size = CheckImageSize("image", gif_->SWidth, gif_->SHeight); !size) {
-      return std::unexpected(size.error());
+      return ErrorOf(size);
     }
     for (;;) {
       GifRecordType type = UNDEFINED_RECORD_TYPE;
       if (DGifGetRecordType(gif_, &type) == GIF_ERROR) return failure(gif_->Error);
       switch (type) {
         case EXTENSION_RECORD_TYPE:
-          if (auto read = readExtension(); !read) return std::unexpected(read.error());
+          if (auto read = readExtension(); !read) return ErrorOf(read);
           break;
         case IMAGE_DESC_RECORD_TYPE:
           return readFirstFrame();
@@ -157,7 +156,7 @@ class gifReader {
     if (DGifGetImageDesc(gif_) == GIF_ERROR) return failure(gif_->Error);
     const GifImageDesc& frame = gif_->Image;
     if (auto size = CheckImageSize("image", frame.Width, frame.Height); !size) {
-      return std::unexpected(size.error());
+      return ErrorOf(size);
     }
     const ColorMapObject* colors = frame.ColorMap != nullptr ? frame.ColorMap : gif_->SColorMap;
     if (colors == nullptr) return Fail("gif: the first frame has no colour table");
@@ -235,7 +234,7 @@ Result<Image> DecodeImage(std::span<const std::uint8_t> data) {
 
 Result<Image> ImageDecoder(std::istream& in) {
   Result<std::string> bytes = ReadStream(in, kMaxResourceBytes, "image");
-  if (!bytes) return std::unexpected(bytes.error());
+  if (!bytes) return ErrorOf(bytes);
   return DecodeImage(
       std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()));
 }

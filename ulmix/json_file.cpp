@@ -96,7 +96,7 @@ Result<nlohmann::json> ParseJSON(std::string_view text) {
 
 Result<nlohmann::json> ReadJSON(std::istream& in) {
   Result<std::string> text = ReadStream(in, std::numeric_limits<std::size_t>::max(), "JSON");
-  if (!text) return std::unexpected(text.error());
+  if (!text) return ErrorOf(text);
   return ParseJSON(*text);
 }
 

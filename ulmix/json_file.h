@@ -44,7 +44,7 @@ Result<std::string> JSONText(const T& value) {
   } catch (const std::exception& e) {
     return Fail(e.what());
   }
-  if (!text) return std::unexpected(text.error());
+  if (!text) return ErrorOf(text);
   return *text + '\n';
 }
 
@@ -52,7 +52,7 @@ Result<std::string> JSONText(const T& value) {
 template <typename T>
 Status JSONEncoder(std::ostream& out, const T& value) {
   Result<std::string> text = JSONText(value);
-  if (!text) return std::unexpected(text.error());
+  if (!text) return ErrorOf(text);
   out << *text;
   if (!out) return Fail("writing JSON failed");
   return {};
@@ -75,7 +75,7 @@ template <typename T>
 std::function<Status(std::istream&)> CreateJSONDecoder(T& value) {
   return [&value](std::istream& in) -> Status {
     Result<nlohmann::json> j = ReadJSON(in);
-    if (!j) return std::unexpected(j.error());
+    if (!j) return ErrorOf(j);
     return FromJSON(*j, value);
   };
 }

@@ -45,6 +45,14 @@ void Log(std::string_view message) {
   std::fwrite(line.data(), 1, line.size(), stderr);
 }
 
+void LogFailure(std::string_view what, const Status& status) {
+  if (status) return;
+  std::string line(what);
+  line += ": ";
+  line += status.error().message;
+  Log(line);
+}
+
 void Fatal(std::string_view message) {
   Log(message);
   RunCleanUps();

@@ -65,11 +65,11 @@ LockedTempDir::LockedTempDir(Dir dir, UniqueFd lock)
 
 Result<LockedTempDir> LockedTempDir::New(const std::string& prefix) {
   Result<Dir> dir = NewTempDir(prefix);
-  if (!dir) return std::unexpected(dir.error());
+  if (!dir) return ErrorOf(dir);
   Result<UniqueFd> lock = takeLock(*dir);
   if (!lock) {
     (void)dir->Destroy();
-    return std::unexpected(lock.error());
+    return ErrorOf(lock);
   }
   return LockedTempDir(std::move(*dir), std::move(*lock));
 }

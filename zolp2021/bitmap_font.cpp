@@ -74,7 +74,7 @@ void BitmapFont::TextAlign(ulmix::ui::Renderer& renderer, geom::PointF32 positio
 ulmix::Result<BitmapFont> NewBitmapFont(ulmix::ui::Renderer& renderer, ulmix::ui::Font& font,
                                         const std::u32string& characters) {
   auto atlas = renderer.TextTexture(font, kWhite, ulmix::EncodeUtf8(characters));
-  if (!atlas) return std::unexpected(atlas.error());
+  if (!atlas) return ulmix::ErrorOf(atlas);
   auto atlasHeight = static_cast<float>((*atlas)->Height());
   std::unordered_map<char32_t, geom::RectangleF32> runes;
   // A character starts in the atlas where the line before it ends. Adding up the widths of

@@ -97,7 +97,7 @@ ulmix::Result<std::string> SettingsPath() {
 
 ulmix::Status Settings::Init() {
   auto path = SettingsPath();
-  if (!path) return std::unexpected(path.error());
+  if (!path) return ulmix::ErrorOf(path);
   if (!ulmix::FileExists(*path)) return {};
   ulmix::Status decoded = ulmix::DecodeJSON(*path, *this, kMaxSettingsBytes);
   if (!decoded) return ulmix::Fail(*path + ": " + decoded.error().message);
@@ -106,7 +106,7 @@ ulmix::Status Settings::Init() {
 
 ulmix::Status Settings::Store() const {
   auto path = SettingsPath();
-  if (!path) return std::unexpected(path.error());
+  if (!path) return ulmix::ErrorOf(path);
   return StoreWhole(*path, *this);
 }
 
@@ -126,7 +126,7 @@ std::int64_t ReadWholeNumber(const json& value, const char* what) {
 
 ulmix::Status StoreWhole(const std::string& path, const nlohmann::json& value) {
   ulmix::Result<std::string> text = ulmix::JSONText(value);
-  if (!text) return std::unexpected(text.error());
+  if (!text) return ulmix::ErrorOf(text);
   return ulmix::WriteFileKeepingLink(path, *text);
 }
 

@@ -7,6 +7,7 @@
 
 #include "ulmix/files.h"
 #include "ulmix/image_decode.h"
+#include "ulmix/log.h"
 #include "ulmix/png_encode.h"
 #include "ulmix/ui/context.h"
 #include "ulmix/ui/resources.h"
@@ -40,8 +41,10 @@ std::optional<ulmix::Image> loadTextureImage(ulmix::ui::Resources& resources,
 }
 
 void saveTextureImage(const std::string& path, const ulmix::Image& image) {
-  (void)ulmix::EncodeFile(path,
-                          [&image](std::ostream& out) { return ulmix::EncodePNG(image, out); });
+  ulmix::LogFailure("cannot keep the rendered strip",
+                    ulmix::EncodeFile(path, [&image](std::ostream& out) {
+                      return ulmix::EncodePNG(image, out);
+                    }));
 }
 
 AnimatedTexture newAnimatedTexture(ulmix::ui::Resources& resources, ulmix::ui::Textures& textures,

@@ -39,7 +39,7 @@ class StripCacheTest : public testing::Test {
   }
   ~StripCacheTest() override {
     fs::current_path(previous_);
-    (void)scratch_.Destroy();
+    EXPECT_TRUE(scratch_.Destroy());
   }
 
   void cache(const std::string& path, const std::string& bytes) {

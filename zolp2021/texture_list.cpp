@@ -72,9 +72,9 @@ ulmix::Status ResourceLoader::parse(std::istream& in) {
 ulmix::Status ResourceLoader::parseResourcesFile(ulmix::ui::Resources& resources,
                                                  const std::string& path) {
   auto stream = resources.OpenResource(path);
-  if (!stream) return std::unexpected(stream.error());
+  if (!stream) return ulmix::ErrorOf(stream);
   auto text = ulmix::ReadStream(**stream, kMaxFileBytes, path);
-  if (!text) return std::unexpected(text.error());
+  if (!text) return ulmix::ErrorOf(text);
   std::istringstream in(std::move(*text));
   if (auto parsed = parse(in); !parsed) return ulmix::Fail(path + ": " + parsed.error().message);
   return {};

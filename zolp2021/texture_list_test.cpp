@@ -89,7 +89,7 @@ TEST(TextureListTest, ListsOfMoreEntriesThanTheLimitAreRefused) {
 class TextureListFileTest : public testing::Test {
  protected:
   TextureListFileTest() : folder_(*ulmix::NewTempDir("texture-list")) {}
-  ~TextureListFileTest() override { (void)folder_.Destroy(); }
+  ~TextureListFileTest() override { EXPECT_TRUE(folder_.Destroy()); }
 
   std::string write(const std::string& name, const std::string& content) {
     std::string path = folder_.FilePath(name);
@@ -169,7 +169,7 @@ TEST_F(TextureListFileTest, AnEntryThatCannotBeLoadedStopsTheLoading) {
   auto status =
       loader.LoadFromFile(resources, path, [&](const std::string&, const std::string& file) {
         auto opened = resources.OpenResource(folder_.FilePath(file));
-        if (!opened) return ulmix::Status(std::unexpected(opened.error()));
+        if (!opened) return ulmix::Status(ulmix::ErrorOf(opened));
         return ulmix::Status{};
       });
   ASSERT_FALSE(status.has_value());

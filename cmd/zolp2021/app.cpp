@@ -38,7 +38,7 @@ constexpr const char* textureList = "textures.txt";
 ulmix::Status registerFonts(Context& ctx) {
   for (const fontDescriptor& font : gameFonts) {
     if (auto created = ctx.Fonts().CreateFontPath(font.Name, font.Path, font.Size); !created) {
-      return std::unexpected(created.error());
+      return ulmix::ErrorOf(created);
     }
   }
   return {};
@@ -49,7 +49,7 @@ ulmix::Status registerTextureList(Context& ctx) {
       ctx.Resources(), textureList,
       [&ctx](const std::string& name, const std::string& path) -> ulmix::Status {
         auto created = ctx.Textures().CreateTexturePath(name, path, true);
-        if (!created) return std::unexpected(created.error());
+        if (!created) return ulmix::ErrorOf(created);
         return {};
       });
 }

@@ -6,6 +6,7 @@
 #include "cmd/zolp2021/app_context.h"
 #include "cmd/zolp2021/browser.h"
 #include "cmd/zolp2021/credit_lines.h"
+#include "ulmix/log.h"
 #include "ulmix/ui/font.h"
 #include "ulmix/ui/fonts.h"
 #include "ulmix/ui/renderer.h"
@@ -31,7 +32,7 @@ credits::credits(appContext& app, const ulmix::Clock& clock)
 
 credits::~credits() {
   for (auto& [key, line] : rendered_) {
-    if (line.texture) (void)line.texture->Destroy();
+    if (line.texture) ulmix::LogFailure("cannot release a credit line", line.texture->Destroy());
   }
 }
 
@@ -75,7 +76,7 @@ const credits::renderedLine& credits::rendered(Context& ctx, int index, bool lit
                                                ulmix::ui::Font& font, std::string_view text) {
   renderedLine& line = rendered_[{index, lit}];
   if (line.font == &font) return line;
-  if (line.texture) (void)line.texture->Destroy();
+  if (line.texture) ulmix::LogFailure("cannot release a credit line", line.texture->Destroy());
   const ulmix::ui::Palette& palette = ctx.Style().Palette;
   const std::string drawn(text);
   auto texture = ctx.Renderer().TextTexture(font, lit ? palette.Secondary : palette.Text, drawn);

@@ -105,9 +105,10 @@ ulmix::Status run(const Options& options) {
   adjustAtStart(settings);
   auto renderer =
       ulmix::ui::NewRenderer(windowTitle, windowWidth, windowHeight, rendererOptions(settings));
-  if (!renderer) return std::unexpected(renderer.error());
+  if (!renderer) return ulmix::ErrorOf(renderer);
   // Declared after storeSettings, so the renderer is destroyed before the store.
-  atExit destroyRenderer([&renderer] { (void)(*renderer)->Destroy(); });
+  atExit destroyRenderer(
+      [&renderer] { ulmix::LogFailure("cannot release the window", (*renderer)->Destroy()); });
 
   (*renderer)->SetResourceProvider(std::move(resources));
   ulmix::ui::ImageSourceResource icon((*renderer)->Resources(), iconResource);

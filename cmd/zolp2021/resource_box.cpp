@@ -32,11 +32,11 @@ ulmix::Status copyFile(const std::string& path, std::span<const std::uint8_t> da
 
 ulmix::Status copyBoxToDisk() {
   auto box = ulmix::addons::FindBox(resourceBoxName);
-  if (!box) return std::unexpected(box.error());
+  if (!box) return ulmix::ErrorOf(box);
   for (const ulmix::addons::BoxEntry& entry : (*box)->Walk()) {
     if (entry.IsFolder) continue;
     auto data = (*box)->Open(entry.Path);
-    if (!data) return std::unexpected(data.error());
+    if (!data) return ulmix::ErrorOf(data);
     ulmix::Status copied = copyFile(std::string(resourceBoxName) + "/" + entry.Path, *data);
     if (!copied) return copied;
   }

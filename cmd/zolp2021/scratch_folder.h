@@ -28,7 +28,7 @@ class ScratchFolder {
   }
   ~ScratchFolder() {
     std::filesystem::current_path(previous_);
-    (void)folder_.Destroy();
+    ulmix::LogFailure("cannot remove the scratch folder", folder_.Destroy());
   }
   ScratchFolder(const ScratchFolder&) = delete;
   ScratchFolder& operator=(const ScratchFolder&) = delete;

@@ -165,7 +165,7 @@ std::string Process::Stderr() const {
 
 ulmix::Result<ProcessResult> RunProcess(const Command& command, std::chrono::milliseconds timeout) {
   auto process = Process::Start(command);
-  if (!process) return std::unexpected(process.error());
+  if (!process) return ulmix::ErrorOf(process);
   auto status = process->Wait(timeout);
   if (!status) {
     return ulmix::Fail(status.error().message + "\nstderr:\n" + process->Stderr());

@@ -28,7 +28,7 @@ ulmix::Result<std::string> Desktop::Xdotool(std::vector<std::string> args) const
   command.Argv.insert(command.Argv.end(), args.begin(), args.end());
   command.Env = session_.Env();
   auto result = RunProcess(command, toolTimeout);
-  if (!result) return std::unexpected(result.error());
+  if (!result) return ulmix::ErrorOf(result);
   if (result->ExitStatus != 0) {
     return ulmix::Fail("xdotool " + args.front() + " failed: " + result->Stderr);
   }
@@ -54,7 +54,7 @@ ulmix::Result<std::string> Desktop::WindowName(const std::string& window) const 
 
 ulmix::Result<WindowGeometry> Desktop::Geometry(const std::string& window) const {
   auto shell = Xdotool({"getwindowgeometry", "--shell", window});
-  if (!shell) return std::unexpected(shell.error());
+  if (!shell) return ulmix::ErrorOf(shell);
   WindowGeometry geometry;
   std::istringstream lines(*shell);
   for (std::string line; std::getline(lines, line);) {
@@ -72,18 +72,18 @@ ulmix::Result<WindowGeometry> Desktop::Geometry(const std::string& window) const
 
 ulmix::Status Desktop::Move(const std::string& window, int x, int y) const {
   auto moved = Xdotool({"windowmove", "--sync", window, std::to_string(x), std::to_string(y)});
-  if (!moved) return std::unexpected(moved.error());
+  if (!moved) return ulmix::ErrorOf(moved);
   return {};
 }
 
 ulmix::Status Desktop::Keys(const std::string& window, const std::string& keys) const {
   auto focused = Xdotool({"windowfocus", "--sync", window});
-  if (!focused) return std::unexpected(focused.error());
+  if (!focused) return ulmix::ErrorOf(focused);
   std::vector<std::string> args{"key", "--delay", "50"};
   std::istringstream names(keys);
   for (std::string key; names >> key;) args.push_back(key);
   auto typed = Xdotool(args);
-  if (!typed) return std::unexpected(typed.error());
+  if (!typed) return ulmix::ErrorOf(typed);
   return {};
 }
 
@@ -111,7 +111,7 @@ ulmix::Result<ulmix::Image> Desktop::Screenshot() const {
   command.Argv = {"import", "-window", "root", "png:-"};
   command.Env = session_.Env();
   auto result = RunProcess(command, toolTimeout);
-  if (!result) return std::unexpected(result.error());
+  if (!result) return ulmix::ErrorOf(result);
   if (result->ExitStatus != 0) return ulmix::Fail("import failed: " + result->Stderr);
   std::span<const std::uint8_t> png(reinterpret_cast<const std::uint8_t*>(result->Stdout.data()),
                                     result->Stdout.size());

@@ -42,7 +42,7 @@ ulmix::Result<std::unique_ptr<XvfbSession>> XvfbSession::Start(int width, int he
   ::close(pipe[1]);
   if (!server) {
     ::close(pipe[0]);
-    return std::unexpected(server.error());
+    return ulmix::ErrorOf(server);
   }
   auto number = readDisplayNumber(pipe[0]);
   ::close(pipe[0]);
@@ -54,6 +54,8 @@ ulmix::Result<std::unique_ptr<XvfbSession>> XvfbSession::Start(int width, int he
 
 XvfbSession::~XvfbSession() {
   server_.Signal(SIGTERM);
+  // Only reaps the server; a server that outlives the wait is killed with the session's
+  // process group, and there is nobody left to tell.
   (void)server_.Wait(std::chrono::seconds(10));
 }
 

@@ -11,7 +11,7 @@ Status storeResources::Destroy() {
 
 Result<std::unique_ptr<std::istream>> storeResources::OpenResource(const std::string& name) {
   auto data = box_.Open(name);
-  if (!data) return std::unexpected(data.error());
+  if (!data) return ErrorOf(data);
   std::span<const char> bytes(reinterpret_cast<const char*>(data->data()), data->size());
   return std::make_unique<std::ispanstream>(bytes);
 }

@@ -14,13 +14,17 @@ SDL_Point textSize(TTF_Font* font, const std::string& text) {
 }  // namespace
 
 Font::~Font() {
-  Destroy();
+  close();
 }
 
 Status Font::Destroy() {
+  close();
+  return {};
+}
+
+void Font::close() {
   if (font_ != nullptr) TTF_CloseFont(font_);
   font_ = nullptr;
-  return {};
 }
 
 float Font::Height() const {
@@ -39,7 +43,7 @@ float Font::WidthOf(const std::string& text) const {
 Result<SurfacePtr> Font::Render(const std::string& text, SDL_Color color) const {
   SDL_Point size = textSize(font_, text);
   if (auto fits = CheckImageSize("text", size.x, size.y); !fits) {
-    return std::unexpected(fits.error());
+    return ErrorOf(fits);
   }
   SurfacePtr surface(TTF_RenderUTF8_Blended(font_, text.c_str(), color));
   if (!surface) return Fail(TTF_GetError());

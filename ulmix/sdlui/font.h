@@ -33,6 +33,9 @@ class Font final : public ui::Font {
   Result<SurfacePtr> Render(const std::string& text, SDL_Color color) const;
 
  private:
+  // Closing a font cannot fail.
+  void close();
+
   TTF_Font* font_;
 };
 

@@ -16,7 +16,7 @@ TEST(RegistrationTest, TheBackEndIsTheUiLibrarysFactoryBeforeMainRuns) {
   auto renderer = ui::NewRenderer("registration", 32, 32, {});
   ASSERT_TRUE(renderer) << renderer.error().message;
   EXPECT_NE(dynamic_cast<Renderer*>(renderer->get()), nullptr);
-  (*renderer)->Destroy();
+  EXPECT_TRUE((*renderer)->Destroy());
 }
 
 TEST(RegistrationTest, TheWindowOpensAtTheTruncatedLocation) {
@@ -34,7 +34,7 @@ TEST(RegistrationTest, TheWindowOpensAtTheTruncatedLocation) {
   EXPECT_EQ(bounds.Max.Y, 50);
   EXPECT_TRUE(SDL_GetWindowFlags(sdl.Window()) & SDL_WINDOW_RESIZABLE);
   EXPECT_STREQ(SDL_GetWindowTitle(sdl.Window()), "placed");
-  sdl.Destroy();
+  EXPECT_TRUE(sdl.Destroy());
 }
 
 // SDL takes the window class from the environment while the window opens; afterwards the

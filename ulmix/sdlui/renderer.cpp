@@ -111,7 +111,7 @@ Result<std::unique_ptr<std::istream>> Renderer::CurrentResources::OpenResource(
 }
 
 Renderer::~Renderer() {
-  Destroy();
+  LogFailure("cannot release the renderer", Destroy());
 }
 
 Status Renderer::Destroy() {
@@ -128,8 +128,8 @@ Status Renderer::Destroy() {
   TTF_Quit();
   RestoreHangUp();
   SDL_Quit();
-  resources_->Destroy();
-  return {};
+  // Removes the temporary folder of the font copies.
+  return resources_->Destroy();
 }
 
 int Renderer::Height() const {
@@ -267,7 +267,7 @@ Result<std::unique_ptr<ui::Texture>> Renderer::TextTexture(ui::Font& font, Color
   auto* sdlFont = dynamic_cast<Font*>(&font);
   if (sdlFont == nullptr) return Fail("font not created with renderer");
   auto surface = sdlFont->Render(text, SDL_Color{color.R, color.G, color.B, color.A});
-  if (!surface) return std::unexpected(surface.error());
+  if (!surface) return ErrorOf(surface);
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface->get());
   if (texture == nullptr) return SdlError();
   return std::make_unique<sdlui::Texture>(texture);
@@ -292,12 +292,12 @@ Result<std::unique_ptr<ui::Texture>> Renderer::CreateTextureGo(const Image& imag
   // the texture's source.
   if (!keepSource) {
     auto texture = textureFromImage(renderer_, image);
-    if (!texture) return std::unexpected(texture.error());
+    if (!texture) return ErrorOf(texture);
     return std::make_unique<sdlui::Texture>(*texture);
   }
   auto source = std::make_shared<ui::ImageSourceGo>(image);
   auto texture = textureFromImage(renderer_, *source);
-  if (!texture) return std::unexpected(texture.error());
+  if (!texture) return ErrorOf(texture);
   return std::make_unique<TextureImageSource>(*texture, std::move(source));
 }
 
@@ -310,9 +310,9 @@ Result<std::unique_ptr<ui::Texture>> Renderer::CreateTexturePath(const std::stri
 Result<std::unique_ptr<ui::Texture>> Renderer::createTexture(
     std::shared_ptr<ui::ImageSource> source, bool keep) {
   auto image = source->CreateImage();
-  if (!image) return std::unexpected(image.error());
+  if (!image) return ErrorOf(image);
   auto texture = textureFromImage(renderer_, *image);
-  if (!texture) return std::unexpected(texture.error());
+  if (!texture) return ErrorOf(texture);
   if (keep) return std::make_unique<TextureImageSource>(*texture, std::move(source));
   return std::make_unique<sdlui::Texture>(*texture);
 }
@@ -407,7 +407,7 @@ void Renderer::Refresh() {
 }
 
 void Renderer::SetResourceProvider(std::unique_ptr<ui::Resources> resources) {
-  resources_->Destroy();
+  LogFailure("cannot release the previous resources", resources_->Destroy());
   if (auto* physical = dynamic_cast<ui::PhysicalResources*>(resources.get())) {
     resources.release();
     resources_.reset(physical);
@@ -438,7 +438,7 @@ Result<std::unique_ptr<Renderer>> NewRenderer(const std::string& title, int widt
   if (Status started = StartSdl(); !started) return std::unexpected(started.error());
   acquired(SDL_Quit);
   Status visible = RequireVisibleVideoDriver();
-  if (!visible) return fail(std::unexpected(visible.error()));
+  if (!visible) return fail(ErrorOf(visible));
   QuitOnHangUp();
   acquired(RestoreHangUp);
   if (TTF_Init() != 0) return fail(Fail(TTF_GetError()));

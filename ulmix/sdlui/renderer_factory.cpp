@@ -23,7 +23,7 @@ Result<std::unique_ptr<ui::Renderer>> rendererFactory::New(const std::string& ti
   }
   scopedWindowClass windowClass(options.ClassName);
   auto renderer = NewRenderer(title, width, height, x, y, options.Resizable, options.VSync);
-  if (!renderer) return std::unexpected(renderer.error());
+  if (!renderer) return ErrorOf(renderer);
   return std::unique_ptr<ui::Renderer>(std::move(*renderer));
 }
 

@@ -207,7 +207,7 @@ TEST_F(RendererTest, TextDrawsBlendedGlyphsAndTheEmptyTextNothing) {
     EXPECT_GE(y, 2);
     EXPECT_LT(y, 2 + f->Height());
   }
-  f->Destroy();
+  EXPECT_TRUE(f->Destroy());
 }
 
 // A damaged font can claim glyphs thousands of pixels tall: drawing "Final score: 125" with
@@ -228,7 +228,7 @@ TEST_F(RendererTest, TextTooLargeForATextureIsRefusedBeforeItIsDrawn) {
   renderer->Clear(black);
   renderer->Text(f, geom::PointF32{0, 0}, white, score);
   EXPECT_TRUE(notBlack().empty());
-  f.Destroy();
+  EXPECT_TRUE(f.Destroy());
 }
 
 TEST_F(RendererTest, RightAlignedTextEndsAtThePoint) {
@@ -245,7 +245,7 @@ TEST_F(RendererTest, RightAlignedTextEndsAtThePoint) {
   renderer->Clear(black);
   renderer->TextAlign(*f, geom::PointF32{10, 0}, white, "Hx", ui::HorizontalAlignment(7));
   EXPECT_TRUE(notBlack().empty());
-  f->Destroy();
+  EXPECT_TRUE(f->Destroy());
 }
 
 TEST_F(RendererTest, FontsOfAnotherBackEndAreRefused) {
@@ -269,7 +269,7 @@ TEST_F(RendererTest, MeasureGivesTheTextBox) {
   EXPECT_EQ(box.Max.X, f->WidthOf("Hx"));
   EXPECT_EQ(box.Max.Y, f->Height());
   EXPECT_EQ(f->Measure("").Dx(), 0);
-  f->Destroy();
+  EXPECT_TRUE(f->Destroy());
 }
 
 TEST_F(RendererTest, KeptSourcesGiveTheirImageAgain) {

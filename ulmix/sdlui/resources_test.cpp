@@ -62,9 +62,9 @@ TEST_F(ResourcesTest, AProviderWithoutPathsIsCopiedOnceIntoAFolderThatDestroyRem
   EXPECT_EQ(folder.filename().string().rfind("sdlui", 0), 0u) << folder;
   EXPECT_TRUE(fs::exists(*path));
 
-  (*font)->Destroy();
-  (*again)->Destroy();
-  renderer->Destroy();
+  EXPECT_TRUE((*font)->Destroy());
+  EXPECT_TRUE((*again)->Destroy());
+  EXPECT_TRUE(renderer->Destroy());
   EXPECT_FALSE(fs::exists(folder));
 }
 

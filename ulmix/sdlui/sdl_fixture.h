@@ -26,7 +26,9 @@ class SdlFixture : public ::testing::Test {
   }
 
   void TearDown() override {
-    if (renderer) renderer->Destroy();
+    if (renderer) {
+      EXPECT_TRUE(renderer->Destroy());
+    }
   }
 
   // The colour of every pixel of the current target, alpha ignored.

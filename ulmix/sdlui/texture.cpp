@@ -10,13 +10,17 @@ Texture::Texture(SDL_Texture* texture, Ownership ownership)
     : texture_(texture), ownership_(ownership) {}
 
 Texture::~Texture() {
-  Destroy();
+  release();
 }
 
 Status Texture::Destroy() {
+  release();
+  return {};
+}
+
+void Texture::release() {
   if (texture_ != nullptr && ownership_ == Ownership::Owned) SDL_DestroyTexture(texture_);
   texture_ = nullptr;
-  return {};
 }
 
 int Texture::Height() const {

@@ -33,6 +33,9 @@ class Texture : public ui::Texture {
   Result<SDL_Point> Size() const;
 
  private:
+  // Destroying an SDL texture cannot fail.
+  void release();
+
   SDL_Texture* texture_;
   Ownership ownership_;
 };

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "ulmix/log.h"
 #include "ulmix/ui/context.h"
 #include "ulmix/ui/fonts.h"
 #include "ulmix/ui/renderer.h"
@@ -52,7 +53,7 @@ class hoverTreeDrawing {
       lastY_ = row_y;
       row_y += h + margin_;
     }
-    (void)texture.Destroy();
+    LogFailure("cannot release the inspection texture", texture.Destroy());
   }
 
  private:

@@ -12,7 +12,7 @@ ImageSourceResource::ImageSourceResource(ui::Resources& resources, std::string n
 
 Result<ulmix::Image> ImageSourceResource::CreateImage() {
   auto stream = Resources.OpenResource(Name);
-  if (!stream) return std::unexpected(stream.error());
+  if (!stream) return ErrorOf(stream);
   return ImageDecoder(**stream);
 }
 

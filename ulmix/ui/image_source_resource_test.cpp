@@ -20,7 +20,7 @@ class ImageSourceResourceTest : public ::testing::Test {
     ASSERT_TRUE(dir) << dir.error().message;
     folder = *dir;
   }
-  void TearDown() override { (void)folder.Destroy(); }
+  void TearDown() override { EXPECT_TRUE(folder.Destroy()); }
 
   std::string write(const std::string& name, const std::string& content) {
     std::istringstream in(content);

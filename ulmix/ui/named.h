@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "ulmix/error.h"
+#include "ulmix/log.h"
 
 namespace ulmix::ui {
 
@@ -22,7 +23,7 @@ class Named {
 
   void Add(const std::string& name, std::unique_ptr<T> object) {
     std::unique_ptr<T>& slot = objects_[name];
-    if (slot) (void)slot->Destroy();
+    if (slot) LogFailure("cannot release the replaced \"" + name + "\"", slot->Destroy());
     slot = std::move(object);
   }
 
@@ -30,7 +31,7 @@ class Named {
   template <typename Make>
   Result<T*> Create(const std::string& name, Make&& create) {
     Result<std::unique_ptr<T>> created = create();
-    if (!created) return std::unexpected(created.error());
+    if (!created) return ErrorOf(created);
     T* object = created->get();
     Add(name, std::move(*created));
     return object;
@@ -42,10 +43,10 @@ class Named {
     return found == objects_.end() ? nullptr : found->second.get();
   }
 
-  // Destroys every object (errors are ignored) and forgets them all.
+  // Destroys every object (a failure is logged, nothing more) and forgets them all.
   void Destroy() {
     for (auto& [name, object] : objects_) {
-      if (object) (void)object->Destroy();
+      if (object) LogFailure("cannot release \"" + name + "\"", object->Destroy());
     }
     objects_.clear();
   }

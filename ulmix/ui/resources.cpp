@@ -13,7 +13,7 @@ namespace {
 // naming it, and a stream handed on never fails halfway.
 Result<std::unique_ptr<std::istream>> openFile(const std::string& path) {
   Result<std::string> content = ReadFile(path, kMaxResourceBytes);
-  if (!content) return std::unexpected(content.error());
+  if (!content) return ErrorOf(content);
   return std::make_unique<std::istringstream>(std::move(*content));
 }
 
@@ -30,7 +30,7 @@ class fallbackResources final : public Resources {
 
   Result<std::unique_ptr<std::istream>> OpenResource(const std::string& name) override {
     // A name refused by the first provider is not looked for in the second either.
-    if (Status checked = CheckRelativeName(name); !checked) return std::unexpected(checked.error());
+    if (Status checked = CheckRelativeName(name); !checked) return ErrorOf(checked);
     auto stream = resources_->OpenResource(name);
     if (stream) return stream;
     return fallback_->OpenResource(name);
@@ -68,7 +68,7 @@ Status PathResources::Destroy() {
 }
 
 Result<std::unique_ptr<std::istream>> PathResources::OpenResource(const std::string& name) {
-  if (Status checked = CheckRelativeName(name); !checked) return std::unexpected(checked.error());
+  if (Status checked = CheckRelativeName(name); !checked) return ErrorOf(checked);
   return Source->OpenResource(JoinPath(Prefix, name));
 }
 
@@ -83,18 +83,18 @@ Status CopyResources::Destroy() {
 Result<std::unique_ptr<std::istream>> CopyResources::OpenResource(const std::string& name) {
   if (!mustCopyBeforeOpen_) return Source->OpenResource(name);
   Result<std::string> path = FetchResource(name);
-  if (!path) return std::unexpected(path.error());
+  if (!path) return ErrorOf(path);
   return openFile(*path);
 }
 
 Result<std::string> CopyResources::FetchResource(const std::string& name) {
-  if (Status checked = CheckRelativeName(name); !checked) return std::unexpected(checked.error());
+  if (Status checked = CheckRelativeName(name); !checked) return ErrorOf(checked);
   std::string target = copy_.Folder().FilePath(name);
   if (FileExists(target)) return target;
   auto stream = Source->OpenResource(name);
-  if (!stream) return std::unexpected(stream.error());
+  if (!stream) return ErrorOf(stream);
   Status written = copy_.Folder().Write(name, **stream);
-  if (!written) return std::unexpected(written.error());
+  if (!written) return ErrorOf(written);
   return target;
 }
 
@@ -111,7 +111,7 @@ Result<std::unique_ptr<CopyResources>> NewCopyResources(std::string prefix,
                                                         std::unique_ptr<Resources> source,
                                                         bool mustCopyBeforeOpen) {
   Result<LockedTempDir> copy = LockedTempDir::New(prefix);
-  if (!copy) return std::unexpected(copy.error());
+  if (!copy) return ErrorOf(copy);
   return std::make_unique<CopyResources>(std::move(source), std::move(*copy), mustCopyBeforeOpen);
 }
 

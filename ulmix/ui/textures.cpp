@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "ulmix/image_decode.h"
+#include "ulmix/log.h"
 #include "ulmix/resample.h"
 #include "ulmix/ui/image_source.h"
 #include "ulmix/ui/renderer.h"
@@ -28,7 +29,8 @@ ui::Texture* ScaledTextures::Add(float scale, std::unique_ptr<ui::Texture> copy)
 }
 
 void ScaledTextures::Destroy() {
-  for (auto& [scale, copy] : copies_) (void)copy->Destroy();
+  for (auto& [scale, copy] : copies_)
+    LogFailure("cannot release a scaled texture", copy->Destroy());
   copies_.clear();
 }
 

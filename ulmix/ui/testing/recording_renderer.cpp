@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "ulmix/image_decode.h"
+#include "ulmix/log.h"
 #include "ulmix/ui/image_source_go.h"
 #include "ulmix/ui/resources.h"
 
@@ -85,7 +86,7 @@ Result<std::unique_ptr<ui::Texture>> RecordingRenderer::makeTexture(
 Result<std::unique_ptr<ui::Texture>> RecordingRenderer::CreateTexture(
     std::shared_ptr<ImageSource> source) {
   Result<ulmix::Image> image = source->CreateImage();
-  if (!image) return std::unexpected(image.error());
+  if (!image) return ErrorOf(image);
   return makeTexture(*image, {}, std::move(source));
 }
 
@@ -99,14 +100,14 @@ Result<std::unique_ptr<ui::Texture>> RecordingRenderer::CreateTextureGo(const ul
 Result<ulmix::Image> RecordingRenderer::imageOf(const std::string& path) {
   if (auto found = images_.find(path); found != images_.end()) return found->second;
   Result<std::unique_ptr<std::istream>> stream = resources_->OpenResource(path);
-  if (!stream) return std::unexpected(stream.error());
+  if (!stream) return ErrorOf(stream);
   return ulmix::ImageDecoder(**stream);
 }
 
 Result<std::unique_ptr<ui::Texture>> RecordingRenderer::CreateTexturePath(const std::string& name,
                                                                           bool keepSource) {
   Result<ulmix::Image> image = imageOf(name);
-  if (!image) return std::unexpected(image.error());
+  if (!image) return ErrorOf(image);
   std::shared_ptr<ImageSource> source;
   if (keepSource) source = std::make_shared<ImageSourceGo>(*image);
   return makeTexture(*image, {.Path = name}, std::move(source));
@@ -125,7 +126,7 @@ ui::Texture& RecordingRenderer::DefaultTarget() {
 }
 
 Status RecordingRenderer::Destroy() {
-  (void)resources_->Destroy();
+  LogFailure("cannot release the resources", resources_->Destroy());
   resources_ = std::make_unique<NoResources>();
   return {};
 }
@@ -245,7 +246,7 @@ void RecordingRenderer::SetMouseCursor(MouseCursor cursor) {
 }
 
 void RecordingRenderer::SetResourceProvider(std::unique_ptr<ui::Resources> resources) {
-  (void)resources_->Destroy();
+  LogFailure("cannot release the previous resources", resources_->Destroy());
   resources_ = resources ? std::move(resources) : std::make_unique<NoResources>();
 }
 
