@@ -11,6 +11,8 @@
 #include <system_error>
 #include <utility>
 
+#include "ulmix/log.h"
+
 namespace ulmix {
 namespace {
 namespace fs = std::filesystem;
@@ -68,14 +70,14 @@ Result<LockedTempDir> LockedTempDir::New(const std::string& prefix) {
   if (!dir) return ErrorOf(dir);
   Result<UniqueFd> lock = takeLock(*dir);
   if (!lock) {
-    (void)dir->Destroy();
+    LogFailure("cannot remove the unlocked temporary folder", dir->Destroy());
     return ErrorOf(lock);
   }
   return LockedTempDir(std::move(*dir), std::move(*lock));
 }
 
 LockedTempDir::~LockedTempDir() {
-  (void)Destroy();
+  LogFailure("cannot remove the temporary folder", Destroy());
 }
 
 Status LockedTempDir::Destroy() {

@@ -50,6 +50,7 @@ class TempDirsTest : public testing::Test {
     if (child == 0) {
       auto dir = LockedTempDir::New("sdlui");
       std::string path = dir ? dir->Folder().Path : "";
+      // A short write shows as a wrong path in the parent.
       (void)!::write(channel[1], path.data(), path.size());
       ::close(channel[1]);
       ::pause();

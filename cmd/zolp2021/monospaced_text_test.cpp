@@ -33,7 +33,9 @@ class MonospacedTextTest : public testing::TestWithParam<int> {
   }
   void TearDown() override {
     font_.reset();
-    if (renderer_) renderer_->Destroy();
+    if (renderer_) {
+      EXPECT_TRUE(renderer_->Destroy());
+    }
   }
 
   // The brightness of every pixel after drawing the texts, white on black, each at its

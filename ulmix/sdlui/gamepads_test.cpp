@@ -154,7 +154,7 @@ TEST(GamepadAtStart, APadPresentBeforeTheWindowIsOpened) {
   (*made)->PushEvents(recorder, false);
   EXPECT_EQ(recorder.seen, Seen{"Enter"});
   pad.Unplug();
-  (*made)->Destroy();
+  EXPECT_TRUE((*made)->Destroy());
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ TEST(RegistrationTest, TheWindowClassLeavesTheEnvironmentAsItWas) {
     } else {
       EXPECT_STREQ(after, before);
     }
-    (*renderer)->Destroy();
+    EXPECT_TRUE((*renderer)->Destroy());
   }
 }
 
