@@ -111,11 +111,16 @@ Result<std::unique_ptr<std::istream>> Renderer::CurrentResources::OpenResource(
 }
 
 Renderer::~Renderer() {
-  LogFailure("cannot release the renderer", Destroy());
+  release();
 }
 
 Status Renderer::Destroy() {
-  if (window_ == nullptr) return {};
+  release();
+  return {};
+}
+
+void Renderer::release() {
+  if (window_ == nullptr) return;
   // Its thread must have stopped before SDL ends.
   audio_->Close();
   targetView_.reset();
@@ -128,8 +133,9 @@ Status Renderer::Destroy() {
   TTF_Quit();
   RestoreHangUp();
   SDL_Quit();
-  // Removes the temporary folder of the font copies.
-  return resources_->Destroy();
+  // Removes the temporary folder of the font copies. Destroy reports success all the same:
+  // the window is gone, and nobody can do more about a folder left behind than read this.
+  LogFailure("cannot remove the font copies", resources_->Destroy());
 }
 
 int Renderer::Height() const {

@@ -101,6 +101,9 @@ class Renderer final : public ui::Renderer, public ui::Texture {
   const Gamepads& Pads() const { return gamepads_; }
 
  private:
+  // Everything Destroy releases; a failure to remove the font copies is logged.
+  void release();
+
   Result<std::unique_ptr<ui::Texture>> createTexture(std::shared_ptr<ui::ImageSource> source,
                                                      bool keep);
   void drawTexture(ui::Texture& texture, const ui::DrawOptions& options,
