@@ -441,7 +441,7 @@ Result<std::unique_ptr<Renderer>> NewRenderer(const std::string& title, int widt
     release.Do();
     return error;
   };
-  if (Status started = StartSdl(); !started) return std::unexpected(started.error());
+  if (Status started = StartSdl(); !started) return ErrorOf(started);
   acquired(SDL_Quit);
   Status visible = RequireVisibleVideoDriver();
   if (!visible) return fail(ErrorOf(visible));
