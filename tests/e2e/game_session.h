@@ -63,9 +63,9 @@ class GameSession : public testing::Test {
 
   // From the main menu: opens the credits, points just above the window's bottom edge,
   // where the lines come in, clicks once as soon as a link line lights up under the pointer
-  // and goes back to the menu. Once the menu shows, the game has
-  // handled the click; on a busy machine the line may have scrolled on before it, so the click may
-  // have found another link line or none.
+  // and goes back to the menu. Once the menu shows, the game has handled the click; on a
+  // busy machine the line may have scrolled on before it, so the click may have found
+  // another link line or none.
   void clickALinkInTheCredits();
   // Whether a credits line lit in Secondary shows within a line's height of the screen row
   // `y` before the timeout. It reads only that strip of the screen, a few milliseconds

@@ -38,7 +38,7 @@ TEST(HangUp, SIGHUPAndSIGQUITQuitLikeSIGTERMWhileTheRendererLives) {
     ::raise(signal);
     SDL_PumpEvents();
     EXPECT_TRUE(SDL_HasEvent(SDL_QUIT)) << strsignal(signal);
-    renderer->Destroy();
+    EXPECT_TRUE(renderer->Destroy());
     EXPECT_EQ(handlerOf(signal), SIG_DFL);
   }
 }
@@ -52,7 +52,7 @@ TEST(HangUp, ASignalTheProcessWasStartedToIgnoreStaysIgnored) {
   ::raise(SIGHUP);
   SDL_PumpEvents();
   EXPECT_FALSE(SDL_HasEvent(SDL_QUIT));
-  renderer->Destroy();
+  EXPECT_TRUE(renderer->Destroy());
   EXPECT_EQ(handlerOf(SIGHUP), SIG_IGN);
   ::signal(SIGHUP, SIG_DFL);
 }
