@@ -5,12 +5,11 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
-#include "ulmix/files.h"
+#include "tests/support/config_folder.h"
 
 namespace zolp2021 {
 namespace {
@@ -52,27 +51,18 @@ TEST(BestScores, DatesAreUTCInISO8601) {
   EXPECT_EQ(UTCDate(moment), "2026-12-22T08:05:09Z");
 }
 
-// Points the per-user configuration folder at a fresh folder for the test.
-class ScoresFile : public testing::Test {
+class ScoresFile : public hexaloo_testing::ConfigFolderTest {
  protected:
   void SetUp() override {
-    ulmix::Result<ulmix::Dir> made = ulmix::NewTempDir("scores-test");
-    ASSERT_TRUE(made) << made.error().message;
-    dir_ = *made;
-    ::setenv("XDG_CONFIG_HOME", dir_.Path.c_str(), 1);
+    ASSERT_NO_FATAL_FAILURE(ConfigFolderTest::SetUp());
     auto path = ScoresPath();
     ASSERT_TRUE(path) << path.error().message;
     path_ = *path;
   }
-  void TearDown() override { ASSERT_TRUE(dir_.Destroy()); }
 
-  void write(const std::string& content) { std::ofstream(path_, std::ios::binary) << content; }
-  std::string read() const {
-    std::ifstream in(path_, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
+  void write(const std::string& content) const { writeGameFile("scores.json", content); }
+  std::string read() const { return readGameFile("scores.json"); }
 
-  ulmix::Dir dir_;
   std::string path_;
 };
 

@@ -6,43 +6,25 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <set>
 #include <string>
 
+#include "tests/support/config_folder.h"
 #include "tests/support/full_disk.h"
-#include "ulmix/files.h"
 
 namespace zolp2021 {
 namespace {
 
 namespace fs = std::filesystem;
 
-// Points the per-user configuration folder at a fresh folder for the test.
-class SettingsFile : public testing::Test {
+class SettingsFile : public hexaloo_testing::ConfigFolderTest {
  protected:
-  void SetUp() override {
-    ulmix::Result<ulmix::Dir> made = ulmix::NewTempDir("settings-test");
-    ASSERT_TRUE(made) << made.error().message;
-    dir_ = *made;
-    ::setenv("XDG_CONFIG_HOME", dir_.Path.c_str(), 1);
-  }
-  void TearDown() override { ASSERT_TRUE(dir_.Destroy()); }
-
-  fs::path folder() const { return dir_.FilePath("zolp2021_hexaloo"); }
+  fs::path folder() const { return gameFolder(); }
   fs::path file() const { return folder() / "settings.json"; }
 
-  void write(const std::string& content) {
-    fs::create_directories(folder());
-    std::ofstream(file(), std::ios::binary) << content;
-  }
-  std::string read() const {
-    std::ifstream in(file(), std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
-
-  ulmix::Dir dir_;
+  void write(const std::string& content) const { writeGameFile("settings.json", content); }
+  std::string read() const { return readGameFile("settings.json"); }
 };
 
 TEST_F(SettingsFile, PathIsInTheUserFolderWhichItCreates) {

@@ -4,37 +4,27 @@
 #include <sys/stat.h>
 
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <string>
 
+#include "tests/support/config_folder.h"
 #include "tests/support/log_capture.h"
-#include "ulmix/files.h"
 
 namespace app {
 namespace {
 
-// Points the per-user configuration folder at a fresh folder for the test.
-class ScoreBookTest : public testing::Test {
+class ScoreBookTest : public hexaloo_testing::ConfigFolderTest {
  protected:
   void SetUp() override {
-    ulmix::Result<ulmix::Dir> made = ulmix::NewTempDir("score-book-test");
-    ASSERT_TRUE(made) << made.error().message;
-    dir_ = *made;
-    ::setenv("XDG_CONFIG_HOME", dir_.Path.c_str(), 1);
-    path_ = dir_.FilePath("zolp2021_hexaloo/scores.json");
-    std::filesystem::create_directories(std::filesystem::path(path_).parent_path());
+    ASSERT_NO_FATAL_FAILURE(ConfigFolderTest::SetUp());
+    std::filesystem::create_directories(gameFolder());
+    path_ = gameFolder() / "scores.json";
   }
-  void TearDown() override { ASSERT_TRUE(dir_.Destroy()); }
 
-  void write(const std::string& content) { std::ofstream(path_, std::ios::binary) << content; }
-  std::string read() const {
-    std::ifstream in(path_, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
+  void write(const std::string& content) const { writeGameFile("scores.json", content); }
+  std::string read() const { return readGameFile("scores.json"); }
 
   hexaloo_testing::LogCapture log_;
-  ulmix::Dir dir_;
   std::string path_;
 };
 
