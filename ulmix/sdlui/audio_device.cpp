@@ -33,7 +33,7 @@ std::unique_ptr<AudioDevice> AudioDevice::Open() {
     Log(std::string("no sound, the game plays on silently: ") + SDL_GetError());
     return audio;
   }
-  audio->spec_ = have;
+  audio->obtained_ = have;
   audio->mixer_ = std::make_unique<ui::Mixer>(have.freq);
   audio->piece_.resize(std::max<std::size_t>(have.samples, 256));
   audio->device_ = device;
@@ -57,7 +57,7 @@ void AudioDevice::Close() {
   SDL_CloseAudioDevice(device_);
   device_ = 0;
   silent_.SetMuted(mixer_->Muted());
-  spec_.freq = 0;
+  obtained_.freq = 0;
 }
 
 void SDLCALL AudioDevice::fill(void* device, Uint8* stream, int length) {
@@ -65,13 +65,13 @@ void SDLCALL AudioDevice::fill(void* device, Uint8* stream, int length) {
 }
 
 void AudioDevice::fill(Uint8* stream, int length) {
-  const std::size_t frameBytes = FrameBytes(spec_.format, spec_.channels);
+  const std::size_t frameBytes = FrameBytes(obtained_.format, obtained_.channels);
   std::size_t frames = static_cast<std::size_t>(length) / frameBytes;
   while (frames > 0) {
     const std::size_t n = std::min(frames, piece_.size());
     const std::span<float> piece(piece_.data(), n);
     mixer_->Mix(piece);
-    WriteFrames(piece, spec_.format, spec_.channels, stream);
+    WriteFrames(piece, obtained_.format, obtained_.channels, stream);
     stream += n * frameBytes;
     frames -= n;
   }

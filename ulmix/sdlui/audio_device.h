@@ -31,8 +31,8 @@ class AudioDevice {
   // must still run.
   void Close();
 
-  // What the device asked for when it opened; its frequency is 0 without a device.
-  const SDL_AudioSpec& Spec() const { return spec_; }
+  // The format the device granted when it opened; its frequency is 0 without a device.
+  const SDL_AudioSpec& Obtained() const { return obtained_; }
 
  private:
   AudioDevice() = default;
@@ -40,7 +40,7 @@ class AudioDevice {
   void fill(Uint8* stream, int length);
 
   SDL_AudioDeviceID device_ = 0;
-  SDL_AudioSpec spec_{};
+  SDL_AudioSpec obtained_{};
   std::unique_ptr<ui::Mixer> mixer_;
   // Mono samples for one piece of the device's buffer, made once when the device opens.
   std::vector<float> piece_;

@@ -76,8 +76,8 @@ class DiskAudioTest : public ::testing::Test {
 TEST_F(DiskAudioTest, AClipPlaysOnEveryChannelExactlyOnce) {
   ASSERT_NO_FATAL_FAILURE(startAudio(file_));
   auto device = AudioDevice::Open();
-  ASSERT_EQ(device->Spec().format, AUDIO_F32SYS);
-  ASSERT_EQ(device->Spec().channels, 2);
+  ASSERT_EQ(device->Obtained().format, AUDIO_F32SYS);
+  ASSERT_EQ(device->Obtained().channels, 2);
   ui::AudioOutput& out = device->Output();
   EXPECT_EQ(out.SampleRate(), 48000);
   auto clip = out.AddClip(std::vector<float>(1000, 0.25f));
