@@ -1,5 +1,6 @@
 #include "cmd/zolp2021/field_picture.h"
 
+#include "ulmix/log.h"
 #include "ulmix/ui/renderer.h"
 #include "ulmix/ui/texture.h"
 
@@ -10,7 +11,7 @@ fieldPicture::~fieldPicture() {
 }
 
 void fieldPicture::release() {
-  if (texture_) (void)texture_->Destroy();
+  if (texture_) ulmix::LogFailure("cannot release the field's picture", texture_->Destroy());
   texture_.reset();
 }
 

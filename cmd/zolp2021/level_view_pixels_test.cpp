@@ -69,7 +69,9 @@ class LevelPixelsTest : public ::testing::Test {
     if (ctx_) ctx_->Destroy();
     ctx_.reset();
     game_.reset();
-    if (renderer_) (void)renderer_->Destroy();
+    if (renderer_) {
+      EXPECT_TRUE(renderer_->Destroy());
+    }
   }
 
   // One frame of the level in bounds of `width` x `height` at the window's top-left, as the
@@ -179,7 +181,7 @@ TEST_F(LevelPixelsTest, TheCachedFieldGivesTheFrameOfTheFieldDrawnTileByTile) {
 
 TEST_F(LevelPixelsTest, AResizedWindowGetsItsOwnPictureAtTheNextFrame) {
   setSpriteFrames(4);
-  (void)frame(fieldDrawing::cached, 1024, 768);
+  frame(fieldDrawing::cached, 1024, 768);
   renderer_->Resize(1280, 720);
   ASSERT_EQ(renderer_->Size(), (geom::Point{1280, 720}));
   for (geom::PointF32 size :

@@ -1,15 +1,24 @@
 #include "cmd/zolp2021/text_cache.h"
 
+#include <memory>
 #include <utility>
 
+#include "ulmix/log.h"
 #include "ulmix/ui/renderer.h"
+#include "ulmix/ui/texture.h"
 
 namespace app {
 
+namespace {
+
+void release(std::unique_ptr<ulmix::ui::Texture>& texture) {
+  if (texture) ulmix::LogFailure("cannot release a panel text", texture->Destroy());
+}
+
+}  // namespace
+
 textCache::~textCache() {
-  for (auto& [k, e] : entries_) {
-    if (e.texture) (void)e.texture->Destroy();
-  }
+  for (auto& [k, e] : entries_) release(e.texture);
 }
 
 void textCache::Text(ulmix::ui::Renderer& renderer, ulmix::ui::Font& font, geom::PointF32 topLeft,
@@ -34,7 +43,7 @@ void textCache::EndFrame() {
       ++at;
       continue;
     }
-    if (e.texture) (void)e.texture->Destroy();
+    release(e.texture);
     at = entries_.erase(at);
   }
 }
