@@ -11,6 +11,8 @@
 #include <set>
 #include <string>
 
+#include "tests/support/scoped_env.h"
+
 namespace ulmix {
 namespace {
 namespace fs = std::filesystem;
@@ -22,15 +24,10 @@ class TempDirsTest : public testing::Test {
     Result<Dir> made = NewTempDir("temp_dirs_test");
     ASSERT_TRUE(made) << made.error().message;
     tmp_ = *made;
-    if (const char* old = std::getenv("TMPDIR")) previous_ = old;
-    ::setenv("TMPDIR", tmp_.Path.c_str(), 1);
+    tmpdir_.emplace("TMPDIR", tmp_.Path);
   }
   void TearDown() override {
-    if (previous_) {
-      ::setenv("TMPDIR", previous_->c_str(), 1);
-    } else {
-      ::unsetenv("TMPDIR");
-    }
+    tmpdir_.reset();
     ASSERT_TRUE(tmp_.Destroy());
   }
 
@@ -66,7 +63,7 @@ class TempDirsTest : public testing::Test {
   }
 
   Dir tmp_;
-  std::optional<std::string> previous_;
+  std::optional<hexaloo_testing::ScopedEnv> tmpdir_;
 };
 
 TEST_F(TempDirsTest, AFolderGoesWithItsOwnerAndItsLock) {
