@@ -75,7 +75,10 @@ Status DecodeFile(const std::string& path, std::size_t maxBytes,
   Result<std::string> content = ReadFile(path, maxBytes);
   if (!content) return ErrorOf(content);
   std::istringstream in(std::move(*content));
-  return decode(in);
+  // Read errors name the file already; the decoder's do not.
+  Status decoded = decode(in);
+  if (!decoded) return Fail(path + ": " + decoded.error().message);
+  return decoded;
 }
 
 Status CopyReader(std::ostream& out, std::istream& in) {

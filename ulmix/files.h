@@ -61,7 +61,7 @@ Status EncodeFile(const std::string& path, T& value, Encoder encoder) {
 }
 
 // Reads the file with ReadFile and returns what decode makes of its content; an error of
-// reading is returned without calling decode.
+// reading is returned without calling decode. Either error names the file.
 Status DecodeFile(const std::string& path, std::size_t maxBytes,
                   const std::function<Status(std::istream&)>& decode);
 

@@ -77,7 +77,7 @@ ulmix::Result<BestScores> LoadBestScores(const std::string& path) {
   BestScores scores;
   if (!ulmix::FileExists(path)) return scores;
   ulmix::Status decoded = ulmix::DecodeJSON(path, scores, kMaxScoresBytes);
-  if (!decoded) return ulmix::Fail(path + ": " + decoded.error().message);
+  if (!decoded) return ulmix::ErrorOf(decoded);
   return scores;
 }
 

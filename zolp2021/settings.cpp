@@ -99,9 +99,7 @@ ulmix::Status Settings::Init() {
   auto path = SettingsPath();
   if (!path) return ulmix::ErrorOf(path);
   if (!ulmix::FileExists(*path)) return {};
-  ulmix::Status decoded = ulmix::DecodeJSON(*path, *this, kMaxSettingsBytes);
-  if (!decoded) return ulmix::Fail(*path + ": " + decoded.error().message);
-  return {};
+  return ulmix::DecodeJSON(*path, *this, kMaxSettingsBytes);
 }
 
 ulmix::Status Settings::Store() const {
