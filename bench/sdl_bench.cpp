@@ -56,7 +56,7 @@ struct Ours {
     auto made = ui::NewRenderer("bench", frameWidth, frameHeight, {});
     if (!made) std::abort();
     renderer = std::move(*made);
-    tile = std::move(*renderer->CreateTextureGo(tileImage(), false));
+    tile = std::move(*renderer->CreateTextureFromImage(tileImage(), false));
     font = std::move(*renderer->CreateFontPath(HEXALOO_BENCH_FONT, 16));
   }
   ~Ours() {

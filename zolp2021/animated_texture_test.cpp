@@ -12,7 +12,7 @@ using ulmix::ui::testing::DrawTexturePointCall;
 class AnimatedTextureTest : public testing::Test {
  protected:
   std::unique_ptr<ulmix::ui::Texture> texture(int width, int height) {
-    return std::move(*renderer.CreateTextureGo(ulmix::Image(width, height), false));
+    return std::move(*renderer.CreateTextureFromImage(ulmix::Image(width, height), false));
   }
 
   ulmix::ui::testing::RecordingRenderer renderer;

@@ -28,7 +28,7 @@ cubeTexture cubeTexture::Scaled(ulmix::ui::Textures& textures, float scale) cons
 
 namedTexture newNamedTexture(ulmix::ui::Textures& textures, const std::string& name,
                              const ulmix::Image& image) {
-  auto texture = textures.CreateTextureGo(name, image, true);
+  auto texture = textures.CreateTextureFromImage(name, image, true);
   if (!texture) ulmix::Fatal(texture.error().message);
   return namedTexture{*texture, name};
 }

@@ -28,7 +28,7 @@ class InfoTest : public ScreenTest {
   void SetUp() override {
     RegisterFonts();
     for (const std::string& name : legendTextures) {
-      ASSERT_TRUE(ctx_->Textures().CreateTextureGo(name, ulmix::Image(2560, 128), true));
+      ASSERT_TRUE(ctx_->Textures().CreateTextureFromImage(name, ulmix::Image(2560, 128), true));
     }
     app_.ShowInfo(*ctx_);
     Frame();

@@ -15,7 +15,7 @@
 #include "ulmix/sdlui/video_driver.h"
 #include "ulmix/sdlui/window_place.h"
 #include "ulmix/temp_dirs.h"
-#include "ulmix/ui/image_source_go.h"
+#include "ulmix/ui/image_source_image.h"
 #include "ulmix/ui/image_source_resource.h"
 
 namespace ulmix::sdlui {
@@ -147,7 +147,7 @@ int Renderer::Width() const {
 
 void Renderer::Clear(Color color) {
   if (color == fullyTransparent) return;
-  SetDrawColorGo(color);
+  SetDrawColor(color);
   SDL_RenderClear(renderer_);
 }
 
@@ -160,25 +160,25 @@ void Renderer::Clip(std::optional<geom::RectangleF32> rectangle) {
   SDL_RenderSetClipRect(renderer_, &r);
 }
 
-void Renderer::SetDrawColorGo(Color color) {
+void Renderer::SetDrawColor(Color color) {
   SDL_SetRenderDrawColor(renderer_, color.R, color.G, color.B, color.A);
 }
 
 void Renderer::FillRectangle(geom::RectangleF32 rectangle, Color color) {
-  SetDrawColorGo(color);
+  SetDrawColor(color);
   SDL_Rect r = sizedRect(rectangle);
   SDL_RenderFillRect(renderer_, &r);
 }
 
 void Renderer::Line(geom::PointF32 from, geom::PointF32 to, Color color, float) {
-  SetDrawColorGo(color);
+  SetDrawColor(color);
   SDL_RenderDrawLineF(renderer_, from.X, from.Y, to.X, to.Y);
 }
 
 void Renderer::Rectangle(geom::RectangleF32 rectangle, Color color, float thickness) {
   int n = truncate(thickness);
   if (n <= 0) return;
-  SetDrawColorGo(color);
+  SetDrawColor(color);
   if (rectangle.Dx() == 0) {
     int x = truncate(rectangle.Min.X - 0.5f * thickness);
     for (int i = 0; i < n; ++i, ++x) {
@@ -292,8 +292,8 @@ Result<std::unique_ptr<ui::Texture>> Renderer::CreateTexture(
   return createTexture(std::move(source), true);
 }
 
-Result<std::unique_ptr<ui::Texture>> Renderer::CreateTextureGo(const Image& image,
-                                                               bool keepSource) {
+Result<std::unique_ptr<ui::Texture>> Renderer::CreateTextureFromImage(const Image& image,
+                                                                      bool keepSource) {
   // SDL reads the pixels where they are: the caller's, or those of the one copy kept as
   // the texture's source.
   if (!keepSource) {
@@ -301,7 +301,7 @@ Result<std::unique_ptr<ui::Texture>> Renderer::CreateTextureGo(const Image& imag
     if (!texture) return ErrorOf(texture);
     return std::make_unique<sdlui::Texture>(*texture);
   }
-  auto source = std::make_shared<ui::ImageSourceGo>(image);
+  auto source = std::make_shared<ui::ImageSourceImage>(image);
   auto texture = textureFromImage(renderer_, *source);
   if (!texture) return ErrorOf(texture);
   return std::make_unique<TextureImageSource>(*texture, std::move(source));

@@ -39,7 +39,7 @@ class Renderer final : public ui::Renderer, public ui::Texture {
   ui::AudioOutput& Audio() override { return audio_->Output(); }
   void Clear(Color color) override;
   void Clip(std::optional<geom::RectangleF32> rectangle) override;
-  void SetDrawColorGo(Color color);
+  void SetDrawColor(Color color);
   void FillRectangle(geom::RectangleF32 rectangle, Color color) override;
   void Line(geom::PointF32 from, geom::PointF32 to, Color color, float thickness) override;
   void Rectangle(geom::RectangleF32 rectangle, Color color, float thickness) override;
@@ -60,8 +60,8 @@ class Renderer final : public ui::Renderer, public ui::Texture {
   Result<std::unique_ptr<ui::Font>> CreateFontPath(const std::string& name, int size) override;
   Result<std::unique_ptr<ui::Texture>> CreateTexture(
       std::shared_ptr<ui::ImageSource> source) override;
-  Result<std::unique_ptr<ui::Texture>> CreateTextureGo(const Image& image,
-                                                       bool keepSource) override;
+  Result<std::unique_ptr<ui::Texture>> CreateTextureFromImage(const Image& image,
+                                                              bool keepSource) override;
   Result<std::unique_ptr<ui::Texture>> CreateTexturePath(const std::string& name,
                                                          bool keepSource) override;
   Result<std::unique_ptr<ui::Texture>> CreateTextureTarget(float width, float height) override;

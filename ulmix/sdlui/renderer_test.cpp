@@ -66,7 +66,7 @@ class RendererTest : public SdlFixture {
   }
 
   std::unique_ptr<ui::Texture> texture(const Image& image) {
-    auto made = renderer->CreateTextureGo(image, false);
+    auto made = renderer->CreateTextureFromImage(image, false);
     EXPECT_TRUE(made) << made.error().message;
     return made ? std::move(*made) : nullptr;
   }
@@ -274,8 +274,8 @@ TEST_F(RendererTest, MeasureGivesTheTextBox) {
 
 TEST_F(RendererTest, KeptSourcesGiveTheirImageAgain) {
   Image image = gradient(3, 2);
-  auto kept = renderer->CreateTextureGo(image, true);
-  auto plain = renderer->CreateTextureGo(image, false);
+  auto kept = renderer->CreateTextureFromImage(image, true);
+  auto plain = renderer->CreateTextureFromImage(image, false);
   ASSERT_TRUE(kept && plain);
   EXPECT_EQ((*kept)->Width(), 3);
   EXPECT_EQ((*kept)->Height(), 2);

@@ -116,7 +116,8 @@ TEST_F(ContextImplTest, ResourcesAreTheRenderersCurrentProvider) {
 
 TEST_F(ContextImplTest, DestroyDestroysEveryRegisteredFontAndTexture) {
   RegisterFont("default");
-  ASSERT_TRUE(ctx_->Textures().CreateTextureGo("pixel", ulmix::Image(1, 1), true).has_value());
+  ASSERT_TRUE(
+      ctx_->Textures().CreateTextureFromImage("pixel", ulmix::Image(1, 1), true).has_value());
   ctx_->Destroy();
   EXPECT_EQ(renderer_.Destroyed().DestroyedFonts, (std::vector<std::string>{"fonts/default.ttf"}));
   EXPECT_EQ(renderer_.Destroyed().DestroyedTextures.size(), 1u);

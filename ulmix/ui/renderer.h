@@ -53,8 +53,8 @@ class Renderer {
   // A texture of source->CreateImage(); the texture keeps the source (AsImageSource).
   virtual Result<std::unique_ptr<Texture>> CreateTexture(std::shared_ptr<ImageSource> source) = 0;
   // A texture of an image in memory; with `keepSource` it keeps the image as its source.
-  virtual Result<std::unique_ptr<Texture>> CreateTextureGo(const ulmix::Image& image,
-                                                           bool keepSource) = 0;
+  virtual Result<std::unique_ptr<Texture>> CreateTextureFromImage(const ulmix::Image& image,
+                                                                  bool keepSource) = 0;
   // A texture of the image resource `name`, opened through the current resource provider
   // and decoded by its signature; with `keepSource` it keeps the resource as its source.
   virtual Result<std::unique_ptr<Texture>> CreateTexturePath(const std::string& name,

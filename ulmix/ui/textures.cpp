@@ -40,9 +40,9 @@ Textures::~Textures() {
   Destroy();
 }
 
-Result<ui::Texture*> Textures::CreateTextureGo(const std::string& name, const ulmix::Image& image,
-                                               bool keepSource) {
-  return textures_.Create(name, [&] { return render_.CreateTextureGo(image, keepSource); });
+Result<ui::Texture*> Textures::CreateTextureFromImage(const std::string& name,
+                                                      const ulmix::Image& image, bool keepSource) {
+  return textures_.Create(name, [&] { return render_.CreateTextureFromImage(image, keepSource); });
 }
 
 Result<ui::Texture*> Textures::CreateTexturePath(const std::string& name, const std::string& path,
@@ -98,7 +98,7 @@ std::unique_ptr<ui::Texture> ScaleTexture(Renderer& renderer, ui::Texture& textu
   }
   ulmix::Image resampled = Resample(*image, w, static_cast<int>(height));
   if (resampled.Empty()) return nullptr;
-  auto copy = renderer.CreateTextureGo(resampled, false);
+  auto copy = renderer.CreateTextureFromImage(resampled, false);
   return copy ? std::move(*copy) : nullptr;
 }
 

@@ -47,8 +47,8 @@ class Textures {
 
   // Creates a texture of the image and registers it under `name`. The renderer's error is
   // returned unchanged, and nothing is registered then. The texture stays the registry's.
-  Result<ui::Texture*> CreateTextureGo(const std::string& name, const ulmix::Image& image,
-                                       bool keepSource);
+  Result<ui::Texture*> CreateTextureFromImage(const std::string& name, const ulmix::Image& image,
+                                              bool keepSource);
   // Creates a texture of the image resource `path` and registers it under `name`.
   Result<ui::Texture*> CreateTexturePath(const std::string& name, const std::string& path,
                                          bool keepSource);

@@ -41,7 +41,7 @@ class TexturesTest : public ::testing::Test {
  protected:
   Texture& add(const std::string& name, int width, int height, bool keepSource = true,
                Color color = kRed) {
-    auto texture = textures.CreateTextureGo(name, filled(width, height, color), keepSource);
+    auto texture = textures.CreateTextureFromImage(name, filled(width, height, color), keepSource);
     EXPECT_TRUE(texture) << texture.error().message;
     return **texture;
   }
@@ -200,7 +200,7 @@ TEST_F(TexturesTest, ReplacedTextureIsNeverServedTheOldCopies) {
 TEST_F(TexturesTest, FailingRegistrationKeepsTheTextureThere) {
   Texture& first = add("art", 100, 50);
   renderer.FailTextures("out of texture memory");
-  auto second = textures.CreateTextureGo("art", filled(4, 4, kBlue), true);
+  auto second = textures.CreateTextureFromImage("art", filled(4, 4, kBlue), true);
   ASSERT_FALSE(second);
   EXPECT_EQ(second.error().message, "out of texture memory");
   EXPECT_EQ(textures.Texture("art"), &first);

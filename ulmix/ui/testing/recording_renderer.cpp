@@ -4,7 +4,7 @@
 
 #include "ulmix/image_decode.h"
 #include "ulmix/log.h"
-#include "ulmix/ui/image_source_go.h"
+#include "ulmix/ui/image_source_image.h"
 #include "ulmix/ui/resources.h"
 
 namespace ulmix::ui::testing {
@@ -90,10 +90,10 @@ Result<std::unique_ptr<ui::Texture>> RecordingRenderer::CreateTexture(
   return makeTexture(*image, {}, std::move(source));
 }
 
-Result<std::unique_ptr<ui::Texture>> RecordingRenderer::CreateTextureGo(const ulmix::Image& image,
-                                                                        bool keepSource) {
+Result<std::unique_ptr<ui::Texture>> RecordingRenderer::CreateTextureFromImage(
+    const ulmix::Image& image, bool keepSource) {
   std::shared_ptr<ImageSource> source;
-  if (keepSource) source = std::make_shared<ImageSourceGo>(image);
+  if (keepSource) source = std::make_shared<ImageSourceImage>(image);
   return makeTexture(image, {}, std::move(source));
 }
 
@@ -109,7 +109,7 @@ Result<std::unique_ptr<ui::Texture>> RecordingRenderer::CreateTexturePath(const 
   Result<ulmix::Image> image = imageOf(name);
   if (!image) return ErrorOf(image);
   std::shared_ptr<ImageSource> source;
-  if (keepSource) source = std::make_shared<ImageSourceGo>(*image);
+  if (keepSource) source = std::make_shared<ImageSourceImage>(*image);
   return makeTexture(*image, {.Path = name}, std::move(source));
 }
 

@@ -102,8 +102,8 @@ class RecordingRenderer final : public ui::Renderer {
   void Clip(std::optional<geom::RectangleF32> rectangle) override;
   Result<std::unique_ptr<ui::Font>> CreateFontPath(const std::string& name, int size) override;
   Result<std::unique_ptr<ui::Texture>> CreateTexture(std::shared_ptr<ImageSource> source) override;
-  Result<std::unique_ptr<ui::Texture>> CreateTextureGo(const ulmix::Image& image,
-                                                       bool keepSource) override;
+  Result<std::unique_ptr<ui::Texture>> CreateTextureFromImage(const ulmix::Image& image,
+                                                              bool keepSource) override;
   Result<std::unique_ptr<ui::Texture>> CreateTexturePath(const std::string& name,
                                                          bool keepSource) override;
   Result<std::unique_ptr<ui::Texture>> CreateTextureTarget(float width, float height) override;

@@ -75,14 +75,14 @@ TEST(RecordingRendererTest, TexturesHaveTheSizeOfWhatTheyAreMadeOf) {
   ulmix::Image image(6, 3);
   image.Set(1, 1, {9, 8, 7, 255});
 
-  auto kept = renderer.CreateTextureGo(image, true);
+  auto kept = renderer.CreateTextureFromImage(image, true);
   ASSERT_TRUE(kept);
   EXPECT_EQ((*kept)->Width(), 6);
   EXPECT_EQ((*kept)->Height(), 3);
   ASSERT_NE((*kept)->AsImageSource(), nullptr);
   EXPECT_EQ((*kept)->AsImageSource()->CreateImage().value(), image);
 
-  auto unkept = renderer.CreateTextureGo(image, false);
+  auto unkept = renderer.CreateTextureFromImage(image, false);
   ASSERT_TRUE(unkept);
   EXPECT_EQ((*unkept)->AsImageSource(), nullptr);
   EXPECT_EQ(dynamic_cast<RecordingTexture&>(**unkept).Made().Image, image);
@@ -101,7 +101,7 @@ TEST(RecordingRendererTest, TexturesHaveTheSizeOfWhatTheyAreMadeOf) {
   EXPECT_EQ(&renderer.Target(), &renderer.DefaultTarget()) << "not a target: the window";
 
   renderer.FailTextures("out of video memory");
-  auto failed = renderer.CreateTextureGo(image, true);
+  auto failed = renderer.CreateTextureFromImage(image, true);
   ASSERT_FALSE(failed);
   EXPECT_EQ(failed.error().message, "out of video memory");
 }

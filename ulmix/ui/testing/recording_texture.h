@@ -18,7 +18,7 @@ class RecordingTexture final : public ui::Texture {
   // What the texture was made of, for tests to check. The empty initialisers let a
   // designated initialiser name only the field that matters without a warning.
   struct Origin {
-    // The image it was created from (CreateTexture, CreateTextureGo, CreateTexturePath).
+    // The image it was created from (CreateTexture, CreateTextureFromImage, CreateTexturePath).
     std::optional<ulmix::Image> Image{};
     // The resource name of CreateTexturePath.
     std::string Path{};

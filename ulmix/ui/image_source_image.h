@@ -10,9 +10,9 @@ namespace ulmix::ui {
 
 // An image held in memory, usable both as that image and as the source of a texture;
 // every CreateImage gives a copy of it and never fails.
-class ImageSourceGo final : public ulmix::Image, public ImageSource {
+class ImageSourceImage final : public ulmix::Image, public ImageSource {
  public:
-  explicit ImageSourceGo(ulmix::Image image) : ulmix::Image(std::move(image)) {}
+  explicit ImageSourceImage(ulmix::Image image) : ulmix::Image(std::move(image)) {}
 
   Result<ulmix::Image> CreateImage() override { return static_cast<const ulmix::Image&>(*this); }
 };
