@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "ulmix/files.h"
 
@@ -17,7 +18,7 @@ class ReadFileTest : public testing::Test {
   void SetUp() override {
     Result<Dir> made = NewTempDir("file_read_test");
     ASSERT_TRUE(made) << made.error().message;
-    dir = *made;
+    dir = std::move(*made);
     std::ofstream(dir.FilePath("plain"), std::ios::binary) << "twelve bytes";
   }
   void TearDown() override { ASSERT_TRUE(dir.Destroy()); }

@@ -36,10 +36,12 @@ class WriteFileTest : public testing::Test {
   void SetUp() override {
     Result<Dir> made = NewTempDir("file_write_test");
     ASSERT_TRUE(made) << made.error().message;
-    root = made->Path;
+    dir = std::move(*made);
+    root = dir.Path();
   }
-  void TearDown() override { ASSERT_TRUE(Dir{root.string()}.Destroy()); }
+  void TearDown() override { ASSERT_TRUE(dir.Destroy()); }
 
+  Dir dir;
   fs::path root;
 };
 

@@ -1,5 +1,6 @@
 #include "ulmix/files.h"
 
+#include "ulmix/log.h"
 #include "ulmix/unique_fd.h"
 
 #include <sys/stat.h>
@@ -115,20 +116,39 @@ bool FileExists(const std::string& path) {
   return fs::status(path, ec).type() != fs::file_type::not_found;
 }
 
+Dir::Dir(Dir&& other) noexcept
+    : path_(std::exchange(other.path_, {})), owned_(std::exchange(other.owned_, false)) {}
+
+Dir& Dir::operator=(Dir&& other) noexcept {
+  if (this != &other) {
+    LogFailure("cannot remove the temporary folder", Destroy());
+    path_ = std::exchange(other.path_, {});
+    owned_ = std::exchange(other.owned_, false);
+  }
+  return *this;
+}
+
+Dir::~Dir() {
+  LogFailure("cannot remove the temporary folder", Destroy());
+}
+
 std::string Dir::FilePath(const std::string& name) const {
-  return JoinPath(Path, name);
+  return JoinPath(path_, name);
 }
 
 Status Dir::Write(const std::string& name, std::istream& in) const {
+  // The path may be another's folder by now, or, for a Dir that never had one, relative.
+  if (!owned_) return Fail("write " + FilePath(name) + ": the folder is not owned any more");
   Result<std::string> content = ReadStream(in, kMaxResourceBytes, name);
   if (!content) return ErrorOf(content);
-  return WriteFileAtomically(Path, name, *content, true);
+  return WriteFileAtomically(path_, name, *content, true);
 }
 
-Status Dir::Destroy() const {
+Status Dir::Destroy() {
+  if (!std::exchange(owned_, false)) return {};
   std::error_code ec;
-  fs::remove_all(Path, ec);
-  if (ec) return Fail("remove " + Path + ": " + ec.message());
+  fs::remove_all(path_, ec);
+  if (ec) return Fail("remove " + path_ + ": " + ec.message());
   return {};
 }
 

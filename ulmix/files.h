@@ -7,6 +7,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "ulmix/error.h"
 
@@ -80,16 +81,38 @@ Result<std::string> UserFile(const std::string& dir, const std::string& file);
 // reason (no access, for one) counts as existing.
 bool FileExists(const std::string& path);
 
-// A folder that its holder owns and removes with Destroy.
-struct Dir {
-  std::string Path;
+// A folder that its holder owns: removed with everything in it by Destroy or, at the
+// latest, by the destructor, so a Dir that is forgotten leaves nothing behind. Links
+// inside are removed themselves, never followed. Only NewTempDir makes one that owns a
+// folder; it moves but never copies, and a moved-from or default-made Dir owns nothing.
+class Dir {
+ public:
+  Dir() = default;
+  Dir(Dir&& other) noexcept;
+  // Removes the folder this one owned (a failure is logged) and takes over other's.
+  Dir& operator=(Dir&& other) noexcept;
+  // A failure to remove the folder is logged.
+  ~Dir();
 
+  // Where the folder is, also after Destroy; empty when this Dir never owned one.
+  const std::string& Path() const { return path_; }
+  // Whether the folder is still this Dir's: false once destroyed or moved from.
+  bool Owned() const { return owned_; }
   std::string FilePath(const std::string& name) const;
   // Writes the whole stream (at most kMaxResourceBytes) to FilePath(name) with
-  // WriteFileAtomically, creating the folders it needs first; name must stay inside.
+  // WriteFileAtomically, creating the folders it needs first; name must stay inside. A
+  // Dir that owns no folder (any more) refuses to write.
   Status Write(const std::string& name, std::istream& in) const;
-  // Removes the folder with everything in it.
-  Status Destroy() const;
+  // Removes the folder with everything in it, at once rather than with the owner; the
+  // folder is given up even when removing fails. Further calls do nothing.
+  Status Destroy();
+
+ private:
+  friend Result<Dir> NewTempDir(const std::string& prefix);
+  explicit Dir(std::string path) : path_(std::move(path)), owned_(true) {}
+
+  std::string path_;
+  bool owned_ = false;
 };
 
 // A new folder in the system's temporary folder, named prefix followed by random digits,

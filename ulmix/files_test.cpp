@@ -11,6 +11,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "tests/support/scoped_env.h"
 
@@ -30,7 +31,7 @@ class FilesTest : public testing::Test {
   void SetUp() override {
     Result<Dir> made = NewTempDir("files_test");
     ASSERT_TRUE(made) << made.error().message;
-    dir = *made;
+    dir = std::move(*made);
   }
   void TearDown() override { ASSERT_TRUE(dir.Destroy()); }
 
@@ -96,7 +97,7 @@ TEST_F(FilesTest, FileExistsIsFalseOnlyForAMissingPath) {
   std::ofstream(dir.FilePath("present")) << "x";
   fs::create_symlink("loop", dir.FilePath("loop"));
   EXPECT_TRUE(FileExists(dir.FilePath("present")));
-  EXPECT_TRUE(FileExists(dir.Path));
+  EXPECT_TRUE(FileExists(dir.Path()));
   EXPECT_FALSE(FileExists(dir.FilePath("absent")));
   EXPECT_FALSE(FileExists(dir.FilePath("absent/deeper")));
   // The status query fails, but not because the path is missing.
@@ -123,15 +124,15 @@ TEST_F(FilesTest, FileExistsIsTrueInAFolderWithoutAccess) {
 TEST_F(FilesTest, NewTempDirMakesAFreshPrivateFolderNamedByItsPrefix) {
   Result<Dir> other = NewTempDir("files_test");
   ASSERT_TRUE(other);
-  EXPECT_NE(other->Path, dir.Path);
-  std::string name = fs::path(dir.Path).filename().string();
+  EXPECT_NE(other->Path(), dir.Path());
+  std::string name = fs::path(dir.Path()).filename().string();
   ASSERT_TRUE(name.starts_with("files_test"));
   EXPECT_EQ(name.substr(10).find_first_not_of("0123456789"), std::string::npos) << name;
-  EXPECT_EQ(fs::path(dir.Path).parent_path(), fs::temp_directory_path());
-  EXPECT_EQ(fs::status(dir.Path).permissions(), fs::perms::owner_all);
-  EXPECT_TRUE(fs::is_empty(dir.Path));
+  EXPECT_EQ(fs::path(dir.Path()).parent_path(), fs::temp_directory_path());
+  EXPECT_EQ(fs::status(dir.Path()).permissions(), fs::perms::owner_all);
+  EXPECT_TRUE(fs::is_empty(dir.Path()));
   EXPECT_TRUE(other->Destroy());
-  EXPECT_FALSE(fs::exists(other->Path));
+  EXPECT_FALSE(fs::exists(other->Path()));
 }
 
 // A $TMPDIR that is missing, a file or not writable is named in the error, with the reason.
@@ -179,10 +180,57 @@ TEST_F(FilesTest, WriteFailsWhereNoFolderCanBeMade) {
 TEST_F(FilesTest, DestroyRemovesEverythingInside) {
   std::istringstream in("x");
   ASSERT_TRUE(dir.Write("a/b/c.txt", in));
-  Dir copy = dir;
-  ASSERT_TRUE(copy.Destroy());
-  EXPECT_FALSE(fs::exists(dir.Path));
-  EXPECT_TRUE(copy.Destroy());
+  const std::string path = dir.Path();
+  Dir owner = std::move(dir);
+  ASSERT_TRUE(owner.Destroy());
+  EXPECT_FALSE(fs::exists(path));
+  EXPECT_TRUE(owner.Destroy());
+  std::istringstream again("y");
+  EXPECT_FALSE(owner.Write("a/b/c.txt", again)) << "a removed folder is not made again";
+  EXPECT_FALSE(fs::exists(path));
+}
+
+// A Dir that nobody destroys goes with its owner, with every file and link inside; what a
+// link leads to outside stays.
+TEST_F(FilesTest, AForgottenDirGoesWithItsOwnerButNotWhatItsLinksLeadTo) {
+  std::istringstream outside("kept");
+  ASSERT_TRUE(dir.Write("outside/file.txt", outside));
+  std::string path;
+  {
+    Result<Dir> made = NewTempDir("files_test");
+    ASSERT_TRUE(made) << made.error().message;
+    path = made->Path();
+    std::istringstream inside("gone");
+    ASSERT_TRUE(made->Write("a/b.txt", inside));
+    fs::create_directory_symlink(dir.FilePath("outside"), made->FilePath("a/folder-link"));
+    fs::create_symlink(dir.FilePath("outside/file.txt"), made->FilePath("file-link"));
+  }
+  EXPECT_FALSE(fs::exists(path));
+  EXPECT_EQ(read(dir.FilePath("outside/file.txt")), "kept");
+}
+
+// One Dir owns a folder: a moved-from one removes nothing and writes nowhere, and one that
+// takes over another's folder removes its own first.
+TEST_F(FilesTest, AFolderHasOneOwnerThatMovesWithIt) {
+  const std::string path = dir.Path();
+  Dir owner = std::move(dir);
+  EXPECT_TRUE(dir.Path().empty());
+  EXPECT_FALSE(dir.Owned());
+  EXPECT_TRUE(dir.Destroy());
+  EXPECT_TRUE(fs::is_directory(path));
+  std::istringstream in("x");
+  EXPECT_FALSE(dir.Write("stray.txt", in));
+  EXPECT_FALSE(fs::exists("stray.txt")) << "nothing is written to the working directory";
+
+  Result<Dir> other = NewTempDir("files_test");
+  ASSERT_TRUE(other) << other.error().message;
+  const std::string otherPath = other->Path();
+  owner = std::move(*other);
+  EXPECT_FALSE(fs::exists(path)) << "the folder owned before is removed";
+  EXPECT_TRUE(fs::is_directory(otherPath));
+  EXPECT_EQ(owner.Path(), otherPath);
+  dir = std::move(owner);
+  EXPECT_TRUE(fs::is_directory(otherPath)) << "moving hands the folder on";
 }
 
 }  // namespace

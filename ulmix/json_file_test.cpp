@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 
 namespace ulmix {
 namespace {
@@ -28,7 +29,7 @@ class JSONFileTest : public testing::Test {
   void SetUp() override {
     Result<Dir> made = NewTempDir("json_file_test");
     ASSERT_TRUE(made) << made.error().message;
-    dir = *made;
+    dir = std::move(*made);
   }
   void TearDown() override { ASSERT_TRUE(dir.Destroy()); }
 

@@ -58,9 +58,9 @@ UniqueFd staleLock(const fs::path& folder) {
 }  // namespace
 
 LockedTempDir::LockedTempDir(Dir dir, UniqueFd lock)
-    : dir_(std::move(dir)),
-      lock_(std::move(lock)),
-      removeOnFatal_(std::make_unique<CleanUpOnFatal>([path = dir_.Path] {
+    : lock_(std::move(lock)),
+      dir_(std::move(dir)),
+      removeOnFatal_(std::make_unique<CleanUpOnFatal>([path = dir_.Path()] {
         std::error_code ignored;
         fs::remove_all(path, ignored);
       })) {}
@@ -76,12 +76,7 @@ Result<LockedTempDir> LockedTempDir::New(const std::string& prefix) {
   return LockedTempDir(std::move(*dir), std::move(*lock));
 }
 
-LockedTempDir::~LockedTempDir() {
-  LogFailure("cannot remove the temporary folder", Destroy());
-}
-
 Status LockedTempDir::Destroy() {
-  if (!removeOnFatal_) return {};
   removeOnFatal_.reset();
   Status removed = dir_.Destroy();
   lock_ = UniqueFd();

@@ -13,24 +13,27 @@ namespace ulmix {
 // A temporary folder of this process (NewTempDir) that tells, while the process lives,
 // that it is in use: it holds a file "lock" that the process keeps locked. It is removed
 // by Destroy, by its destructor, by Fatal's clean-ups, and, should the process be killed
-// outright, by RemoveStaleTempDirs in a later run.
+// outright, by RemoveStaleTempDirs in a later run. It moves but never copies; a
+// moved-from one owns nothing.
 class LockedTempDir {
  public:
   static Result<LockedTempDir> New(const std::string& prefix);
 
   LockedTempDir(LockedTempDir&&) = default;
   LockedTempDir& operator=(LockedTempDir&&) = delete;
-  ~LockedTempDir();
 
   const Dir& Folder() const { return dir_; }
-  // Removes the folder with everything in it and lets go of the lock.
+  // Removes the folder with everything in it and lets go of the lock; further calls do
+  // nothing.
   Status Destroy();
 
  private:
   LockedTempDir(Dir dir, UniqueFd lock);
 
-  Dir dir_;
+  // Destroyed in the reverse order: the clean-up first, then the folder, and the lock
+  // last, so that no cleaner takes the folder while it is being removed.
   UniqueFd lock_;
+  Dir dir_;
   std::unique_ptr<CleanUpOnFatal> removeOnFatal_;
 };
 

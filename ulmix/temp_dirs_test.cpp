@@ -10,8 +10,10 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "tests/support/scoped_env.h"
+#include "ulmix/log.h"
 
 namespace ulmix {
 namespace {
@@ -23,8 +25,8 @@ class TempDirsTest : public testing::Test {
   void SetUp() override {
     Result<Dir> made = NewTempDir("temp_dirs_test");
     ASSERT_TRUE(made) << made.error().message;
-    tmp_ = *made;
-    tmpdir_.emplace("TMPDIR", tmp_.Path);
+    tmp_ = std::move(*made);
+    tmpdir_.emplace("TMPDIR", tmp_.Path());
   }
   void TearDown() override {
     tmpdir_.reset();
@@ -33,23 +35,26 @@ class TempDirsTest : public testing::Test {
 
   std::set<std::string> names() const {
     std::set<std::string> found;
-    for (const auto& entry : fs::directory_iterator(tmp_.Path)) {
+    for (const auto& entry : fs::directory_iterator(tmp_.Path())) {
       found.insert(entry.path().filename().string());
     }
     return found;
   }
 
-  // The folder that a child process made and then lost by being killed outright.
-  std::string leftByAKilledProcess() const {
+  enum class Ending { KilledOutright, Fatal };
+
+  // The folder of a child process that made one and then ended so.
+  std::string folderOfAChildThatEnded(Ending ending) const {
     int channel[2];
     EXPECT_EQ(::pipe(channel), 0);
     pid_t child = ::fork();
     if (child == 0) {
       auto dir = LockedTempDir::New("sdlui");
-      std::string path = dir ? dir->Folder().Path : "";
+      std::string path = dir ? dir->Folder().Path() : "";
       // A short write shows as a wrong path in the parent.
       (void)!::write(channel[1], path.data(), path.size());
       ::close(channel[1]);
+      if (ending == Ending::Fatal) Fatal("ended on purpose");
       ::pause();
       std::_Exit(0);
     }
@@ -57,8 +62,13 @@ class TempDirsTest : public testing::Test {
     char path[4096];
     ssize_t got = ::read(channel[0], path, sizeof path);
     ::close(channel[0]);
-    ::kill(child, SIGKILL);
-    ::waitpid(child, nullptr, 0);
+    if (ending == Ending::KilledOutright) ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_EQ(ending == Ending::Fatal ? WIFEXITED(status) && WEXITSTATUS(status) == 1
+                                      : WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL,
+              true)
+        << "status " << status;
     return std::string(path, got > 0 ? static_cast<std::size_t>(got) : 0);
   }
 
@@ -71,7 +81,7 @@ TEST_F(TempDirsTest, AFolderGoesWithItsOwnerAndItsLock) {
   {
     auto dir = LockedTempDir::New("sdlui");
     ASSERT_TRUE(dir) << dir.error().message;
-    path = dir->Folder().Path;
+    path = dir->Folder().Path();
     EXPECT_EQ(names(), std::set<std::string>{fs::path(path).filename().string()});
     EXPECT_TRUE(fs::is_regular_file(fs::path(path) / "lock"));
     // A running game's folder is not taken for a stale one, not even by itself.
@@ -81,21 +91,29 @@ TEST_F(TempDirsTest, AFolderGoesWithItsOwnerAndItsLock) {
   EXPECT_FALSE(fs::exists(path));
 }
 
+// Fatal skips every destructor, so its clean-ups remove the folder.
+TEST_F(TempDirsTest, AFatalErrorRemovesTheFolder) {
+  const std::string path = folderOfAChildThatEnded(Ending::Fatal);
+  ASSERT_TRUE(path.starts_with(tmp_.Path())) << path;
+  EXPECT_FALSE(fs::exists(path));
+  EXPECT_TRUE(names().empty());
+}
+
 // A game killed outright cannot clean up; the next one removes what it left, and only
 // that: not a live game's folder, nor other programs' folders or files, nor links.
 TEST_F(TempDirsTest, TheFoldersOfKilledRunsAreRemovedAtTheNextStart) {
-  const std::string stale = leftByAKilledProcess();
+  const std::string stale = folderOfAChildThatEnded(Ending::KilledOutright);
   ASSERT_FALSE(stale.empty());
   ASSERT_TRUE(fs::exists(fs::path(stale) / "lock"));
   auto live = LockedTempDir::New("sdlui");
   ASSERT_TRUE(live);
-  fs::create_directory(fs::path(tmp_.Path) / "sdlui123");  // without a lock: not ours to judge
-  fs::create_directory(fs::path(tmp_.Path) / "sdluiX1");
-  std::ofstream(fs::path(tmp_.Path) / "sdluiX1" / "lock") << "a name that is not ours";
-  std::ofstream(fs::path(tmp_.Path) / "sdlui77") << "a file";
-  fs::create_directory_symlink(stale, fs::path(tmp_.Path) / "sdlui88");
-  const std::set<std::string> kept = {fs::path(live->Folder().Path).filename().string(), "sdlui123",
-                                      "sdluiX1", "sdlui77", "sdlui88"};
+  fs::create_directory(fs::path(tmp_.Path()) / "sdlui123");  // without a lock: not ours to judge
+  fs::create_directory(fs::path(tmp_.Path()) / "sdluiX1");
+  std::ofstream(fs::path(tmp_.Path()) / "sdluiX1" / "lock") << "a name that is not ours";
+  std::ofstream(fs::path(tmp_.Path()) / "sdlui77") << "a file";
+  fs::create_directory_symlink(stale, fs::path(tmp_.Path()) / "sdlui88");
+  const std::set<std::string> kept = {fs::path(live->Folder().Path()).filename().string(),
+                                      "sdlui123", "sdluiX1", "sdlui77", "sdlui88"};
 
   RemoveStaleTempDirs("sdlui");
   EXPECT_FALSE(fs::exists(stale));

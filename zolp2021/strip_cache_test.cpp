@@ -35,7 +35,7 @@ class StripCacheTest : public testing::Test {
         resources_(
             ulmix::ui::NewPathResources(std::make_unique<ulmix::ui::OSResources>(), "resources")),
         textures_(renderer_) {
-    fs::current_path(scratch_.Path);
+    fs::current_path(scratch_.Path());
   }
   ~StripCacheTest() override {
     fs::current_path(previous_);

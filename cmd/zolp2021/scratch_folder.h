@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ulmix/files.h"
@@ -19,8 +20,8 @@ class ScratchFolder {
   ScratchFolder() {
     auto made = ulmix::NewTempDir("hexaloo-test-");
     if (!made) ulmix::Fatal("no scratch folder: " + made.error().message);
-    folder_ = *made;
-    path_ = folder_.Path;
+    folder_ = std::move(*made);
+    path_ = folder_.Path();
     previous_ = std::filesystem::current_path();
     std::filesystem::current_path(path_);
     ::setenv("XDG_CONFIG_HOME", (path_ / "config").c_str(), 1);

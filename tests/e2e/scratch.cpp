@@ -5,9 +5,8 @@
 #include <chrono>
 #include <fstream>
 #include <iterator>
-#include <system_error>
+#include <utility>
 
-#include "ulmix/files.h"
 #include "ulmix/log.h"
 
 namespace e2e {
@@ -15,14 +14,10 @@ namespace e2e {
 Scratch::Scratch() {
   auto made = ulmix::NewTempDir("hexaloo-e2e-");
   if (!made) ulmix::Fatal("no scratch folder: " + made.error().message);
-  root_ = made->Path;
+  folder_ = std::move(*made);
+  root_ = folder_.Path();
   std::filesystem::create_directories(Work());
   std::filesystem::create_directories(Home());
-}
-
-Scratch::~Scratch() {
-  std::error_code ignored;
-  std::filesystem::remove_all(root_, ignored);
 }
 
 Environment Scratch::Env(Environment base) const {

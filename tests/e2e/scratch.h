@@ -4,6 +4,7 @@
 #include <string>
 
 #include "tests/e2e/process.h"
+#include "ulmix/files.h"
 
 namespace e2e {
 
@@ -12,7 +13,6 @@ namespace e2e {
 class Scratch {
  public:
   Scratch();
-  ~Scratch();
   Scratch(const Scratch&) = delete;
   Scratch& operator=(const Scratch&) = delete;
 
@@ -31,6 +31,7 @@ class Scratch {
   Command Game(std::vector<std::string> args, Environment base = Environment::Inherited()) const;
 
  private:
+  ulmix::Dir folder_;
   std::filesystem::path root_;
 };
 

@@ -10,6 +10,7 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "tests/support/scoped_env.h"
 #include "ulmix/files.h"
@@ -21,8 +22,8 @@ class ConfigFolderTest : public testing::Test {
   void SetUp() override {
     ulmix::Result<ulmix::Dir> made = ulmix::NewTempDir("config-folder-test");
     ASSERT_TRUE(made) << made.error().message;
-    dir_ = *made;
-    configHome_.emplace("XDG_CONFIG_HOME", dir_.Path);
+    dir_ = std::move(*made);
+    configHome_.emplace("XDG_CONFIG_HOME", dir_.Path());
   }
   void TearDown() override {
     configHome_.reset();

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "tests/support/log_capture.h"
@@ -33,13 +34,10 @@ class DiskAudioTest : public ::testing::Test {
   void SetUp() override {
     auto dir = NewTempDir("audio-test");
     ASSERT_TRUE(dir) << dir.error().message;
-    dir_ = dir->Path;
-    file_ = dir_ / "out.raw";
+    dir_ = std::move(*dir);
+    file_ = dir_.FilePath("out.raw");
   }
-  void TearDown() override {
-    SDL_Quit();
-    std::filesystem::remove_all(dir_);
-  }
+  void TearDown() override { SDL_Quit(); }
 
   void startAudio(const std::filesystem::path& file) {
     driver_.emplace("SDL_AUDIODRIVER", "disk");
@@ -67,7 +65,7 @@ class DiskAudioTest : public ::testing::Test {
     return got;
   }
 
-  std::filesystem::path dir_;
+  Dir dir_;
   std::filesystem::path file_;
   std::optional<ScopedEnv> driver_;
   std::optional<ScopedEnv> output_;
@@ -115,7 +113,7 @@ TEST_F(DiskAudioTest, AMutedDevicePlaysSilence) {
 }
 
 TEST_F(DiskAudioTest, ADeviceThatCannotOpenIsLoggedOnceAndSilent) {
-  ASSERT_NO_FATAL_FAILURE(startAudio(dir_ / "missing" / "out.raw"));
+  ASSERT_NO_FATAL_FAILURE(startAudio(dir_.FilePath("missing/out.raw")));
   hexaloo_testing::LogCapture log;
   auto device = AudioDevice::Open();
   ASSERT_EQ(log.lines.size(), 1u);

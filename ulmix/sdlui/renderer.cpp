@@ -32,7 +32,7 @@ class unfetchableResources final : public ui::PhysicalResources {
   unfetchableResources(std::unique_ptr<ui::Resources> source, Error why)
       : source_(std::move(source)), why_(std::move(why)) {}
 
-  Status Destroy() override { return {}; }
+  Status Destroy() override { return source_->Destroy(); }
   Result<std::unique_ptr<std::istream>> OpenResource(const std::string& name) override {
     return source_->OpenResource(name);
   }

@@ -4,6 +4,7 @@
 
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "ulmix/files.h"
 #include "ulmix/png_encode.h"
@@ -18,7 +19,7 @@ class ImageSourceResourceTest : public ::testing::Test {
   void SetUp() override {
     auto dir = NewTempDir("image-source-test");
     ASSERT_TRUE(dir) << dir.error().message;
-    folder = *dir;
+    folder = std::move(*dir);
   }
   void TearDown() override { EXPECT_TRUE(folder.Destroy()); }
 

@@ -77,7 +77,9 @@ CopyResources::CopyResources(std::unique_ptr<Resources> source, LockedTempDir co
     : Source(std::move(source)), copy_(std::move(copy)), mustCopyBeforeOpen_(mustCopyBeforeOpen) {}
 
 Status CopyResources::Destroy() {
-  return copy_.Destroy();
+  Status removed = copy_.Destroy();
+  Status destroyed = Source->Destroy();
+  return removed ? destroyed : removed;
 }
 
 Result<std::unique_ptr<std::istream>> CopyResources::OpenResource(const std::string& name) {
@@ -89,6 +91,8 @@ Result<std::unique_ptr<std::istream>> CopyResources::OpenResource(const std::str
 
 Result<std::string> CopyResources::FetchResource(const std::string& name) {
   if (Status checked = CheckRelativeName(name); !checked) return ErrorOf(checked);
+  // Once removed, the folder's path may be anybody's.
+  if (!copy_.Folder().Owned()) return Fail("fetch " + name + ": the copies are removed");
   std::string target = copy_.Folder().FilePath(name);
   if (FileExists(target)) return target;
   auto stream = Source->OpenResource(name);

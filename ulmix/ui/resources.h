@@ -15,9 +15,12 @@ namespace ulmix::ui {
 // folders refuse a name that is absolute or climbs out with ".." (CheckRelativeName), so
 // nothing outside their folder is opened.
 //
-// Ownership: a provider that wraps others owns them (unique_ptr) and frees them with itself.
-// Destroy() releases what a provider holds beyond memory (a temporary folder); whether a
-// wrapper also destroys its sources is stated per provider below.
+// Ownership, one rule for every provider: a provider that wraps others owns them through
+// std::unique_ptr, and its destructor releases them with itself; one that only refers to
+// another (a reference, never a unique_ptr) releases nothing of it. Destroy() releases
+// early what the destructor would release, sources included, so that its errors can be
+// reported; forgetting it leaks nothing (the destructors log what fails), and calling it
+// again does nothing more.
 class Resources {
  public:
   virtual ~Resources() = default;
@@ -43,7 +46,7 @@ class OSResources final : public PhysicalResources {
   Result<std::string> FetchResource(const std::string& name) override;
 };
 
-// A view of the folder Prefix inside Source. Destroy destroys Source.
+// A view of the folder Prefix inside Source, which it owns.
 class PathResources final : public Resources {
  public:
   PathResources(std::unique_ptr<Resources> source, std::string prefix);
@@ -56,9 +59,9 @@ class PathResources final : public Resources {
 };
 
 // Turns any provider into a physical one by copying each fetched resource, at most once,
-// into a temporary folder of its own. Destroy removes that folder and does NOT destroy
-// Source: whoever handed the source over decides whether to destroy it (call
-// Source->Destroy() before or after).
+// into a temporary folder of its own. It owns Source and the folder: Destroy removes the
+// folder and then destroys Source (both always, the first error reported); after it,
+// nothing is fetched any more.
 class CopyResources final : public PhysicalResources {
  public:
   CopyResources(std::unique_ptr<Resources> source, LockedTempDir copy, bool mustCopyBeforeOpen);
@@ -79,7 +82,7 @@ class CopyResources final : public PhysicalResources {
 std::unique_ptr<Resources> NewPathResources(std::unique_ptr<Resources> source, std::string prefix);
 
 // Opens from first and, when that fails, from fallback (whose error is then reported).
-// Destroy destroys both, always, and reports the first error.
+// Owns both; Destroy destroys both, always, and reports the first error.
 std::unique_ptr<Resources> NewFallbackResources(std::unique_ptr<Resources> first,
                                                 std::unique_ptr<Resources> fallback);
 

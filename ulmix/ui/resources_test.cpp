@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ulmix::ui {
@@ -64,7 +65,7 @@ class ResourcesTest : public testing::Test {
   void SetUp() override {
     Result<Dir> made = NewTempDir("resources_test");
     ASSERT_TRUE(made) << made.error().message;
-    dir = *made;
+    dir = std::move(*made);
     disk = dir.FilePath("disk");
     store = dir.FilePath("store");
   }
@@ -86,7 +87,7 @@ TEST_F(ResourcesTest, OSResourcesOpenAndFetchRealFiles) {
   EXPECT_EQ(contentOf(os, missing), "error: open " + missing + ": No such file or directory");
   ASSERT_FALSE(os.FetchResource(missing));
   EXPECT_NE(os.FetchResource(missing).error().message.find(missing), std::string::npos);
-  EXPECT_TRUE(contentOf(os, dir.Path).starts_with("error: ")) << "a folder is no resource";
+  EXPECT_TRUE(contentOf(os, dir.Path()).starts_with("error: ")) << "a folder is no resource";
   EXPECT_TRUE(os.Destroy());
 }
 
@@ -158,8 +159,8 @@ class CopyResourcesTest : public ResourcesTest {
     writeFile(store + "/fonts/FiraMono-Regular.ttf", "font v1");
   }
 
-  std::unique_ptr<CopyResources> newCopy(bool mustCopyBeforeOpen) {
-    auto source = std::make_unique<recordingResources>(store, &destroyed);
+  std::unique_ptr<CopyResources> newCopy(bool mustCopyBeforeOpen, std::string destroyError = "") {
+    auto source = std::make_unique<recordingResources>(store, &destroyed, std::move(destroyError));
     source_ = source.get();
     auto made = NewCopyResources("resources_test_copy", std::move(source), mustCopyBeforeOpen);
     EXPECT_TRUE(made) << made.error().message;
@@ -209,15 +210,38 @@ TEST_F(CopyResourcesTest, OpenStreamsFromTheSourceUnlessCopyingIsRequired) {
   }
 }
 
-TEST_F(CopyResourcesTest, DestroyRemovesTheFolderButNotTheSource) {
-  auto copy = newCopy(true);
-  std::string path = copy->FetchResource("fonts/FiraMono-Regular.ttf").value();
-  std::string folder = fs::path(path).parent_path().parent_path().string();
-  ASSERT_TRUE(fs::is_directory(folder));
-  ASSERT_TRUE(copy->Destroy());
+// The folder of the copies, found from a fetched copy.
+std::string copyFolder(CopyResources& copy) {
+  std::string path = copy.FetchResource("fonts/FiraMono-Regular.ttf").value();
+  return fs::path(path).parent_path().parent_path().string();
+}
+
+// Destroy releases early what the provider owns, as its destructor would: the folder and
+// the source, both even when one fails; nothing is fetched afterwards.
+TEST_F(CopyResourcesTest, DestroyRemovesTheFolderAndDestroysTheSource) {
+  for (std::string error : {"", "busy"}) {
+    destroyed.clear();
+    auto copy = newCopy(true, error);
+    std::string folder = copyFolder(*copy);
+    ASSERT_TRUE(fs::is_directory(folder));
+    Status status = copy->Destroy();
+    EXPECT_EQ(status ? "" : status.error().message, error);
+    EXPECT_FALSE(fs::exists(folder));
+    EXPECT_EQ(destroyed, std::vector<std::string>{error.empty() ? "ok" : error});
+    EXPECT_FALSE(copy->FetchResource("fonts/FiraMono-Regular.ttf"));
+    EXPECT_FALSE(fs::exists(folder)) << "the folder is not made again";
+  }
+}
+
+// A provider dropped without Destroy removes its folder from the system's temporary
+// folder all the same.
+TEST_F(CopyResourcesTest, ADroppedProviderLeavesNoFolder) {
+  auto copy = newCopy(false);
+  std::string folder = copyFolder(*copy);
+  ASSERT_EQ(fs::path(folder).parent_path(), fs::temp_directory_path());
+  ASSERT_TRUE(fs::is_regular_file(fs::path(folder) / "fonts" / "FiraMono-Regular.ttf"));
+  copy.reset();
   EXPECT_FALSE(fs::exists(folder));
-  EXPECT_TRUE(destroyed.empty());
-  EXPECT_EQ(contentOf(*copy->Source, "fonts/FiraMono-Regular.ttf"), "font v1");
 }
 
 TEST_F(CopyResourcesTest, ATemporaryFolderThatCannotBeMadeIsTheError) {
