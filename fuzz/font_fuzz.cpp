@@ -20,7 +20,7 @@ const std::string kTexts[] = {"Hexaloo", "Score: 125  \xe2\x99\xa5 3", ""};
 void measureAndDraw(TTF_Font* native) {
   // A broken font may well report odd metrics (a negative height, say); what matters is
   // that asking for them is safe and that both measures agree.
-  ulmix::sdlui::Font font(native);
+  ulmix::sdlui::Font font{ulmix::sdlui::FontPtr(native)};
   font.Height();
   for (const std::string& text : kTexts) {
     geom::RectangleF32 box = font.Measure(text);

@@ -1,4 +1,4 @@
-# Colours, text, files, JSON, actions, handlers and the interval clock.
+# Colours, text, files, JSON, handlers and the interval clock.
 list(APPEND ULMIX_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/animation.cpp
   ${CMAKE_CURRENT_LIST_DIR}/color.cpp
@@ -12,7 +12,6 @@ list(APPEND ULMIX_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/utf8.cpp)
 list(APPEND ULMIX_LIBS nlohmann_json::nlohmann_json)
 list(APPEND ULMIX_TESTS
-  ${CMAKE_CURRENT_LIST_DIR}/actions_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/animation_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/color_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/events_test.cpp

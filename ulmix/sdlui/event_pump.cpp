@@ -34,7 +34,7 @@ bool systemCursorOf(ui::MouseCursor cursor, SDL_SystemCursor& id) {
 }  // namespace
 
 bool Renderer::PushEvents(ui::EventTarget& target, bool wait) {
-  SDL_RenderPresent(renderer_);
+  SDL_RenderPresent(Native());
   return deliverEvents(target, wait);
 }
 

@@ -1,5 +1,7 @@
 #include "ulmix/sdlui/font.h"
 
+#include <utility>
+
 #include "ulmix/image_decode.h"
 
 namespace ulmix::sdlui {
@@ -13,39 +15,33 @@ SDL_Point textSize(TTF_Font* font, const std::string& text) {
 
 }  // namespace
 
-Font::~Font() {
-  close();
-}
+Font::Font(FontPtr font, TtfShare library) : library_(std::move(library)), font_(std::move(font)) {}
 
 Status Font::Destroy() {
-  close();
+  font_.reset();
+  library_.reset();
   return {};
 }
 
-void Font::close() {
-  if (font_ != nullptr) TTF_CloseFont(font_);
-  font_ = nullptr;
-}
-
 float Font::Height() const {
-  return static_cast<float>(TTF_FontHeight(font_));
+  return static_cast<float>(TTF_FontHeight(font_.get()));
 }
 
 geom::RectangleF32 Font::Measure(const std::string& text) const {
-  SDL_Point size = textSize(font_, text);
+  SDL_Point size = textSize(font_.get(), text);
   return geom::RectF32(0, 0, static_cast<float>(size.x), static_cast<float>(size.y));
 }
 
 float Font::WidthOf(const std::string& text) const {
-  return static_cast<float>(textSize(font_, text).x);
+  return static_cast<float>(textSize(font_.get(), text).x);
 }
 
 Result<SurfacePtr> Font::Render(const std::string& text, SDL_Color color) const {
-  SDL_Point size = textSize(font_, text);
+  SDL_Point size = textSize(font_.get(), text);
   if (auto fits = CheckImageSize("text", size.x, size.y); !fits) {
     return ErrorOf(fits);
   }
-  SurfacePtr surface(TTF_RenderUTF8_Blended(font_, text.c_str(), color));
+  SurfacePtr surface(TTF_RenderUTF8_Blended(font_.get(), text.c_str(), color));
   if (!surface) return Fail(TTF_GetError());
   return surface;
 }

@@ -5,27 +5,25 @@
 #include <memory>
 #include <string>
 
+#include "ulmix/sdlui/handles.h"
 #include "ulmix/ui/font.h"
 
 namespace ulmix::sdlui {
 
-struct SurfaceDeleter {
-  void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
-};
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
-
-// One SDL_ttf font at one size, owned.
+// One SDL_ttf font at one size, owned. It keeps its share of SDL_ttf's start (`library`,
+// none where the caller keeps SDL_ttf running), so that it can be closed also after the
+// renderer that opened it is gone.
 class Font final : public ui::Font {
  public:
-  explicit Font(TTF_Font* font) : font_(font) {}
-  ~Font() override;
+  explicit Font(FontPtr font, TtfShare library = nullptr);
 
+  // Closing a font cannot fail.
   Status Destroy() override;
   float Height() const override;
   geom::RectangleF32 Measure(const std::string& text) const override;
   float WidthOf(const std::string& text) const override;
 
-  TTF_Font* Native() const { return font_; }
+  TTF_Font* Native() const { return font_.get(); }
 
   // The text drawn in `color` with blended glyphs. Text that would not fit into the largest
   // image the game accepts is refused after measuring, before anything is allocated: a
@@ -33,10 +31,8 @@ class Font final : public ui::Font {
   Result<SurfacePtr> Render(const std::string& text, SDL_Color color) const;
 
  private:
-  // Closing a font cannot fail.
-  void close();
-
-  TTF_Font* font_;
+  TtfShare library_;
+  FontPtr font_;
 };
 
 }  // namespace ulmix::sdlui

@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <utility>
 
-#include "ulmix/actions.h"
 #include "ulmix/log.h"
 #include "ulmix/resample.h"
 #include "ulmix/sdlui/font.h"
@@ -62,10 +61,10 @@ SDL_Rect sizedRect(const geom::RectangleF32& r) {
 }
 
 // A surface that borrows the image's pixels: bytes R, G, B, A in memory.
-SDL_Surface* surfaceOver(const Image& image) {
-  return SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.Pix.data()),
-                                            image.Width, image.Height, 32, image.Stride(),
-                                            SDL_PIXELFORMAT_ABGR8888);
+SurfacePtr surfaceOver(const Image& image) {
+  return SurfacePtr(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.Pix.data()),
+                                                       image.Width, image.Height, 32,
+                                                       image.Stride(), SDL_PIXELFORMAT_ABGR8888));
 }
 
 // X11 hands the icon to the server in one request, which a picture of a few megapixels
@@ -80,22 +79,20 @@ Image fitIcon(Image image) {
   return Resample(image, shrink(image.Width), shrink(image.Height));
 }
 
-Result<SDL_Texture*> textureFromImage(SDL_Renderer* renderer, const Image& image) {
-  SDL_Surface* surface = surfaceOver(image);
-  if (surface == nullptr) return SdlError();
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
-  SDL_FreeSurface(surface);
-  if (texture == nullptr) return SdlError();
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+// A texture of the image blended by its alpha; null with SDL's error set when it cannot be
+// made.
+SDL_Texture* textureFromImage(SDL_Renderer* renderer, const Image& image) {
+  SurfacePtr surface = surfaceOver(image);
+  if (!surface) return nullptr;
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface.get());
+  if (texture != nullptr) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   return texture;
 }
 
 }  // namespace
 
-Renderer::Renderer(SDL_Window* window, SDL_Renderer* renderer, Uint32 refresh,
-                   std::unique_ptr<AudioDevice> audio)
-    : window_(window),
-      renderer_(renderer),
+Renderer::Renderer(Video video, Uint32 refresh, std::unique_ptr<AudioDevice> audio)
+    : video_(std::move(video)),
       refresh_(refresh),
       audio_(std::move(audio)),
       resources_(std::make_unique<ui::OSResources>()),
@@ -120,19 +117,13 @@ Status Renderer::Destroy() {
 }
 
 void Renderer::release() {
-  if (window_ == nullptr) return;
+  if (!video_) return;
   // Its thread must have stopped before SDL ends.
   audio_->Close();
   targetView_.reset();
-  cursors_.clear();  // SDL frees the cursors when its video subsystem ends
+  cursors_.clear();
   gamepads_.Close();
-  SDL_DestroyRenderer(renderer_);
-  SDL_DestroyWindow(window_);
-  renderer_ = nullptr;
-  window_ = nullptr;
-  TTF_Quit();
-  RestoreHangUp();
-  SDL_Quit();
+  video_.reset();
   // Removes the temporary folder of the font copies. Destroy reports success all the same:
   // the window is gone, and nobody can do more about a folder left behind than read this.
   LogFailure("cannot remove the font copies", resources_->Destroy());
@@ -148,31 +139,31 @@ int Renderer::Width() const {
 void Renderer::Clear(Color color) {
   if (color == fullyTransparent) return;
   SetDrawColor(color);
-  SDL_RenderClear(renderer_);
+  SDL_RenderClear(Native());
 }
 
 void Renderer::Clip(std::optional<geom::RectangleF32> rectangle) {
   if (!rectangle) {
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderSetClipRect(Native(), nullptr);
     return;
   }
   const SDL_Rect r = pixelRect(*rectangle);
-  SDL_RenderSetClipRect(renderer_, &r);
+  SDL_RenderSetClipRect(Native(), &r);
 }
 
 void Renderer::SetDrawColor(Color color) {
-  SDL_SetRenderDrawColor(renderer_, color.R, color.G, color.B, color.A);
+  SDL_SetRenderDrawColor(Native(), color.R, color.G, color.B, color.A);
 }
 
 void Renderer::FillRectangle(geom::RectangleF32 rectangle, Color color) {
   SetDrawColor(color);
   SDL_Rect r = sizedRect(rectangle);
-  SDL_RenderFillRect(renderer_, &r);
+  SDL_RenderFillRect(Native(), &r);
 }
 
 void Renderer::Line(geom::PointF32 from, geom::PointF32 to, Color color, float) {
   SetDrawColor(color);
-  SDL_RenderDrawLineF(renderer_, from.X, from.Y, to.X, to.Y);
+  SDL_RenderDrawLineF(Native(), from.X, from.Y, to.X, to.Y);
 }
 
 void Renderer::Rectangle(geom::RectangleF32 rectangle, Color color, float thickness) {
@@ -182,21 +173,21 @@ void Renderer::Rectangle(geom::RectangleF32 rectangle, Color color, float thickn
   if (rectangle.Dx() == 0) {
     int x = truncate(rectangle.Min.X - 0.5f * thickness);
     for (int i = 0; i < n; ++i, ++x) {
-      SDL_RenderDrawLine(renderer_, x, truncate(rectangle.Min.Y), x, truncate(rectangle.Max.Y));
+      SDL_RenderDrawLine(Native(), x, truncate(rectangle.Min.Y), x, truncate(rectangle.Max.Y));
     }
     return;
   }
   if (rectangle.Dy() == 0) {
     int y = truncate(rectangle.Min.Y - 0.5f * thickness);
     for (int i = 0; i < n; ++i, ++y) {
-      SDL_RenderDrawLine(renderer_, truncate(rectangle.Min.X), y, truncate(rectangle.Max.X), y);
+      SDL_RenderDrawLine(Native(), truncate(rectangle.Min.X), y, truncate(rectangle.Max.X), y);
     }
     return;
   }
   // Each further outline lies one pixel further in.
   for (int i = 0; i < n; ++i, rectangle = rectangle.Inset(1)) {
     SDL_Rect r = sizedRect(rectangle);
-    SDL_RenderDrawRect(renderer_, &r);
+    SDL_RenderDrawRect(Native(), &r);
   }
 }
 
@@ -238,11 +229,11 @@ void Renderer::drawTexture(ui::Texture& texture, const ui::DrawOptions& options,
   // The modulation stays on the texture: later draws without a tint keep it.
   if (options.Tint) sdl->SetColor(*options.Tint);
   if (!options.Opaque) {
-    SDL_RenderCopy(renderer_, sdl->Native(), &source, &target);
+    SDL_RenderCopy(Native(), sdl->Native(), &source, &target);
     return;
   }
   SDL_SetTextureBlendMode(sdl->Native(), SDL_BLENDMODE_NONE);
-  SDL_RenderCopy(renderer_, sdl->Native(), &source, &target);
+  SDL_RenderCopy(Native(), sdl->Native(), &source, &target);
   SDL_SetTextureBlendMode(sdl->Native(), SDL_BLENDMODE_BLEND);
 }
 
@@ -274,17 +265,17 @@ Result<std::unique_ptr<ui::Texture>> Renderer::TextTexture(ui::Font& font, Color
   if (sdlFont == nullptr) return Fail("font not created with renderer");
   auto surface = sdlFont->Render(text, SDL_Color{color.R, color.G, color.B, color.A});
   if (!surface) return ErrorOf(surface);
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface->get());
-  if (texture == nullptr) return SdlError();
-  return std::make_unique<sdlui::Texture>(texture);
+  auto texture = own(SDL_CreateTextureFromSurface(Native(), surface->get()));
+  if (!texture) return ErrorOf(texture);
+  return std::make_unique<OwnedTexture>(std::move(*texture));
 }
 
 Result<std::unique_ptr<ui::Font>> Renderer::CreateFontPath(const std::string& name, int size) {
   auto path = resources_->FetchResource(name);
   if (!path) return Fail("cannot open font '" + name + "': " + path.error().message);
-  TTF_Font* font = TTF_OpenFont(path->c_str(), size);
-  if (font == nullptr) return Fail("cannot open font '" + name + "': " + TTF_GetError());
-  return std::make_unique<Font>(font);
+  FontPtr font(TTF_OpenFont(path->c_str(), size));
+  if (!font) return Fail("cannot open font '" + name + "': " + TTF_GetError());
+  return std::make_unique<Font>(std::move(font), video_ ? video_->ttf : nullptr);
 }
 
 Result<std::unique_ptr<ui::Texture>> Renderer::CreateTexture(
@@ -297,14 +288,14 @@ Result<std::unique_ptr<ui::Texture>> Renderer::CreateTextureFromImage(const Imag
   // SDL reads the pixels where they are: the caller's, or those of the one copy kept as
   // the texture's source.
   if (!keepSource) {
-    auto texture = textureFromImage(renderer_, image);
+    auto texture = own(textureFromImage(Native(), image));
     if (!texture) return ErrorOf(texture);
-    return std::make_unique<sdlui::Texture>(*texture);
+    return std::make_unique<OwnedTexture>(std::move(*texture));
   }
   auto source = std::make_shared<ui::ImageSourceImage>(image);
-  auto texture = textureFromImage(renderer_, *source);
+  auto texture = own(textureFromImage(Native(), *source));
   if (!texture) return ErrorOf(texture);
-  return std::make_unique<TextureImageSource>(*texture, std::move(source));
+  return std::make_unique<OwnedTexture>(std::move(*texture), std::move(source));
 }
 
 Result<std::unique_ptr<ui::Texture>> Renderer::CreateTexturePath(const std::string& name,
@@ -317,26 +308,31 @@ Result<std::unique_ptr<ui::Texture>> Renderer::createTexture(
     std::shared_ptr<ui::ImageSource> source, bool keep) {
   auto image = source->CreateImage();
   if (!image) return ErrorOf(image);
-  auto texture = textureFromImage(renderer_, *image);
+  auto texture = own(textureFromImage(Native(), *image));
   if (!texture) return ErrorOf(texture);
-  if (keep) return std::make_unique<TextureImageSource>(*texture, std::move(source));
-  return std::make_unique<sdlui::Texture>(*texture);
+  if (!keep) source = nullptr;
+  return std::make_unique<OwnedTexture>(std::move(*texture), std::move(source));
+}
+
+Result<TexturePtr> Renderer::own(SDL_Texture* texture) const {
+  if (texture == nullptr) return SdlError();
+  return TexturePtr(texture, TextureDeleter{video_ ? video_->renderer : nullptr});
 }
 
 Result<std::unique_ptr<ui::Texture>> Renderer::CreateTextureTarget(float width, float height) {
-  SDL_Texture* texture =
-      SDL_CreateTexture(renderer_, SDL_GetWindowPixelFormat(window_), SDL_TEXTUREACCESS_TARGET,
-                        truncate(width), truncate(height));
-  if (texture == nullptr) return SdlError();
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  return std::make_unique<sdlui::Texture>(texture);
+  auto texture =
+      own(SDL_CreateTexture(Native(), SDL_GetWindowPixelFormat(Window()), SDL_TEXTUREACCESS_TARGET,
+                            truncate(width), truncate(height)));
+  if (!texture) return ErrorOf(texture);
+  SDL_SetTextureBlendMode(texture->get(), SDL_BLENDMODE_BLEND);
+  return std::make_unique<OwnedTexture>(std::move(*texture));
 }
 
 ui::Texture& Renderer::Target() {
-  SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+  SDL_Texture* target = SDL_GetRenderTarget(Native());
   if (target == nullptr) return *this;
   if (targetView_ == nullptr || targetView_->Native() != target) {
-    targetView_ = std::make_unique<sdlui::Texture>(target, sdlui::Texture::Ownership::View);
+    targetView_ = std::make_unique<TextureView>(target);
   }
   return *targetView_;
 }
@@ -347,11 +343,11 @@ void Renderer::RenderTo(ui::Texture& texture) {
     RenderToDisplay();
     return;
   }
-  if (SDL_SetRenderTarget(renderer_, sdl->Native()) != 0) Fatal(SDL_GetError());
+  if (SDL_SetRenderTarget(Native(), sdl->Native()) != 0) Fatal(SDL_GetError());
 }
 
 void Renderer::RenderToDisplay() {
-  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_SetRenderTarget(Native(), nullptr);
 }
 
 geom::Point Renderer::Size() {
@@ -360,18 +356,18 @@ geom::Point Renderer::Size() {
 
 geom::Point Renderer::outputSize() const {
   int w = 0, h = 0;
-  if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return geom::Point{0, 0};
+  if (SDL_GetRendererOutputSize(Native(), &w, &h) != 0) return geom::Point{0, 0};
   return geom::Point{w, h};
 }
 
 void Renderer::Resize(int width, int height) {
-  SDL_SetWindowSize(window_, width, height);
+  SDL_SetWindowSize(Window(), width, height);
 }
 
 geom::RectangleF32 Renderer::WindowBounds() {
   int x = 0, y = 0, w = 0, h = 0;
-  SDL_GetWindowPosition(window_, &x, &y);
-  SDL_GetWindowSize(window_, &w, &h);
+  SDL_GetWindowPosition(Window(), &x, &y);
+  SDL_GetWindowSize(Window(), &w, &h);
   return geom::RectF32(static_cast<float>(x), static_cast<float>(y), static_cast<float>(x + w),
                        static_cast<float>(y + h));
 }
@@ -379,26 +375,23 @@ geom::RectangleF32 Renderer::WindowBounds() {
 void Renderer::SetFullscreen(bool fullscreen) {
   // Desktop fullscreen keeps the display's mode: no mode switch, and SDL restores the
   // window's own geometry when it returns.
-  SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  SDL_SetWindowFullscreen(Window(), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
 void Renderer::SetIcon(ui::ImageSource& source) {
-  if (window_ == nullptr) return;
+  if (Window() == nullptr) return;
   auto image = source.CreateImage();
   if (!image) return;
   const Image icon = fitIcon(std::move(*image));
-  SDL_Surface* surface = surfaceOver(icon);
-  if (surface == nullptr) return;
-  SDL_SetWindowIcon(window_, surface);
-  SDL_FreeSurface(surface);
+  SurfacePtr surface = surfaceOver(icon);
+  if (!surface) return;
+  SDL_SetWindowIcon(Window(), surface.get());
 }
 
 SDL_Cursor* Renderer::SystemCursor(SDL_SystemCursor id) {
   auto found = cursors_.find(id);
-  if (found != cursors_.end()) return found->second;
-  SDL_Cursor* cursor = SDL_CreateSystemCursor(id);
-  cursors_.emplace(id, cursor);
-  return cursor;
+  if (found != cursors_.end()) return found->second.get();
+  return cursors_.emplace(id, SDL_CreateSystemCursor(id)).first->second.get();
 }
 
 double Renderer::Stamp() {
@@ -408,7 +401,7 @@ double Renderer::Stamp() {
 void Renderer::Refresh() {
   SDL_Event event{};
   event.type = refresh_;
-  event.user.windowID = SDL_GetWindowID(window_);
+  event.user.windowID = SDL_GetWindowID(Window());
   SDL_PushEvent(&event);
 }
 
@@ -432,39 +425,28 @@ void Renderer::SetResourceProvider(std::unique_ptr<ui::Resources> resources) {
 
 Result<std::unique_ptr<Renderer>> NewRenderer(const std::string& title, int width, int height,
                                               int x, int y, bool resizable, bool vsync) {
-  // The releases of what has been acquired so far, the latest first.
-  Actions release;
-  auto acquired = [&release](Action undo) {
-    release.List.insert(release.List.begin(), Err(std::move(undo)));
-  };
-  auto fail = [&release](std::unexpected<Error> error) {
-    release.Do();
-    return error;
-  };
+  // Whatever has been acquired when a step fails is released on return, the latest first.
+  Renderer::Video video;
   if (Status started = StartSdl(); !started) return ErrorOf(started);
-  acquired(SDL_Quit);
-  Status visible = RequireVisibleVideoDriver();
-  if (!visible) return fail(ErrorOf(visible));
+  video.sdl = Started<SDL_Quit>::Adopt();
+  if (Status visible = RequireVisibleVideoDriver(); !visible) return ErrorOf(visible);
   QuitOnHangUp();
-  acquired(RestoreHangUp);
-  if (TTF_Init() != 0) return fail(Fail(TTF_GetError()));
-  acquired(TTF_Quit);
+  video.hangUp = Started<RestoreHangUp>::Adopt();
+  if (TTF_Init() != 0) return Fail(TTF_GetError());
+  video.ttf = std::make_shared<TtfStarted>(TtfStarted::Adopt());
   if (vsync) SDL_SetHint(SDL_HINT_RENDER_VSYNC, "1");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   Uint32 windowFlags = SDL_WINDOW_SHOWN | (resizable ? SDL_WINDOW_RESIZABLE : 0);
   const SDL_Point place = WindowPlace(x, y, width, height);
-  SDL_Window* window =
-      SDL_CreateWindow(title.c_str(), place.x, place.y, width, height, windowFlags);
-  if (window == nullptr) return fail(SdlError());
-  acquired([window] { SDL_DestroyWindow(window); });
+  video.window.reset(SDL_CreateWindow(title.c_str(), place.x, place.y, width, height, windowFlags));
+  if (!video.window) return SdlError();
   Uint32 rendererFlags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, rendererFlags);
-  if (renderer == nullptr) return fail(SdlError());
-  acquired([renderer] { SDL_DestroyRenderer(renderer); });
-  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  video.renderer = OwnRenderer(SDL_CreateRenderer(video.window.get(), -1, rendererFlags));
+  if (!video.renderer) return SdlError();
+  SDL_SetRenderDrawBlendMode(video.renderer.get(), SDL_BLENDMODE_BLEND);
   Uint32 refresh = SDL_RegisterEvents(1);
-  if (refresh == static_cast<Uint32>(-1)) return fail(Fail("couldn't register user event"));
-  return std::make_unique<Renderer>(window, renderer, refresh, AudioDevice::Open());
+  if (refresh == static_cast<Uint32>(-1)) return Fail("couldn't register user event");
+  return std::make_unique<Renderer>(std::move(video), refresh, AudioDevice::Open());
 }
 
 }  // namespace ulmix::sdlui

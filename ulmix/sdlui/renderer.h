@@ -12,6 +12,8 @@
 #include "geom/rectangle.h"
 #include "ulmix/sdlui/audio_device.h"
 #include "ulmix/sdlui/gamepads.h"
+#include "ulmix/sdlui/handles.h"
+#include "ulmix/sdlui/hang_up.h"
 #include "ulmix/sdlui/texture.h"
 #include "ulmix/ui/renderer.h"
 #include "ulmix/ui/resources.h"
@@ -23,13 +25,24 @@ namespace ulmix::sdlui {
 // Everything but Refresh runs on the thread that created it.
 class Renderer final : public ui::Renderer, public ui::Texture {
  public:
-  Renderer(SDL_Window* window, SDL_Renderer* renderer, Uint32 refresh,
-           std::unique_ptr<AudioDevice> audio);
+  // What a window stands on, acquired in the order of the members and released in the
+  // reverse order when it goes.
+  struct Video {
+    Started<SDL_Quit> sdl;
+    Started<RestoreHangUp> hangUp;
+    TtfShare ttf;
+    WindowPtr window;
+    RendererHandle renderer;
+  };
+
+  Renderer(Video video, Uint32 refresh, std::unique_ptr<AudioDevice> audio);
   ~Renderer() override;
 
   // Closes the sound device, releases the renderer, the window, SDL_ttf and SDL, then
   // destroys the resource provider (which removes its copied fonts). Always succeeds; a
-  // second call does nothing.
+  // second call does nothing. The destructor does the same. Textures and fonts it made may
+  // still be destroyed afterwards: the textures went with the SDL renderer and only forget
+  // it, and each font keeps SDL_ttf running until it is closed.
   Status Destroy() override;
 
   // The window as a texture: its output size.
@@ -93,8 +106,9 @@ class Renderer final : public ui::Renderer, public ui::Texture {
   // can be made, resources still open, and fonts fail with the reason, naming $TMPDIR.
   void SetResourceProvider(std::unique_ptr<ui::Resources> resources) override;
 
-  SDL_Renderer* Native() const { return renderer_; }
-  SDL_Window* Window() const { return window_; }
+  // Null once Destroy has released them.
+  SDL_Renderer* Native() const { return video_ ? video_->renderer.get() : nullptr; }
+  SDL_Window* Window() const { return video_ ? video_->window.get() : nullptr; }
   // The cursor last requested (by SetMouseCursor or by the pump's reset for each event).
   ui::MouseCursor RequestedCursor() const { return cursor_; }
   // The game controllers plugged in.
@@ -117,14 +131,16 @@ class Renderer final : public ui::Renderer, public ui::Texture {
   bool translateWindowEvent(const SDL_WindowEvent& event, ui::EventTarget& target);
   void applyCursor();
 
-  SDL_Window* window_;
-  SDL_Renderer* renderer_;
+  // The texture of `texture` made by this renderer; SDL's error when it is null.
+  Result<TexturePtr> own(SDL_Texture* texture) const;
+
+  std::optional<Video> video_;
   Uint32 refresh_;
   std::unique_ptr<AudioDevice> audio_;
   std::unique_ptr<ui::PhysicalResources> resources_;
   geom::PointF32 mouse_{0, 0};
   ui::MouseCursor cursor_ = ui::MouseCursorNone;
-  std::map<SDL_SystemCursor, SDL_Cursor*> cursors_;
+  std::map<SDL_SystemCursor, CursorPtr> cursors_;
   Gamepads gamepads_;
   // Reads through whatever provider the renderer holds at the time, so that a texture
   // keeping a resource as its source still works after the provider was replaced.
@@ -139,12 +155,13 @@ class Renderer final : public ui::Renderer, public ui::Texture {
   };
   CurrentResources currentResources_;
   // What Target() hands out while a target texture is selected.
-  std::unique_ptr<sdlui::Texture> targetView_;
+  std::unique_ptr<TextureView> targetView_;
 };
 
 // Opens the window at (x, y) (SDL_WINDOWPOS_UNDEFINED lets the system choose) with an
-// accelerated renderer, and the sound device if there is one. On failure everything acquired so far
-// is released, last first, and SDL's error (or "couldn't register user event") is returned.
+// accelerated renderer, and the sound device if there is one. On failure everything acquired
+// so far is released, last first, and SDL's error (or "couldn't register user event") is
+// returned.
 Result<std::unique_ptr<Renderer>> NewRenderer(const std::string& title, int width, int height,
                                               int x, int y, bool resizable, bool vsync);
 

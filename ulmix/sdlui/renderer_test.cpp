@@ -303,6 +303,39 @@ TEST_F(RendererTest, TargetTexturesCollectDrawingUntilTheDisplayIsSelectedAgain)
   EXPECT_EQ(painted(red), area(1, 1, 4, 3));
 }
 
+// Callers destroy textures and fonts before the renderer; one kept past it must neither
+// leak nor touch what SDL has freed (the sanitizer build checks both).
+TEST_F(RendererTest, TexturesAndFontsKeptPastTheRendererAreSafeToDropOrDestroy) {
+  auto image = texture(gradient(3, 2));
+  auto target = renderer->CreateTextureTarget(4, 4);
+  auto f = font();
+  ASSERT_TRUE(image && target && f);
+  auto text = renderer->TextTexture(*f, white, "Hx");
+  ASSERT_TRUE(text) << text.error().message;
+  ASSERT_TRUE(renderer->Destroy());
+
+  EXPECT_EQ(image->Width(), -1) << "SDL freed it with its renderer";
+  EXPECT_EQ((*text)->Height(), -1);
+  EXPECT_GT(f->WidthOf("Hx"), 0) << "SDL_ttf runs on for the font";
+  EXPECT_TRUE(image->Destroy());
+  EXPECT_TRUE(f->Destroy());
+  // `target` and `text` go with the test, never destroyed.
+}
+
+TEST_F(RendererTest, AFontClosedAfterItsRendererLeavesTheNextRendererItsText) {
+  auto old = font();
+  ASSERT_TRUE(old);
+  renderer.reset();
+  SetUp();
+  auto f = font();
+  ASSERT_TRUE(f);
+  EXPECT_TRUE(old->Destroy());
+  renderer->Clear(black);
+  renderer->Text(*f, geom::PointF32{2, 2}, white, "Hx");
+  EXPECT_FALSE(notBlack().empty());
+  EXPECT_TRUE(f->Destroy());
+}
+
 TEST_F(RendererTest, SizeIsTheOutputSize) {
   EXPECT_EQ(renderer->Size(), (geom::Point{width, height}));
   EXPECT_EQ(renderer->Width(), width);

@@ -1,26 +1,11 @@
 #include "ulmix/sdlui/texture.h"
 
+#include <utility>
+
 namespace ulmix::sdlui {
 
 std::unexpected<Error> SdlError() {
   return Fail(SDL_GetError());
-}
-
-Texture::Texture(SDL_Texture* texture, Ownership ownership)
-    : texture_(texture), ownership_(ownership) {}
-
-Texture::~Texture() {
-  release();
-}
-
-Status Texture::Destroy() {
-  release();
-  return {};
-}
-
-void Texture::release() {
-  if (texture_ != nullptr && ownership_ == Ownership::Owned) SDL_DestroyTexture(texture_);
-  texture_ = nullptr;
 }
 
 int Texture::Height() const {
@@ -34,21 +19,26 @@ int Texture::Width() const {
 }
 
 void Texture::SetColor(Color color) {
-  SDL_SetTextureColorMod(texture_, color.R, color.G, color.B);
+  SDL_SetTextureColorMod(Native(), color.R, color.G, color.B);
 }
 
 Result<SDL_Point> Texture::Size() const {
   SDL_Point size{0, 0};
-  if (SDL_QueryTexture(texture_, nullptr, nullptr, &size.x, &size.y) != 0) return SdlError();
+  if (SDL_QueryTexture(Native(), nullptr, nullptr, &size.x, &size.y) != 0) return SdlError();
   return size;
 }
 
-TextureImageSource::TextureImageSource(SDL_Texture* texture,
-                                       std::shared_ptr<ui::ImageSource> source)
-    : Texture(texture), source_(std::move(source)) {}
+OwnedTexture::OwnedTexture(TexturePtr texture, std::shared_ptr<ui::ImageSource> source)
+    : texture_(std::move(texture)), source_(std::move(source)) {}
 
-Result<Image> TextureImageSource::CreateImage() {
-  return source_->CreateImage();
+Status OwnedTexture::Destroy() {
+  texture_.reset();
+  return {};
+}
+
+SDL_Texture* OwnedTexture::Native() const {
+  if (texture_.get_deleter().renderer.expired()) return nullptr;
+  return texture_.get();
 }
 
 }  // namespace ulmix::sdlui

@@ -9,7 +9,7 @@ namespace ulmix::sdlui {
 std::uintptr_t Renderer::WindowHandle() {
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
-  if (SDL_GetWindowWMInfo(window_, &info) != SDL_TRUE) return 0;
+  if (SDL_GetWindowWMInfo(Window(), &info) != SDL_TRUE) return 0;
   switch (info.subsystem) {
 #if defined(SDL_VIDEO_DRIVER_X11)
     case SDL_SYSWM_X11:
