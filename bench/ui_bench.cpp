@@ -25,7 +25,7 @@ std::shared_ptr<StackPanel> buildScreen() {
     for (int i = 0; i < 5; ++i) {
       root.AddChild(BuildLabel([i](Label& l) {
         l.Text = "Title line " + std::to_string(i);
-        l.TextAlignment = HorizontalAlignmentCenter;
+        l.TextAlignment = HorizontalAlignment::Center;
         l.DropShadow = ulmix::Color{0, 0, 0, 255};
       }));
     }
@@ -35,7 +35,7 @@ std::shared_ptr<StackPanel> buildScreen() {
           section.AddChild(BuildLabel([&](Label& l) {
             l.Text = "Section " + std::to_string(s) + " entry with a rather long name " +
                      std::to_string(i);
-            l.TextOverflow = TextOverflowEllipsis;
+            l.TextOverflow = TextOverflow::Ellipsis;
           }));
           section.AddChild(BuildParagraph([](Paragraph& p) {
             p.Text =

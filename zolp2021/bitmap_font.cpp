@@ -59,8 +59,8 @@ void BitmapFont::TextAlign(ulmix::ui::Renderer& renderer, geom::PointF32 positio
                            ulmix::ui::HorizontalAlignment alignment) const {
   if (!texture_) return;
   float width = WidthOf(text);
-  if (alignment == ulmix::ui::HorizontalAlignmentCenter) position.X -= 0.5f * width;
-  if (alignment == ulmix::ui::HorizontalAlignmentRight) position.X -= width;
+  if (alignment == ulmix::ui::HorizontalAlignment::Center) position.X -= 0.5f * width;
+  if (alignment == ulmix::ui::HorizontalAlignment::Right) position.X -= width;
   float x = position.X;
   for (char32_t c : ulmix::DecodeUtf8(text)) {
     const geom::RectangleF32* rune = Rune(c);

@@ -57,15 +57,15 @@ TEST_F(BitmapFontTest, AlignsAndTintsTheGlyphs) {
     float firstX;
   };
   const Case cases[] = {
-      {ulmix::ui::HorizontalAlignmentLeft, 100},
-      {ulmix::ui::HorizontalAlignmentCenter, 92},
-      {ulmix::ui::HorizontalAlignmentRight, 84},  // the "2" ends at 100
+      {ulmix::ui::HorizontalAlignment::Left, 100},
+      {ulmix::ui::HorizontalAlignment::Center, 92},
+      {ulmix::ui::HorizontalAlignment::Right, 84},  // the "2" ends at 100
   };
   for (const Case& c : cases) {
     renderer.ClearCalls();
     small.TextAlign(renderer, geom::PointF32{100, 7}, black, "4?2", c.alignment);
     auto calls = renderer.CallsOf<DrawTexturePointCall>();
-    ASSERT_EQ(calls.size(), 2u) << c.alignment;
+    ASSERT_EQ(calls.size(), 2u) << std::to_underlying(c.alignment);
     EXPECT_EQ(calls[0].TopLeft, (geom::PointF32{c.firstX, 7}));
     EXPECT_EQ(calls[1].TopLeft, (geom::PointF32{c.firstX + 8, 7}));
     EXPECT_EQ(calls[0].Options->Source, *small.Rune(U'4'));
@@ -91,7 +91,7 @@ TEST_F(BitmapFontTest, DestroyReleasesTheAtlasOnce) {
   BitmapFont small = digits();
   EXPECT_TRUE(small.Destroy().has_value());
   EXPECT_EQ(renderer.Destroyed().DestroyedTextures.size(), 1u);
-  small.TextAlign(renderer, geom::PointF32{}, {}, "1", ulmix::ui::HorizontalAlignmentLeft);
+  small.TextAlign(renderer, geom::PointF32{}, {}, "1", ulmix::ui::HorizontalAlignment::Left);
   EXPECT_TRUE(renderer.CallsOf<DrawTexturePointCall>().empty());
 }
 

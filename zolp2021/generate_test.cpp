@@ -200,7 +200,7 @@ TEST(Randomize, MonsterKindsFollowTheThresholds) {
     for (int i = 0; i < c.levels; ++i) {
       const Level level = generated(c.difficulty);
       for (const auto& [p, monster] : level.Monsters) {
-        counts[monster->Type()] += 1;
+        counts[std::to_underlying(monster->Type())] += 1;
         total += 1;
         if (auto* straight = dynamic_cast<const StraightWalkingMonster*>(monster.get())) {
           straightDirections.insert(straight->Direction.Value());
@@ -209,9 +209,11 @@ TEST(Randomize, MonsterKindsFollowTheThresholds) {
     }
     // At least 2000 monsters each: a share strays by three standard deviations at most
     // (3.5 points), while a wrong threshold moves it by five points or more.
-    EXPECT_NEAR(100 * counts[MonsterTypeStraightWalking] / total, c.straight, 3.5);
-    EXPECT_NEAR(100 * counts[MonsterTypeRandomWalking] / total, c.random, 3.5);
-    EXPECT_NEAR(100 * counts[MonsterTypeChasing] / total, c.chasing, 3.5);
+    EXPECT_NEAR(100 * counts[std::to_underlying(MonsterType::StraightWalking)] / total, c.straight,
+                3.5);
+    EXPECT_NEAR(100 * counts[std::to_underlying(MonsterType::RandomWalking)] / total, c.random,
+                3.5);
+    EXPECT_NEAR(100 * counts[std::to_underlying(MonsterType::Chasing)] / total, c.chasing, 3.5);
     if (c.straight > 0) {
       EXPECT_EQ(straightDirections.size(), 4u);
     }
@@ -222,7 +224,7 @@ TEST(Randomize, FromDifficulty200EveryMonsterChases) {
   for (std::uint64_t seed = 1; seed <= 20; ++seed) {
     SeedRandom(seed);
     for (const auto& [p, monster] : generated(200).Monsters) {
-      EXPECT_EQ(monster->Type(), MonsterTypeChasing);
+      EXPECT_EQ(monster->Type(), MonsterType::Chasing);
     }
   }
 }

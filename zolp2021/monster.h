@@ -10,10 +10,10 @@ namespace zolp2021 {
 
 struct Level;
 
-enum MonsterType : std::int64_t {
-  MonsterTypeStraightWalking = 0,
-  MonsterTypeRandomWalking = 1,
-  MonsterTypeChasing = 2,
+enum class MonsterType : std::int64_t {
+  StraightWalking = 0,
+  RandomWalking = 1,
+  Chasing = 2,
 };
 
 // A monster does not know where it stands: the level's map of monsters does.
@@ -34,7 +34,7 @@ class StraightWalkingMonster final : public Monster {
   explicit StraightWalkingMonster(zolp2021::Direction direction) : Direction(direction) {}
 
   std::optional<geom::Point> FindTarget(Level& level, geom::Point position) override;
-  MonsterType Type() const override { return MonsterTypeStraightWalking; }
+  MonsterType Type() const override { return MonsterType::StraightWalking; }
 
   zolp2021::Direction Direction;
 };
@@ -43,14 +43,14 @@ class StraightWalkingMonster final : public Monster {
 class RandomWalkingMonster final : public Monster {
  public:
   std::optional<geom::Point> FindTarget(Level& level, geom::Point position) override;
-  MonsterType Type() const override { return MonsterTypeRandomWalking; }
+  MonsterType Type() const override { return MonsterType::RandomWalking; }
 };
 
 // Takes the first step of a route to the player that avoids stars and hearts.
 class ChasingMonster final : public Monster {
  public:
   std::optional<geom::Point> FindTarget(Level& level, geom::Point position) override;
-  MonsterType Type() const override { return MonsterTypeChasing; }
+  MonsterType Type() const override { return MonsterType::Chasing; }
 };
 
 }  // namespace zolp2021

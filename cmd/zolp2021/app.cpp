@@ -55,13 +55,13 @@ ulmix::Status registerTextureList(Context& ctx) {
 }
 
 bool isAltEnter(const ulmix::ui::KeyDownEvent& key) {
-  return key.Key == ulmix::ui::KeyEnter &&
-         (key.Modifiers & ulmix::ui::KeyModifierAlt) != ulmix::ui::KeyModifierNone;
+  return key.Key == ulmix::ui::Key::Enter &&
+         (key.Modifiers & ulmix::ui::KeyModifier::Alt) != ulmix::ui::KeyModifier::None;
 }
 
 void addHiddenFPS(Context& ctx) {
   auto fps = std::make_shared<ulmix::play::FPS>();
-  fps->Align = ulmix::ui::HorizontalAlignmentRight;
+  fps->Align = ulmix::ui::HorizontalAlignment::Right;
   ctx.Overlays().AddOnTop(std::string(FPSOverlayName), std::move(fps), false);
 }
 
@@ -86,15 +86,15 @@ ulmix::Status app::Init(Context& ctx) {
 
 bool app::Handle(Context& ctx, const ulmix::ui::Event& event) {
   const auto* key = dynamic_cast<const ulmix::ui::KeyDownEvent*>(&event);
-  if (key != nullptr && key->Key == ulmix::ui::KeyF3) {
+  if (key != nullptr && key->Key == ulmix::ui::Key::F3) {
     toggleDebug(ctx);
-  } else if (key != nullptr && key->Key == ulmix::ui::KeyF11) {
+  } else if (key != nullptr && key->Key == ulmix::ui::Key::F11) {
     toggleFullscreen(ctx);
   } else if (key != nullptr && isAltEnter(*key)) {
     // The screens never see it: the menu would take the Enter as a choice.
     toggleFullscreen(ctx);
     return true;
-  } else if (key != nullptr && key->Key == ulmix::ui::KeyM && !key->Repeat) {
+  } else if (key != nullptr && key->Key == ulmix::ui::Key::M && !key->Repeat) {
     // A held M switches once, not at the keyboard's repeat rate.
     toggleSound(ctx);
   } else if (const auto* moved = dynamic_cast<const ulmix::ui::DisplayMoveEvent*>(&event)) {

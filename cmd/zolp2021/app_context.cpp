@@ -62,9 +62,9 @@ std::unique_ptr<appContext> newAppContext(Context& ctx, appContext::ViewSetter s
   auto app = std::make_unique<appContext>(std::move(setView));
   app->Sounds = soundBoard(ctx.Renderer().Audio());
   app->MonsterTextureNames = {
-      {zolp2021::MonsterTypeStraightWalking, "straight-walking-monster"},
-      {zolp2021::MonsterTypeRandomWalking, "random-walking-monster"},
-      {zolp2021::MonsterTypeChasing, "chasing-monster"},
+      {zolp2021::MonsterType::StraightWalking, "straight-walking-monster"},
+      {zolp2021::MonsterType::RandomWalking, "random-walking-monster"},
+      {zolp2021::MonsterType::Chasing, "chasing-monster"},
   };
   return app;
 }

@@ -79,9 +79,9 @@ TEST_F(AppTest, InitRegistersFontsTexturesTheHiddenCounterAndShowsTheMainMenu) {
   }
   EXPECT_EQ(App().AppContext()->MonsterTextureNames,
             (std::map<zolp2021::MonsterType, std::string>{
-                {zolp2021::MonsterTypeStraightWalking, "straight-walking-monster"},
-                {zolp2021::MonsterTypeRandomWalking, "random-walking-monster"},
-                {zolp2021::MonsterTypeChasing, "chasing-monster"}}));
+                {zolp2021::MonsterType::StraightWalking, "straight-walking-monster"},
+                {zolp2021::MonsterType::RandomWalking, "random-walking-monster"},
+                {zolp2021::MonsterType::Chasing, "chasing-monster"}}));
 
   EXPECT_FALSE(Visible(FPSOverlayName));
   EXPECT_FALSE(App().AppContext()->Debug);
@@ -113,7 +113,7 @@ TEST_F(AppTest, AFontThatCannotBeOpenedStopsTheStartWithItsError) {
 TEST_F(AppTest, F3TogglesTheDebugOverlayTheDebugFlagAndTheCounterTogether) {
   Start();
   for (bool on : {true, false, true}) {
-    Type(ulmix::ui::KeyF3);
+    Type(ulmix::ui::Key::F3);
     EXPECT_EQ(Visible(DebugOverlayName), on);
     EXPECT_EQ(App().AppContext()->Debug, on);
     EXPECT_EQ(Visible(FPSOverlayName), on);
@@ -138,15 +138,16 @@ TEST_F(AppTest, F11AndAltEnterSwitchFullscreenWhichLeavesTheWindowsPlaceInTheSet
     ulmix::ui::KeyDownEvent key;
     bool fullscreen;
   } steps[] = {
-      {{0, ulmix::ui::KeyF11, ulmix::ui::KeyModifierNone}, true},
-      {{0, ulmix::ui::KeyF11, ulmix::ui::KeyModifierNone}, false},
-      {{0, ulmix::ui::KeyEnter, ulmix::ui::KeyModifierAlt}, true},
-      {{0, ulmix::ui::KeyEnter, ulmix::ui::KeyModifierAlt | ulmix::ui::KeyModifierShift}, false},
-      {{0, ulmix::ui::KeyF11, ulmix::ui::KeyModifierControl}, true},
+      {{0, ulmix::ui::Key::F11, ulmix::ui::KeyModifier::None}, true},
+      {{0, ulmix::ui::Key::F11, ulmix::ui::KeyModifier::None}, false},
+      {{0, ulmix::ui::Key::Enter, ulmix::ui::KeyModifier::Alt}, true},
+      {{0, ulmix::ui::Key::Enter, ulmix::ui::KeyModifier::Alt | ulmix::ui::KeyModifier::Shift},
+       false},
+      {{0, ulmix::ui::Key::F11, ulmix::ui::KeyModifier::Control}, true},
   };
   geom::Point window{120, 80};
   for (const auto& step : steps) {
-    SCOPED_TRACE(step.key.Key);
+    SCOPED_TRACE(std::to_underlying(step.key.Key));
     Send(step.key);
     EXPECT_EQ(renderer_.Fullscreen(), step.fullscreen);
     EXPECT_EQ(settings_.Window.Fullscreen, step.fullscreen);
@@ -181,26 +182,26 @@ TEST_F(AppTest, ScreensReplaceThemselvesSafelyAndAreThenDropped) {
 
   const geom::PointF32 info = TextOf("Info").At.Add2D(4, 4);
   MouseTo(info.X, info.Y);
-  Press(info.X, info.Y, ulmix::ui::MouseButtonLeft);
+  Press(info.X, info.Y, ulmix::ui::MouseButton::Left);
   expectReplaced(ScreenAs<class info>());
-  Type(ulmix::ui::KeyEscape);
+  Type(ulmix::ui::Key::Escape);
   expectReplaced(ScreenAs<mainMenu>());
-  Type(ulmix::ui::KeyDown);
-  Type(ulmix::ui::KeyEnter);
+  Type(ulmix::ui::Key::Down);
+  Type(ulmix::ui::Key::Enter);
   expectReplaced(ScreenAs<credits>());
-  Type(ulmix::ui::KeyEscape);
+  Type(ulmix::ui::Key::Escape);
   expectReplaced(ScreenAs<mainMenu>());
-  Type(ulmix::ui::KeyEnter);
+  Type(ulmix::ui::Key::Enter);
   expectReplaced(ScreenAs<levelController>());
-  Type(ulmix::ui::KeyEscape);
+  Type(ulmix::ui::Key::Escape);
   expectReplaced(ScreenAs<mainMenu>());
-  Type(ulmix::ui::KeyEscape);
+  Type(ulmix::ui::Key::Escape);
   EXPECT_TRUE(ctx_->HasQuit());
 }
 
 TEST_F(AppTest, TheNextLevelCarriesScoreAndLivesButANewGameStartsAfresh) {
   Start();
-  Type(ulmix::ui::KeyEnter);
+  Type(ulmix::ui::Key::Enter);
   levelController* level = ScreenAs<levelController>();
   ASSERT_NE(level, nullptr);
   EXPECT_EQ(level->Level.Difficulty, 0);
@@ -215,8 +216,8 @@ TEST_F(AppTest, TheNextLevelCarriesScoreAndLivesButANewGameStartsAfresh) {
   EXPECT_EQ(level->Level.Score, 42);
   EXPECT_EQ(level->Level.Lives, 2);
 
-  Type(ulmix::ui::KeyEscape);
-  Type(ulmix::ui::KeyEnter);
+  Type(ulmix::ui::Key::Escape);
+  Type(ulmix::ui::Key::Enter);
   level = ScreenAs<levelController>();
   ASSERT_NE(level, nullptr);
   EXPECT_EQ(level->Level.Difficulty, 0);
@@ -238,15 +239,15 @@ TEST_F(AppTest, InitKeepsEveryEffectAtTheOutputsRate) {
 TEST_F(AppTest, MSwitchesTheSoundOffAndOnOnEveryScreenAndTheSettingsKeepIt) {
   Start();
   EXPECT_FALSE(renderer_.Audio().Muted());
-  Type(ulmix::ui::KeyM);
+  Type(ulmix::ui::Key::M);
   EXPECT_TRUE(renderer_.Audio().Muted());
   EXPECT_EQ(settings_.Sound, false);
-  Type(ulmix::ui::KeyEnter);
+  Type(ulmix::ui::Key::Enter);
   ASSERT_NE(ScreenAs<levelController>(), nullptr);
-  Type(ulmix::ui::KeyM);
+  Type(ulmix::ui::Key::M);
   EXPECT_FALSE(renderer_.Audio().Muted());
   EXPECT_EQ(settings_.Sound, true);
-  Send(ulmix::ui::KeyDownEvent(0, ulmix::ui::KeyM, ulmix::ui::KeyModifierNone, true));
+  Send(ulmix::ui::KeyDownEvent(0, ulmix::ui::Key::M, ulmix::ui::KeyModifier::None, true));
   EXPECT_FALSE(renderer_.Audio().Muted()) << "a held M switched again";
   EXPECT_NE(ScreenAs<levelController>(), nullptr) << "M is no key of the level";
 }

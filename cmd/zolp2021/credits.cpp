@@ -95,7 +95,7 @@ bool credits::Handle(Context& ctx, const ulmix::ui::Event& event) {
     OpenLink(std::string(creditLineText(CreditLines()[static_cast<std::size_t>(hovering_)])));
   }
   if (const auto* key = dynamic_cast<const ulmix::ui::KeyDownEvent*>(&event);
-      key != nullptr && key->Key == ulmix::ui::KeyEscape) {
+      key != nullptr && key->Key == ulmix::ui::Key::Escape) {
     app_.ShowMainMenu(ctx);
     return true;
   }
@@ -111,7 +111,7 @@ void credits::updateHover(Context& ctx) {
       ctx, [&](std::string_view line, int index, float top, float height, ulmix::ui::Font&) {
         if (!isLink(line) || mouseY < top || mouseY >= top + height) return;
         hovering_ = index;
-        ctx.Renderer().SetMouseCursor(ulmix::ui::MouseCursorPointer);
+        ctx.Renderer().SetMouseCursor(ulmix::ui::MouseCursor::Pointer);
       });
 }
 

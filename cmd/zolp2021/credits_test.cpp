@@ -92,14 +92,14 @@ TEST_F(CreditsTest, ALinkLineLightsUpWithTheHandCursorWhileTheMouseIsAtItsHeight
 
   MouseTo(3, top + 15);
   EXPECT_EQ(screen_->Hovering(), 17);
-  EXPECT_EQ(renderer_.Cursor(), ulmix::ui::MouseCursorPointer);
+  EXPECT_EQ(renderer_.Cursor(), ulmix::ui::MouseCursor::Pointer);
   Frame();
   EXPECT_EQ(TextOf(firstLink).Color, Palette().Secondary);
   EXPECT_EQ(TextOf("SDL2, Simple DirectMedia Layer").Color, Palette().Text);
 
   MouseTo(3, top + 16);
   EXPECT_EQ(screen_->Hovering(), -1);
-  EXPECT_EQ(renderer_.Cursor(), ulmix::ui::MouseCursorDefault);
+  EXPECT_EQ(renderer_.Cursor(), ulmix::ui::MouseCursor::Default);
   Frame();
   EXPECT_EQ(TextOf(firstLink).Color, Palette().Text);
 
@@ -115,9 +115,9 @@ TEST_F(CreditsTest, APressOfAnyButtonOnAHoveredLinkOpensItOnce) {
   Wait(10s);
   const float link = TextOf(firstLink).At.Y + 2;
   const float plain = TextOf("SDL2, Simple DirectMedia Layer").At.Y + 2;
-  for (auto button :
-       {ulmix::ui::MouseButtonLeft, ulmix::ui::MouseButtonRight, ulmix::ui::MouseButtonMiddle}) {
-    SCOPED_TRACE(button);
+  for (auto button : {ulmix::ui::MouseButton::Left, ulmix::ui::MouseButton::Right,
+                      ulmix::ui::MouseButton::Middle}) {
+    SCOPED_TRACE(std::to_underlying(button));
     opened_.clear();
     MouseTo(500, link);
     Press(500, link, button);
@@ -133,7 +133,7 @@ TEST_F(CreditsTest, APressOfAnyButtonOnAHoveredLinkOpensItOnce) {
 
 TEST_F(CreditsTest, EscapeReturnsToTheMainMenuAndTheNextCreditsStartAgain) {
   Wait(10s);
-  Type(ulmix::ui::KeyEscape);
+  Type(ulmix::ui::Key::Escape);
   EXPECT_NE(ScreenAs<mainMenu>(), nullptr);
   app_.ShowCredits(*ctx_);
   ASSERT_NE(ScreenAs<credits>(), nullptr);
@@ -172,7 +172,7 @@ TEST_F(CreditsTest, RenderEachLineOnceAndReleaseTheTexturesWithTheScreen) {
 
   std::vector<std::uint64_t> ids;
   for (const auto& text : made) ids.push_back(text.Texture->Id());
-  Type(ulmix::ui::KeyEscape);
+  Type(ulmix::ui::Key::Escape);
   shown_.clear();
   screen_.reset();
   const std::vector<std::uint64_t>& destroyed = renderer_.Destroyed().DestroyedTextures;

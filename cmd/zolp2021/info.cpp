@@ -73,7 +73,7 @@ void infoLegend::Render(Context& ctx) {
 
 bool info::Handle(Context& ctx, const ulmix::ui::Event& event) {
   if (const auto* key = dynamic_cast<const ulmix::ui::KeyDownEvent*>(&event);
-      key != nullptr && (key->Key == ulmix::ui::KeyEscape || key->Key == ulmix::ui::KeyEnter)) {
+      key != nullptr && (key->Key == ulmix::ui::Key::Escape || key->Key == ulmix::ui::Key::Enter)) {
     app_.ShowMainMenu(ctx);
   }
   return HandleNotify(ctx, event, *this);
@@ -81,9 +81,9 @@ bool info::Handle(Context& ctx, const ulmix::ui::Event& event) {
 
 ulmix::ui::ControlPtr newInfo(appContext& app, Context& ctx) {
   auto column = std::make_shared<info>(app);
-  column->AddChild(labelOpts("HEXALOO", "title", ulmix::ui::HorizontalAlignmentCenter));
+  column->AddChild(labelOpts("HEXALOO", "title", ulmix::ui::HorizontalAlignment::Center));
   column->AddChild(label("", "score"));
-  column->AddChild(paragraphOpts(InfoText, "score", ulmix::ui::HorizontalAlignmentCenter));
+  column->AddChild(paragraphOpts(InfoText, "score", ulmix::ui::HorizontalAlignment::Center));
   column->AddChild(label("", "score"));
   column->AddChild(newLegend(ctx));
   return Center(column);

@@ -49,7 +49,7 @@ TEST_F(InfoTest, ShowsTheTitleAndTheExplanationCentredLineByLine) {
   for (const auto& line : renderer_.CallsOf<ulmix::ui::testing::TextAlignCall>()) {
     if (line.Font != ctx_->Fonts().Font("score") || line.Text.empty()) continue;
     EXPECT_EQ(line.Point.X, 512);
-    EXPECT_EQ(line.Alignment, ulmix::ui::HorizontalAlignmentCenter);
+    EXPECT_EQ(line.Alignment, ulmix::ui::HorizontalAlignment::Center);
     explanation += (explanation.empty() ? "" : " ") + line.Text;
     ++lines;
   }
@@ -102,11 +102,11 @@ TEST_F(InfoTest, EscapeOrEnterReturnToTheMainMenuAndOtherKeysDoNothing) {
     ulmix::ui::Key key;
     bool leaves;
   } cases[] = {
-      {ulmix::ui::KeyEscape, true}, {ulmix::ui::KeyEnter, true}, {ulmix::ui::KeySpace, false},
-      {ulmix::ui::KeyDown, false},  {ulmix::ui::KeyS, false},
+      {ulmix::ui::Key::Escape, true}, {ulmix::ui::Key::Enter, true}, {ulmix::ui::Key::Space, false},
+      {ulmix::ui::Key::Down, false},  {ulmix::ui::Key::S, false},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.key);
+    SCOPED_TRACE(std::to_underlying(c.key));
     app_.ShowInfo(*ctx_);
     Type(c.key);
     EXPECT_EQ(ScreenAs<mainMenu>() != nullptr, c.leaves);

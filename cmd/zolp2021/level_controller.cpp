@@ -30,8 +30,8 @@ constexpr int kRestPeriods = 100;
 constexpr std::int64_t kChanceDraws = 10;
 
 // The step keys lie like the arrows: a gamepad's up is W, its left A, down S, right D.
-constexpr ulmix::ui::DirectionKeys kStepKeys{ulmix::ui::KeyW, ulmix::ui::KeyA, ulmix::ui::KeyS,
-                                             ulmix::ui::KeyD};
+constexpr ulmix::ui::DirectionKeys kStepKeys{ulmix::ui::Key::W, ulmix::ui::Key::A,
+                                             ulmix::ui::Key::S, ulmix::ui::Key::D};
 
 zolp2021::Animations spriteClocks(std::chrono::milliseconds interval, const ulmix::Clock& clock) {
   return zolp2021::NewAnimations(interval, 20, true, true, clock);
@@ -91,10 +91,10 @@ bool levelController::Handle(ulmix::ui::Context& ctx, const ulmix::ui::Event& ev
   const auto* key = dynamic_cast<const ulmix::ui::KeyDownEvent*>(&event);
   // The menu replaces this screen, but the application keeps it alive until this
   // handling is over; what follows then acts on a level nobody sees.
-  if (key != nullptr && key->Key == ulmix::ui::KeyEscape) app.ShowMainMenu(ctx);
+  if (key != nullptr && key->Key == ulmix::ui::Key::Escape) app.ShowMainMenu(ctx);
   if (Level.GameOver) return false;
   if (IsComplete()) {
-    if (key != nullptr && key->Key == ulmix::ui::KeyEnter) app.PlayNext(ctx, *this);
+    if (key != nullptr && key->Key == ulmix::ui::Key::Enter) app.PlayNext(ctx, *this);
     return false;
   }
   switchPause(event);
@@ -126,7 +126,7 @@ bool levelController::Handle(ulmix::ui::Context& ctx, const ulmix::ui::Event& ev
 void levelController::switchPause(const ulmix::ui::Event& event) {
   const auto* key = dynamic_cast<const ulmix::ui::KeyDownEvent*>(&event);
   // A held P pauses or resumes once, not at the key's repeat rate.
-  if (key != nullptr && key->Key == ulmix::ui::KeyP && !key->Repeat) {
+  if (key != nullptr && key->Key == ulmix::ui::Key::P && !key->Repeat) {
     if (IsPaused()) {
       clock_.Resume();
     } else {
@@ -140,16 +140,16 @@ void levelController::switchPause(const ulmix::ui::Event& event) {
 std::optional<zolp2021::SoundEffect> levelController::step(ulmix::ui::Key key) {
   std::optional<zolp2021::Direction> direction;
   switch (key) {
-    case ulmix::ui::KeyW:
+    case ulmix::ui::Key::W:
       direction = zolp2021::DirectionUpLeft;
       break;
-    case ulmix::ui::KeyA:
+    case ulmix::ui::Key::A:
       direction = zolp2021::DirectionDownLeft;
       break;
-    case ulmix::ui::KeyS:
+    case ulmix::ui::Key::S:
       direction = zolp2021::DirectionDownRight;
       break;
-    case ulmix::ui::KeyD:
+    case ulmix::ui::Key::D:
       direction = zolp2021::DirectionUpRight;
       break;
     default:

@@ -64,11 +64,12 @@ TEST_F(LevelControllerTest, KeysStepTheGnomeDiagonally) {
   };
   // From (1, 1) only the step down to the right stays on the field.
   const Case cases[] = {
-      {ulmix::ui::KeyS, {1, 2}, -1}, {ulmix::ui::KeyW, {1, 1}, 0}, {ulmix::ui::KeyA, {1, 1}, 0},
-      {ulmix::ui::KeyD, {1, 1}, 0},  {ulmix::ui::KeyE, {1, 1}, 0}, {ulmix::ui::KeyDown, {1, 1}, 0},
+      {ulmix::ui::Key::S, {1, 2}, -1}, {ulmix::ui::Key::W, {1, 1}, 0},
+      {ulmix::ui::Key::A, {1, 1}, 0},  {ulmix::ui::Key::D, {1, 1}, 0},
+      {ulmix::ui::Key::E, {1, 1}, 0},  {ulmix::ui::Key::Down, {1, 1}, 0},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.key);
+    SCOPED_TRACE(std::to_underlying(c.key));
     levelController& level = start(playedLevel());
     press(c.key);
     EXPECT_EQ(level.Level.Player, c.player);
@@ -82,23 +83,23 @@ TEST_F(LevelControllerTest, AGamepadStepsLikeTheKeysLaidOutAsItsDirections) {
     ulmix::ui::PadDirection direction;
     Key key;
   } cases[] = {
-      {ulmix::ui::PadUp, ulmix::ui::KeyW},
-      {ulmix::ui::PadLeft, ulmix::ui::KeyA},
-      {ulmix::ui::PadDown, ulmix::ui::KeyS},
-      {ulmix::ui::PadRight, ulmix::ui::KeyD},
+      {ulmix::ui::PadDirection::Up, ulmix::ui::Key::W},
+      {ulmix::ui::PadDirection::Left, ulmix::ui::Key::A},
+      {ulmix::ui::PadDirection::Down, ulmix::ui::Key::S},
+      {ulmix::ui::PadDirection::Right, ulmix::ui::Key::D},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.key);
+    SCOPED_TRACE(std::to_underlying(c.key));
     // Two steps down to the right first, to where every step stays on the field.
     levelController& byKey = start(playedLevel());
-    for (Key key : {ulmix::ui::KeyS, ulmix::ui::KeyS, c.key}) press(key);
+    for (Key key : {ulmix::ui::Key::S, ulmix::ui::Key::S, c.key}) press(key);
     const Point expected = byKey.Level.Player;
     ASSERT_EQ(byKey.Level.Score, -3);
 
     levelController& byPad = start(playedLevel());
-    press(ulmix::ui::KeyS);
-    press(ulmix::ui::KeyS);
-    handle(ulmix::ui::PadDirectionEvent(0, c.direction, ulmix::ui::KeyModifierNone));
+    press(ulmix::ui::Key::S);
+    press(ulmix::ui::Key::S);
+    handle(ulmix::ui::PadDirectionEvent(0, c.direction, ulmix::ui::KeyModifier::None));
     EXPECT_EQ(byPad.Level.Player, expected);
     EXPECT_EQ(byPad.Level.Score, -3);
   }
@@ -107,8 +108,8 @@ TEST_F(LevelControllerTest, AGamepadStepsLikeTheKeysLaidOutAsItsDirections) {
 TEST_F(LevelControllerTest, EveryAutoRepeatedPressStepsAgainAndReleasesDoNothing) {
   levelController& level = start(playedLevel());
   for (int i = 0; i < 3; ++i) {
-    press(ulmix::ui::KeyS);
-    handle(ulmix::ui::KeyUpEvent(0, ulmix::ui::KeyS, {}));
+    press(ulmix::ui::Key::S);
+    handle(ulmix::ui::KeyUpEvent(0, ulmix::ui::Key::S, {}));
   }
   EXPECT_EQ(level.Level.Player, (Point{2, 4}));
   EXPECT_EQ(level.Level.Score, -3);
@@ -117,8 +118,8 @@ TEST_F(LevelControllerTest, EveryAutoRepeatedPressStepsAgainAndReleasesDoNothing
 TEST_F(LevelControllerTest, WhilePlayingEveryEventAsksForAnotherFrameAndNoneIsHandled) {
   levelController& level = start(playedLevel());
   const std::vector<std::shared_ptr<ulmix::ui::Event>> events = {
-      std::make_shared<ulmix::ui::KeyDownEvent>(0, ulmix::ui::KeyS, ulmix::ui::KeyModifierNone),
-      std::make_shared<ulmix::ui::KeyUpEvent>(0, ulmix::ui::KeyS, ulmix::ui::KeyModifierNone),
+      std::make_shared<ulmix::ui::KeyDownEvent>(0, ulmix::ui::Key::S, ulmix::ui::KeyModifier::None),
+      std::make_shared<ulmix::ui::KeyUpEvent>(0, ulmix::ui::Key::S, ulmix::ui::KeyModifier::None),
       std::make_shared<ulmix::ui::MouseMoveEvent>(0, 10.0f, 10.0f),
       std::make_shared<ulmix::ui::RefreshEvent>(0),
   };
@@ -166,8 +167,8 @@ class LevelEndingTest : public LevelControllerTest,
         break;
     }
     levelController& controller = start(std::move(level));
-    press(ulmix::ui::KeyS);
-    if (ending == Ending::Paused) press(ulmix::ui::KeyP);
+    press(ulmix::ui::Key::S);
+    if (ending == Ending::Paused) press(ulmix::ui::Key::P);
     animateRequested();
     return controller;
   }
@@ -178,7 +179,7 @@ TEST_P(LevelEndingTest, EnterPlaysTheNextLevelOnlyOnceAllStarsAreCollected) {
   levelController& level = reach(ending);
   const std::int64_t score = level.Level.Score;
   const std::int64_t lives = level.Level.Lives;
-  press(ulmix::ui::KeyEnter);
+  press(ulmix::ui::Key::Enter);
   if (ending == Ending::Complete) {
     EXPECT_EQ(level.Level.Difficulty, 1);
     EXPECT_EQ(level.Level.Stars, 5);
@@ -195,7 +196,7 @@ TEST_P(LevelEndingTest, EnterPlaysTheNextLevelOnlyOnceAllStarsAreCollected) {
 
 TEST_P(LevelEndingTest, EscapeShowsTheMainMenuInEveryState) {
   reach(GetParam().ending);
-  press(ulmix::ui::KeyEscape);
+  press(ulmix::ui::Key::Escape);
   ASSERT_NE(shown_, nullptr);
   EXPECT_EQ(dynamic_cast<levelController*>(shown_.get()), nullptr);
 }
@@ -213,7 +214,7 @@ TEST_P(LevelEndingTest, OnlyALostGameEntersItsFinalScoreAmongTheBestAndOnlyOnce)
   levelController& level = reach(ending);
   clock_.Advance(5s);
   refresh();
-  press(ulmix::ui::KeyS);
+  press(ulmix::ui::Key::S);
   const auto& entries = app_.Scores.Table().Entries();
   if (!level.Level.GameOver) {
     EXPECT_TRUE(entries.empty());
@@ -239,8 +240,8 @@ TEST_P(LevelEndedTest, TakesNoStepsAndFreezesItsClocks) {
   level.Animations.at("star").Frame({3, 3});
   const int frame = level.Animations.at("star").Values.at({3, 3}).Frame;
   clock_.Advance(2s);
-  for (Key key :
-       {ulmix::ui::KeyW, ulmix::ui::KeyA, ulmix::ui::KeyS, ulmix::ui::KeyD, ulmix::ui::KeyP}) {
+  for (Key key : {ulmix::ui::Key::W, ulmix::ui::Key::A, ulmix::ui::Key::S, ulmix::ui::Key::D,
+                  ulmix::ui::Key::P}) {
     press(key);
   }
   handle(ulmix::ui::DisplayFocusLostEvent(0));
@@ -267,8 +268,8 @@ TEST_F(LevelControllerTest, TheNextLevelStartsWithFreshClocksForItsOwnMonsters) 
   placeWalker(level, {5, 5}, zolp2021::DirectionDownRight);
   levelController& controller = start(std::move(level));
   untilAMonsterSetsOff();
-  press(ulmix::ui::KeyS);
-  press(ulmix::ui::KeyEnter);
+  press(ulmix::ui::Key::S);
+  press(ulmix::ui::Key::Enter);
 
   ASSERT_EQ(controller.Level.Difficulty, 1);
   EXPECT_TRUE(controller.MovingMonsters.Values.empty());
@@ -329,7 +330,7 @@ TEST_F(MonsterStepTest, CatchesAGnomeOnItsDestinationFromFrameFifteen) {
 TEST_F(MonsterStepTest, AGnomeThatLeftInTimeIsMissedAndTheMonsterArrivesAtFrameTwenty) {
   levelController& level = walkerTowardsTheGnome();
   refreshAt(740ms);
-  press(ulmix::ui::KeyS);
+  press(ulmix::ui::Key::S);
   ASSERT_NE(level.Level.Player, kTo);
 
   refreshAt(990ms);
@@ -353,7 +354,7 @@ TEST_F(MonsterStepTest, AMonsterDestroyedOnItsWayFreesItsDestinationForGood) {
   startWalkerStep(std::move(level));
   levelController& controller = *controller_;
 
-  press(ulmix::ui::KeyA);
+  press(ulmix::ui::Key::A);
   ASSERT_EQ(controller.Level.Player, kFrom);
   EXPECT_EQ(controller.Level.Lives, 2);
   EXPECT_TRUE(controller.Level.MonsterTargets.empty());
@@ -442,7 +443,7 @@ class PauseTest : public LevelControllerTest, public ::testing::WithParamInterfa
 
   void pause() {
     if (GetParam().ending == Ending::Paused) {
-      press(ulmix::ui::KeyP);
+      press(ulmix::ui::Key::P);
     } else {
       handle(ulmix::ui::DisplayFocusLostEvent(0));
     }
@@ -461,8 +462,8 @@ TEST_P(PauseTest, NothingMovesWhilePausedAndNothingJumpsAfter) {
   for (int tick = 0; tick < 10; ++tick) {
     clock_.Advance(1s);
     refresh();
-    press(ulmix::ui::KeyS);
-    press(ulmix::ui::KeyD);
+    press(ulmix::ui::Key::S);
+    press(ulmix::ui::Key::D);
   }
   handle(ulmix::ui::DisplayFocusLostEvent(0));
   handle(ulmix::ui::MouseEnterEvent(0, 5, 5));
@@ -470,7 +471,7 @@ TEST_P(PauseTest, NothingMovesWhilePausedAndNothingJumpsAfter) {
   EXPECT_EQ(snapshot(), before);
   EXPECT_FALSE(animateRequested());
 
-  press(ulmix::ui::KeyP);
+  press(ulmix::ui::Key::P);
   EXPECT_FALSE(level.IsPaused());
   EXPECT_TRUE(animateRequested());
   EXPECT_EQ(snapshot(), before) << "no clock catches up on the paused time";
@@ -493,12 +494,12 @@ TEST_P(PauseTest, NothingMovesWhilePausedAndNothingJumpsAfter) {
 TEST_F(LevelControllerTest, AHeldPSwitchesOnceAndAHeldStepKeyStepsAgain) {
   levelController& level = start(playedLevel());
   for (bool held : {false, true, true, true}) {
-    handle(ulmix::ui::KeyDownEvent(0, ulmix::ui::KeyP, {}, held));
+    handle(ulmix::ui::KeyDownEvent(0, ulmix::ui::Key::P, {}, held));
     EXPECT_TRUE(level.IsPaused());
   }
-  press(ulmix::ui::KeyP);
+  press(ulmix::ui::Key::P);
   for (bool held : {false, true, true})
-    handle(ulmix::ui::KeyDownEvent(0, ulmix::ui::KeyS, {}, held));
+    handle(ulmix::ui::KeyDownEvent(0, ulmix::ui::Key::S, {}, held));
   EXPECT_FALSE(level.IsPaused());
   EXPECT_EQ(level.Level.Player, (Point{2, 4}));
 }
@@ -557,31 +558,31 @@ TEST_F(LevelSoundTest, EachStepSoundsAsWhatItLandsOn) {
     l.Stars = 2;
   };
   const Case cases[] = {
-      {"a plain step", [](zolp2021::Level&) {}, Key::KeyS, {Step}},
-      {"a step off the field", [](zolp2021::Level&) {}, Key::KeyW, {BlockedStep}},
-      {"a key that is no step", [](zolp2021::Level&) {}, Key::KeyM, {}},
-      {"a star", extraStar, Key::KeyS, {Star}},
+      {"a plain step", [](zolp2021::Level&) {}, Key::S, {Step}},
+      {"a step off the field", [](zolp2021::Level&) {}, Key::W, {BlockedStep}},
+      {"a key that is no step", [](zolp2021::Level&) {}, Key::M, {}},
+      {"a star", extraStar, Key::S, {Star}},
       {"a heart",
        [next](zolp2021::Level& l) { l.Tiles.Find(next)->Heart = true; },
-       Key::KeyS,
+       Key::S,
        {Heart}},
       {"a monster",
        [next](zolp2021::Level& l) { placeWalker(l, next, zolp2021::DirectionUpLeft); },
-       Key::KeyS,
+       Key::S,
        {LifeLost}},
       {"a monster with the last life",
        [next](zolp2021::Level& l) {
          placeWalker(l, next, zolp2021::DirectionUpLeft);
          l.Lives = 1;
        },
-       Key::KeyS,
+       Key::S,
        {GameOver}},
       {"the last star",
        [next](zolp2021::Level& l) {
          l.Tiles.Find({11, 11})->Star = false;
          l.Tiles.Find(next)->Star = true;
        },
-       Key::KeyS,
+       Key::S,
        {LevelCompleted}},
   };
   for (const Case& c : cases) {
@@ -593,7 +594,7 @@ TEST_F(LevelSoundTest, EachStepSoundsAsWhatItLandsOn) {
     EXPECT_EQ(played(), c.sounds);
     // The frames that follow are silent, and so are keys once the level is over.
     refresh();
-    press(Key::KeyS);
+    press(Key::S);
     refresh();
     if (!controller_->IsPlaying()) {
       EXPECT_EQ(played(), std::vector<zolp2021::SoundEffect>{});

@@ -58,9 +58,9 @@ class LevelScreenTest : public ::testing::Test {
       registerImage(strip, ulmix::Image(20 * 128, 128));
     }
     app_.MonsterTextureNames = {
-        {zolp2021::MonsterTypeStraightWalking, "straight-walking-monster"},
-        {zolp2021::MonsterTypeRandomWalking, "random-walking-monster"},
-        {zolp2021::MonsterTypeChasing, "chasing-monster"},
+        {zolp2021::MonsterType::StraightWalking, "straight-walking-monster"},
+        {zolp2021::MonsterType::RandomWalking, "random-walking-monster"},
+        {zolp2021::MonsterType::Chasing, "chasing-monster"},
     };
   }
 

@@ -255,7 +255,7 @@ void frame::tile(geom::Point p, const zolp2021::Tile& t, bool sprites,
     auto count = steps->find(p);
     const std::int64_t n = count == steps->end() ? 0 : count->second;
     level.SmallFont.TextAlign(renderer(), anchor(p, t), ulmix::Color{0, 0, 0, 255},
-                              std::to_string(n), ulmix::ui::HorizontalAlignmentCenter);
+                              std::to_string(n), ulmix::ui::HorizontalAlignment::Center);
   }
   if (!sprites) return;
   if (t.Star && star) sprite(*star, "star", p, t);
@@ -319,7 +319,7 @@ void frame::centred(Font* font, float y, const std::string& line) {
 void frame::centred(Font* font, float y, const std::string& line, ulmix::Color color) {
   if (font == nullptr) return;
   renderer().TextAlign(*font, {0.5f * level.Bounds().Dx(), y}, color, line,
-                       ulmix::ui::HorizontalAlignmentCenter);
+                       ulmix::ui::HorizontalAlignment::Center);
 }
 
 // One line per game, all of one length, so that the columns of the monospaced font stand

@@ -157,12 +157,12 @@ TEST_F(LevelPixelsTest, TheCachedFieldGivesTheFrameOfTheFieldDrawnTileByTile) {
           {"debug off", [this] { game_->AppContext()->Debug = false; }},
           {"paused",
            [this] {
-             press(ulmix::ui::KeyP);
+             press(ulmix::ui::Key::P);
              ASSERT_TRUE(level_->IsPaused());
            }},
           {"played again",
            [this] {
-             press(ulmix::ui::KeyP);
+             press(ulmix::ui::Key::P);
              ASSERT_FALSE(level_->IsPaused());
            }},
           {"the level completed", [this] { level().StarsCollected = level().Stars; }},

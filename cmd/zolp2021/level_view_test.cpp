@@ -367,7 +367,7 @@ TEST_P(LevelVeilTest, AnEndedOrPausedLevelIsVeiledWithItsHeadline) {
   level.GameOver = c.gameOver;
   if (c.complete) level.StarsCollected = level.Stars;
   start(std::move(level));
-  if (c.paused) press(ulmix::ui::KeyP);
+  if (c.paused) press(ulmix::ui::Key::P);
   render();
 
   const ulmix::Color shade{0, 0, 0, 127};
@@ -398,7 +398,7 @@ TEST_P(LevelVeilTest, AnEndedOrPausedLevelIsVeiledWithItsHeadline) {
     SCOPED_TRACE(c.lines[i].second);
     EXPECT_EQ(lines[i].Font, font(c.lines[i].first));
     EXPECT_EQ(lines[i].Text, c.lines[i].second);
-    EXPECT_EQ(lines[i].Alignment, ulmix::ui::HorizontalAlignmentCenter);
+    EXPECT_EQ(lines[i].Alignment, ulmix::ui::HorizontalAlignment::Center);
     EXPECT_EQ(lines[i].Color, style_.Palette.Text);
     EXPECT_THAT(lines[i].Point, NearPoint(PointF32{512, tops[i]}));
   }
@@ -449,7 +449,7 @@ TEST_P(LevelTableTest, ALostGameShowsTheBestScoresUnderItsFinalScore) {
   const TableCase& c = GetParam();
   // What the fatal step costs.
   start(lastLifeLevel(0));
-  press(ulmix::ui::KeyS);
+  press(ulmix::ui::Key::S);
   const std::int64_t cost = -controller_->Level.Score;
   ASSERT_TRUE(app_.Scores.Table().Entries().size() == 1u);
   app_.Scores = scoreBook();
@@ -458,7 +458,7 @@ TEST_P(LevelTableTest, ALostGameShowsTheBestScoresUnderItsFinalScore) {
   for (std::int64_t score : {500, 90, 90, 40}) app_.Scores.Enter(score, 3);
   app_.Scores.Now = [] { return std::chrono::sys_days{std::chrono::year{2026} / 12 / 22}; };
   start(lastLifeLevel(c.finalScore + cost));
-  press(ulmix::ui::KeyS);  // onto the walker with the last life
+  press(ulmix::ui::Key::S);  // onto the walker with the last life
   ASSERT_TRUE(controller_->Level.GameOver);
   render();
 
@@ -487,7 +487,7 @@ TEST_P(LevelTableTest, ALostGameShowsTheBestScoresUnderItsFinalScore) {
     const TextAlignCall& row = below[c.news.size() + i];
     EXPECT_EQ(row.Text, c.table[i]);
     EXPECT_EQ(row.Font, font("scores"));
-    EXPECT_EQ(row.Alignment, ulmix::ui::HorizontalAlignmentCenter);
+    EXPECT_EQ(row.Alignment, ulmix::ui::HorizontalAlignment::Center);
     EXPECT_EQ(row.Point.Y, y1 + 4 * kScoreHeight + static_cast<float>(i) * kTableHeight);
     EXPECT_EQ(row.Color, i == c.lit ? style_.Palette.Secondary : style_.Palette.Text);
     EXPECT_EQ(row.Text.size(), c.table[0].size()) << "the columns stand one under the other";

@@ -12,7 +12,7 @@ using ulmix::ui::Context;
 
 bool mainMenu::Handle(Context& ctx, const ulmix::ui::Event& event) {
   if (const auto* key = dynamic_cast<const ulmix::ui::KeyDownEvent*>(&event);
-      key != nullptr && key->Key == ulmix::ui::KeyEscape) {
+      key != nullptr && key->Key == ulmix::ui::Key::Escape) {
     ctx.Quit();
   }
   return StackPanel::Handle(ctx, event);

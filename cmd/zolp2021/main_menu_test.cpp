@@ -15,9 +15,7 @@
 namespace app {
 namespace {
 
-using ulmix::ui::KeyDown;
-using ulmix::ui::KeyEnter;
-using ulmix::ui::KeyUp;
+using ulmix::ui::Key;
 
 class MainMenuTest : public ScreenTest {
  protected:
@@ -48,39 +46,39 @@ TEST_F(MainMenuTest, ShowsTheTitleOverTheFourButtonsWithPlayLit) {
 }
 
 TEST_F(MainMenuTest, EachButtonLeadsToItsScreen) {
-  Type(KeyEnter);
+  Type(Key::Enter);
   EXPECT_NE(ScreenAs<levelController>(), nullptr) << "Enter on a fresh menu plays";
   EXPECT_EQ(ScreenAs<levelController>()->Level.Difficulty, 0);
 
   Open();
-  Type(KeyUp);
-  Type(KeyEnter);
+  Type(Key::Up);
+  Type(Key::Enter);
   EXPECT_NE(ScreenAs<info>(), nullptr);
 
   Open();
-  Type(KeyDown);
-  Type(KeyEnter);
+  Type(Key::Down);
+  Type(Key::Enter);
   EXPECT_NE(ScreenAs<credits>(), nullptr);
 
   Open();
   EXPECT_FALSE(ctx_->HasQuit());
-  Type(KeyUp);
-  Type(KeyUp);
-  Type(KeyEnter);
+  Type(Key::Up);
+  Type(Key::Up);
+  Type(Key::Enter);
   EXPECT_TRUE(ctx_->HasQuit());
 }
 
 TEST_F(MainMenuTest, ALeftPressOnCreditsOpensThemAtOnce) {
   const geom::PointF32 at = TextOf("Credits").At.Add2D(4, 4);
   MouseTo(at.X, at.Y);
-  Press(at.X, at.Y, ulmix::ui::MouseButtonRight);
+  Press(at.X, at.Y, ulmix::ui::MouseButton::Right);
   EXPECT_NE(ScreenAs<mainMenu>(), nullptr);
-  Press(at.X, at.Y, ulmix::ui::MouseButtonLeft);
+  Press(at.X, at.Y, ulmix::ui::MouseButton::Left);
   EXPECT_NE(ScreenAs<credits>(), nullptr);
 }
 
 TEST_F(MainMenuTest, EscapeEndsTheGame) {
-  Type(ulmix::ui::KeyEscape);
+  Type(ulmix::ui::Key::Escape);
   EXPECT_TRUE(ctx_->HasQuit());
   EXPECT_NE(ScreenAs<mainMenu>(), nullptr);
 }
@@ -94,19 +92,19 @@ TEST_F(MainMenuTest, MovingToAnotherButtonAndClickingOneSound) {
     renderer_.AudioRecord().ClearPlays();
     return effects;
   };
-  Type(KeyDown);
-  Type(KeyUp);
+  Type(Key::Down);
+  Type(Key::Up);
   EXPECT_EQ(played(), (std::vector{MenuMove, MenuMove}));
-  Type(ulmix::ui::KeyA);
+  Type(ulmix::ui::Key::A);
   const geom::PointF32 credits = TextOf("Credits").At.Add2D(4, 4);
   MouseTo(credits.X, credits.Y);
   EXPECT_EQ(played(), std::vector{MenuMove});
   MouseTo(credits.X + 2, credits.Y);
   EXPECT_TRUE(played().empty()) << "still the same button";
-  Press(credits.X, credits.Y, ulmix::ui::MouseButtonLeft);
+  Press(credits.X, credits.Y, ulmix::ui::MouseButton::Left);
   EXPECT_EQ(played(), std::vector{MenuConfirm});
   Open();
-  Type(KeyEnter);
+  Type(Key::Enter);
   EXPECT_EQ(played(), std::vector{MenuConfirm});
 }
 

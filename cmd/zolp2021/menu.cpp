@@ -13,7 +13,7 @@ using ulmix::ui::Context;
 using ulmix::ui::Event;
 
 std::shared_ptr<ulmix::ui::Label> label(const std::string& text, const std::string& font) {
-  return labelOpts(text, font, ulmix::ui::HorizontalAlignmentLeft);
+  return labelOpts(text, font, ulmix::ui::HorizontalAlignment::Left);
 }
 
 std::shared_ptr<ulmix::ui::Label> labelOpts(const std::string& text, const std::string& font,
@@ -97,16 +97,16 @@ void Menu::updateActiveButton(int index) {
 void Menu::handleKey(Context& ctx, ulmix::ui::Key key) {
   const int n = static_cast<int>(buttons_.size());
   switch (key) {
-    case ulmix::ui::KeyDown:
+    case ulmix::ui::Key::Down:
       moveTo(ctx, (active_ + 1) % n);
       break;
-    case ulmix::ui::KeyUp:
+    case ulmix::ui::Key::Up:
       moveTo(ctx, (n + active_ - 1) % n);
       break;
-    case ulmix::ui::KeyEnter:
+    case ulmix::ui::Key::Enter:
       buttons_[static_cast<std::size_t>(active_)]->InvokeClick(ctx);
       break;
-    case ulmix::ui::KeyEscape:
+    case ulmix::ui::Key::Escape:
       if (OnEscape) OnEscape(ctx);
       break;
     default:

@@ -14,9 +14,6 @@ namespace app {
 namespace {
 
 using ulmix::ui::Key;
-using ulmix::ui::KeyDown;
-using ulmix::ui::KeyEnter;
-using ulmix::ui::KeyUp;
 
 // The main menu's four buttons, each recording its clicks, "Play" active, centred in the
 // window. With the "default" font 24 pixels high and 12 per character, every button is 40
@@ -59,12 +56,14 @@ TEST_F(MenuTest, ArrowKeysMoveTheHighlightAndWrapAtBothEnds) {
     std::string active;
   } cases[] = {
       {"fresh", {}, "Play"},
-      {"down", {KeyDown}, "Credits"},
-      {"up", {KeyUp}, "Info"},
-      {"up from the first wraps to the last", {KeyUp, KeyUp}, "Quit"},
-      {"down from the last wraps to the first", {KeyDown, KeyDown, KeyDown}, "Info"},
-      {"round trip", {KeyDown, KeyUp}, "Play"},
-      {"other keys do nothing", {ulmix::ui::KeyLeft, ulmix::ui::KeyS, ulmix::ui::KeySpace}, "Play"},
+      {"down", {Key::Down}, "Credits"},
+      {"up", {Key::Up}, "Info"},
+      {"up from the first wraps to the last", {Key::Up, Key::Up}, "Quit"},
+      {"down from the last wraps to the first", {Key::Down, Key::Down, Key::Down}, "Info"},
+      {"round trip", {Key::Down, Key::Up}, "Play"},
+      {"other keys do nothing",
+       {ulmix::ui::Key::Left, ulmix::ui::Key::S, ulmix::ui::Key::Space},
+       "Play"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -81,24 +80,24 @@ TEST_F(MenuTest, AGamepadMovesTheHighlightAsTheArrowKeysDo) {
     ulmix::ui::PadDirection direction;
     std::string active;
   } cases[] = {
-      {ulmix::ui::PadDown, "Credits"},
-      {ulmix::ui::PadUp, "Info"},
-      {ulmix::ui::PadLeft, "Play"},
-      {ulmix::ui::PadRight, "Play"},
+      {ulmix::ui::PadDirection::Down, "Credits"},
+      {ulmix::ui::PadDirection::Up, "Info"},
+      {ulmix::ui::PadDirection::Left, "Play"},
+      {ulmix::ui::PadDirection::Right, "Play"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.active);
     menu_->Activate(1);
-    Send(ulmix::ui::PadDirectionEvent(0, c.direction, ulmix::ui::KeyModifierNone));
+    Send(ulmix::ui::PadDirectionEvent(0, c.direction, ulmix::ui::KeyModifier::None));
     EXPECT_EQ(Highlighted(), std::vector<std::string>{c.active});
   }
   EXPECT_TRUE(clicks_.empty());
 }
 
 TEST_F(MenuTest, EnterClicksTheActiveButton) {
-  Type(KeyEnter);
-  Type(KeyDown);
-  Type(KeyEnter);
+  Type(Key::Enter);
+  Type(Key::Down);
+  Type(Key::Enter);
   EXPECT_EQ(clicks_, (std::vector<std::string>{"Play", "Credits"}));
 }
 
@@ -107,35 +106,35 @@ TEST_F(MenuTest, TheMouseHighlightsTheButtonUnderItAndKeepsTheLastOne) {
   EXPECT_EQ(Highlighted(), std::vector<std::string>{"Credits"});
   MouseTo(5, 5);
   EXPECT_EQ(Highlighted(), std::vector<std::string>{"Credits"});
-  Type(KeyEnter);
+  Type(Key::Enter);
   EXPECT_EQ(clicks_, std::vector<std::string>{"Credits"});
 }
 
 TEST_F(MenuTest, ALeftPressClicksOnThePressAndARightPressDoesNothing) {
   const geom::PointF32 quit = Middle(3);
-  Press(quit.X, quit.Y, ulmix::ui::MouseButtonRight);
-  Press(quit.X, quit.Y, ulmix::ui::MouseButtonMiddle);
+  Press(quit.X, quit.Y, ulmix::ui::MouseButton::Right);
+  Press(quit.X, quit.Y, ulmix::ui::MouseButton::Middle);
   EXPECT_TRUE(clicks_.empty());
   EXPECT_EQ(Highlighted(), std::vector<std::string>{"Play"});
 
   const geom::PointF32 credits = Middle(2);
-  Press(credits.X, credits.Y, ulmix::ui::MouseButtonLeft);
+  Press(credits.X, credits.Y, ulmix::ui::MouseButton::Left);
   EXPECT_EQ(clicks_, std::vector<std::string>{"Credits"});
 }
 
 TEST_F(MenuTest, ExactlyTheActiveButtonStaysLitWhileTheMouseRestsOnAnother) {
   MouseOver(2);
-  Type(KeyDown);
-  Send(ulmix::ui::KeyUpEvent(0, KeyDown, ulmix::ui::KeyModifierNone));
+  Type(Key::Down);
+  Send(ulmix::ui::KeyUpEvent(0, Key::Down, ulmix::ui::KeyModifier::None));
   Send(ulmix::ui::RefreshEvent(0));
   EXPECT_EQ(Highlighted(), std::vector<std::string>{"Quit"});
 }
 
 TEST_F(MenuTest, EscapeCallsOnEscapeOnlyWhenSet) {
-  Type(ulmix::ui::KeyEscape);
+  Type(ulmix::ui::Key::Escape);
   int escapes = 0;
   menu_->OnEscape = [&escapes](ulmix::ui::Context&) { ++escapes; };
-  Type(ulmix::ui::KeyEscape);
+  Type(ulmix::ui::Key::Escape);
   EXPECT_EQ(escapes, 1);
   EXPECT_TRUE(clicks_.empty());
 }

@@ -76,7 +76,7 @@ class ScreenTest : public ::testing::Test {
     renderer_.PushEvents(*ctx_, false);
   }
   void Type(ulmix::ui::Key key) {
-    Send(ulmix::ui::KeyDownEvent(0, key, ulmix::ui::KeyModifierNone));
+    Send(ulmix::ui::KeyDownEvent(0, key, ulmix::ui::KeyModifier::None));
   }
   void MouseTo(float x, float y) { Send(ulmix::ui::MouseMoveEvent(0, x, y)); }
   void Press(float x, float y, ulmix::ui::MouseButton button) {

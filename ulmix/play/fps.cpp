@@ -59,15 +59,15 @@ void FPS::Render(ui::Context& ctx) {
   const std::string text = fpsText(total_);
   const float width = static_cast<float>(renderer.Size().X);
   switch (Align) {
-    case ui::HorizontalAlignmentLeft:
+    case ui::HorizontalAlignment::Left:
       renderer.Text(*font, {5, 5}, palette.Background, text);
       renderer.Text(*font, {4, 4}, palette.Text, text);
       break;
-    case ui::HorizontalAlignmentCenter:
+    case ui::HorizontalAlignment::Center:
       renderer.TextAlign(*font, {0.5f * width, 5}, palette.Background, text, Align);
       renderer.TextAlign(*font, {0.5f * width + 1, 4}, palette.Text, text, Align);
       break;
-    case ui::HorizontalAlignmentRight:
+    case ui::HorizontalAlignment::Right:
       renderer.TextAlign(*font, {width - 5, 5}, palette.Background, text, Align);
       renderer.TextAlign(*font, {width - 4, 4}, palette.Text, text, Align);
       break;

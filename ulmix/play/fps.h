@@ -24,7 +24,7 @@ class FPS final : public ui::ControlBase, public ui::Overlay {
   explicit FPS(const Clock& clock = SystemClock());
 
   // Where the text goes: left, centre or right; any other value draws nothing.
-  ui::HorizontalAlignment Align = ui::HorizontalAlignmentLeft;
+  ui::HorizontalAlignment Align = ui::HorizontalAlignment::Left;
 
   // Starts counting from zero (the slot clock starts afresh unless it still runs).
   void Shown() override;

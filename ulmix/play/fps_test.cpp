@@ -28,7 +28,7 @@ class FPSTest : public ::testing::Test {
  protected:
   FPSTest() {
     EXPECT_TRUE(ctx->Fonts().CreateFontPath("default", "fonts/default.ttf", 12));
-    fps.Align = ui::HorizontalAlignmentLeft;
+    fps.Align = ui::HorizontalAlignment::Left;
   }
 
   // Renders one frame and gives the text it drew.
@@ -131,8 +131,8 @@ TEST_P(FPSAligned, SitsFourPixelsFromItsEdgeAboveItsShadow) {
 
 INSTANTIATE_TEST_SUITE_P(
     Alignments, FPSAligned,
-    ::testing::Values(alignedCase{"Centre", ui::HorizontalAlignmentCenter, {512, 5}, {513, 4}},
-                      alignedCase{"Right", ui::HorizontalAlignmentRight, {1019, 5}, {1020, 4}}),
+    ::testing::Values(alignedCase{"Centre", ui::HorizontalAlignment::Center, {512, 5}, {513, 4}},
+                      alignedCase{"Right", ui::HorizontalAlignment::Right, {1019, 5}, {1020, 4}}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(FPSTest, OtherAlignmentDrawsNothingButStillCounts) {
@@ -140,7 +140,7 @@ TEST_F(FPSTest, OtherAlignmentDrawsNothingButStillCounts) {
   fps.Shown();
   run(60, kSixtieth);
   EXPECT_TRUE(renderer.Calls().empty());
-  fps.Align = ui::HorizontalAlignmentLeft;
+  fps.Align = ui::HorizontalAlignment::Left;
   EXPECT_EQ(render(), "FPS: 60");
 }
 

@@ -1,6 +1,8 @@
 // The event pump of the renderer: SDL events become the UI's event records.
 #include <SDL.h>
 
+#include <optional>
+
 #include "ulmix/sdlui/keys.h"
 #include "ulmix/sdlui/renderer.h"
 #include "ulmix/utf8.h"
@@ -12,22 +14,20 @@ double stamp(Uint32 timestamp) {
   return timestamp * 0.001;
 }
 
-bool systemCursorOf(ui::MouseCursor cursor, SDL_SystemCursor& id) {
+// The system cursor that shows `cursor`; none for MouseCursor::None, which leaves the
+// cursor as it is.
+std::optional<SDL_SystemCursor> systemCursorOf(ui::MouseCursor cursor) {
   switch (cursor) {
-    case ui::MouseCursorDefault:
-      id = SDL_SYSTEM_CURSOR_ARROW;
-      return true;
-    case ui::MouseCursorNotAllowed:
-      id = SDL_SYSTEM_CURSOR_NO;
-      return true;
-    case ui::MouseCursorPointer:
-      id = SDL_SYSTEM_CURSOR_HAND;
-      return true;
-    case ui::MouseCursorText:
-      id = SDL_SYSTEM_CURSOR_IBEAM;
-      return true;
+    case ui::MouseCursor::Default:
+      return SDL_SYSTEM_CURSOR_ARROW;
+    case ui::MouseCursor::NotAllowed:
+      return SDL_SYSTEM_CURSOR_NO;
+    case ui::MouseCursor::Pointer:
+      return SDL_SYSTEM_CURSOR_HAND;
+    case ui::MouseCursor::Text:
+      return SDL_SYSTEM_CURSOR_IBEAM;
     default:
-      return false;
+      return std::nullopt;
   }
 }
 
@@ -50,7 +50,7 @@ bool Renderer::deliverEvents(ui::EventTarget& target, bool wait) {
   for (; took; took = SDL_PollEvent(&event) == 1) {
     any = true;
     // Handlers choose the cursor anew for every event they are given.
-    cursor_ = ui::MouseCursorDefault;
+    cursor_ = ui::MouseCursor::Default;
     if (!translate(event, target)) cursor_ = before;
   }
   if (cursor_ != before) applyCursor();
@@ -58,9 +58,9 @@ bool Renderer::deliverEvents(ui::EventTarget& target, bool wait) {
 }
 
 void Renderer::applyCursor() {
-  SDL_SystemCursor id;
-  if (!systemCursorOf(cursor_, id)) return;
-  SDL_SetCursor(SystemCursor(id));
+  if (std::optional<SDL_SystemCursor> id = systemCursorOf(cursor_)) {
+    SDL_SetCursor(SystemCursor(*id));
+  }
 }
 
 bool Renderer::translate(const SDL_Event& event, ui::EventTarget& target) {

@@ -18,18 +18,21 @@ std::string describe(const EventBase& e) {
   if (auto* m = dynamic_cast<const MouseMoveEvent*>(&e)) {
     std::snprintf(text, sizeof text, "move %g,%g wheel %g", m->X, m->Y, m->MouseWheel);
   } else if (auto* d = dynamic_cast<const MouseButtonDownEvent*>(&e)) {
-    std::snprintf(text, sizeof text, "down %g,%g button %d", d->X, d->Y, d->Button);
+    std::snprintf(text, sizeof text, "down %g,%g button %d", d->X, d->Y,
+                  std::to_underlying(d->Button));
   } else if (auto* u = dynamic_cast<const MouseButtonUpEvent*>(&e)) {
-    std::snprintf(text, sizeof text, "up %g,%g button %d", u->X, u->Y, u->Button);
+    std::snprintf(text, sizeof text, "up %g,%g button %d", u->X, u->Y,
+                  std::to_underlying(u->Button));
   } else if (auto* en = dynamic_cast<const MouseEnterEvent*>(&e)) {
     std::snprintf(text, sizeof text, "enter %g,%g", en->X, en->Y);
   } else if (auto* l = dynamic_cast<const MouseLeaveEvent*>(&e)) {
     std::snprintf(text, sizeof text, "leave %g,%g", l->X, l->Y);
   } else if (auto* k = dynamic_cast<const KeyDownEvent*>(&e)) {
-    std::snprintf(text, sizeof text, "key down %d mod %d%s", k->Key, k->Modifiers,
-                  k->Repeat ? " repeated" : "");
+    std::snprintf(text, sizeof text, "key down %d mod %d%s", std::to_underlying(k->Key),
+                  std::to_underlying(k->Modifiers), k->Repeat ? " repeated" : "");
   } else if (auto* ku = dynamic_cast<const KeyUpEvent*>(&e)) {
-    std::snprintf(text, sizeof text, "key up %d mod %d", ku->Key, ku->Modifiers);
+    std::snprintf(text, sizeof text, "key up %d mod %d", std::to_underlying(ku->Key),
+                  std::to_underlying(ku->Modifiers));
   } else if (auto* t = dynamic_cast<const TextInputEvent*>(&e)) {
     std::snprintf(text, sizeof text, "text U+%04X", static_cast<unsigned>(t->Character));
   } else if (auto* mv = dynamic_cast<const DisplayMoveEvent*>(&e)) {
@@ -181,27 +184,27 @@ TEST_F(EventPumpTest, EventsAreStampedInSeconds) {
 TEST_F(EventPumpTest, TheCursorIsResetForEveryTranslatedEvent) {
   Uint32 foreign = SDL_RegisterEvents(1);
   target.onEvent = [&](const EventBase& e) {
-    if (dynamic_cast<const MouseMoveEvent*>(&e)) renderer->SetMouseCursor(MouseCursorPointer);
+    if (dynamic_cast<const MouseMoveEvent*>(&e)) renderer->SetMouseCursor(MouseCursor::Pointer);
   };
   // A handler's choice stands when its event is the last one.
   pushMotion(1, 1);
   renderer->PushEvents(target, false);
-  EXPECT_EQ(renderer->RequestedCursor(), MouseCursorPointer);
+  EXPECT_EQ(renderer->RequestedCursor(), MouseCursor::Pointer);
   // A translated event nobody sets a cursor for falls back to the default.
   pushMotion(1, 1);
   pushKey(SDL_KEYDOWN, SDLK_a, KMOD_NONE);
   renderer->PushEvents(target, false);
-  EXPECT_EQ(renderer->RequestedCursor(), MouseCursorDefault);
+  EXPECT_EQ(renderer->RequestedCursor(), MouseCursor::Default);
   // An untranslated last event puts back the cursor the pump began with.
-  renderer->SetMouseCursor(MouseCursorText);
+  renderer->SetMouseCursor(MouseCursor::Text);
   pushMotion(1, 1);
   pushUser(foreign);
   EXPECT_TRUE(renderer->PushEvents(target, false));
-  EXPECT_EQ(renderer->RequestedCursor(), MouseCursorText);
+  EXPECT_EQ(renderer->RequestedCursor(), MouseCursor::Text);
   EXPECT_EQ(target.seen.back(), "move 1,1 wheel 0");
   // A pump without events leaves the cursor alone.
   EXPECT_FALSE(renderer->PushEvents(target, false));
-  EXPECT_EQ(renderer->RequestedCursor(), MouseCursorText);
+  EXPECT_EQ(renderer->RequestedCursor(), MouseCursor::Text);
 }
 
 TEST_F(EventPumpTest, RefreshFromAnotherThreadWakesAWaitingPump) {

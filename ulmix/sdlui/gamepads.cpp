@@ -11,13 +11,13 @@ namespace {
 std::optional<ui::PadDirection> dpadDirection(Uint8 button) {
   switch (button) {
     case SDL_CONTROLLER_BUTTON_DPAD_UP:
-      return ui::PadUp;
+      return ui::PadDirection::Up;
     case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
-      return ui::PadLeft;
+      return ui::PadDirection::Left;
     case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
-      return ui::PadDown;
+      return ui::PadDirection::Down;
     case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
-      return ui::PadRight;
+      return ui::PadDirection::Right;
     default:
       return std::nullopt;
   }
@@ -26,14 +26,14 @@ std::optional<ui::PadDirection> dpadDirection(Uint8 button) {
 ui::Key buttonKey(Uint8 button) {
   switch (button) {
     case SDL_CONTROLLER_BUTTON_A:
-      return ui::KeyEnter;
+      return ui::Key::Enter;
     case SDL_CONTROLLER_BUTTON_B:
     case SDL_CONTROLLER_BUTTON_BACK:
-      return ui::KeyEscape;
+      return ui::Key::Escape;
     case SDL_CONTROLLER_BUTTON_START:
-      return ui::KeyP;
+      return ui::Key::P;
     default:
-      return ui::KeyNone;
+      return ui::Key::None;
   }
 }
 
@@ -82,7 +82,7 @@ bool Gamepads::button(const SDL_ControllerButtonEvent& event, double stamp,
     return true;
   }
   ui::Key key = buttonKey(event.button);
-  if (key == ui::KeyNone) return false;
+  if (key == ui::Key::None) return false;
   target.Handle(ui::KeyDownEvent(stamp, key, heldModifiers()));
   return true;
 }

@@ -16,20 +16,20 @@ using testing::VirtualPad;
 std::string describe(const EventBase& event) {
   if (const auto* pad = dynamic_cast<const PadDirectionEvent*>(&event)) {
     const char* names[] = {"up", "left", "down", "right"};
-    return std::string("pad ") + names[pad->Direction];
+    return std::string("pad ") + names[std::to_underlying(pad->Direction)];
   }
   const auto* key = dynamic_cast<const KeyDownEvent*>(&event);
   if (key == nullptr) return "other";
-  std::string modifiers = key->Modifiers == KeyModifierNone ? "" : " with modifiers";
+  std::string modifiers = key->Modifiers == KeyModifier::None ? "" : " with modifiers";
   switch (key->Key) {
-    case KeyEnter:
+    case Key::Enter:
       return "Enter" + modifiers;
-    case KeyEscape:
+    case Key::Escape:
       return "Escape" + modifiers;
-    case KeyP:
+    case Key::P:
       return "P" + modifiers;
     default:
-      return "key " + std::to_string(key->Key) + modifiers;
+      return "key " + std::to_string(std::to_underlying(key->Key)) + modifiers;
   }
 }
 

@@ -1,126 +1,129 @@
 #include "ulmix/sdlui/keys.h"
 
+#include <utility>
+
 namespace ulmix::sdlui {
 namespace {
 
 // The UI keys are numbered by name, so the letters are not consecutive there.
 constexpr ui::Key letters[] = {
-    ui::KeyA, ui::KeyB, ui::KeyC, ui::KeyD, ui::KeyE, ui::KeyF, ui::KeyG, ui::KeyH, ui::KeyI,
-    ui::KeyJ, ui::KeyK, ui::KeyL, ui::KeyM, ui::KeyN, ui::KeyO, ui::KeyP, ui::KeyQ, ui::KeyR,
-    ui::KeyS, ui::KeyT, ui::KeyU, ui::KeyV, ui::KeyW, ui::KeyX, ui::KeyY, ui::KeyZ,
+    ui::Key::A, ui::Key::B, ui::Key::C, ui::Key::D, ui::Key::E, ui::Key::F, ui::Key::G,
+    ui::Key::H, ui::Key::I, ui::Key::J, ui::Key::K, ui::Key::L, ui::Key::M, ui::Key::N,
+    ui::Key::O, ui::Key::P, ui::Key::Q, ui::Key::R, ui::Key::S, ui::Key::T, ui::Key::U,
+    ui::Key::V, ui::Key::W, ui::Key::X, ui::Key::Y, ui::Key::Z,
 };
 
 // Digits, function keys and keypad digits are consecutive in both numberings.
 ui::Key offsetKey(ui::Key first, SDL_Keycode offset) {
-  return static_cast<ui::Key>(static_cast<int>(first) + static_cast<int>(offset));
+  return static_cast<ui::Key>(std::to_underlying(first) + static_cast<int>(offset));
 }
 
 ui::Key namedKey(SDL_Keycode keycode) {
   switch (keycode) {
     case SDLK_KP_0:
-      return ui::KeyPad0;
+      return ui::Key::Pad0;
     case SDLK_BACKSPACE:
     case SDLK_KP_BACKSPACE:
-      return ui::KeyBackspace;
+      return ui::Key::Backspace;
     case SDLK_TAB:
     case SDLK_KP_TAB:
-      return ui::KeyTab;
+      return ui::Key::Tab;
     case SDLK_RETURN:
-      return ui::KeyEnter;
+      return ui::Key::Enter;
     case SDLK_ESCAPE:
-      return ui::KeyEscape;
+      return ui::Key::Escape;
     case SDLK_SPACE:
     case SDLK_KP_SPACE:
-      return ui::KeySpace;
+      return ui::Key::Space;
     case SDLK_QUOTE:
-      return ui::KeyQuote;
+      return ui::Key::Quote;
     // The main keyboard's * and + are reported as the keypad's.
     case SDLK_ASTERISK:
     case SDLK_KP_MULTIPLY:
-      return ui::KeyPadAsterisk;
+      return ui::Key::PadAsterisk;
     case SDLK_PLUS:
     case SDLK_KP_PLUS:
-      return ui::KeyPadPlus;
+      return ui::Key::PadPlus;
     case SDLK_COMMA:
-      return ui::KeyComma;
+      return ui::Key::Comma;
     case SDLK_MINUS:
-      return ui::KeyMinus;
+      return ui::Key::Minus;
     case SDLK_PERIOD:
-      return ui::KeyFullStop;
+      return ui::Key::FullStop;
     case SDLK_SLASH:
-      return ui::KeySlash;
+      return ui::Key::Slash;
     case SDLK_SEMICOLON:
-      return ui::KeySemicolon;
+      return ui::Key::Semicolon;
     case SDLK_EQUALS:
-      return ui::KeyEquals;
+      return ui::Key::Equals;
     case SDLK_LEFTBRACKET:
     case SDLK_KP_LEFTBRACE:
-      return ui::KeyOpenBrace;
+      return ui::Key::OpenBrace;
     case SDLK_BACKSLASH:
-      return ui::KeyBackslash;
+      return ui::Key::Backslash;
     case SDLK_RIGHTBRACKET:
     case SDLK_KP_RIGHTBRACE:
-      return ui::KeyCloseBrace;
+      return ui::Key::CloseBrace;
     case SDLK_BACKQUOTE:
-      return ui::KeyBacktick;
+      return ui::Key::Backtick;
     case SDLK_DELETE:
-      return ui::KeyDelete;
+      return ui::Key::Delete;
     case SDLK_CAPSLOCK:
-      return ui::KeyCapsLock;
+      return ui::Key::CapsLock;
     case SDLK_PRINTSCREEN:
-      return ui::KeyPrintScreen;
+      return ui::Key::PrintScreen;
     case SDLK_SCROLLLOCK:
-      return ui::KeyScrollLock;
+      return ui::Key::ScrollLock;
     case SDLK_PAUSE:
-      return ui::KeyPause;
+      return ui::Key::Pause;
     case SDLK_INSERT:
-      return ui::KeyInsert;
+      return ui::Key::Insert;
     case SDLK_HOME:
-      return ui::KeyHome;
+      return ui::Key::Home;
     case SDLK_PAGEUP:
-      return ui::KeyPageUp;
+      return ui::Key::PageUp;
     case SDLK_END:
-      return ui::KeyEnd;
+      return ui::Key::End;
     case SDLK_PAGEDOWN:
-      return ui::KeyPageDown;
+      return ui::Key::PageDown;
     case SDLK_RIGHT:
-      return ui::KeyRight;
+      return ui::Key::Right;
     case SDLK_LEFT:
-      return ui::KeyLeft;
+      return ui::Key::Left;
     case SDLK_DOWN:
-      return ui::KeyDown;
+      return ui::Key::Down;
     case SDLK_UP:
-      return ui::KeyUp;
+      return ui::Key::Up;
     case SDLK_KP_DIVIDE:
-      return ui::KeyPadSlash;
+      return ui::Key::PadSlash;
     case SDLK_KP_MINUS:
-      return ui::KeyPadMinus;
+      return ui::Key::PadMinus;
     case SDLK_KP_ENTER:
-      return ui::KeyPadEnter;
+      return ui::Key::PadEnter;
     case SDLK_KP_EQUALS:
-      return ui::KeyPadEquals;
+      return ui::Key::PadEquals;
     case SDLK_VOLUMEUP:
-      return ui::KeyVolumeUp;
+      return ui::Key::VolumeUp;
     case SDLK_VOLUMEDOWN:
-      return ui::KeyVolumeDown;
+      return ui::Key::VolumeDown;
     case SDLK_LCTRL:
-      return ui::KeyLeftControl;
+      return ui::Key::LeftControl;
     case SDLK_LSHIFT:
-      return ui::KeyLeftShift;
+      return ui::Key::LeftShift;
     case SDLK_LALT:
-      return ui::KeyAlt;
+      return ui::Key::Alt;
     case SDLK_LGUI:
-      return ui::KeyLeftWin;
+      return ui::Key::LeftWin;
     case SDLK_RCTRL:
-      return ui::KeyRightControl;
+      return ui::Key::RightControl;
     case SDLK_RSHIFT:
-      return ui::KeyRightShift;
+      return ui::Key::RightShift;
     case SDLK_RALT:
-      return ui::KeyAltGr;
+      return ui::Key::AltGr;
     case SDLK_RGUI:
-      return ui::KeyRightWin;
+      return ui::Key::RightWin;
     default:
-      return ui::KeyNone;
+      return ui::Key::None;
   }
 }
 
@@ -130,31 +133,31 @@ ui::Key key(SDL_Keycode keycode) {
   if (keycode >= SDLK_a && keycode <= SDLK_z) return letters[keycode - SDLK_a];
   // The keypad's hexadecimal digits A to F are the letters.
   if (keycode >= SDLK_KP_A && keycode <= SDLK_KP_F) return letters[keycode - SDLK_KP_A];
-  if (keycode >= SDLK_0 && keycode <= SDLK_9) return offsetKey(ui::Key0, keycode - SDLK_0);
-  if (keycode >= SDLK_F1 && keycode <= SDLK_F12) return offsetKey(ui::KeyF1, keycode - SDLK_F1);
+  if (keycode >= SDLK_0 && keycode <= SDLK_9) return offsetKey(ui::Key::Digit0, keycode - SDLK_0);
+  if (keycode >= SDLK_F1 && keycode <= SDLK_F12) return offsetKey(ui::Key::F1, keycode - SDLK_F1);
   if (keycode >= SDLK_KP_1 && keycode <= SDLK_KP_9) {
-    return offsetKey(ui::KeyPad1, keycode - SDLK_KP_1);
+    return offsetKey(ui::Key::Pad1, keycode - SDLK_KP_1);
   }
   return namedKey(keycode);
 }
 
 ui::KeyModifier keyModifiers(Uint16 mod) {
-  int flags = ui::KeyModifierNone;
-  if (mod & KMOD_SHIFT) flags |= ui::KeyModifierShift;
-  if (mod & KMOD_CTRL) flags |= ui::KeyModifierControl;
-  if (mod & KMOD_ALT) flags |= ui::KeyModifierAlt;
-  if (mod & KMOD_GUI) flags |= ui::KeyModifierOSCommand;
-  return static_cast<ui::KeyModifier>(flags);
+  ui::KeyModifier flags = ui::KeyModifier::None;
+  if (mod & KMOD_SHIFT) flags |= ui::KeyModifier::Shift;
+  if (mod & KMOD_CTRL) flags |= ui::KeyModifier::Control;
+  if (mod & KMOD_ALT) flags |= ui::KeyModifier::Alt;
+  if (mod & KMOD_GUI) flags |= ui::KeyModifier::OSCommand;
+  return flags;
 }
 
 ui::MouseButton mouseButton(Uint8 button) {
   switch (button) {
     case SDL_BUTTON_MIDDLE:
-      return ui::MouseButtonMiddle;
+      return ui::MouseButton::Middle;
     case SDL_BUTTON_RIGHT:
-      return ui::MouseButtonRight;
+      return ui::MouseButton::Right;
     default:
-      return ui::MouseButtonLeft;
+      return ui::MouseButton::Left;
   }
 }
 

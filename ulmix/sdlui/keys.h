@@ -7,7 +7,7 @@
 namespace ulmix::sdlui {
 
 // The UI key of an SDL keycode (the layout-dependent key, not the scancode); every keycode
-// without a key of its own gives KeyNone.
+// without a key of its own gives Key::None.
 ui::Key key(SDL_Keycode keycode);
 
 // Shift, Control, Alt and the system key of SDL's modifier state; the lock keys and the

@@ -9,77 +9,78 @@ namespace {
 
 using namespace ulmix::ui;
 
-// Every keycode that has a key of its own, written with SDL's numbers.
+// Every keycode that has a key of its own, by SDL's name.
 const std::map<SDL_Keycode, Key>& translatedKeys() {
   static const std::map<SDL_Keycode, Key> keys = [] {
     std::map<SDL_Keycode, Key> k;
-    const Key letters[] = {KeyA, KeyB, KeyC, KeyD, KeyE, KeyF, KeyG, KeyH, KeyI,
-                           KeyJ, KeyK, KeyL, KeyM, KeyN, KeyO, KeyP, KeyQ, KeyR,
-                           KeyS, KeyT, KeyU, KeyV, KeyW, KeyX, KeyY, KeyZ};
-    for (int i = 0; i < 26; ++i) k[0x61 + i] = letters[i];
-    for (int i = 0; i < 6; ++i) k[0x400000BC + i] = letters[i];
-    const Key digits[] = {Key0, Key1, Key2, Key3, Key4, Key5, Key6, Key7, Key8, Key9};
-    for (int i = 0; i < 10; ++i) k[0x30 + i] = digits[i];
-    const Key functionKeys[] = {KeyF1, KeyF2, KeyF3, KeyF4,  KeyF5,  KeyF6,
-                                KeyF7, KeyF8, KeyF9, KeyF10, KeyF11, KeyF12};
-    for (int i = 0; i < 12; ++i) k[0x4000003A + i] = functionKeys[i];
-    const Key pad[] = {KeyPad1, KeyPad2, KeyPad3, KeyPad4, KeyPad5,
-                       KeyPad6, KeyPad7, KeyPad8, KeyPad9, KeyPad0};
-    for (int i = 0; i < 10; ++i) k[0x40000059 + i] = pad[i];
+    const Key letters[] = {Key::A, Key::B, Key::C, Key::D, Key::E, Key::F, Key::G, Key::H, Key::I,
+                           Key::J, Key::K, Key::L, Key::M, Key::N, Key::O, Key::P, Key::Q, Key::R,
+                           Key::S, Key::T, Key::U, Key::V, Key::W, Key::X, Key::Y, Key::Z};
+    for (int i = 0; i < 26; ++i) k[SDLK_a + i] = letters[i];
+    for (int i = 0; i < 6; ++i) k[SDLK_KP_A + i] = letters[i];
+    const Key digits[] = {Key::Digit0, Key::Digit1, Key::Digit2, Key::Digit3, Key::Digit4,
+                          Key::Digit5, Key::Digit6, Key::Digit7, Key::Digit8, Key::Digit9};
+    for (int i = 0; i < 10; ++i) k[SDLK_0 + i] = digits[i];
+    const Key functionKeys[] = {Key::F1, Key::F2, Key::F3, Key::F4,  Key::F5,  Key::F6,
+                                Key::F7, Key::F8, Key::F9, Key::F10, Key::F11, Key::F12};
+    for (int i = 0; i < 12; ++i) k[SDLK_F1 + i] = functionKeys[i];
+    const Key pad[] = {Key::Pad1, Key::Pad2, Key::Pad3, Key::Pad4, Key::Pad5,
+                       Key::Pad6, Key::Pad7, Key::Pad8, Key::Pad9, Key::Pad0};
+    for (int i = 0; i < 10; ++i) k[SDLK_KP_1 + i] = pad[i];
     const std::pair<SDL_Keycode, Key> named[] = {
-        {0x08, KeyBackspace},
-        {0x400000BB, KeyBackspace},
-        {0x09, KeyTab},
-        {0x400000BA, KeyTab},
-        {0x0D, KeyEnter},
-        {0x1B, KeyEscape},
-        {0x20, KeySpace},
-        {0x400000CD, KeySpace},
-        {0x27, KeyQuote},
-        {0x2A, KeyPadAsterisk},
-        {0x40000055, KeyPadAsterisk},
-        {0x2B, KeyPadPlus},
-        {0x40000057, KeyPadPlus},
-        {0x2C, KeyComma},
-        {0x2D, KeyMinus},
-        {0x2E, KeyFullStop},
-        {0x2F, KeySlash},
-        {0x3B, KeySemicolon},
-        {0x3D, KeyEquals},
-        {0x5B, KeyOpenBrace},
-        {0x400000B8, KeyOpenBrace},
-        {0x5C, KeyBackslash},
-        {0x5D, KeyCloseBrace},
-        {0x400000B9, KeyCloseBrace},
-        {0x60, KeyBacktick},
-        {0x7F, KeyDelete},
-        {0x40000039, KeyCapsLock},
-        {0x40000046, KeyPrintScreen},
-        {0x40000047, KeyScrollLock},
-        {0x40000048, KeyPause},
-        {0x40000049, KeyInsert},
-        {0x4000004A, KeyHome},
-        {0x4000004B, KeyPageUp},
-        {0x4000004D, KeyEnd},
-        {0x4000004E, KeyPageDown},
-        {0x4000004F, KeyRight},
-        {0x40000050, KeyLeft},
-        {0x40000051, KeyDown},
-        {0x40000052, KeyUp},
-        {0x40000054, KeyPadSlash},
-        {0x40000056, KeyPadMinus},
-        {0x40000058, KeyPadEnter},
-        {0x40000067, KeyPadEquals},
-        {0x40000080, KeyVolumeUp},
-        {0x40000081, KeyVolumeDown},
-        {0x400000E0, KeyLeftControl},
-        {0x400000E1, KeyLeftShift},
-        {0x400000E2, KeyAlt},
-        {0x400000E3, KeyLeftWin},
-        {0x400000E4, KeyRightControl},
-        {0x400000E5, KeyRightShift},
-        {0x400000E6, KeyAltGr},
-        {0x400000E7, KeyRightWin},
+        {SDLK_BACKSPACE, Key::Backspace},
+        {SDLK_KP_BACKSPACE, Key::Backspace},
+        {SDLK_TAB, Key::Tab},
+        {SDLK_KP_TAB, Key::Tab},
+        {SDLK_RETURN, Key::Enter},
+        {SDLK_ESCAPE, Key::Escape},
+        {SDLK_SPACE, Key::Space},
+        {SDLK_KP_SPACE, Key::Space},
+        {SDLK_QUOTE, Key::Quote},
+        {SDLK_ASTERISK, Key::PadAsterisk},
+        {SDLK_KP_MULTIPLY, Key::PadAsterisk},
+        {SDLK_PLUS, Key::PadPlus},
+        {SDLK_KP_PLUS, Key::PadPlus},
+        {SDLK_COMMA, Key::Comma},
+        {SDLK_MINUS, Key::Minus},
+        {SDLK_PERIOD, Key::FullStop},
+        {SDLK_SLASH, Key::Slash},
+        {SDLK_SEMICOLON, Key::Semicolon},
+        {SDLK_EQUALS, Key::Equals},
+        {SDLK_LEFTBRACKET, Key::OpenBrace},
+        {SDLK_KP_LEFTBRACE, Key::OpenBrace},
+        {SDLK_BACKSLASH, Key::Backslash},
+        {SDLK_RIGHTBRACKET, Key::CloseBrace},
+        {SDLK_KP_RIGHTBRACE, Key::CloseBrace},
+        {SDLK_BACKQUOTE, Key::Backtick},
+        {SDLK_DELETE, Key::Delete},
+        {SDLK_CAPSLOCK, Key::CapsLock},
+        {SDLK_PRINTSCREEN, Key::PrintScreen},
+        {SDLK_SCROLLLOCK, Key::ScrollLock},
+        {SDLK_PAUSE, Key::Pause},
+        {SDLK_INSERT, Key::Insert},
+        {SDLK_HOME, Key::Home},
+        {SDLK_PAGEUP, Key::PageUp},
+        {SDLK_END, Key::End},
+        {SDLK_PAGEDOWN, Key::PageDown},
+        {SDLK_RIGHT, Key::Right},
+        {SDLK_LEFT, Key::Left},
+        {SDLK_DOWN, Key::Down},
+        {SDLK_UP, Key::Up},
+        {SDLK_KP_DIVIDE, Key::PadSlash},
+        {SDLK_KP_MINUS, Key::PadMinus},
+        {SDLK_KP_ENTER, Key::PadEnter},
+        {SDLK_KP_EQUALS, Key::PadEquals},
+        {SDLK_VOLUMEUP, Key::VolumeUp},
+        {SDLK_VOLUMEDOWN, Key::VolumeDown},
+        {SDLK_LCTRL, Key::LeftControl},
+        {SDLK_LSHIFT, Key::LeftShift},
+        {SDLK_LALT, Key::Alt},
+        {SDLK_LGUI, Key::LeftWin},
+        {SDLK_RCTRL, Key::RightControl},
+        {SDLK_RSHIFT, Key::RightShift},
+        {SDLK_RALT, Key::AltGr},
+        {SDLK_RGUI, Key::RightWin},
     };
     for (auto [keycode, key] : named) k[keycode] = key;
     return k;
@@ -91,7 +92,7 @@ TEST(KeyTest, EveryKeycodeTranslatesByTheTable) {
   ASSERT_EQ(translatedKeys().size(), 117u);
   auto expect = [](SDL_Keycode keycode) {
     auto found = translatedKeys().find(keycode);
-    Key want = found == translatedKeys().end() ? KeyNone : found->second;
+    Key want = found == translatedKeys().end() ? Key::None : found->second;
     EXPECT_EQ(key(keycode), want) << std::hex << "keycode 0x" << keycode;
   };
   // Characters (Latin-1 included: layouts with é or ü give such keycodes) and every
@@ -101,43 +102,44 @@ TEST(KeyTest, EveryKeycodeTranslatesByTheTable) {
 }
 
 TEST(KeyTest, KeysWithoutAValueOfTheirOwnGiveNone) {
-  EXPECT_EQ(key(SDLK_NUMLOCKCLEAR), KeyNone);
-  EXPECT_EQ(key(SDLK_KP_PERIOD), KeyNone);
-  EXPECT_EQ(key(SDLK_UNKNOWN), KeyNone);
-  EXPECT_EQ(key(-1), KeyNone);
+  EXPECT_EQ(key(SDLK_NUMLOCKCLEAR), Key::None);
+  EXPECT_EQ(key(SDLK_KP_PERIOD), Key::None);
+  EXPECT_EQ(key(SDLK_UNKNOWN), Key::None);
+  EXPECT_EQ(key(-1), Key::None);
 }
 
 TEST(KeyModifierTest, LeftAndRightGiveTheSameFlagAndLocksAreDropped) {
   struct Case {
     Uint16 mod;
-    int want;
+    KeyModifier want;
   };
   const Case cases[] = {
-      {KMOD_NONE, KeyModifierNone},
-      {KMOD_LSHIFT, KeyModifierShift},
-      {KMOD_RSHIFT, KeyModifierShift},
-      {KMOD_LCTRL, KeyModifierControl},
-      {KMOD_RCTRL, KeyModifierControl},
-      {KMOD_LALT, KeyModifierAlt},
-      {KMOD_RALT, KeyModifierAlt},
-      {KMOD_LGUI, KeyModifierOSCommand},
-      {KMOD_RGUI, KeyModifierOSCommand},
-      {KMOD_NUM | KMOD_CAPS | KMOD_MODE | KMOD_SCROLL, KeyModifierNone},
-      {KMOD_LSHIFT | KMOD_RCTRL | KMOD_CAPS, KeyModifierShift | KeyModifierControl},
+      {KMOD_NONE, KeyModifier::None},
+      {KMOD_LSHIFT, KeyModifier::Shift},
+      {KMOD_RSHIFT, KeyModifier::Shift},
+      {KMOD_LCTRL, KeyModifier::Control},
+      {KMOD_RCTRL, KeyModifier::Control},
+      {KMOD_LALT, KeyModifier::Alt},
+      {KMOD_RALT, KeyModifier::Alt},
+      {KMOD_LGUI, KeyModifier::OSCommand},
+      {KMOD_RGUI, KeyModifier::OSCommand},
+      {KMOD_NUM | KMOD_CAPS | KMOD_MODE | KMOD_SCROLL, KeyModifier::None},
+      {KMOD_LSHIFT | KMOD_RCTRL | KMOD_CAPS, KeyModifier::Shift | KeyModifier::Control},
       {KMOD_SHIFT | KMOD_CTRL | KMOD_ALT | KMOD_GUI,
-       KeyModifierShift | KeyModifierControl | KeyModifierAlt | KeyModifierOSCommand},
+       KeyModifier::Shift | KeyModifier::Control | KeyModifier::Alt | KeyModifier::OSCommand},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(static_cast<int>(keyModifiers(c.mod)), c.want) << std::hex << "mod 0x" << c.mod;
+    EXPECT_EQ(std::to_underlying(keyModifiers(c.mod)), std::to_underlying(c.want))
+        << std::hex << "mod 0x" << c.mod;
   }
 }
 
 TEST(MouseButtonTest, SideButtonsCountAsLeft) {
-  EXPECT_EQ(mouseButton(SDL_BUTTON_LEFT), MouseButtonLeft);
-  EXPECT_EQ(mouseButton(SDL_BUTTON_MIDDLE), MouseButtonMiddle);
-  EXPECT_EQ(mouseButton(SDL_BUTTON_RIGHT), MouseButtonRight);
-  EXPECT_EQ(mouseButton(SDL_BUTTON_X1), MouseButtonLeft);
-  EXPECT_EQ(mouseButton(SDL_BUTTON_X2), MouseButtonLeft);
+  EXPECT_EQ(mouseButton(SDL_BUTTON_LEFT), MouseButton::Left);
+  EXPECT_EQ(mouseButton(SDL_BUTTON_MIDDLE), MouseButton::Middle);
+  EXPECT_EQ(mouseButton(SDL_BUTTON_RIGHT), MouseButton::Right);
+  EXPECT_EQ(mouseButton(SDL_BUTTON_X1), MouseButton::Left);
+  EXPECT_EQ(mouseButton(SDL_BUTTON_X2), MouseButton::Left);
 }
 
 }  // namespace

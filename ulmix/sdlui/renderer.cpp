@@ -245,12 +245,12 @@ void Renderer::Text(ui::Font& font, geom::PointF32 topLeft, Color color, const s
 void Renderer::TextAlign(ui::Font& font, geom::PointF32 point, Color color, const std::string& text,
                          ui::HorizontalAlignment alignment) {
   switch (alignment) {
-    case ui::HorizontalAlignmentLeft:
+    case ui::HorizontalAlignment::Left:
       break;
-    case ui::HorizontalAlignmentCenter:
+    case ui::HorizontalAlignment::Center:
       point.X -= 0.5f * font.WidthOf(text);
       break;
-    case ui::HorizontalAlignmentRight:
+    case ui::HorizontalAlignment::Right:
       point.X -= font.WidthOf(text);
       break;
     default:

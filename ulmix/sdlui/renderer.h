@@ -139,7 +139,7 @@ class Renderer final : public ui::Renderer, public ui::Texture {
   std::unique_ptr<AudioDevice> audio_;
   std::unique_ptr<ui::PhysicalResources> resources_;
   geom::PointF32 mouse_{0, 0};
-  ui::MouseCursor cursor_ = ui::MouseCursorNone;
+  ui::MouseCursor cursor_ = ui::MouseCursor::None;
   std::map<SDL_SystemCursor, CursorPtr> cursors_;
   Gamepads gamepads_;
   // Reads through whatever provider the renderer holds at the time, so that a texture

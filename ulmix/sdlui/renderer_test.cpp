@@ -235,7 +235,7 @@ TEST_F(RendererTest, RightAlignedTextEndsAtThePoint) {
   auto f = font();
   ASSERT_TRUE(f);
   renderer->Clear(black);
-  renderer->TextAlign(*f, geom::PointF32{30, 0}, white, "Hx", ui::HorizontalAlignmentRight);
+  renderer->TextAlign(*f, geom::PointF32{30, 0}, white, "Hx", ui::HorizontalAlignment::Right);
   Pixels drawn = notBlack();
   ASSERT_FALSE(drawn.empty());
   for (auto [x, y] : drawn) {

@@ -10,22 +10,22 @@ std::optional<ui::PadDirection> StickPushes::Move(Axis axis, std::int16_t value)
   if (held_ && towards(*held_) < kReleased) held_.reset();
   if (held_ || std::max(std::abs(x_), std::abs(y_)) < kPushed) return std::nullopt;
   if (std::abs(x_) > std::abs(y_)) {
-    held_ = x_ < 0 ? ui::PadLeft : ui::PadRight;
+    held_ = x_ < 0 ? ui::PadDirection::Left : ui::PadDirection::Right;
   } else {
-    held_ = y_ < 0 ? ui::PadUp : ui::PadDown;
+    held_ = y_ < 0 ? ui::PadDirection::Up : ui::PadDirection::Down;
   }
   return held_;
 }
 
 int StickPushes::towards(ui::PadDirection direction) const {
   switch (direction) {
-    case ui::PadUp:
+    case ui::PadDirection::Up:
       return -y_;
-    case ui::PadDown:
+    case ui::PadDirection::Down:
       return y_;
-    case ui::PadLeft:
+    case ui::PadDirection::Left:
       return -x_;
-    case ui::PadRight:
+    case ui::PadDirection::Right:
       return x_;
   }
   return 0;

@@ -20,7 +20,7 @@ std::string pushesOf(const std::vector<Position>& run) {
   StickPushes stick;
   std::string pushes;
   for (const Position& p : run) {
-    if (auto push = stick.Move(p.axis, p.value)) pushes += "ULDR"[*push];
+    if (auto push = stick.Move(p.axis, p.value)) pushes += "ULDR"[std::to_underlying(*push)];
   }
   return pushes;
 }
@@ -31,8 +31,15 @@ TEST(StickPushes, OnePushPerLeanOutOfTheMiddle) {
     std::vector<Position> run;
     std::string pushes;
   } cases[] = {
-      {"each direction", {{Axis::Y, -20000}, {Axis::Y, 0}, {Axis::X, -20000}, {Axis::X, 0},
-                          {Axis::Y, 20000}, {Axis::Y, 0}, {Axis::X, 32767}, {Axis::X, 0}},
+      {"each direction",
+       {{Axis::Y, -20000},
+        {Axis::Y, 0},
+        {Axis::X, -20000},
+        {Axis::X, 0},
+        {Axis::Y, 20000},
+        {Axis::Y, 0},
+        {Axis::X, 32767},
+        {Axis::X, 0}},
        "ULDR"},
       {"the full range", {{Axis::X, -32768}, {Axis::X, 0}, {Axis::Y, 32767}}, "LD"},
       {"within the dead zone", {{Axis::X, 15999}, {Axis::Y, -15999}, {Axis::X, -12000}}, ""},
@@ -40,14 +47,20 @@ TEST(StickPushes, OnePushPerLeanOutOfTheMiddle) {
       {"drifting back but still held",
        {{Axis::Y, 20000}, {Axis::Y, 9000}, {Axis::Y, 20000}, {Axis::Y, 8000}, {Axis::Y, 30000}},
        "D"},
-      {"back to the middle and out again", {{Axis::Y, 20000}, {Axis::Y, 7999}, {Axis::Y, 20000}},
+      {"back to the middle and out again",
+       {{Axis::Y, 20000}, {Axis::Y, 7999}, {Axis::Y, 20000}},
        "DD"},
       {"leaning on both axes takes the stronger",
-       {{Axis::X, 12000}, {Axis::Y, -25000}, {Axis::X, 0}, {Axis::Y, 0}, {Axis::Y, -12000},
+       {{Axis::X, 12000},
+        {Axis::Y, -25000},
+        {Axis::X, 0},
+        {Axis::Y, 0},
+        {Axis::Y, -12000},
         {Axis::X, 20000}},
        "UR"},
       {"rolling round to another direction",
-       {{Axis::Y, -30000}, {Axis::X, -30000}, {Axis::Y, 0}}, "UL"},
+       {{Axis::Y, -30000}, {Axis::X, -30000}, {Axis::Y, 0}},
+       "UL"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

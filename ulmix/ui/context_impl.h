@@ -61,7 +61,7 @@ class context final : public Context, public EventTarget {
   bool animationPending_ = false;
   QuitSignal quit_;
   ui::Renderer& renderer_;
-  KeyModifier modifiers_ = KeyModifierNone;
+  KeyModifier modifiers_ = KeyModifier::None;
   geom::PointF32 mouse_{0, 0};
   std::shared_ptr<ui::Tooltip> tooltip_;
   std::shared_ptr<ui::Overlays> overlays_;

@@ -41,7 +41,7 @@ class ContextImplTest : public ContextTest {
 
 TEST_F(ContextImplTest, StartsEmptyWithTheLibraryOverlaysHidden) {
   EXPECT_FALSE(ctx_->HasQuit());
-  EXPECT_EQ(ctx_->KeyModifiers(), KeyModifierNone);
+  EXPECT_EQ(ctx_->KeyModifiers(), KeyModifier::None);
   EXPECT_EQ(ctx_->MousePosition(), (geom::PointF32{0, 0}));
   EXPECT_EQ(ctx_->Fonts().Font("default"), nullptr);
   EXPECT_EQ(&ctx_->Style(), &style_);
@@ -52,13 +52,13 @@ TEST_F(ContextImplTest, StartsEmptyWithTheLibraryOverlaysHidden) {
 }
 
 TEST_F(ContextImplTest, KeepsTheLastModifiersAndMousePositionAndPassesEventsOn) {
-  ctx_->Handle(KeyDownEvent(0, KeyA, KeyModifierShift | KeyModifierControl));
-  EXPECT_EQ(ctx_->KeyModifiers(), KeyModifierShift | KeyModifierControl);
-  ctx_->Handle(KeyUpEvent(0, KeyA, KeyModifierAlt));
-  EXPECT_EQ(ctx_->KeyModifiers(), KeyModifierAlt);
+  ctx_->Handle(KeyDownEvent(0, Key::A, KeyModifier::Shift | KeyModifier::Control));
+  EXPECT_EQ(ctx_->KeyModifiers(), KeyModifier::Shift | KeyModifier::Control);
+  ctx_->Handle(KeyUpEvent(0, Key::A, KeyModifier::Alt));
+  EXPECT_EQ(ctx_->KeyModifiers(), KeyModifier::Alt);
   ctx_->Handle(MouseMoveEvent(0, 12, 34, 0));
   EXPECT_EQ(ctx_->MousePosition(), (geom::PointF32{12, 34}));
-  ctx_->Handle(MouseButtonDownEvent(0, 50, 60, MouseButtonLeft));
+  ctx_->Handle(MouseButtonDownEvent(0, 50, 60, MouseButton::Left));
   EXPECT_EQ(ctx_->MousePosition(), (geom::PointF32{12, 34})) << "only moves move the mouse";
   EXPECT_EQ(log_->seen.size(), 4u);
 }
@@ -70,7 +70,7 @@ TEST_F(ContextImplTest, ACloseRequestQuitsAndReachesNoControl) {
   EXPECT_TRUE(ctx_->HasQuit());
   EXPECT_TRUE(log_->seen.empty());
 
-  ctx_->Handle(KeyDownEvent(0, KeyA, KeyModifierNone));
+  ctx_->Handle(KeyDownEvent(0, Key::A, KeyModifier::None));
   EXPECT_EQ(log_->seen, (std::vector<std::string>{"key down"}))
       << "events after the close are still delivered";
 }
@@ -86,7 +86,7 @@ TEST_F(ContextImplTest, QuitIsRaisedOnce) {
 TEST_F(ContextImplTest, ARequestToAnimateIsPendingUntilARefreshIsHandled) {
   EXPECT_FALSE(ctx_->animationPending());
   ctx_->Animate();
-  ctx_->Handle(KeyDownEvent(0, KeyA, KeyModifierNone));
+  ctx_->Handle(KeyDownEvent(0, Key::A, KeyModifier::None));
   EXPECT_TRUE(ctx_->animationPending()) << "only a refresh answers it";
   ctx_->Handle(RefreshEvent(0));
   EXPECT_FALSE(ctx_->animationPending());

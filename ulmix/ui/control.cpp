@@ -68,7 +68,7 @@ bool ControlBase::HandleNotify(Context& ctx, const Event& event, Notifier& notif
   bool result = false;
   if (const auto* down = dynamic_cast<const MouseButtonDownEvent*>(&event)) {
     over_ = isOverWithAncestors(down->Pos());
-    if (over_ && down->Button == MouseButtonLeft) {
+    if (over_ && down->Button == MouseButton::Left) {
       pressed_ = true;
       result = notifier.Notify(ctx, ControlClickedArgs{down->Pos(), down->Button});
     }
@@ -87,7 +87,7 @@ bool ControlBase::HandleNotify(Context& ctx, const Event& event, Notifier& notif
   } else if (dynamic_cast<const MouseLeaveEvent*>(&event) != nullptr) {
     over_ = false;
   } else if (const auto* up = dynamic_cast<const MouseButtonUpEvent*>(&event)) {
-    if (up->Button == MouseButtonLeft) {
+    if (up->Button == MouseButton::Left) {
       pressed_ = false;
       if (drag_.IsDragging()) {
         geom::PointF32 start = *drag_.start;

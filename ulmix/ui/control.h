@@ -102,7 +102,7 @@ class ControlBase : public Control, public Notifier {
   // Filled over the bounds by RenderBackground; absent draws nothing.
   OptionalColor Background;
   FontStyle Font;
-  HorizontalAlignment TextAlignment = HorizontalAlignmentLeft;
+  HorizontalAlignment TextAlignment = HorizontalAlignment::Left;
   // Absent sides fall back to the style's Dimensions.TextPadding.
   SideLengths TextPadding;
   bool Disabled = false;

@@ -38,7 +38,8 @@ class Probe : public ControlBase {
 
   Probe() {
     ControlClicked().AddHandler([this](Context&, const ControlClickedArgs& a) {
-      log.push_back("click " + str(a.Position) + " button " + std::to_string(a.Button));
+      log.push_back("click " + str(a.Position) + " button " +
+                    std::to_string(std::to_underlying(a.Button)));
     });
     DragStarted().AddHandler(
         [this](Context&, const DragStartedArgs& a) { log.push_back("start " + str(a.Start)); });
@@ -77,10 +78,10 @@ class Fixed : public ControlBase {
 
 // One mouse event of a script.
 struct Step {
-  enum Kind { Down, Up, Move, Leave } kind;
+  enum class Kind { Down, Up, Move, Leave } kind;
   float x = 0;
   float y = 0;
-  MouseButton button = MouseButtonLeft;
+  MouseButton button = MouseButton::Left;
 };
 
 class ControlTest : public ::testing::Test {
@@ -100,13 +101,13 @@ class ControlTest : public ::testing::Test {
 
   static std::unique_ptr<Event> event(const Step& s) {
     switch (s.kind) {
-      case Step::Down:
+      case Step::Kind::Down:
         return std::make_unique<MouseButtonDownEvent>(0, s.x, s.y, s.button);
-      case Step::Up:
+      case Step::Kind::Up:
         return std::make_unique<MouseButtonUpEvent>(0, s.x, s.y, s.button);
-      case Step::Move:
+      case Step::Kind::Move:
         return std::make_unique<MouseMoveEvent>(0, s.x, s.y);
-      case Step::Leave:
+      case Step::Kind::Leave:
         return std::make_unique<MouseLeaveEvent>(0, s.x, s.y);
     }
     return nullptr;
@@ -141,39 +142,51 @@ TEST_F(ControlTest, MouseStateMachineReportsClicksOnPressAndDragsFromTheFirstMov
     bool pressed;
   } cases[] = {
       {"press and release",
-       {{Step::Down, 12, 13}, {Step::Up, 12, 13}},
+       {{Step::Kind::Down, 12, 13}, {Step::Kind::Up, 12, 13}},
        {"click 12,13 button 1"},
        false},
       // Drag points are the window points minus the offset (2, 3); the click is in window
       // coordinates.
       {"press, move, move, release",
-       {{Step::Down, 12, 13}, {Step::Move, 14, 15}, {Step::Move, 16, 17}, {Step::Up, 18, 19}},
+       {{Step::Kind::Down, 12, 13},
+        {Step::Kind::Move, 14, 15},
+        {Step::Kind::Move, 16, 17},
+        {Step::Kind::Up, 18, 19}},
        {"click 12,13 button 1", "start 12,12", "move 12,12 14,14", "end 12,12 16,16"},
        false},
       {"press held while moving",
-       {{Step::Down, 12, 13}, {Step::Move, 14, 15}},
+       {{Step::Kind::Down, 12, 13}, {Step::Kind::Move, 14, 15}},
        {"click 12,13 button 1", "start 12,12"},
        true},
       {"a drag goes on outside the control",
-       {{Step::Down, 12, 13}, {Step::Move, 500, 500}, {Step::Up, 600, 600}},
+       {{Step::Kind::Down, 12, 13}, {Step::Kind::Move, 500, 500}, {Step::Kind::Up, 600, 600}},
        {"click 12,13 button 1", "start 498,497", "end 498,497 598,597"},
        false},
-      {"right press", {{Step::Down, 12, 13, MouseButtonRight}, {Step::Move, 14, 15}}, {}, false},
-      {"middle press", {{Step::Down, 12, 13, MouseButtonMiddle}, {Step::Move, 14, 15}}, {}, false},
+      {"right press",
+       {{Step::Kind::Down, 12, 13, MouseButton::Right}, {Step::Kind::Move, 14, 15}},
+       {},
+       false},
+      {"middle press",
+       {{Step::Kind::Down, 12, 13, MouseButton::Middle}, {Step::Kind::Move, 14, 15}},
+       {},
+       false},
       {"a right release does not end a drag",
-       {{Step::Down, 12, 13},
-        {Step::Move, 14, 15},
-        {Step::Up, 14, 15, MouseButtonRight},
-        {Step::Move, 16, 17}},
+       {{Step::Kind::Down, 12, 13},
+        {Step::Kind::Move, 14, 15},
+        {Step::Kind::Up, 14, 15, MouseButton::Right},
+        {Step::Kind::Move, 16, 17}},
        {"click 12,13 button 1", "start 12,12", "move 12,12 14,14"},
        true},
       {"press outside",
-       {{Step::Down, 50, 50}, {Step::Move, 14, 15}, {Step::Up, 14, 15}},
+       {{Step::Kind::Down, 50, 50}, {Step::Kind::Move, 14, 15}, {Step::Kind::Up, 14, 15}},
        {},
        false},
-      {"moves without a press", {{Step::Move, 12, 13}, {Step::Move, 14, 15}}, {}, false},
+      {"moves without a press",
+       {{Step::Kind::Move, 12, 13}, {Step::Kind::Move, 14, 15}},
+       {},
+       false},
       {"a mouse leave keeps the press",
-       {{Step::Down, 12, 13}, {Step::Leave}, {Step::Move, 14, 15}},
+       {{Step::Kind::Down, 12, 13}, {Step::Kind::Leave}, {Step::Kind::Move, 14, 15}},
        {"click 12,13 button 1", "start 12,12"},
        true},
   };
@@ -192,23 +205,25 @@ TEST_F(ControlTest, APressIsHandledOnlyWhenSomebodyListens) {
   Probe listening;
   arrange(silent, RectF32(0, 0, 10, 10));
   arrange(listening, RectF32(0, 0, 10, 10));
-  const std::vector<Step> pressAndDrag = {
-      {Step::Down, 5, 5}, {Step::Move, 6, 6}, {Step::Move, 7, 7}, {Step::Up, 7, 7}};
+  const std::vector<Step> pressAndDrag = {{Step::Kind::Down, 5, 5},
+                                          {Step::Kind::Move, 6, 6},
+                                          {Step::Kind::Move, 7, 7},
+                                          {Step::Kind::Up, 7, 7}};
   EXPECT_EQ(play(silent, pressAndDrag), (std::vector<bool>{false, false, false, false}));
   EXPECT_EQ(play(listening, pressAndDrag), (std::vector<bool>{true, true, true, true}));
 
-  handle(silent, MouseButtonDownEvent(0, 5, 5, MouseButtonLeft));
+  handle(silent, MouseButtonDownEvent(0, 5, 5, MouseButton::Left));
   EXPECT_TRUE(silent.IsPressed()) << "a press without handlers still counts";
 }
 
 TEST_F(ControlTest, OverAndMouseLeave) {
   ControlBase control;
   arrange(control, RectF32(0, 0, 10, 10));
-  play(control, {{Step::Move, 5, 5}});
+  play(control, {{Step::Kind::Move, 5, 5}});
   EXPECT_TRUE(control.IsOver());
-  play(control, {{Step::Down, 20, 20, MouseButtonRight}});
+  play(control, {{Step::Kind::Down, 20, 20, MouseButton::Right}});
   EXPECT_FALSE(control.IsOver()) << "every press updates over";
-  play(control, {{Step::Down, 5, 5}, {Step::Leave}});
+  play(control, {{Step::Kind::Down, 5, 5}, {Step::Kind::Leave}});
   EXPECT_FALSE(control.IsOver());
   EXPECT_TRUE(control.IsPressed());
 }
@@ -221,16 +236,16 @@ TEST_F(ControlTest, OverOnlyWhereEveryAncestorShowsTheControl) {
   arrange(parent, RectF32(0, 0, 50, 50), {}, &grandparent);
   arrange(child, RectF32(0, 0, 200, 200), {}, &parent);
 
-  play(child, {{Step::Down, 20, 20}});
+  play(child, {{Step::Kind::Down, 20, 20}});
   EXPECT_TRUE(child.IsOver());
   child.log.clear();
-  play(child, {{Step::Up, 20, 20}, {Step::Down, 70, 70}});
+  play(child, {{Step::Kind::Up, 20, 20}, {Step::Kind::Down, 70, 70}});
   EXPECT_FALSE(child.IsOver()) << "outside the parent";
   EXPECT_FALSE(child.IsPressed());
   EXPECT_TRUE(child.log.empty());
 
   arrange(parent, RectF32(0, 0, 500, 500), {}, &grandparent);
-  play(child, {{Step::Move, 150, 150}});
+  play(child, {{Step::Kind::Move, 150, 150}});
   EXPECT_FALSE(child.IsOver()) << "outside the grandparent";
 }
 
@@ -246,13 +261,13 @@ TEST_F(ControlTest, ReleaseConsumedByAnEarlierSiblingLeavesTheLaterOnePressed) {
   container.AddChild(second);
   arrange(container, RectF32(0, 0, 10, 10));
 
-  play(container, {{Step::Down, 1, 1}, {Step::Move, 2, 2}, {Step::Up, 3, 3}});
+  play(container, {{Step::Kind::Down, 1, 1}, {Step::Kind::Move, 2, 2}, {Step::Kind::Up, 3, 3}});
   EXPECT_EQ(firstEnds, 1);
   EXPECT_TRUE(second->IsPressed());
-  play(container, {{Step::Move, 4, 4}});
+  play(container, {{Step::Kind::Move, 4, 4}});
   EXPECT_EQ(second->log,
             (std::vector<std::string>{"click 1,1 button 1", "start 2,2", "move 2,2 4,4"}));
-  play(container, {{Step::Up, 5, 5}});
+  play(container, {{Step::Kind::Up, 5, 5}});
   EXPECT_FALSE(second->IsPressed());
   EXPECT_EQ(second->log.back(), "end 2,2 5,5");
 }
@@ -265,7 +280,7 @@ TEST_F(ControlTest, PressConsumedByAnEarlierSiblingNeverReachesTheLaterOne) {
   container.AddChild(second);
   arrange(container, RectF32(0, 0, 10, 10));
 
-  play(container, {{Step::Down, 1, 1}, {Step::Move, 2, 2}});
+  play(container, {{Step::Kind::Down, 1, 1}, {Step::Kind::Move, 2, 2}});
   EXPECT_TRUE(first->IsPressed());
   EXPECT_FALSE(second->IsPressed());
   EXPECT_TRUE(second->log.empty());
@@ -280,11 +295,11 @@ TEST_F(ControlTest, TooltipIsAskedForOnEveryEventWhileOver) {
   handle(control, MouseMoveEvent(0, 5, 5));
   EXPECT_EQ(shown, "Fetch the stars");
   shown.clear();
-  handle(control, KeyDownEvent(0, KeyA, KeyModifierNone));
+  handle(control, KeyDownEvent(0, Key::A, KeyModifier::None));
   EXPECT_EQ(shown, "Fetch the stars") << "also on key events";
   shown.clear();
   handle(control, MouseMoveEvent(0, 50, 5));
-  handle(control, KeyDownEvent(0, KeyA, KeyModifierNone));
+  handle(control, KeyDownEvent(0, Key::A, KeyModifier::None));
   EXPECT_EQ(shown, "");
   handle(control, MouseMoveEvent(0, 5, 5));
   shown.clear();
@@ -299,7 +314,7 @@ TEST_F(ControlTest, ContainerHandleStopsAtTheFirstChildThatHandles) {
   ContainerBase container;
   for (const auto& child : {a, b, c}) container.AddChild(child);
 
-  EXPECT_TRUE(handle(container, KeyDownEvent(0, KeyS, KeyModifierNone)));
+  EXPECT_TRUE(handle(container, KeyDownEvent(0, Key::S, KeyModifier::None)));
   EXPECT_EQ(a->seen, 1);
   EXPECT_EQ(b->seen, 1);
   EXPECT_EQ(c->seen, 0);
@@ -307,12 +322,12 @@ TEST_F(ControlTest, ContainerHandleStopsAtTheFirstChildThatHandles) {
   // A container that handles the event itself keeps it from all its children.
   container.ControlClicked().AddHandler([](Context&, const ControlClickedArgs&) {});
   arrange(container, RectF32(0, 0, 10, 10));
-  EXPECT_TRUE(handle(container, MouseButtonDownEvent(0, 1, 1, MouseButtonLeft)));
+  EXPECT_TRUE(handle(container, MouseButtonDownEvent(0, 1, 1, MouseButton::Left)));
   EXPECT_EQ(a->seen, 1);
 
   ContainerBase nobodyHandles;
   nobodyHandles.AddChild(a);
-  EXPECT_FALSE(handle(nobodyHandles, KeyDownEvent(0, KeyS, KeyModifierNone)));
+  EXPECT_FALSE(handle(nobodyHandles, KeyDownEvent(0, Key::S, KeyModifier::None)));
 }
 
 TEST_F(ControlTest, ContainerArrangesEveryChildInItsWholeRectangle) {
@@ -375,7 +390,7 @@ TEST_F(ControlTest, ProxyIsTransparent) {
   EXPECT_EQ(proxy.Parent(), &outer);
   EXPECT_EQ(proxy.Bounds(), RectF32(0, 0, 10, 10));
   EXPECT_EQ(proxy.Offset(), (PointF32{1, 1}));
-  EXPECT_TRUE(proxy.Handle(*ctx, MouseButtonDownEvent(0, 3, 3, MouseButtonLeft)));
+  EXPECT_TRUE(proxy.Handle(*ctx, MouseButtonDownEvent(0, 3, 3, MouseButton::Left)));
   EXPECT_TRUE(proxy.IsOver());
   EXPECT_FALSE(proxy.IsInBounds({0.5f, 0.5f}));
   proxy.Disable();
@@ -418,7 +433,7 @@ TEST_F(ControlTest, ChildrenAndTypeNamesForInspection) {
 
 TEST_F(ControlTest, NotifyRoutesByTheTypeOfTheState) {
   Probe probe;
-  EXPECT_TRUE(probe.Notify(*ctx, ControlClickedArgs{{1, 2}, MouseButtonLeft}));
+  EXPECT_TRUE(probe.Notify(*ctx, ControlClickedArgs{{1, 2}, MouseButton::Left}));
   EXPECT_TRUE(probe.Notify(*ctx, DragEndedArgs{{1, 2}, {3, 4}}));
   EXPECT_FALSE(probe.Notify(*ctx, std::string("click")));
   EXPECT_FALSE(probe.Notify(*ctx, std::any()));

@@ -10,154 +10,157 @@
 namespace ulmix::ui {
 
 // Where text drawn at x sits: x is its left edge, its middle or its right edge.
-enum HorizontalAlignment : int {
-  HorizontalAlignmentLeft = 0,
-  HorizontalAlignmentCenter = 1,
-  HorizontalAlignmentRight = 2,
+enum class HorizontalAlignment : int {
+  Left = 0,
+  Center = 1,
+  Right = 2,
 };
 
-enum MouseButton : int {
-  MouseButtonNone = 0,
-  MouseButtonLeft = 1,
-  MouseButtonRight = 2,
-  MouseButtonMiddle = 3,
+enum class MouseButton : int {
+  None = 0,
+  Left = 1,
+  Right = 2,
+  Middle = 3,
 };
 
 // A bit set. The value 1 is no modifier at all.
-enum KeyModifier : int {
-  KeyModifierNone = 0,
-  KeyModifierShift = 2,
-  KeyModifierControl = 4,
-  KeyModifierAlt = 8,
-  KeyModifierOSCommand = 16,  // the system key
+enum class KeyModifier : int {
+  None = 0,
+  Shift = 2,
+  Control = 4,
+  Alt = 8,
+  OSCommand = 16,  // the system key
 };
 
 constexpr KeyModifier operator|(KeyModifier a, KeyModifier b) {
-  return static_cast<KeyModifier>(static_cast<int>(a) | static_cast<int>(b));
+  return static_cast<KeyModifier>(std::to_underlying(a) | std::to_underlying(b));
 }
 constexpr KeyModifier operator&(KeyModifier a, KeyModifier b) {
-  return static_cast<KeyModifier>(static_cast<int>(a) & static_cast<int>(b));
+  return static_cast<KeyModifier>(std::to_underlying(a) & std::to_underlying(b));
+}
+constexpr KeyModifier& operator|=(KeyModifier& a, KeyModifier b) {
+  return a = a | b;
 }
 
-// The back end resets the cursor to MouseCursorDefault for every event it handles, so a
+// The back end resets the cursor to MouseCursor::Default for every event it handles, so a
 // control that wants another cursor sets it again while handling each mouse event.
-enum MouseCursor : int {
-  MouseCursorNone = 0,
-  MouseCursorDefault = 1,  // arrow
-  MouseCursorNotAllowed = 2,
-  MouseCursorPointer = 3,  // hand
-  MouseCursorText = 4,     // I-beam
+enum class MouseCursor : int {
+  None = 0,
+  Default = 1,  // arrow
+  NotAllowed = 2,
+  Pointer = 3,  // hand
+  Text = 4,     // I-beam
 };
 
 // One value per key, numbered by name. The gaps (14, 16, 20-27, 30, 32, 34, 38-42, 75, 78,
 // 93, 112, 113, 117, 120-122) are reserved for keys that the back end never produces; they
 // keep the numbers of the other keys stable.
-enum Key : int {
-  KeyNone = 0,  // any key without a value of its own
-  Key0 = 1,
-  Key1 = 2,
-  Key2 = 3,
-  Key3 = 4,
-  Key4 = 5,
-  Key5 = 6,
-  Key6 = 7,
-  Key7 = 8,
-  Key8 = 9,
-  Key9 = 10,
-  KeyA = 11,
-  KeyAlt = 12,    // left Alt
-  KeyAltGr = 13,  // right Alt
-  KeyB = 15,
-  KeyBackslash = 17,
-  KeyBackspace = 18,
-  KeyBacktick = 19,
-  KeyC = 28,
-  KeyCapsLock = 29,
-  KeyCloseBrace = 31,  // ]
-  KeyComma = 33,
-  KeyD = 35,
-  KeyDelete = 36,
-  KeyDown = 37,
-  KeyE = 43,
-  KeyEnd = 44,
-  KeyEnter = 45,
-  KeyEquals = 46,
-  KeyEscape = 47,
-  KeyF = 48,
-  KeyF1 = 49,
-  KeyF2 = 50,
-  KeyF3 = 51,
-  KeyF4 = 52,
-  KeyF5 = 53,
-  KeyF6 = 54,
-  KeyF7 = 55,
-  KeyF8 = 56,
-  KeyF9 = 57,
-  KeyF10 = 58,
-  KeyF11 = 59,
-  KeyF12 = 60,
-  KeyFullStop = 61,
-  KeyG = 62,
-  KeyH = 63,
-  KeyHome = 64,
-  KeyI = 65,
-  KeyInsert = 66,
-  KeyJ = 67,
-  KeyK = 68,
-  KeyL = 69,
-  KeyLeft = 70,
-  KeyLeftControl = 71,
-  KeyLeftShift = 72,
-  KeyLeftWin = 73,
-  KeyM = 74,
-  KeyMinus = 76,
-  KeyN = 77,
-  KeyO = 79,
-  KeyOpenBrace = 80,  // [
-  KeyP = 81,
-  KeyPad0 = 82,
-  KeyPad1 = 83,
-  KeyPad2 = 84,
-  KeyPad3 = 85,
-  KeyPad4 = 86,
-  KeyPad5 = 87,
-  KeyPad6 = 88,
-  KeyPad7 = 89,
-  KeyPad8 = 90,
-  KeyPad9 = 91,
-  KeyPadAsterisk = 92,
-  KeyPadEnter = 94,
-  KeyPadEquals = 95,
-  KeyPadMinus = 96,
-  KeyPadPlus = 97,
-  KeyPadSlash = 98,
-  KeyPageDown = 99,
-  KeyPageUp = 100,
-  KeyPause = 101,
-  KeyPrintScreen = 102,
-  KeyQ = 103,
-  KeyQuote = 104,
-  KeyR = 105,
-  KeyRight = 106,
-  KeyRightControl = 107,
-  KeyRightShift = 108,
-  KeyRightWin = 109,
-  KeyS = 110,
-  KeyScrollLock = 111,
-  KeySemicolon = 114,
-  KeySlash = 115,
-  KeySpace = 116,
-  KeyT = 118,
-  KeyTab = 119,
-  KeyU = 123,
-  KeyUp = 124,
-  KeyV = 125,
-  KeyVolumeDown = 126,
-  KeyVolumeUp = 127,
-  KeyW = 128,
-  KeyX = 129,
-  KeyY = 130,
-  KeyZ = 131,
+enum class Key : int {
+  None = 0,  // any key without a value of its own
+  Digit0 = 1,
+  Digit1 = 2,
+  Digit2 = 3,
+  Digit3 = 4,
+  Digit4 = 5,
+  Digit5 = 6,
+  Digit6 = 7,
+  Digit7 = 8,
+  Digit8 = 9,
+  Digit9 = 10,
+  A = 11,
+  Alt = 12,    // left Alt
+  AltGr = 13,  // right Alt
+  B = 15,
+  Backslash = 17,
+  Backspace = 18,
+  Backtick = 19,
+  C = 28,
+  CapsLock = 29,
+  CloseBrace = 31,  // ]
+  Comma = 33,
+  D = 35,
+  Delete = 36,
+  Down = 37,
+  E = 43,
+  End = 44,
+  Enter = 45,
+  Equals = 46,
+  Escape = 47,
+  F = 48,
+  F1 = 49,
+  F2 = 50,
+  F3 = 51,
+  F4 = 52,
+  F5 = 53,
+  F6 = 54,
+  F7 = 55,
+  F8 = 56,
+  F9 = 57,
+  F10 = 58,
+  F11 = 59,
+  F12 = 60,
+  FullStop = 61,
+  G = 62,
+  H = 63,
+  Home = 64,
+  I = 65,
+  Insert = 66,
+  J = 67,
+  K = 68,
+  L = 69,
+  Left = 70,
+  LeftControl = 71,
+  LeftShift = 72,
+  LeftWin = 73,
+  M = 74,
+  Minus = 76,
+  N = 77,
+  O = 79,
+  OpenBrace = 80,  // [
+  P = 81,
+  Pad0 = 82,
+  Pad1 = 83,
+  Pad2 = 84,
+  Pad3 = 85,
+  Pad4 = 86,
+  Pad5 = 87,
+  Pad6 = 88,
+  Pad7 = 89,
+  Pad8 = 90,
+  Pad9 = 91,
+  PadAsterisk = 92,
+  PadEnter = 94,
+  PadEquals = 95,
+  PadMinus = 96,
+  PadPlus = 97,
+  PadSlash = 98,
+  PageDown = 99,
+  PageUp = 100,
+  Pause = 101,
+  PrintScreen = 102,
+  Q = 103,
+  Quote = 104,
+  R = 105,
+  Right = 106,
+  RightControl = 107,
+  RightShift = 108,
+  RightWin = 109,
+  S = 110,
+  ScrollLock = 111,
+  Semicolon = 114,
+  Slash = 115,
+  Space = 116,
+  T = 118,
+  Tab = 119,
+  U = 123,
+  Up = 124,
+  V = 125,
+  VolumeDown = 126,
+  VolumeUp = 127,
+  W = 128,
+  X = 129,
+  Y = 130,
+  Z = 131,
 };
 
 // Every event record derives from EventBase; receivers tell the records apart by their
@@ -178,8 +181,8 @@ using Event = EventBase;
 
 // A key was pressed (also on auto-repeat).
 struct KeyDownEvent : EventBase {
-  ui::Key Key = KeyNone;
-  KeyModifier Modifiers = KeyModifierNone;
+  ui::Key Key = Key::None;
+  KeyModifier Modifiers = KeyModifier::None;
   // A press the system repeats while the key is held; switches act on the first only.
   bool Repeat = false;
 
@@ -189,8 +192,8 @@ struct KeyDownEvent : EventBase {
 };
 
 struct KeyUpEvent : EventBase {
-  ui::Key Key = KeyNone;
-  KeyModifier Modifiers = KeyModifierNone;
+  ui::Key Key = Key::None;
+  KeyModifier Modifiers = KeyModifier::None;
 
   KeyUpEvent() = default;
   KeyUpEvent(double stamp, ui::Key key, KeyModifier modifiers)
@@ -227,7 +230,7 @@ struct MouseMoveEvent : MouseEvent {
 };
 
 struct MouseButtonDownEvent : MouseEvent {
-  MouseButton Button = MouseButtonNone;
+  MouseButton Button = MouseButton::None;
 
   MouseButtonDownEvent() = default;
   MouseButtonDownEvent(double stamp, float x, float y, MouseButton button)
@@ -235,7 +238,7 @@ struct MouseButtonDownEvent : MouseEvent {
 };
 
 struct MouseButtonUpEvent : MouseEvent {
-  MouseButton Button = MouseButtonNone;
+  MouseButton Button = MouseButton::None;
 
   MouseButtonUpEvent() = default;
   MouseButtonUpEvent(double stamp, float x, float y, MouseButton button)

@@ -65,14 +65,15 @@ TEST_F(FontsTest, DrawsThroughTheNamedFontOrNotAtAll) {
   ASSERT_TRUE(fonts.CreateFontPath("default", "fonts/a.ttf", 12));
   const ulmix::Color white{255, 255, 255, 255};
   fonts.Text("default", {1, 2}, white, "Play");
-  fonts.TextAlign("default", {3, 4}, white, "Quit", HorizontalAlignmentCenter);
+  fonts.TextAlign("default", {3, 4}, white, "Quit", HorizontalAlignment::Center);
   fonts.Text("missing", {1, 2}, white, "Play");
-  fonts.TextAlign("missing", {3, 4}, white, "Quit", HorizontalAlignmentRight);
+  fonts.TextAlign("missing", {3, 4}, white, "Quit", HorizontalAlignment::Right);
 
   const ui::Font* font = fonts.Font("default");
   EXPECT_EQ(renderer.CallsOf<TextCall>(), (std::vector<TextCall>{{font, {1, 2}, white, "Play"}}));
-  EXPECT_EQ(renderer.CallsOf<TextAlignCall>(),
-            (std::vector<TextAlignCall>{{font, {3, 4}, white, "Quit", HorizontalAlignmentCenter}}));
+  EXPECT_EQ(
+      renderer.CallsOf<TextAlignCall>(),
+      (std::vector<TextAlignCall>{{font, {3, 4}, white, "Quit", HorizontalAlignment::Center}}));
   EXPECT_EQ(renderer.Calls().size(), 2u);
 }
 

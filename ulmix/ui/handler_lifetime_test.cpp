@@ -99,7 +99,7 @@ TEST_F(HandlerLifetimeTest, AControlTakenOutByItsOwnClickLivesUntilItsHandleRetu
         [takeOut = tree.takeOut](Context&, const ControlClickedArgs&) { takeOut(); });
     tree.root->Arrange(*ctx_, geom::RectF32(0, 0, 100, 100), {}, nullptr);
 
-    EXPECT_TRUE(tree.root->Handle(*ctx_, MouseButtonDownEvent(0, 10, 10, MouseButtonLeft)));
+    EXPECT_TRUE(tree.root->Handle(*ctx_, MouseButtonDownEvent(0, 10, 10, MouseButton::Left)));
     EXPECT_FALSE(watch.destroyedWhileHandling);
     EXPECT_TRUE(watch.destroyed) << "taken out of the tree and freed once its Handle returned";
   }

@@ -35,7 +35,7 @@ void Label::Render(Context& ctx) {
   const ulmix::Color color = TextColor(ctx);
   const geom::PointF32 at = textPosition(ctx);
   const std::string& text =
-      TextOverflow == TextOverflowEllipsis ? fittedText(*font, font_name) : Text;
+      TextOverflow == TextOverflow::Ellipsis ? fittedText(*font, font_name) : Text;
   Renderer& renderer = ctx.Renderer();
   if (DropShadow) {
     renderer.TextAlign(*font, at.Add2D(1, 1), *DropShadow, text, TextAlignment);
@@ -56,9 +56,9 @@ const std::string& Label::fittedText(ui::Font& font, const std::string& font_nam
 geom::PointF32 Label::textPosition(Context& ctx) const {
   const geom::RectangleF32 inset = ActualTextPadding(ctx).InsetRect(bounds_);
   switch (TextAlignment) {
-    case HorizontalAlignmentCenter:
+    case HorizontalAlignment::Center:
       return {(inset.Min.X + inset.Max.X) / 2, inset.Min.Y};
-    case HorizontalAlignmentRight:
+    case HorizontalAlignment::Right:
       return {inset.Max.X, inset.Min.Y};
     default:
       return inset.Min;

@@ -11,9 +11,9 @@
 namespace ulmix::ui {
 
 // What a label does with text wider than itself.
-enum TextOverflow : int {
-  TextOverflowNone = 0,      // drawn whole
-  TextOverflowEllipsis = 1,  // shortened to fit, ending in "..."
+enum class TextOverflow : int {
+  None = 0,      // drawn whole
+  Ellipsis = 1,  // shortened to fit, ending in "..."
 };
 
 // One line of text in the control's font, colour and alignment, inside its text padding.
@@ -21,7 +21,7 @@ enum TextOverflow : int {
 class Label : public ControlBase {
  public:
   std::string Text;
-  ui::TextOverflow TextOverflow = TextOverflowNone;
+  ui::TextOverflow TextOverflow = TextOverflow::None;
   // When set, the text is drawn in this colour one pixel right and down first.
   OptionalColor DropShadow;
 

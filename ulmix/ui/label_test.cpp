@@ -53,9 +53,9 @@ TEST_F(LabelTest, PlacesTheTextByAlignmentInsideThePadding) {
     HorizontalAlignment alignment;
     geom::PointF32 at;
   } cases[] = {
-      {HorizontalAlignmentLeft, {18, 28}},
-      {HorizontalAlignmentCenter, {60, 28}},
-      {HorizontalAlignmentRight, {102, 28}},
+      {HorizontalAlignment::Left, {18, 28}},
+      {HorizontalAlignment::Center, {60, 28}},
+      {HorizontalAlignment::Right, {102, 28}},
   };
   for (const Case& c : cases) {
     auto label = BuildLabel([&](Label& l) {
@@ -65,7 +65,7 @@ TEST_F(LabelTest, PlacesTheTextByAlignmentInsideThePadding) {
     });
     EXPECT_EQ(RenderedText(*label, geom::RectF32(10, 20, 110, 60)),
               (std::vector{TextAlignCall{font(), c.at, {9, 9, 9, 255}, "hi", c.alignment}}))
-        << "alignment " << c.alignment;
+        << "alignment " << std::to_underlying(c.alignment);
   }
 }
 
@@ -77,14 +77,14 @@ TEST_F(LabelTest, DrawsTheDropShadowFirstOnePixelRightAndDown) {
   const ulmix::Color text = style_.Palette.Text;
   EXPECT_EQ(
       RenderedText(*label, geom::RectF32(0, 0, 100, 40)),
-      (std::vector{TextAlignCall{font(), {9, 9}, {1, 1, 1, 255}, "hi", HorizontalAlignmentLeft},
-                   TextAlignCall{font(), {8, 8}, text, "hi", HorizontalAlignmentLeft}}));
+      (std::vector{TextAlignCall{font(), {9, 9}, {1, 1, 1, 255}, "hi", HorizontalAlignment::Left},
+                   TextAlignCall{font(), {8, 8}, text, "hi", HorizontalAlignment::Left}}));
 }
 
 TEST_F(LabelTest, EllipsisFitsTheWholeBoundsWidth) {
   auto label = BuildLabel([](Label& l) {
     l.Text = "abcdefghij";  // 80 wide
-    l.TextOverflow = TextOverflowEllipsis;
+    l.TextOverflow = TextOverflow::Ellipsis;
   });
   // The padding is not taken off: 64 leaves 40 beside the 24 of "...".
   auto drawn = RenderedText(*label, geom::RectF32(0, 0, 64, 40));
@@ -100,7 +100,7 @@ TEST_F(LabelTest, EllipsisFitsTheWholeBoundsWidth) {
   ASSERT_EQ(drawn.size(), 1u);
   EXPECT_EQ(drawn[0].Text, "abcdefg...") << "fitted again when the text changes";
 
-  label->TextOverflow = TextOverflowNone;
+  label->TextOverflow = TextOverflow::None;
   drawn = RenderedText(*label, geom::RectF32(0, 0, 64, 40));
   ASSERT_EQ(drawn.size(), 1u);
   EXPECT_EQ(drawn[0].Text, "abcdefghijk");

@@ -151,7 +151,7 @@ TEST_F(MainLoopTest, ACloseRequestEndsTheLoopAndReachesNoControl) {
     if (call == 1) {
       renderer_.QueueEvent(MouseMoveEvent(0, 5, 5, 0));
       renderer_.QueueEvent(DisplayCloseEvent{});
-      renderer_.QueueEvent(KeyDownEvent(0, KeyA, KeyModifierNone));
+      renderer_.QueueEvent(KeyDownEvent(0, Key::A, KeyModifier::None));
     }
   });
   EXPECT_TRUE(RunScripted().has_value());
@@ -195,7 +195,7 @@ TEST_F(MainLoopTest, TheTooltipFollowsTheRequestsOfPassesWithEvents) {
   });
   renderer_.OnAwaitEvents([this](int call) {
     if (call == 1) renderer_.QueueEvent(MouseMoveEvent(0, 5, 5, 0));
-    if (call == 2) renderer_.QueueEvent(KeyDownEvent(0, KeyA, KeyModifierNone));
+    if (call == 2) renderer_.QueueEvent(KeyDownEvent(0, Key::A, KeyModifier::None));
     if (call == 3) renderer_.QueueUntranslated();
   });
   QuitInFrame(5);
@@ -217,7 +217,7 @@ TEST_F(MainLoopTest, AScreenAtRestPresentsNoFrameUntilAnEventArrives) {
   std::vector<atWait> waits;
   renderer_.OnAwaitEvents([&](int call) {
     waits.push_back({renderer_.PushEventsCalls(), root_->renders});
-    if (call == 1) renderer_.QueueEvent(KeyDownEvent(0, KeyA, KeyModifierNone));
+    if (call == 1) renderer_.QueueEvent(KeyDownEvent(0, Key::A, KeyModifier::None));
     if (call == 2) renderer_.QueueEvent(MouseMoveEvent(0, 5, 5, 0));
     if (call == 3) renderer_.QueueEvent(DisplayCloseEvent{});
   });

@@ -16,7 +16,7 @@ class Context;
 // (the window point minus the control's offset); a click position is in window coordinates.
 struct ControlClickedArgs {
   geom::PointF32 Position;
-  MouseButton Button = MouseButtonNone;
+  MouseButton Button = MouseButton::None;
 };
 
 struct DragStartedArgs {

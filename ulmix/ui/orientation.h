@@ -8,9 +8,9 @@
 namespace ulmix::ui {
 
 // The axis along which a stack panel stacks its children: Y for vertical, X for horizontal.
-enum Orientation : int {
-  OrientationVertical = 0,
-  OrientationHorizontal = 1,
+enum class Orientation : int {
+  Vertical = 0,
+  Horizontal = 1,
 };
 
 // "vertical", "horizontal", or "undefined" for any other value.

@@ -5,7 +5,7 @@
 namespace ulmix::ui {
 namespace {
 
-constexpr DirectionKeys wasd{KeyW, KeyA, KeyS, KeyD};
+constexpr DirectionKeys wasd{Key::W, Key::A, Key::S, Key::D};
 
 TEST(PadDirection, IsTheArrowKeyUnlessTheScreenLaysItsOwnKeysOut) {
   const struct {
@@ -13,17 +13,17 @@ TEST(PadDirection, IsTheArrowKeyUnlessTheScreenLaysItsOwnKeysOut) {
     Key arrow;
     Key own;
   } cases[] = {
-      {PadUp, KeyUp, KeyW},
-      {PadLeft, KeyLeft, KeyA},
-      {PadDown, KeyDown, KeyS},
-      {PadRight, KeyRight, KeyD},
+      {PadDirection::Up, Key::Up, Key::W},
+      {PadDirection::Left, Key::Left, Key::A},
+      {PadDirection::Down, Key::Down, Key::S},
+      {PadDirection::Right, Key::Right, Key::D},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.direction);
-    const PadDirectionEvent push(1.5, c.direction, KeyModifierShift);
+    SCOPED_TRACE(std::to_underlying(c.direction));
+    const PadDirectionEvent push(1.5, c.direction, KeyModifier::Shift);
     const KeyDownEvent& press = push;
     EXPECT_EQ(press.Key, c.arrow);
-    EXPECT_EQ(press.Modifiers, KeyModifierShift);
+    EXPECT_EQ(press.Modifiers, KeyModifier::Shift);
     EXPECT_EQ(KeyIn(press, wasd), c.own);
     EXPECT_EQ(KeyIn(press, ArrowKeys), c.arrow);
   }
@@ -31,9 +31,9 @@ TEST(PadDirection, IsTheArrowKeyUnlessTheScreenLaysItsOwnKeysOut) {
 
 // The keyboard's arrows stay arrows: only a pad's push takes the screen's own layout.
 TEST(PadDirection, AKeyboardPressKeepsItsKey) {
-  for (Key key : {KeyUp, KeyLeft, KeyW, KeyEnter}) {
-    SCOPED_TRACE(key);
-    EXPECT_EQ(KeyIn(KeyDownEvent(0, key, KeyModifierNone), wasd), key);
+  for (Key key : {Key::Up, Key::Left, Key::W, Key::Enter}) {
+    SCOPED_TRACE(std::to_underlying(key));
+    EXPECT_EQ(KeyIn(KeyDownEvent(0, key, KeyModifier::None), wasd), key);
   }
 }
 

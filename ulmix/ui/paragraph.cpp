@@ -80,9 +80,9 @@ void Paragraph::Render(Context& ctx) {
   const float line_height = font->Height();
   const geom::RectangleF32 inset = padding.InsetRect(bounds_);
   float x = inset.Min.X;
-  if (TextAlignment == HorizontalAlignmentCenter) {
+  if (TextAlignment == HorizontalAlignment::Center) {
     x = inset.Min.X + text_width / 2;
-  } else if (TextAlignment == HorizontalAlignmentRight) {
+  } else if (TextAlignment == HorizontalAlignment::Right) {
     x = inset.Max.X;
   }
   float y = inset.Min.Y;

@@ -59,9 +59,9 @@ TEST_F(ParagraphTest, DrawsOneLineBelowTheOtherAtTheArrangedWidth) {
     HorizontalAlignment alignment;
     float x;
   } cases[] = {
-      {HorizontalAlignmentLeft, 18},
-      {HorizontalAlignmentCenter, 58},
-      {HorizontalAlignmentRight, 98},
+      {HorizontalAlignment::Left, 18},
+      {HorizontalAlignment::Center, 58},
+      {HorizontalAlignment::Right, 98},
   };
   for (const Case& c : cases) {
     auto paragraph = BuildParagraph([&](Paragraph& p) {
@@ -77,7 +77,7 @@ TEST_F(ParagraphTest, DrawsOneLineBelowTheOtherAtTheArrangedWidth) {
     EXPECT_EQ(renderer_.CallsOf<TextAlignCall>(),
               (std::vector{TextAlignCall{font, {c.x, 28}, text, "the quick", c.alignment},
                            TextAlignCall{font, {c.x, 44}, text, "brown fox", c.alignment}}))
-        << "alignment " << c.alignment;
+        << "alignment " << std::to_underlying(c.alignment);
   }
 }
 

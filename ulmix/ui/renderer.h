@@ -115,7 +115,7 @@ class Renderer {
   // Uses the image as the window icon; failures are ignored.
   virtual void SetIcon(ImageSource& source) = 0;
   // Chooses the cursor for the event being handled; applied when the current PushEvents
-  // ends. The back end resets it to MouseCursorDefault for every event.
+  // ends. The back end resets it to MouseCursor::Default for every event.
   virtual void SetMouseCursor(MouseCursor cursor) = 0;
   // Replaces the resource provider; the previous one is destroyed.
   virtual void SetResourceProvider(std::unique_ptr<ui::Resources> resources) = 0;

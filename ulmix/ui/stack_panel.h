@@ -15,7 +15,7 @@ namespace ulmix::ui {
 // not fit are clamped to the panel's end, down to a zero-length rectangle there.
 class StackPanel : public ContainerBase {
  public:
-  ui::Orientation Orientation = OrientationVertical;
+  ui::Orientation Orientation = Orientation::Vertical;
 
   // Children are offered the panel's size (width, height) whatever the orientation.
   void Arrange(Context& ctx, geom::RectangleF32 bounds, geom::PointF32 offset,

@@ -38,7 +38,7 @@ TEST_F(StackPanelTest, SharesWhatIsLeftAmongStretchingChildrenAndClampsAtTheEnd)
       {"exact fit leaves stretching empty", {40, 60, kNaN}, {{0, 40}, {40, 100}, {100, 100}}},
   };
   for (const Case& c : cases) {
-    for (Orientation orientation : {OrientationVertical, OrientationHorizontal}) {
+    for (Orientation orientation : {Orientation::Vertical, Orientation::Horizontal}) {
       SCOPED_TRACE(std::string(c.name) + ", " + std::string(String(orientation)));
       auto panel = Panel(orientation, c.lengths);
       // 100 along the axis, from 20 to 120; 50 across it, from 5 to 55.
@@ -67,7 +67,7 @@ TEST_F(StackPanelTest, OffersChildrenThePanelSize) {
     }
     geom::PointF32 offered;
   };
-  for (Orientation orientation : {OrientationVertical, OrientationHorizontal}) {
+  for (Orientation orientation : {Orientation::Vertical, Orientation::Horizontal}) {
     auto child = std::make_shared<Recorder>();
     auto panel = BuildStackPanel([&](StackPanel& p) {
       p.Orientation = orientation;
@@ -85,7 +85,7 @@ TEST_F(StackPanelTest, DesiredSizeSumsAlongAndTakesTheLargestAcross) {
   });
   EXPECT_EQ(panel->DesiredSize(*ctx_, {500, 500}), (geom::PointF32{50, 30}));
 
-  panel->Orientation = OrientationHorizontal;
+  panel->Orientation = Orientation::Horizontal;
   EXPECT_EQ(panel->DesiredSize(*ctx_, {500, 500}), (geom::PointF32{80, 20}));
 
   EXPECT_EQ(BuildStackPanel([](StackPanel&) {})->DesiredSize(*ctx_, {1, 1}),

@@ -93,7 +93,7 @@ TEST_F(TooltipTest, ShowsTheHoveredControlsTipAndLeavesItsClicksAlone) {
             (std::vector{
                 TextCall{ctx_->Fonts().Font("default"), {29, 25}, {255, 255, 255, 255}, "hint"}}));
 
-  ctx_->Handle(MouseButtonDownEvent(0, 30, 30, MouseButtonLeft));
+  ctx_->Handle(MouseButtonDownEvent(0, 30, 30, MouseButton::Left));
   EXPECT_EQ(clicks, 1);
 }
 

@@ -78,7 +78,7 @@ struct TextAlignCall {
   geom::PointF32 Point;
   ulmix::Color Color;
   std::string Text;
-  HorizontalAlignment Alignment = HorizontalAlignmentLeft;
+  HorizontalAlignment Alignment = HorizontalAlignment::Left;
   friend bool operator==(const TextAlignCall&, const TextAlignCall&) = default;
 };
 

@@ -176,7 +176,7 @@ std::optional<RecordingRenderer::Queued> RecordingRenderer::take(bool wait) {
 }
 
 void RecordingRenderer::deliver(const Queued& entry, EventTarget& target) {
-  cursor_ = MouseCursorDefault;
+  cursor_ = MouseCursor::Default;
   if (entry.refresh) {
     target.Handle(RefreshEvent(Stamp()));
   } else if (entry.event) {

@@ -174,7 +174,7 @@ class RecordingRenderer final : public ui::Renderer {
   std::unique_ptr<ui::Resources> resources_;
   std::unique_ptr<WindowTexture> window_;
   ui::Texture* target_ = nullptr;
-  MouseCursor cursor_ = MouseCursorDefault;
+  MouseCursor cursor_ = MouseCursor::Default;
   bool fullscreen_ = false;
   std::function<void(int call)> script_;
   std::function<void(int call)> awaitScript_;

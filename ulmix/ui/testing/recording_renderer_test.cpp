@@ -15,7 +15,7 @@ class EventLog : public EventTarget {
  public:
   void Handle(const EventBase& event) override {
     if (const auto* key = dynamic_cast<const KeyDownEvent*>(&event)) {
-      seen.push_back("key " + std::to_string(key->Key));
+      seen.push_back("key " + std::to_string(std::to_underlying(key->Key)));
     } else if (dynamic_cast<const RefreshEvent*>(&event) != nullptr) {
       seen.push_back("refresh");
     } else if (const auto* move = dynamic_cast<const MouseMoveEvent*>(&event)) {
@@ -33,7 +33,7 @@ TEST(RecordingRendererTest, PushEventsPresentsThenDeliversWhatIsQueued) {
   renderer.FillRectangle(geom::RectF32(0, 0, 1, 1), {1, 1, 1, 255});
   EXPECT_FALSE(renderer.PushEvents(log, false)) << "nothing queued";
 
-  renderer.QueueEvent(KeyDownEvent(0, KeyW, KeyModifierNone));
+  renderer.QueueEvent(KeyDownEvent(0, Key::W, KeyModifier::None));
   renderer.Refresh();
   renderer.QueueEvent(MouseMoveEvent(0, 7, 8));
   EXPECT_TRUE(renderer.PushEvents(log, false));
@@ -51,7 +51,7 @@ TEST(RecordingRendererTest, PushEventsPresentsThenDeliversWhatIsQueued) {
 TEST(RecordingRendererTest, AScriptQueuesTheEventsOfEachCall) {
   RecordingRenderer renderer;
   renderer.OnPushEvents([&](int call) {
-    if (call == 2) renderer.QueueEvent(KeyDownEvent(0, KeyEscape, KeyModifierNone));
+    if (call == 2) renderer.QueueEvent(KeyDownEvent(0, Key::Escape, KeyModifier::None));
   });
   EventLog log;
   EXPECT_FALSE(renderer.PushEvents(log, false));
