@@ -105,10 +105,9 @@ ulmix::Status run(const Options& options) {
   adjustAtStart(settings);
   auto renderer =
       ulmix::ui::NewRenderer(windowTitle, windowWidth, windowHeight, rendererOptions(settings));
+  // Declared after storeSettings, so the renderer's destructor closes the window and
+  // removes the font copies before the store.
   if (!renderer) return ulmix::ErrorOf(renderer);
-  // Declared after storeSettings, so the renderer is destroyed before the store.
-  atExit destroyRenderer(
-      [&renderer] { ulmix::LogFailure("cannot release the window", (*renderer)->Destroy()); });
 
   (*renderer)->SetResourceProvider(std::move(resources));
   ulmix::ui::ImageSourceResource icon((*renderer)->Resources(), iconResource);

@@ -22,7 +22,9 @@ context::context(ui::Renderer& renderer, ui::Style& style, ControlPtr root)
   overlays_->AddOnTop(std::string(DebugOverlayName), NewDebugOverlay(std::move(root)), false);
 }
 
-context::~context() = default;
+context::~context() {
+  Destroy();
+}
 
 void context::Animate() {
   animationPending_ = true;

@@ -25,6 +25,7 @@ class Tooltip;
 class context final : public Context, public EventTarget {
  public:
   context(ui::Renderer& renderer, ui::Style& style, ControlPtr root);
+  // Destroys the registries as Destroy does, in its order.
   ~context() override;
 
   void Animate() override;
@@ -42,8 +43,9 @@ class context final : public Context, public EventTarget {
 
   void Handle(const EventBase& event) override;
 
-  // Destroys the font registry, then the texture registry, with everything they hold. The
-  // renderer, the style and the controls are not the context's.
+  // Destroys the font registry, then the texture registry, with everything they hold,
+  // before the context goes. The renderer, the style and the controls are not the
+  // context's.
   void Destroy();
 
   // Whether a control asked to animate since the last refresh was handled: the loop keeps

@@ -125,5 +125,14 @@ TEST_F(ContextImplTest, DestroyDestroysEveryRegisteredFontAndTexture) {
   EXPECT_EQ(ctx_->Textures().Texture("pixel"), nullptr);
 }
 
+TEST_F(ContextImplTest, AContextDroppedWithoutDestroyReleasesAllTheSame) {
+  RegisterFont("default");
+  ASSERT_TRUE(
+      ctx_->Textures().CreateTextureFromImage("pixel", ulmix::Image(1, 1), true).has_value());
+  ctx_.reset();
+  EXPECT_EQ(renderer_.Destroyed().DestroyedFonts, (std::vector<std::string>{"fonts/default.ttf"}));
+  EXPECT_EQ(renderer_.Destroyed().DestroyedTextures.size(), 1u);
+}
+
 }  // namespace
 }  // namespace ulmix::ui

@@ -66,10 +66,7 @@ Status RunWait(Renderer& renderer, Style* style, ControlPtr root, bool wait) {
   }
   auto ctx = newContext(renderer, *style, root);
   if (auto* initialised = dynamic_cast<RootControl*>(root.get())) {
-    if (Status status = initialised->Init(*ctx); !status) {
-      ctx->Destroy();
-      return status;
-    }
+    if (Status status = initialised->Init(*ctx); !status) return status;
   }
   RefreshTicker ticker(
       ctx->animateFlag(), [&renderer] { renderer.Refresh(); }, ctx->quitSignal());
@@ -78,7 +75,6 @@ Status RunWait(Renderer& renderer, Style* style, ControlPtr root, bool wait) {
   while (runPass(*ctx, wait, atRest)) {
   }
   ticker.Join();
-  ctx->Destroy();
   return {};
 }
 
