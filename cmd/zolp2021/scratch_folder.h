@@ -27,10 +27,8 @@ class ScratchFolder {
     ::setenv("XDG_CONFIG_HOME", (path_ / "config").c_str(), 1);
     ::setenv("HOME", path_.c_str(), 1);
   }
-  ~ScratchFolder() {
-    std::filesystem::current_path(previous_);
-    ulmix::LogFailure("cannot remove the scratch folder", folder_.Destroy());
-  }
+  // The folder goes with folder_, once the test has left it.
+  ~ScratchFolder() { std::filesystem::current_path(previous_); }
   ScratchFolder(const ScratchFolder&) = delete;
   ScratchFolder& operator=(const ScratchFolder&) = delete;
 

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <utility>
 
 #include "ulmix/sdlui/sdl_fixture.h"
 #include "ulmix/ui/resources.h"
@@ -22,11 +23,15 @@ std::string readFile(const std::string& path) {
 }
 
 // A provider that opens files from memory and has no paths for them, like the game's
-// built-in store. It counts the opens.
+// built-in store. It counts the opens, and its destructions in `destroys` when given.
 class MemoryResources final : public ui::Resources {
  public:
-  explicit MemoryResources(std::map<std::string, std::string> files) : files_(std::move(files)) {}
-  Status Destroy() override { return {}; }
+  explicit MemoryResources(std::map<std::string, std::string> files, int* destroys = nullptr)
+      : files_(std::move(files)), destroys_(destroys) {}
+  Status Destroy() override {
+    if (destroys_ != nullptr) ++*destroys_;
+    return {};
+  }
   Result<std::unique_ptr<std::istream>> OpenResource(const std::string& name) override {
     auto found = files_.find(name);
     if (found == files_.end()) return Fail(name + ": not found");
@@ -37,6 +42,7 @@ class MemoryResources final : public ui::Resources {
 
  private:
   std::map<std::string, std::string> files_;
+  int* destroys_;
 };
 
 using ResourcesTest = SdlFixture;
@@ -66,6 +72,25 @@ TEST_F(ResourcesTest, AProviderWithoutPathsIsCopiedOnceIntoAFolderThatDestroyRem
   EXPECT_TRUE((*again)->Destroy());
   EXPECT_TRUE(renderer->Destroy());
   EXPECT_FALSE(fs::exists(folder));
+}
+
+// The renderer owns the provider it is given: dropped without Destroy, it removes the
+// font copies and destroys the wrapped provider all the same, once.
+TEST_F(ResourcesTest, ARendererDroppedWithoutDestroyRemovesTheCopiesAndReleasesItsProvider) {
+  int destroys = 0;
+  renderer->SetResourceProvider(std::make_unique<MemoryResources>(
+      std::map<std::string, std::string>{{"fonts/game.ttf", readFile(HEXALOO_TEST_FONT)}},
+      &destroys));
+  auto* physical = dynamic_cast<ui::PhysicalResources*>(&renderer->Resources());
+  ASSERT_NE(physical, nullptr);
+  auto path = physical->FetchResource("fonts/game.ttf");
+  ASSERT_TRUE(path) << path.error().message;
+  const fs::path folder = fs::path(*path).parent_path().parent_path();
+  ASSERT_TRUE(fs::exists(*path));
+
+  renderer.reset();
+  EXPECT_FALSE(fs::exists(folder));
+  EXPECT_EQ(destroys, 1);
 }
 
 TEST_F(ResourcesTest, APhysicalProviderIsUsedAsItIs) {
