@@ -2,13 +2,11 @@ if(HEXALOO_TESTS)
   enable_testing()
   find_package(GTest REQUIRED)
   include(GoogleTest)
-  add_library(hexaloo_gtest_main STATIC ${CMAKE_SOURCE_DIR}/tests/support/gtest_main.cpp)
-  target_link_libraries(hexaloo_gtest_main PUBLIC GTest::gmock GTest::gtest)
 endif()
 
 # hexaloo_add_tests(NAME SOURCES a_test.cpp ... LIBS lib ...)
 # One test executable per package, every case registered with ctest. The shared main
-# makes SDL headless unless the environment says otherwise.
+# (tests/support) makes SDL headless unless the environment says otherwise.
 function(hexaloo_add_tests name)
   if(NOT HEXALOO_TESTS)
     return()

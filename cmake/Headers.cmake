@@ -1,0 +1,38 @@
+# Every package's headers are included by their path from the repository root
+# ("geom/point.h"), yet the root is on no include path: each target publishes its own
+# headers as forwarding headers in a folder of its own below the build folder, and only
+# the targets that link it see that folder. So a package can include only what it links,
+# and a wrong include fails to build.
+#
+# hexaloo_headers(TARGET [HEADERS a.h ...])
+# TARGET's headers are HEADERS (file names in the current source folder), or else every
+# header of that folder.
+function(hexaloo_headers target)
+  cmake_parse_arguments(ARG "" "" "HEADERS" ${ARGN})
+  if(NOT ARG_HEADERS)
+    file(GLOB ARG_HEADERS CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}
+         ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  endif()
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  set(root ${PROJECT_BINARY_DIR}/include/${target})
+  set(forwards)
+  foreach(header IN LISTS ARG_HEADERS)
+    set(forward ${root}/${folder}/${header})
+    # Rewritten only when it changes, so that configuring again rebuilds nothing.
+    file(CONFIGURE OUTPUT ${forward}
+         CONTENT "#include \"${CMAKE_CURRENT_SOURCE_DIR}/${header}\"\n" @ONLY)
+    list(APPEND forwards ${forward})
+  endforeach()
+  # A header that went, or moved to another target, must not stay reachable from here.
+  file(GLOB_RECURSE stale ${root}/*)
+  list(REMOVE_ITEM stale ${forwards})
+  if(stale)
+    file(REMOVE ${stale})
+  endif()
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL INTERFACE_LIBRARY)
+    target_include_directories(${target} INTERFACE ${root})
+  else()
+    target_include_directories(${target} PUBLIC ${root})
+  endif()
+endfunction()
