@@ -131,8 +131,8 @@ struct Raw {
         SDL_Point p = textPosition(i);
         SDL_Rect target{p.x, p.y, 0, 0};
         SDL_QueryTexture(text, nullptr, nullptr, &target.w, &target.h);
-        SDL_Rect source{0, 0, target.w, target.h};
-        SDL_RenderCopy(renderer, text, &source, &target);
+        SDL_Rect whole{0, 0, target.w, target.h};
+        SDL_RenderCopy(renderer, text, &whole, &target);
         SDL_DestroyTexture(text);
       }
     }

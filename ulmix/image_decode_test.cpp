@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(Frames, DecodeGIF,
                          testing::Values(gifCase{"FullScreen", {}},
                                          gifCase{"Interlaced", {0, 0, 8, 8, true}},
                                          gifCase{"OffsetPart", {2, 3, 4, 5, false}}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& param_info) { return std::string(param_info.param.Name); });
 
 TEST(ImageDecoder, ReadsTheWholeStream) {
   const Image original = checkerboard(300, 200);  // larger than one read chunk
@@ -251,7 +251,7 @@ INSTANTIATE_TEST_SUITE_P(
                     badFile{"JPEG", jpegDeclaring(20000, 20000), kTooLarge20000},
                     badFile{"GIFScreen", gifDeclaringScreen(20000, 20000), kTooLarge20000},
                     badFile{"GIFFrame", gifDeclaringFrame(20000, 20000), kTooLarge20000}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    [](const auto& param_info) { return std::string(param_info.param.Name); });
 
 Bytes truncated(Bytes file) {
   file.resize(file.size() / 2);
@@ -272,7 +272,7 @@ INSTANTIATE_TEST_SUITE_P(
         badFile{"GIFHeaderOnly", bytesOf("GIF89a"), "gif: *"},
         badFile{"GIFWithoutFrames", bytesOf(std::string("GIF89a\x01\x00\x01\x00\x00\x00\x00;", 14)),
                 "gif: the file holds no image"}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    [](const auto& param_info) { return std::string(param_info.param.Name); });
 
 }  // namespace
 }  // namespace ulmix

@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ResampleUniform,
                                          sizeCase{"Enlarge", 3, 2, 10, 7},
                                          sizeCase{"ToOnePixel", 300, 40, 1, 1},
                                          sizeCase{"HundredfoldNarrower", 1000, 2, 10, 2}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& param_info) { return std::string(param_info.param.Name); });
 
 // Opaque red beside fully transparent pixels whose hidden colour is black or white: filtered
 // on straight colour, the edge would turn dark (or pale) red.
@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
         // bilinear sample would skip lines away from the output centres.
         rowCase{"ThinLineNearTheEdge", {0, 0, 0, 255, 0, 0, 0, 0, 0, 0, 0, 0}, 3, {46, 24, 0}},
         rowCase{"ThinLineBetweenCentres", {0, 0, 0, 0, 0, 0, 0, 255, 0, 0, 0, 0}, 3, {0, 40, 27}}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    [](const auto& param_info) { return std::string(param_info.param.Name); });
 
 TEST(Resample, GivesNothingForSizesWithoutPixels) {
   Image src = filled(4, 4, Color{1, 2, 3, 4});

@@ -73,8 +73,8 @@ TEST_P(AnimationStripsTest, RendersTheCommittedStrip) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Strips, AnimationStripsTest, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<StripCase>& info) {
-                           return std::string(info.param.name);
+                         [](const testing::TestParamInfo<StripCase>& param_info) {
+                           return std::string(param_info.param.name);
                          });
 
 TEST(StripAnimationsTest, NamesAndPathsInStartUpOrder) {

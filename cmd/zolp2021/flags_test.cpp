@@ -57,7 +57,9 @@ INSTANTIATE_TEST_SUITE_P(
         FlagsCase{"three_dashes", {"---extract-resources"}, Kind::Failed, false},
         FlagsCase{"value_without_name", {"-=true"}, Kind::Failed, false},
         FlagsCase{"prefix_is_not_enough", {"-extract"}, Kind::Failed, false}),
-    [](const testing::TestParamInfo<FlagsCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<FlagsCase>& param_info) {
+      return std::string(param_info.param.name);
+    });
 
 TEST(Flags, KeepsTheArgumentsAfterTheFlags) {
   Flags flags("hexaloo");

@@ -57,10 +57,10 @@ zolp2021::BitmapFont newSmallFont(ulmix::ui::Context& ctx) {
 
 }  // namespace
 
-levelController::levelController(appContext& app, ulmix::ui::Context& ctx,
+levelController::levelController(appContext& application, ulmix::ui::Context& ctx,
                                  const ulmix::Clock& clock)
     : clock_(clock),
-      app(app),
+      app(application),
       Cubes(zolp2021::newCubeTexture(ctx.Textures(), kTileColour)),
       IdleMonsters(restingClocks(clock_)),
       MovingMonsters(movingClocks(clock_)),

@@ -34,7 +34,7 @@ class levelController : public ulmix::ui::ControlBase {
 
  public:
   // Use newLevelControl.
-  levelController(appContext& app, ulmix::ui::Context& ctx, const ulmix::Clock& clock);
+  levelController(appContext& application, ulmix::ui::Context& ctx, const ulmix::Clock& clock);
 
   // Starts afresh on `level` with new clocks; the tile textures and the small font stay.
   void Play(zolp2021::Level level);

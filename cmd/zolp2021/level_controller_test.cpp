@@ -207,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EndingCase{"Complete", Ending::Complete},
                       EndingCase{"GameOver", Ending::GameOver},
                       EndingCase{"GameOverOnTheLastStar", Ending::GameOverOnTheLastStar}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST_P(LevelEndingTest, OnlyALostGameEntersItsFinalScoreAmongTheBestAndOnlyOnce) {
   const Ending ending = GetParam().ending;
@@ -258,7 +258,7 @@ INSTANTIATE_TEST_SUITE_P(States, LevelEndedTest,
                                            EndingCase{"GameOver", Ending::GameOver},
                                            EndingCase{"GameOverOnTheLastStar",
                                                       Ending::GameOverOnTheLastStar}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST_F(LevelControllerTest, TheNextLevelStartsWithFreshClocksForItsOwnMonsters) {
   zolp2021::Level level = playedLevel();
@@ -507,7 +507,7 @@ TEST_F(LevelControllerTest, AHeldPSwitchesOnceAndAHeldStepKeyStepsAgain) {
 INSTANTIATE_TEST_SUITE_P(Ways, PauseTest,
                          ::testing::Values(EndingCase{"P", Ending::Paused},
                                            EndingCase{"LostFocus", Ending::Playing}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST_F(LevelControllerTest, TwoRestingMonstersNeverReserveTheSameTile) {
   // Both walkers head for (5, 6): one from above, one from below.

@@ -70,7 +70,7 @@ struct frame {
   };
   std::vector<placedTile> placed;
 
-  frame(ulmix::ui::Context& ctx, levelController& level);
+  frame(ulmix::ui::Context& context, levelController& controller);
 
   Renderer& renderer() { return ctx.Renderer(); }
   geom::PointF32 anchor(geom::Point p, const zolp2021::Tile& tile) const {
@@ -105,9 +105,9 @@ struct frame {
   void centred(Font* font, float y, const std::string& line, ulmix::Color color);
 };
 
-frame::frame(ulmix::ui::Context& ctx, levelController& level)
-    : ctx(ctx),
-      level(level),
+frame::frame(ulmix::ui::Context& context, levelController& controller)
+    : ctx(context),
+      level(controller),
       layout(newLevelLayout(level.Bounds().Dx(), level.Bounds().Dy(), level.Level.Bounds)),
       text(ctx.Style().Palette.Text),
       background(ctx.Style().Palette.Background) {

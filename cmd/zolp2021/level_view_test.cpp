@@ -340,7 +340,7 @@ INSTANTIATE_TEST_SUITE_P(
     WindowSizes, LevelPanelTest,
     ::testing::Values(PanelCase{"Start", 1024, 768, 63, 25, 763.8344f, 100.5f, 667.5f},
                       PanelCase{"FullHd", 1920, 1080, 102, 41, 1236.6842f, 81, 999}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST_F(LevelViewTest, AResizedWindowIsLaidOutAnewAtTheNextFrame) {
   start(playedLevel());
@@ -431,7 +431,7 @@ INSTANTIATE_TEST_SUITE_P(States, LevelVeilTest,
                                                     {{"title", "GAME OVER"},
                                                      {"score", "Final score: -3"},
                                                      {"score", "Press [escape] to quit."}}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 struct TableCase {
   const char* name;
@@ -513,7 +513,7 @@ INSTANTIATE_TEST_SUITE_P(Places, LevelTableTest,
                                                       " 4.      90   difficulty 0     2026-12-22",
                                                       " 5.      40   difficulty 3     2026-12-21"},
                                                      3}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 // The digits of the debug display, tinted black; each 6 pixels wide in the small font.
 std::vector<DrawTexturePointCall> digitDraws(const std::vector<DrawCall>& calls) {

@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
     Alignments, FPSAligned,
     ::testing::Values(alignedCase{"Centre", ui::HorizontalAlignment::Center, {512, 5}, {513, 4}},
                       alignedCase{"Right", ui::HorizontalAlignment::Right, {1019, 5}, {1020, 4}}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    [](const auto& param_info) { return std::string(param_info.param.Name); });
 
 TEST_F(FPSTest, OtherAlignmentDrawsNothingButStillCounts) {
   fps.Align = static_cast<ui::HorizontalAlignment>(3);

@@ -18,9 +18,9 @@ class FakeFactory : public RendererFactory {
       : failure_(std::move(failure)) {}
 
   Result<std::unique_ptr<Renderer>> New(const std::string& title, int width, int height,
-                                        NewRendererOptions options) override {
+                                        NewRendererOptions given) override {
     asked = title + " " + std::to_string(width) + "x" + std::to_string(height);
-    this->options = options;
+    options = given;
     if (failure_) {
       return Fail(*failure_);
     }

@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
         scaleCase{"Negative", 100, 50, -0.5f, std::nullopt},
         scaleCase{"NotANumber", 100, 50, std::numeric_limits<float>::quiet_NaN(), std::nullopt},
         scaleCase{"Infinite", 100, 50, std::numeric_limits<float>::infinity(), std::nullopt}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    [](const auto& param_info) { return std::string(param_info.param.Name); });
 
 TEST_F(TexturesTest, OneIsTheTextureItselfAndCachesNothing) {
   Texture& art = add("art", 100, 50);
