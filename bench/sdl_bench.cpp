@@ -19,26 +19,26 @@ namespace {
 
 using namespace ulmix;
 
-constexpr int frameWidth = 1024;
-constexpr int frameHeight = 768;
-constexpr int tileSize = 63;
-constexpr int tileDraws = 300;
-constexpr int textDraws = 10;
-constexpr const char* line = "Score 1234  Lives 3";
-constexpr Color background{20, 24, 40, 255};
-constexpr Color ink{240, 240, 200, 255};
+constexpr int kFrameWidth = 1024;
+constexpr int kFrameHeight = 768;
+constexpr int kTileSize = 63;
+constexpr int kTileDraws = 300;
+constexpr int kTextDraws = 10;
+constexpr const char* kLine = "Score 1234  Lives 3";
+constexpr Color kBackground{20, 24, 40, 255};
+constexpr Color kInk{240, 240, 200, 255};
 
 // A tile with soft edges, so that every draw blends.
 Image tileImage() {
-  Image image(tileSize, tileSize);
-  for (int y = 0; y < tileSize; ++y)
-    for (int x = 0; x < tileSize; ++x)
+  Image image(kTileSize, kTileSize);
+  for (int y = 0; y < kTileSize; ++y)
+    for (int x = 0; x < kTileSize; ++x)
       image.Set(x, y, Color{Uint8(4 * x), Uint8(4 * y), 160, Uint8(x < 4 || y < 4 ? 96 : 255)});
   return image;
 }
 
 SDL_Point tilePosition(int i) {
-  return SDL_Point{(i * 37) % (frameWidth - tileSize), (i * 53) % (frameHeight - tileSize)};
+  return SDL_Point{(i * 37) % (kFrameWidth - kTileSize), (i * 53) % (kFrameHeight - kTileSize)};
 }
 
 SDL_Point textPosition(int i) {
@@ -53,7 +53,7 @@ struct Ignore final : ui::EventTarget {
 struct Ours {
   Ours() {
     hexaloo_testing::UseHeadlessSdl();
-    auto made = ui::NewRenderer("bench", frameWidth, frameHeight, {});
+    auto made = ui::NewRenderer("bench", kFrameWidth, kFrameHeight, {});
     if (!made) std::abort();
     renderer = std::move(*made);
     tile = std::move(*renderer->CreateTextureFromImage(tileImage(), false));
@@ -65,15 +65,15 @@ struct Ours {
     ulmix::LogFailure("cannot release the renderer", renderer->Destroy());
   }
   void frame(bool full) {
-    renderer->Clear(background);
+    renderer->Clear(kBackground);
     if (full) {
-      for (int i = 0; i < tileDraws; ++i) {
+      for (int i = 0; i < kTileDraws; ++i) {
         SDL_Point p = tilePosition(i);
         renderer->DrawTexturePoint(*tile, geom::PointF32{float(p.x), float(p.y)});
       }
-      for (int i = 0; i < textDraws; ++i) {
+      for (int i = 0; i < kTextDraws; ++i) {
         SDL_Point p = textPosition(i);
-        renderer->Text(*font, geom::PointF32{float(p.x), float(p.y)}, ink, line);
+        renderer->Text(*font, geom::PointF32{float(p.x), float(p.y)}, kInk, kLine);
       }
     }
     renderer->PushEvents(ignore, false);
@@ -91,13 +91,13 @@ struct Raw {
     SDL_Init(SDL_INIT_EVERYTHING);
     TTF_Init();
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-    window = SDL_CreateWindow("bench", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, frameWidth,
-                              frameHeight, SDL_WINDOW_SHOWN);
+    window = SDL_CreateWindow("bench", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                              kFrameWidth, kFrameHeight, SDL_WINDOW_SHOWN);
     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     Image image = tileImage();
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        image.Pix.data(), tileSize, tileSize, 32, image.Stride(), SDL_PIXELFORMAT_ABGR8888);
+        image.Pix.data(), kTileSize, kTileSize, 32, image.Stride(), SDL_PIXELFORMAT_ABGR8888);
     tile = SDL_CreateTextureFromSurface(renderer, surface);
     SDL_FreeSurface(surface);
     SDL_SetTextureBlendMode(tile, SDL_BLENDMODE_BLEND);
@@ -115,17 +115,18 @@ struct Raw {
     SDL_Quit();
   }
   void frame(bool full) {
-    SDL_SetRenderDrawColor(renderer, background.R, background.G, background.B, background.A);
+    SDL_SetRenderDrawColor(renderer, kBackground.R, kBackground.G, kBackground.B, kBackground.A);
     SDL_RenderClear(renderer);
     if (full) {
-      SDL_Rect source{0, 0, tileSize, tileSize};
-      for (int i = 0; i < tileDraws; ++i) {
+      SDL_Rect source{0, 0, kTileSize, kTileSize};
+      for (int i = 0; i < kTileDraws; ++i) {
         SDL_Point p = tilePosition(i);
-        SDL_Rect target{p.x, p.y, tileSize, tileSize};
+        SDL_Rect target{p.x, p.y, kTileSize, kTileSize};
         SDL_RenderCopy(renderer, tile, &source, &target);
       }
-      for (int i = 0; i < textDraws; ++i) {
-        SDL_Surface* surface = TTF_RenderUTF8_Blended(font, line, {ink.R, ink.G, ink.B, ink.A});
+      for (int i = 0; i < kTextDraws; ++i) {
+        SDL_Surface* surface =
+            TTF_RenderUTF8_Blended(font, kLine, {kInk.R, kInk.G, kInk.B, kInk.A});
         SDL_Texture* text = SDL_CreateTextureFromSurface(renderer, surface);
         SDL_FreeSurface(surface);
         SDL_Point p = textPosition(i);
@@ -178,7 +179,7 @@ void BM_StartRenderer(benchmark::State& state) {
   options.Resizable = true;  // as the game opens it
   for (auto _ : state) {
     auto start = Clock::now();
-    auto renderer = ui::NewRenderer("bench", frameWidth, frameHeight, options);
+    auto renderer = ui::NewRenderer("bench", kFrameWidth, kFrameHeight, options);
     if (!renderer) std::abort();
     (*renderer)->PushEvents(ignore, false);
     state.SetIterationTime(secondsSince(start));
@@ -194,8 +195,8 @@ void BM_StartRawSdl(benchmark::State& state) {
     TTF_Init();
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     SDL_Window* window =
-        SDL_CreateWindow("bench", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, frameWidth,
-                         frameHeight, SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
+        SDL_CreateWindow("bench", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, kFrameWidth,
+                         kFrameHeight, SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     SDL_RegisterEvents(1);

@@ -14,14 +14,14 @@
 
 namespace {
 
-constexpr int rate = 48000;
+constexpr int kRate = 48000;
 // The frames SDL asks for in one callback.
-constexpr std::size_t piece = 512;
+constexpr std::size_t kPiece = 512;
 
 void BM_SynthesiseEveryEffect(benchmark::State& state) {
   const int sampleRate = static_cast<int>(state.range(0));
   for (auto _ : state) {
-    for (zolp2021::SoundEffect effect : zolp2021::SoundEffects) {
+    for (zolp2021::SoundEffect effect : zolp2021::kSoundEffects) {
       benchmark::DoNotOptimize(zolp2021::SynthesiseEffect(effect, sampleRate));
     }
   }
@@ -32,16 +32,16 @@ BENCHMARK(BM_SynthesiseEveryEffect)->Arg(44100)->Arg(48000)->Unit(benchmark::kMi
 // again as it ends, written as 16-bit or float stereo frames.
 void mixOneSecond(benchmark::State& state, SDL_AudioFormat format) {
   const auto voices = static_cast<std::size_t>(state.range(0));
-  ulmix::ui::Mixer mixer(rate);
+  ulmix::ui::Mixer mixer(kRate);
   std::vector<std::size_t> clips;
-  for (zolp2021::SoundEffect effect : zolp2021::SoundEffects) {
-    clips.push_back(*mixer.AddClip(zolp2021::SynthesiseEffect(effect, rate)));
+  for (zolp2021::SoundEffect effect : zolp2021::kSoundEffects) {
+    clips.push_back(*mixer.AddClip(zolp2021::SynthesiseEffect(effect, kRate)));
   }
-  std::vector<float> mono(piece);
-  std::vector<Uint8> frames(piece * ulmix::sdlui::FrameBytes(format, 2));
+  std::vector<float> mono(kPiece);
+  std::vector<Uint8> frames(kPiece * ulmix::sdlui::FrameBytes(format, 2));
   std::size_t next = 0;
   for (auto _ : state) {
-    for (std::size_t done = 0; done < rate; done += piece) {
+    for (std::size_t done = 0; done < kRate; done += kPiece) {
       // The shortest effect lasts longer than a piece, so a play per voice and piece
       // keeps at least `voices` of them sounding.
       for (std::size_t v = 0; v < voices; ++v) mixer.Play(clips[next++ % clips.size()]);

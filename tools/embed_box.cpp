@@ -31,7 +31,7 @@ std::string quoted(const std::string& text) {
 }
 
 void writeArray(std::ostream& out, std::size_t index, const std::vector<unsigned char>& bytes) {
-  out << "const std::uint8_t file" << index << "[] = {";
+  out << "const std::uint8_t kFile" << index << "[] = {";
   for (std::size_t i = 0; i < bytes.size(); ++i) {
     if (i % 24 == 0) out << "\n   ";
     out << ' ' << static_cast<unsigned>(bytes[i]) << ',';
@@ -66,14 +66,14 @@ int main(int argc, char** argv) {
     writeArray(source, table.size(), bytes);
     table.emplace_back(path, bytes.size());
   }
-  source << "\nconst ulmix::addons::BoxFile files[] = {\n";
+  source << "\nconst ulmix::addons::BoxFile kFiles[] = {\n";
   for (std::size_t i = 0; i < table.size(); ++i) {
-    source << "    {" << quoted(table[i].first) << ", {file" << i << ", " << table[i].second
+    source << "    {" << quoted(table[i].first) << ", {kFile" << i << ", " << table[i].second
            << "}},\n";
   }
   if (table.empty()) source << "    {\"\", {}},\n";
-  source << "};\n\nconst ulmix::addons::BoxRegistration registration(" << quoted(boxName)
-         << ", std::span(files, " << table.size() << "));\n\n}  // namespace\n";
+  source << "};\n\nconst ulmix::addons::BoxRegistration kRegistration(" << quoted(boxName)
+         << ", std::span(kFiles, " << table.size() << "));\n\n}  // namespace\n";
 
   std::ofstream out(output, std::ios::binary | std::ios::trunc);
   out << source.str();

@@ -25,8 +25,8 @@ void PausableClock::Resume() {
 }
 
 const Clock& SystemClock() {
-  static const steadyClock clock;
-  return clock;
+  static const steadyClock kClock;
+  return kClock;
 }
 
 }  // namespace ulmix

@@ -44,13 +44,13 @@ std::unexpected<Error> cannotEnter(int parent, const std::string& part, const st
 // it is missing and createFolders is set.
 Result<UniqueFd> enterFolder(int parent, const std::string& part, const std::string& shown,
                              bool createFolders) {
-  constexpr int flags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
-  UniqueFd folder(::openat(parent, part.c_str(), flags));
+  constexpr int kFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+  UniqueFd folder(::openat(parent, part.c_str(), kFlags));
   if (!folder.Valid() && errno == ENOENT && createFolders) {
     if (::mkdirat(parent, part.c_str(), 0777) != 0 && errno != EEXIST) {
       return FailWithErrno("mkdir", shown);
     }
-    folder = UniqueFd(::openat(parent, part.c_str(), flags));
+    folder = UniqueFd(::openat(parent, part.c_str(), kFlags));
   }
   if (!folder.Valid()) return cannotEnter(parent, part, shown, errno);
   return folder;
@@ -71,10 +71,10 @@ Status writeAll(int fd, std::string_view data, const std::string& shown) {
 // an earlier process of the same id that was killed while storing: it is nobody's now.
 Result<UniqueFd> createTemporary(int folder, const std::string& temporary,
                                  const std::string& shown) {
-  constexpr int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
-  UniqueFd file(::openat(folder, temporary.c_str(), flags, 0666));
+  constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+  UniqueFd file(::openat(folder, temporary.c_str(), kFlags, 0666));
   if (!file.Valid() && errno == EEXIST && ::unlinkat(folder, temporary.c_str(), 0) == 0) {
-    file = UniqueFd(::openat(folder, temporary.c_str(), flags, 0666));
+    file = UniqueFd(::openat(folder, temporary.c_str(), kFlags, 0666));
   }
   if (!file.Valid()) return FailWithErrno("create", shown);
   return file;

@@ -179,10 +179,10 @@ class gifReader {
       for (int y = 0; y < height; ++y) rows.push_back(y);
       return rows;
     }
-    constexpr std::array<int, 4> start = {0, 4, 2, 1};
-    constexpr std::array<int, 4> step = {8, 8, 4, 2};
-    for (std::size_t pass = 0; pass < start.size(); ++pass) {
-      for (int y = start[pass]; y < height; y += step[pass]) rows.push_back(y);
+    constexpr std::array<int, 4> kStart = {0, 4, 2, 1};
+    constexpr std::array<int, 4> kStep = {8, 8, 4, 2};
+    for (std::size_t pass = 0; pass < kStart.size(); ++pass) {
+      for (int y = kStart[pass]; y < height; y += kStep[pass]) rows.push_back(y);
     }
     return rows;
   }

@@ -117,7 +117,7 @@ void premultiply(const std::uint8_t* src, run pixels, channels32* out) {
 }
 
 void unpremultiply(const channels32* acc, int width, std::uint8_t* out) {
-  constexpr float alphaScale = 1.0f / (255.0f * kWeightOne);
+  constexpr float kAlphaScale = 1.0f / (255.0f * kWeightOne);
   for (int x = 0; x < width; ++x, out += 4) {
     const channels32& sum = acc[x];
     const std::uint32_t alpha = sum[3];
@@ -130,7 +130,7 @@ void unpremultiply(const channels32* acc, int width, std::uint8_t* out) {
       const float value = static_cast<float>(sum[c]) * toColor + 0.5f;
       out[c] = static_cast<std::uint8_t>(std::min(value, 255.0f));
     }
-    out[3] = static_cast<std::uint8_t>(static_cast<float>(alpha) * alphaScale + 0.5f);
+    out[3] = static_cast<std::uint8_t>(static_cast<float>(alpha) * kAlphaScale + 0.5f);
   }
 }
 

@@ -35,9 +35,9 @@ std::optional<std::size_t> BestScores::Enter(BestScore score) {
       std::upper_bound(entries_.begin(), entries_.end(), score,
                        [](const BestScore& a, const BestScore& b) { return a.Score > b.Score; });
   const auto place = static_cast<std::size_t>(at - entries_.begin());
-  if (place >= Kept) return std::nullopt;
+  if (place >= kKept) return std::nullopt;
   entries_.insert(at, std::move(score));
-  if (entries_.size() > Kept) entries_.pop_back();
+  if (entries_.size() > kKept) entries_.pop_back();
   return place;
 }
 

@@ -27,7 +27,7 @@ struct BestScore {
 // The ten best final scores, best first; of equal scores the older comes first.
 class BestScores {
  public:
-  static constexpr std::size_t Kept = 10;
+  static constexpr std::size_t kKept = 10;
 
   // Enters a finished game: its place (0 for the best), or none when ten scores at least
   // as good are kept already.

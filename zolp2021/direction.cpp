@@ -8,13 +8,13 @@ namespace zolp2021 {
 Direction Direction::Reverse() const {
   switch (value_) {
     case 0:
-      return DirectionUpLeft;
+      return kDirectionUpLeft;
     case 1:
-      return DirectionUpRight;
+      return kDirectionUpRight;
     case 2:
-      return DirectionDownRight;
+      return kDirectionDownRight;
     case 3:
-      return DirectionDownLeft;
+      return kDirectionDownLeft;
     default:
       ulmix::Fatal("direction not supported");
   }
@@ -38,7 +38,7 @@ geom::Point AdjacentPosition(geom::Point p, Direction d) {
 }
 
 Direction RandomDirection() {
-  return Directions[static_cast<std::size_t>(RandomInt(Directions.size()))];
+  return kDirections[static_cast<std::size_t>(RandomInt(kDirections.size()))];
 }
 
 }  // namespace zolp2021

@@ -23,14 +23,14 @@ class Direction {
   std::int64_t value_;
 };
 
-inline constexpr Direction DirectionDownRight{0};
-inline constexpr Direction DirectionDownLeft{1};
-inline constexpr Direction DirectionUpLeft{2};
-inline constexpr Direction DirectionUpRight{3};
+inline constexpr Direction kDirectionDownRight{0};
+inline constexpr Direction kDirectionDownLeft{1};
+inline constexpr Direction kDirectionUpLeft{2};
+inline constexpr Direction kDirectionUpRight{3};
 
 // Every search over neighbours visits them in this order.
-inline constexpr std::array<Direction, 4> Directions{DirectionDownRight, DirectionDownLeft,
-                                                     DirectionUpLeft, DirectionUpRight};
+inline constexpr std::array<Direction, 4> kDirections{kDirectionDownRight, kDirectionDownLeft,
+                                                      kDirectionUpLeft, kDirectionUpRight};
 
 // The position one step from p, whether or not a tile is there. Even rows sit half a tile to
 // the right of odd rows, so the column change depends on the row. Ends the program with

@@ -18,18 +18,18 @@ struct AdjacencyCase {
 TEST(AdjacentPosition, FollowsTheRowShift) {
   const AdjacencyCase cases[] = {
       // Odd row: the diagonal neighbours below and above are columns x - 1 and x.
-      {{5, 3}, DirectionDownRight, {5, 4}},
-      {{5, 3}, DirectionDownLeft, {4, 4}},
-      {{5, 3}, DirectionUpLeft, {4, 2}},
-      {{5, 3}, DirectionUpRight, {5, 2}},
+      {{5, 3}, kDirectionDownRight, {5, 4}},
+      {{5, 3}, kDirectionDownLeft, {4, 4}},
+      {{5, 3}, kDirectionUpLeft, {4, 2}},
+      {{5, 3}, kDirectionUpRight, {5, 2}},
       // Even row, shifted half a tile right: columns x and x + 1.
-      {{1, 2}, DirectionDownRight, {2, 3}},
-      {{1, 2}, DirectionDownLeft, {1, 3}},
-      {{1, 2}, DirectionUpLeft, {1, 1}},
-      {{1, 2}, DirectionUpRight, {2, 1}},
+      {{1, 2}, kDirectionDownRight, {2, 3}},
+      {{1, 2}, kDirectionDownLeft, {1, 3}},
+      {{1, 2}, kDirectionUpLeft, {1, 1}},
+      {{1, 2}, kDirectionUpRight, {2, 1}},
       // Off the field is still a position.
-      {{1, 1}, DirectionDownLeft, {0, 2}},
-      {{1, 1}, DirectionUpLeft, {0, 0}},
+      {{1, 1}, kDirectionDownLeft, {0, 2}},
+      {{1, 1}, kDirectionUpLeft, {0, 0}},
   };
   for (const AdjacencyCase& c : cases) {
     EXPECT_EQ(AdjacentPosition(c.from, c.d), c.to)
@@ -39,22 +39,22 @@ TEST(AdjacentPosition, FollowsTheRowShift) {
 
 TEST(AdjacentPosition, StepAndReverseStepReturnHome) {
   for (geom::Point p : {geom::Point{4, 5}, geom::Point{4, 6}}) {
-    for (Direction d : Directions) {
+    for (Direction d : kDirections) {
       EXPECT_EQ(AdjacentPosition(AdjacentPosition(p, d), d.Reverse()), p);
     }
   }
 }
 
 TEST(Direction, ReverseIsTheOppositeStep) {
-  EXPECT_EQ(DirectionDownRight.Reverse(), DirectionUpLeft);
-  EXPECT_EQ(DirectionDownLeft.Reverse(), DirectionUpRight);
-  EXPECT_EQ(DirectionUpLeft.Reverse(), DirectionDownRight);
-  EXPECT_EQ(DirectionUpRight.Reverse(), DirectionDownLeft);
+  EXPECT_EQ(kDirectionDownRight.Reverse(), kDirectionUpLeft);
+  EXPECT_EQ(kDirectionDownLeft.Reverse(), kDirectionUpRight);
+  EXPECT_EQ(kDirectionUpLeft.Reverse(), kDirectionDownRight);
+  EXPECT_EQ(kDirectionUpRight.Reverse(), kDirectionDownLeft);
 }
 
 TEST(Direction, ListedInSearchOrder) {
-  for (std::size_t i = 0; i < Directions.size(); ++i) {
-    EXPECT_EQ(Directions[i].Value(), static_cast<std::int64_t>(i));
+  for (std::size_t i = 0; i < kDirections.size(); ++i) {
+    EXPECT_EQ(kDirections[i].Value(), static_cast<std::int64_t>(i));
   }
 }
 

@@ -63,7 +63,7 @@ TEST(MovePlayer, ScoresTheStep) {
   for (const StepCase& c : cases) {
     SCOPED_TRACE(c.name);
     Level level = levelWith(c.onTarget, c.livesBefore);
-    EXPECT_EQ(level.MovePlayer(DirectionDownRight), c.moved);
+    EXPECT_EQ(level.MovePlayer(kDirectionDownRight), c.moved);
     EXPECT_EQ(level.Player, (c.moved ? geom::Point{1, 2} : geom::Point{1, 1}));
     EXPECT_EQ(level.Score, c.score);
     EXPECT_EQ(level.Lives, c.lives);
@@ -80,7 +80,7 @@ TEST(MovePlayer, ScoresTheStep) {
 
 TEST(MovePlayer, RefusedStepsChangeNothing) {
   Level level = NewLevel();
-  for (Direction d : {DirectionDownLeft, DirectionUpLeft, DirectionUpRight}) {
+  for (Direction d : {kDirectionDownLeft, kDirectionUpLeft, kDirectionUpRight}) {
     EXPECT_FALSE(level.MovePlayer(d)) << d.Value();
   }
   EXPECT_EQ(level.Player, (geom::Point{1, 1}));
@@ -92,7 +92,7 @@ TEST(MovePlayer, LastStarCompletesTheLevel) {
   level.Stars = 2;
   level.StarsCollected = 1;
   level.Tiles.Find({1, 2})->Star = true;
-  ASSERT_TRUE(level.MovePlayer(DirectionDownRight));
+  ASSERT_TRUE(level.MovePlayer(kDirectionDownRight));
   EXPECT_EQ(level.StarsCollected, level.Stars);
 }
 
@@ -100,7 +100,7 @@ TEST(MovePlayer, StepsOntoAMonstersDestinationUnpunished) {
   Level level = NewLevel();
   level.Monsters[{2, 3}] = std::make_unique<ChasingMonster>();
   level.MonsterTargets[{2, 3}] = {1, 2};
-  ASSERT_TRUE(level.MovePlayer(DirectionDownRight));
+  ASSERT_TRUE(level.MovePlayer(kDirectionDownRight));
   EXPECT_EQ(level.Lives, 3);
   EXPECT_EQ(level.Score, -1);
   EXPECT_EQ(level.Monsters.size(), 1u);
@@ -132,10 +132,10 @@ TEST(CanMonsterMove, AddsTheMonsterRuleToTheMovementRule) {
   Level level = NewLevel();
   level.Tiles.Find({5, 6})->Inversed = true;  // below (5, 5), too deep from its cube
   level.Tiles.Find({4, 6})->Star = true;      // the other tile below (5, 5)
-  EXPECT_FALSE(level.CanMonsterMove({5, 5}, DirectionDownRight));
-  EXPECT_FALSE(level.CanMonsterMove({5, 5}, DirectionDownLeft));
-  EXPECT_EQ(level.CanMonsterMove({5, 5}, DirectionUpRight), (geom::Point{5, 4}));
-  EXPECT_FALSE(level.CanMonsterMove({1, 1}, DirectionUpLeft));  // off the field
+  EXPECT_FALSE(level.CanMonsterMove({5, 5}, kDirectionDownRight));
+  EXPECT_FALSE(level.CanMonsterMove({5, 5}, kDirectionDownLeft));
+  EXPECT_EQ(level.CanMonsterMove({5, 5}, kDirectionUpRight), (geom::Point{5, 4}));
+  EXPECT_FALSE(level.CanMonsterMove({1, 1}, kDirectionUpLeft));  // off the field
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ bool Tiles::AllReachable(geom::Point start) const {
   queue.reserve(grid_.size());
   queue.push_back(first);
   for (std::size_t head = 0; head < queue.size(); ++head) {
-    for (Direction d : Directions) {
+    for (Direction d : kDirections) {
       std::size_t next = step(queue[head], d);
       if (next == kOff || visited[next]) continue;
       visited[next] = 1;
@@ -40,7 +40,7 @@ Tiles::StepCounts Tiles::Distances(geom::Point start) const {
   queue.push_back(first);
   for (std::size_t head = 0; head < queue.size(); ++head) {
     const std::size_t current = queue[head];
-    for (Direction d : Directions) {
+    for (Direction d : kDirections) {
       std::size_t next = step(current, d);
       if (next == kOff || counts[next] != kNone) continue;
       counts[next] = counts[current] + 1;
@@ -86,7 +86,7 @@ std::vector<geom::Point> Tiles::ShortestPath(geom::Point from, geom::Point to,
     isOpen[current] = 0;
 
     // There is no closed set: a cheaper route may open a position again.
-    for (Direction d : Directions) {
+    for (Direction d : kDirections) {
       std::size_t next = step(current, d);
       if (next == kOff) continue;
       const geom::Point position = positionOf(next);

@@ -20,7 +20,7 @@ Tiles splitField() {
 void expectWalkable(const Tiles& tiles, const std::vector<geom::Point>& path) {
   for (std::size_t i = 1; i < path.size(); ++i) {
     bool stepFound = false;
-    for (Direction d : Directions)
+    for (Direction d : kDirections)
       stepFound = stepFound || tiles.CanMove(path[i - 1], d) == path[i];
     EXPECT_TRUE(stepFound) << "no step from " << path[i - 1].X << "," << path[i - 1].Y << " to "
                            << path[i].X << "," << path[i].Y;
@@ -68,7 +68,7 @@ TEST(Distances, EachCountIsOneMoreThanTheBestNeighbour) {
     if (steps == 0) continue;
     std::int64_t best = steps;
     // The rule is symmetric, so the neighbours that lead here are those reached from here.
-    for (Direction d : Directions) {
+    for (Direction d : kDirections) {
       if (auto q = tiles.CanMove(p, d)) best = std::min(best, counts.at(*q));
     }
     EXPECT_EQ(best, steps - 1) << p.X << "," << p.Y;

@@ -21,7 +21,7 @@ constexpr double kNear = -0.1, kFar = 8.9;
 constexpr int kSpecularPower = 32;
 
 glm::dmat4 sceneTransform() {
-  glm::dmat4 view = glm::lookAt(Scene::Eye, Scene::Center, Scene::Up);
+  glm::dmat4 view = glm::lookAt(Scene::kEye, Scene::kCenter, Scene::kUp);
   glm::dmat4 projection =
       glm::ortho(-kViewHalfSize, kViewHalfSize, -kViewHalfSize, kViewHalfSize, kNear, kFar);
   return projection * view;
@@ -39,8 +39,8 @@ PhongShader SceneShader(std::string_view colour) {
   ColorF ambient = mustHexColor("#7F7F7F");
   PhongShader shader;
   shader.Matrix = sceneTransform();
-  shader.LightDirection = Scene::LightDirection;
-  shader.CameraPosition = Scene::Eye;
+  shader.LightDirection = Scene::kLightDirection;
+  shader.CameraPosition = Scene::kEye;
   shader.ObjectColor = ObjectColorFromHex(colour);
   shader.AmbientColor = glm::dvec3(ambient.R, ambient.G, ambient.B);
   shader.DiffuseColor = glm::dvec3(0.8);
@@ -57,7 +57,7 @@ void animationRendererBase::setup(zolp2021::Mesh mesh) {
 void animationRendererBase::turn(double radians) {
   // The turn by a maps (x, y, z) to (x cos a - z sin a, y, x sin a + z cos a), which is
   // glm's right-handed rotation by -a.
-  Mesh.Transform(glm::rotate(glm::dmat4(1), -radians, Scene::Up));
+  Mesh.Transform(glm::rotate(glm::dmat4(1), -radians, Scene::kUp));
 }
 
 void RotateAnimationRenderer::render(RenderContext& context, int, double) {

@@ -19,10 +19,10 @@ inline constexpr int kRenderSize = 512;
 
 // The scene every shape is rendered in. The up vector is also the axis the shapes turn on.
 struct Scene {
-  static inline const glm::dvec3 Eye{0, 0, 4};
-  static inline const glm::dvec3 Center{0, 0, 0};
-  static inline const glm::dvec3 Up{0, 1, 0};
-  static inline const glm::dvec3 LightDirection = glm::normalize(glm::dvec3(1, 2, 1.5));
+  static inline const glm::dvec3 kEye{0, 0, 4};
+  static inline const glm::dvec3 kCenter{0, 0, 0};
+  static inline const glm::dvec3 kUp{0, 1, 0};
+  static inline const glm::dvec3 kLightDirection = glm::normalize(glm::dvec3(1, 2, 1.5));
 };
 
 // One animation of a mesh: it receives the mesh first, then draws it frame by frame.

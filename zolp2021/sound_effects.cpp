@@ -8,13 +8,13 @@ namespace zolp2021 {
 namespace {
 
 // The loudest an effect gets: half of full scale.
-constexpr double effectPeak = 0.5;
+constexpr double kEffectPeak = 0.5;
 // Quieter sounds that come often.
-constexpr double tickPeak = 0.3;
+constexpr double kTickPeak = 0.3;
 
 // Notes of the equal-tempered scale, in Hz.
-constexpr double C5 = 523.25, E5 = 659.26, G5 = 783.99, C6 = 1046.50, E6 = 1318.51;
-constexpr double G4 = 392.00, E4 = 329.63, C4 = 261.63;
+constexpr double kC5 = 523.25, kE5 = 659.26, kG5 = 783.99, kC6 = 1046.50, kE6 = 1318.51;
+constexpr double kG4 = 392.00, kE4 = 329.63, kC4 = 261.63;
 
 struct recipe {
   std::vector<Note> Notes;
@@ -35,41 +35,41 @@ recipe effectRecipe(SoundEffect effect) {
   using enum Waveform;
   switch (effect) {
     case SoundEffect::Step:
-      return {{tone(Triangle, 0, 0.05, 240, 160, pluck(0.05), 4000)}, tickPeak};
+      return {{tone(Triangle, 0, 0.05, 240, 160, pluck(0.05), 4000)}, kTickPeak};
     case SoundEffect::BlockedStep:
       return {{tone(Square, 0, 0.12, 110, 70, {0.002, 0.04, 0.6, 0.04}, 900),
                tone(Noise, 0, 0.03, 3000, 3000, pluck(0.03), 2500, 0.5)},
-              effectPeak};
+              kEffectPeak};
     case SoundEffect::Star:
-      return {{tone(Square, 0, 0.07, E6, E6, {0.002, 0.05, 0.5, 0.05}, 6000, 0.6),
-               tone(Sine, 0.07, 0.12, 2 * C6, 2 * C6, {0.002, 0.1, 0.4, 0.15})},
-              effectPeak};
+      return {{tone(Square, 0, 0.07, kE6, kE6, {0.002, 0.05, 0.5, 0.05}, 6000, 0.6),
+               tone(Sine, 0.07, 0.12, 2 * kC6, 2 * kC6, {0.002, 0.1, 0.4, 0.15})},
+              kEffectPeak};
     case SoundEffect::Heart:
-      return {{tone(Triangle, 0, 0.08, C5, C5, {0.005, 0.04, 0.7, 0.04}),
-               tone(Triangle, 0.09, 0.08, E5, E5, {0.005, 0.04, 0.7, 0.04}),
-               tone(Triangle, 0.18, 0.12, G5, G5, {0.005, 0.06, 0.6, 0.12})},
-              effectPeak};
+      return {{tone(Triangle, 0, 0.08, kC5, kC5, {0.005, 0.04, 0.7, 0.04}),
+               tone(Triangle, 0.09, 0.08, kE5, kE5, {0.005, 0.04, 0.7, 0.04}),
+               tone(Triangle, 0.18, 0.12, kG5, kG5, {0.005, 0.06, 0.6, 0.12})},
+              kEffectPeak};
     case SoundEffect::LifeLost:
       return {{tone(Square, 0, 0.3, 440, 110, {0.005, 0.1, 0.7, 0.1}, 2000),
                tone(Noise, 0, 0.1, 4000, 800, pluck(0.1), 3000, 0.6)},
-              effectPeak};
+              kEffectPeak};
     case SoundEffect::LevelCompleted:
-      return {{tone(Square, 0, 0.07, C5, C5, {0.002, 0.04, 0.6, 0.03}, 5000),
-               tone(Square, 0.09, 0.07, E5, E5, {0.002, 0.04, 0.6, 0.03}, 5000),
-               tone(Square, 0.18, 0.07, G5, G5, {0.002, 0.04, 0.6, 0.03}, 5000),
-               tone(Square, 0.27, 0.1, C6, C6, {0.002, 0.05, 0.6, 0.12}, 5000)},
-              effectPeak};
+      return {{tone(Square, 0, 0.07, kC5, kC5, {0.002, 0.04, 0.6, 0.03}, 5000),
+               tone(Square, 0.09, 0.07, kE5, kE5, {0.002, 0.04, 0.6, 0.03}, 5000),
+               tone(Square, 0.18, 0.07, kG5, kG5, {0.002, 0.04, 0.6, 0.03}, 5000),
+               tone(Square, 0.27, 0.1, kC6, kC6, {0.002, 0.05, 0.6, 0.12}, 5000)},
+              kEffectPeak};
     case SoundEffect::GameOver:
-      return {{tone(Triangle, 0, 0.1, G4, G4, {0.005, 0.05, 0.7, 0.04}),
-               tone(Triangle, 0.14, 0.1, E4, E4, {0.005, 0.05, 0.7, 0.04}),
-               tone(Triangle, 0.28, 0.08, C4, C4 / 2, {0.005, 0.05, 0.7, 0.1})},
-              effectPeak};
+      return {{tone(Triangle, 0, 0.1, kG4, kG4, {0.005, 0.05, 0.7, 0.04}),
+               tone(Triangle, 0.14, 0.1, kE4, kE4, {0.005, 0.05, 0.7, 0.04}),
+               tone(Triangle, 0.28, 0.08, kC4, kC4 / 2, {0.005, 0.05, 0.7, 0.1})},
+              kEffectPeak};
     case SoundEffect::MenuMove:
-      return {{tone(Sine, 0, 0.02, 1200, 1200, pluck(0.02))}, tickPeak};
+      return {{tone(Sine, 0, 0.02, 1200, 1200, pluck(0.02))}, kTickPeak};
     case SoundEffect::MenuConfirm:
-      return {{tone(Square, 0, 0.05, E5, E5, {0.002, 0.03, 0.5, 0.02}, 4000),
-               tone(Square, 0.06, 0.06, E5 * 1.5, E5 * 1.5, {0.002, 0.03, 0.5, 0.06}, 4000)},
-              effectPeak};
+      return {{tone(Square, 0, 0.05, kE5, kE5, {0.002, 0.03, 0.5, 0.02}, 4000),
+               tone(Square, 0.06, 0.06, kE5 * 1.5, kE5 * 1.5, {0.002, 0.03, 0.5, 0.06}, 4000)},
+              kEffectPeak};
   }
   return {{}, 0};
 }

@@ -19,7 +19,7 @@ enum class SoundEffect {
   MenuConfirm,
 };
 
-inline constexpr std::array<SoundEffect, 9> SoundEffects{
+inline constexpr std::array<SoundEffect, 9> kSoundEffects{
     SoundEffect::Step,     SoundEffect::BlockedStep, SoundEffect::Star,
     SoundEffect::Heart,    SoundEffect::LifeLost,    SoundEffect::LevelCompleted,
     SoundEffect::GameOver, SoundEffect::MenuMove,    SoundEffect::MenuConfirm,

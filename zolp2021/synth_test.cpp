@@ -12,7 +12,7 @@
 namespace zolp2021 {
 namespace {
 
-constexpr int rate = 48000;
+constexpr int kRate = 48000;
 
 float loudest(const std::vector<float>& samples) {
   float peak = 0;
@@ -35,7 +35,7 @@ double rms(const std::vector<float>& samples, std::size_t from, std::size_t to) 
 
 TEST(SoundEffectTest, EveryEffectSoundsWithinHalfASecondAndBelowFullScale) {
   for (int sampleRate : {11025, 22050, 44100, 48000, 96000}) {
-    for (SoundEffect effect : SoundEffects) {
+    for (SoundEffect effect : kSoundEffects) {
       SCOPED_TRACE(std::string(SoundEffectName(effect)) + " at " + std::to_string(sampleRate));
       const std::vector<float> samples = SynthesiseEffect(effect, sampleRate);
       ASSERT_FALSE(samples.empty());
@@ -49,17 +49,17 @@ TEST(SoundEffectTest, EveryEffectSoundsWithinHalfASecondAndBelowFullScale) {
 }
 
 TEST(SoundEffectTest, EachRunGivesTheSameSamples) {
-  for (SoundEffect effect : SoundEffects) {
-    EXPECT_EQ(SynthesiseEffect(effect, rate), SynthesiseEffect(effect, rate))
+  for (SoundEffect effect : kSoundEffects) {
+    EXPECT_EQ(SynthesiseEffect(effect, kRate), SynthesiseEffect(effect, kRate))
         << SoundEffectName(effect);
   }
 }
 
 TEST(SoundEffectTest, NoTwoEffectsSoundAlike) {
-  for (SoundEffect a : SoundEffects) {
-    for (SoundEffect b : SoundEffects) {
+  for (SoundEffect a : kSoundEffects) {
+    for (SoundEffect b : kSoundEffects) {
       if (a == b) continue;
-      EXPECT_NE(SynthesiseEffect(a, rate), SynthesiseEffect(b, rate))
+      EXPECT_NE(SynthesiseEffect(a, kRate), SynthesiseEffect(b, kRate))
           << SoundEffectName(a) << " and " << SoundEffectName(b);
     }
   }
@@ -102,12 +102,12 @@ TEST(EnvelopeTest, LevelsAtTheCornersOfTheShape) {
 
 TEST(EnvelopeTest, TheSamplesFollowTheEnvelope) {
   const Note note{Waveform::Square, 0, 0.1, 100, 100, {0.05, 0, 1, 0.1}, 1, 0};
-  const std::vector<float> samples = Synthesise(std::span(&note, 1), 1.0, rate);
-  ASSERT_EQ(samples.size(), static_cast<std::size_t>(0.2 * rate));
+  const std::vector<float> samples = Synthesise(std::span(&note, 1), 1.0, kRate);
+  ASSERT_EQ(samples.size(), static_cast<std::size_t>(0.2 * kRate));
   // A square's magnitude is its envelope: rising, flat, falling.
-  EXPECT_NEAR(std::abs(samples[rate / 40]), 0.5, 1e-3);
-  EXPECT_NEAR(std::abs(samples[rate / 13]), 1.0, 1e-3);
-  EXPECT_NEAR(std::abs(samples[rate * 3 / 20]), 0.5, 1e-3);
+  EXPECT_NEAR(std::abs(samples[kRate / 40]), 0.5, 1e-3);
+  EXPECT_NEAR(std::abs(samples[kRate / 13]), 1.0, 1e-3);
+  EXPECT_NEAR(std::abs(samples[kRate * 3 / 20]), 0.5, 1e-3);
 }
 
 TEST(SlideTest, ThePitchMovesFromTheFirstFrequencyToTheLast) {
@@ -119,13 +119,13 @@ TEST(SlideTest, ThePitchMovesFromTheFirstFrequencyToTheLast) {
   for (const Case& c : {Case{200, 200}, Case{200, 800}, Case{800, 200}, Case{440, 441}}) {
     SCOPED_TRACE(std::to_string(c.from) + " to " + std::to_string(c.to));
     const Note note{Waveform::Sine, 0, 1, c.from, c.to, {0, 0, 1, 0}, 1, 0};
-    const std::vector<float> samples = Synthesise(std::span(&note, 1), 1.0, rate);
-    ASSERT_EQ(samples.size(), static_cast<std::size_t>(rate));
+    const std::vector<float> samples = Synthesise(std::span(&note, 1), 1.0, kRate);
+    ASSERT_EQ(samples.size(), static_cast<std::size_t>(kRate));
     // The geometric mean over a tenth at each end, as the slide is even on a log scale.
     const double early = c.from * std::pow(c.to / c.from, 0.05);
     const double late = c.from * std::pow(c.to / c.from, 0.95);
-    EXPECT_NEAR(upwardCrossings(samples, 0, rate / 10), early / 10, 1.5);
-    EXPECT_NEAR(upwardCrossings(samples, rate * 9 / 10, rate), late / 10, 1.5);
+    EXPECT_NEAR(upwardCrossings(samples, 0, kRate / 10), early / 10, 1.5);
+    EXPECT_NEAR(upwardCrossings(samples, kRate * 9 / 10, kRate), late / 10, 1.5);
   }
 }
 
@@ -133,12 +133,12 @@ TEST(SlideTest, APitchChangeHasNoJumpInTheWave) {
   // A sine sliding two octaves in a tenth of a second changes smoothly from one sample to
   // the next; a phase that restarted with each new frequency would jump.
   const Note note{Waveform::Sine, 0, 0.1, 100, 400, {0, 0, 1, 0}, 1, 0};
-  const std::vector<float> samples = Synthesise(std::span(&note, 1), 1.0, rate);
+  const std::vector<float> samples = Synthesise(std::span(&note, 1), 1.0, kRate);
   float largest = 0;
   for (std::size_t i = 1; i < samples.size(); ++i) {
     largest = std::max(largest, std::abs(samples[i] - samples[i - 1]));
   }
-  EXPECT_LT(largest, 2 * 3.1416 * 400 / rate * 1.05);
+  EXPECT_LT(largest, 2 * 3.1416 * 400 / kRate * 1.05);
 }
 
 TEST(LowPassTest, TheCutOffTamesAHighSquareAndOnlyBelowHalfTheRate) {
@@ -146,12 +146,12 @@ TEST(LowPassTest, TheCutOffTamesAHighSquareAndOnlyBelowHalfTheRate) {
   // for a square, about 0.58 for the triangle a one-pole filter far below its pitch leaves.
   auto loudness = [](double cutoff) {
     const Note note{Waveform::Square, 0, 0.1, 4000, 4000, {0, 0, 1, 0}, 1, cutoff};
-    const std::vector<float> samples = Synthesise(std::span(&note, 1), 1.0, rate);
+    const std::vector<float> samples = Synthesise(std::span(&note, 1), 1.0, kRate);
     return rms(samples, 0, samples.size());
   };
   const double unfiltered = loudness(0);
   EXPECT_NEAR(unfiltered, 1.0, 1e-6);
-  EXPECT_EQ(loudness(rate / 2), unfiltered);
+  EXPECT_EQ(loudness(kRate / 2), unfiltered);
   EXPECT_LT(loudness(500), 0.7);
 }
 
@@ -160,18 +160,18 @@ TEST(SynthesiseTest, NotesStartAtTheirOwnTimeAndMix) {
       {Waveform::Square, 0, 0.01, 1000, 1000, {0, 0, 1, 0}, 1, 0},
       {Waveform::Square, 0.02, 0.01, 1000, 1000, {0, 0, 1, 0}, 0.5, 0},
   };
-  const std::vector<float> samples = Synthesise(notes, 0.8, rate);
-  EXPECT_EQ(samples.size(), static_cast<std::size_t>(0.03 * rate));
+  const std::vector<float> samples = Synthesise(notes, 0.8, kRate);
+  EXPECT_EQ(samples.size(), static_cast<std::size_t>(0.03 * kRate));
   EXPECT_NEAR(loudest(samples), 0.8, 1e-6);
-  EXPECT_NEAR(std::abs(samples[rate / 200]), 0.8, 1e-6);
-  EXPECT_EQ(samples[rate * 15 / 1000], 0.0f);
-  EXPECT_NEAR(std::abs(samples[rate * 25 / 1000]), 0.4, 1e-6);
+  EXPECT_NEAR(std::abs(samples[kRate / 200]), 0.8, 1e-6);
+  EXPECT_EQ(samples[kRate * 15 / 1000], 0.0f);
+  EXPECT_NEAR(std::abs(samples[kRate * 25 / 1000]), 0.4, 1e-6);
 }
 
 TEST(SynthesiseTest, NothingToPlayGivesNoSamples) {
-  EXPECT_TRUE(Synthesise({}, 0.5, rate).empty());
+  EXPECT_TRUE(Synthesise({}, 0.5, kRate).empty());
   const Note silent{Waveform::Sine, 0, 0, 440, 440, {0.1, 0, 1, 0}, 1, 0};
-  EXPECT_TRUE(Synthesise(std::span(&silent, 1), 0.5, rate).empty());
+  EXPECT_TRUE(Synthesise(std::span(&silent, 1), 0.5, kRate).empty());
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ namespace zolp2021 {
 namespace {
 
 bool isDownward(Direction d) {
-  return d == DirectionDownRight || d == DirectionDownLeft;
+  return d == kDirectionDownRight || d == kDirectionDownLeft;
 }
 
 // A hole lies below the cubes around it: the step down into it from a cube is too deep, and so
@@ -43,7 +43,7 @@ Tiles::Tiles(Map tiles) : tiles_(std::move(tiles)) {
   }
   neighbours_.resize(grid_.size());
   for (std::size_t s = 0; s < grid_.size(); ++s) {
-    for (Direction d : Directions) {
+    for (Direction d : kDirections) {
       neighbours_[s][static_cast<std::size_t>(d.Value())] =
           grid_[s] != nullptr ? slot(AdjacentPosition(positionOf(s), d)) : kOff;
     }

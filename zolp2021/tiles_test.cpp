@@ -18,14 +18,14 @@ struct MoveCase {
 TEST(TilesCanMove, HolesBlockOnlyTheDeepStep) {
   // (3, 5) is an odd row: its neighbours below are (3, 6) and (2, 6), above (2, 4) and (3, 4).
   const MoveCase cases[] = {
-      {false, false, DirectionDownRight, true}, {false, true, DirectionDownRight, false},
-      {true, false, DirectionDownRight, true},  {true, true, DirectionDownRight, true},
-      {false, false, DirectionDownLeft, true},  {false, true, DirectionDownLeft, false},
-      {true, false, DirectionDownLeft, true},   {true, true, DirectionDownLeft, true},
-      {false, false, DirectionUpLeft, true},    {false, true, DirectionUpLeft, true},
-      {true, false, DirectionUpLeft, false},    {true, true, DirectionUpLeft, true},
-      {false, false, DirectionUpRight, true},   {false, true, DirectionUpRight, true},
-      {true, false, DirectionUpRight, false},   {true, true, DirectionUpRight, true},
+      {false, false, kDirectionDownRight, true}, {false, true, kDirectionDownRight, false},
+      {true, false, kDirectionDownRight, true},  {true, true, kDirectionDownRight, true},
+      {false, false, kDirectionDownLeft, true},  {false, true, kDirectionDownLeft, false},
+      {true, false, kDirectionDownLeft, true},   {true, true, kDirectionDownLeft, true},
+      {false, false, kDirectionUpLeft, true},    {false, true, kDirectionUpLeft, true},
+      {true, false, kDirectionUpLeft, false},    {true, true, kDirectionUpLeft, true},
+      {false, false, kDirectionUpRight, true},   {false, true, kDirectionUpRight, true},
+      {true, false, kDirectionUpRight, false},   {true, true, kDirectionUpRight, true},
   };
   const geom::Point from{3, 5};
   for (const MoveCase& c : cases) {
@@ -45,13 +45,13 @@ TEST(TilesCanMove, HolesBlockOnlyTheDeepStep) {
 
 TEST(TilesCanMove, StopsAtTheBorder) {
   const Tiles tiles = NewLevel().Tiles;
-  EXPECT_EQ(tiles.CanMove({1, 1}, DirectionDownRight), (geom::Point{1, 2}));
-  EXPECT_FALSE(tiles.CanMove({1, 1}, DirectionDownLeft));  // (0, 2)
-  EXPECT_FALSE(tiles.CanMove({1, 1}, DirectionUpLeft));
-  EXPECT_FALSE(tiles.CanMove({1, 1}, DirectionUpRight));
-  EXPECT_FALSE(tiles.CanMove({12, 1}, DirectionDownRight));  // (12, 2) is not a tile
-  EXPECT_EQ(tiles.CanMove({12, 1}, DirectionDownLeft), (geom::Point{11, 2}));
-  EXPECT_FALSE(tiles.CanMove({5, 12}, DirectionDownRight));
+  EXPECT_EQ(tiles.CanMove({1, 1}, kDirectionDownRight), (geom::Point{1, 2}));
+  EXPECT_FALSE(tiles.CanMove({1, 1}, kDirectionDownLeft));  // (0, 2)
+  EXPECT_FALSE(tiles.CanMove({1, 1}, kDirectionUpLeft));
+  EXPECT_FALSE(tiles.CanMove({1, 1}, kDirectionUpRight));
+  EXPECT_FALSE(tiles.CanMove({12, 1}, kDirectionDownRight));  // (12, 2) is not a tile
+  EXPECT_EQ(tiles.CanMove({12, 1}, kDirectionDownLeft), (geom::Point{11, 2}));
+  EXPECT_FALSE(tiles.CanMove({5, 12}, kDirectionDownRight));
 }
 
 TEST(TilesCanMove, EveryStepCanBeWalkedBack) {
@@ -59,7 +59,7 @@ TEST(TilesCanMove, EveryStepCanBeWalkedBack) {
   Tiles tiles = NewLevel().Tiles;
   for (auto& [p, tile] : tiles) tile.Inversed = RandomInt(2) == 0;
   for (const auto& [p, tile] : tiles) {
-    for (Direction d : Directions) {
+    for (Direction d : kDirections) {
       const geom::Point q = AdjacentPosition(p, d);
       if (!tiles.Contains(q)) continue;
       EXPECT_EQ(tiles.CanMove(p, d).has_value(), tiles.CanMove(q, d.Reverse()).has_value())
@@ -74,8 +74,8 @@ TEST(Tiles, CopiesAreIndependentFields) {
   copy.Find({2, 2})->Inversed = true;
   EXPECT_FALSE(original.Find({2, 2})->Inversed);
   // The copy's searches see its own holes, not the original's.
-  EXPECT_FALSE(copy.CanMove({2, 1}, DirectionDownRight));
-  EXPECT_TRUE(original.CanMove({2, 1}, DirectionDownRight));
+  EXPECT_FALSE(copy.CanMove({2, 1}, kDirectionDownRight));
+  EXPECT_TRUE(original.CanMove({2, 1}, kDirectionDownRight));
 }
 
 TEST(Tiles, MovedFieldKeepsItsTilesAndLeavesAnEmptyOne) {
@@ -83,7 +83,7 @@ TEST(Tiles, MovedFieldKeepsItsTilesAndLeavesAnEmptyOne) {
   original.Find({2, 2})->Inversed = true;
   Tiles moved = std::move(original);
   EXPECT_EQ(moved.Size(), 138u);
-  EXPECT_FALSE(moved.CanMove({2, 1}, DirectionDownRight));
+  EXPECT_FALSE(moved.CanMove({2, 1}, kDirectionDownRight));
   EXPECT_EQ(original.Size(), 0u);  // a field moved from is empty
   EXPECT_EQ(original.Find({2, 2}), nullptr);
 }

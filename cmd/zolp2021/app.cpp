@@ -23,7 +23,7 @@ struct fontDescriptor {
   int Size;
 };
 
-constexpr std::array<fontDescriptor, 6> gameFonts{{
+constexpr std::array<fontDescriptor, 6> kGameFonts{{
     {"debug", "fonts/FiraMono-Regular.ttf", 12},
     {"default", "fonts/vorlenesk.ttf", 48},
     {"small", "fonts/vorlenesk.ttf", 16},
@@ -33,10 +33,10 @@ constexpr std::array<fontDescriptor, 6> gameFonts{{
     {"scores", "fonts/FiraMono-Regular.ttf", 16},
 }};
 
-constexpr const char* textureList = "textures.txt";
+constexpr const char* kTextureList = "textures.txt";
 
 ulmix::Status registerFonts(Context& ctx) {
-  for (const fontDescriptor& font : gameFonts) {
+  for (const fontDescriptor& font : kGameFonts) {
     if (auto created = ctx.Fonts().CreateFontPath(font.Name, font.Path, font.Size); !created) {
       return ulmix::ErrorOf(created);
     }
@@ -46,7 +46,7 @@ ulmix::Status registerFonts(Context& ctx) {
 
 ulmix::Status registerTextureList(Context& ctx) {
   return zolp2021::NewResourceLoader().LoadFromFile(
-      ctx.Resources(), textureList,
+      ctx.Resources(), kTextureList,
       [&ctx](const std::string& name, const std::string& path) -> ulmix::Status {
         auto created = ctx.Textures().CreateTexturePath(name, path, true);
         if (!created) return ulmix::ErrorOf(created);
@@ -62,7 +62,7 @@ bool isAltEnter(const ulmix::ui::KeyDownEvent& key) {
 void addHiddenFPS(Context& ctx) {
   auto fps = std::make_shared<ulmix::play::FPS>();
   fps->Align = ulmix::ui::HorizontalAlignment::Right;
-  ctx.Overlays().AddOnTop(std::string(FPSOverlayName), std::move(fps), false);
+  ctx.Overlays().AddOnTop(std::string(kFpsOverlayName), std::move(fps), false);
 }
 
 }  // namespace
@@ -118,9 +118,9 @@ void app::toggleFullscreen(Context& ctx) {
 }
 
 void app::toggleDebug(Context& ctx) {
-  ctx.Overlays().Toggle(std::string(ulmix::ui::DebugOverlayName));
+  ctx.Overlays().Toggle(std::string(ulmix::ui::kDebugOverlayName));
   context_->Debug = !context_->Debug;
-  ctx.Overlays().Toggle(std::string(FPSOverlayName));
+  ctx.Overlays().Toggle(std::string(kFpsOverlayName));
 }
 
 void app::toggleSound(Context& ctx) {

@@ -14,8 +14,9 @@ namespace app {
 
 // The root of the game's control tree: one screen at a time (its Content), drawn over the
 // palette's background. F3 switches the debug display on and off, M the sound (kept in the
-// settings), F11 and Alt+Enter switch between the window and fullscreen, and every move of the window (not of the
-// fullscreen) is recorded in the settings, which start-up stores when the game ends.
+// settings), F11 and Alt+Enter switch between the window and fullscreen, and every move of the
+// window (not of the fullscreen) is recorded in the settings, which start-up stores when the game
+// ends.
 class app final : public ulmix::ui::Proxy, public ulmix::ui::RootControl {
  public:
   app(zolp2021::Settings& settings, scoreBook scores)
@@ -46,7 +47,7 @@ class app final : public ulmix::ui::Proxy, public ulmix::ui::RootControl {
 };
 
 // The name the frame-rate counter is registered under on the overlay stack.
-inline constexpr std::string_view FPSOverlayName = "fps";
+inline constexpr std::string_view kFpsOverlayName = "fps";
 
 // The scores default to a table kept in memory only.
 std::shared_ptr<app> newApp(zolp2021::Settings& settings, scoreBook scores = {});

@@ -18,7 +18,7 @@ using ulmix::ui::Context;
 
 zolp2021::Level newLevel(std::int64_t difficulty) {
   zolp2021::Level level = zolp2021::NewLevel();
-  level.Randomize(difficulty, StarsPerLevel);
+  level.Randomize(difficulty, kStarsPerLevel);
   return level;
 }
 

@@ -55,7 +55,7 @@ class appContext {
 };
 
 // The stars given to every level.
-inline constexpr int StarsPerLevel = 5;
+inline constexpr int kStarsPerLevel = 5;
 
 // The application context for `setView`, with the five animation strips registered in
 // the context's texture registry ("star", "heart" and one per monster kind),

@@ -25,7 +25,7 @@
 namespace app {
 namespace {
 
-using ulmix::ui::DebugOverlayName;
+using ulmix::ui::kDebugOverlayName;
 using ulmix::ui::testing::ClearCall;
 using ulmix::ui::testing::FakeFont;
 
@@ -83,7 +83,7 @@ TEST_F(AppTest, InitRegistersFontsTexturesTheHiddenCounterAndShowsTheMainMenu) {
                 {zolp2021::MonsterType::RandomWalking, "random-walking-monster"},
                 {zolp2021::MonsterType::Chasing, "chasing-monster"}}));
 
-  EXPECT_FALSE(Visible(FPSOverlayName));
+  EXPECT_FALSE(Visible(kFpsOverlayName));
   EXPECT_FALSE(App().AppContext()->Debug);
   EXPECT_NE(ScreenAs<mainMenu>(), nullptr);
 }
@@ -114,9 +114,9 @@ TEST_F(AppTest, F3TogglesTheDebugOverlayTheDebugFlagAndTheCounterTogether) {
   Start();
   for (bool on : {true, false, true}) {
     Type(ulmix::ui::Key::F3);
-    EXPECT_EQ(Visible(DebugOverlayName), on);
+    EXPECT_EQ(Visible(kDebugOverlayName), on);
     EXPECT_EQ(App().AppContext()->Debug, on);
-    EXPECT_EQ(Visible(FPSOverlayName), on);
+    EXPECT_EQ(Visible(kFpsOverlayName), on);
   }
   EXPECT_NE(ScreenAs<mainMenu>(), nullptr);
 }
@@ -228,8 +228,8 @@ TEST_F(AppTest, TheNextLevelCarriesScoreAndLivesButANewGameStartsAfresh) {
 TEST_F(AppTest, InitKeepsEveryEffectAtTheOutputsRate) {
   Start();
   const auto& clips = renderer_.AudioRecord().Clips();
-  ASSERT_EQ(clips.size(), zolp2021::SoundEffects.size());
-  for (zolp2021::SoundEffect effect : zolp2021::SoundEffects) {
+  ASSERT_EQ(clips.size(), zolp2021::kSoundEffects.size());
+  for (zolp2021::SoundEffect effect : zolp2021::kSoundEffects) {
     const auto clip = App().AppContext()->Sounds.Clip(effect);
     ASSERT_TRUE(clip) << zolp2021::SoundEffectName(effect);
     EXPECT_EQ(clips[*clip], zolp2021::SynthesiseEffect(effect, renderer_.Audio().SampleRate()));

@@ -5,12 +5,12 @@
 namespace app {
 namespace {
 
-constexpr std::string_view headingMark = "# ";
-constexpr std::string_view emphasisMark = "**";
-constexpr std::string_view linkMark = " - https://";
-constexpr std::string_view linkBullet = " - ";
+constexpr std::string_view kHeadingMark = "# ";
+constexpr std::string_view kEmphasisMark = "**";
+constexpr std::string_view kLinkMark = " - https://";
+constexpr std::string_view kLinkBullet = " - ";
 
-constexpr std::array<std::string_view, 62> creditLines{
+constexpr std::array<std::string_view, 62> kCreditLines{
     "# HEXALOO",
     "",
     "made by the Hexaloo team",
@@ -78,23 +78,23 @@ constexpr std::array<std::string_view, 62> creditLines{
 }  // namespace
 
 CreditLineKind creditLineKind(std::string_view line) {
-  if (line.starts_with(headingMark)) return CreditLineKind::Heading;
-  if (line.size() >= 2 * emphasisMark.size() && line.starts_with(emphasisMark) &&
-      line.ends_with(emphasisMark)) {
+  if (line.starts_with(kHeadingMark)) return CreditLineKind::Heading;
+  if (line.size() >= 2 * kEmphasisMark.size() && line.starts_with(kEmphasisMark) &&
+      line.ends_with(kEmphasisMark)) {
     return CreditLineKind::Emphasised;
   }
-  if (line.starts_with(linkMark)) return CreditLineKind::Link;
+  if (line.starts_with(kLinkMark)) return CreditLineKind::Link;
   return CreditLineKind::Plain;
 }
 
 std::string_view creditLineText(std::string_view line) {
   switch (creditLineKind(line)) {
     case CreditLineKind::Heading:
-      return line.substr(headingMark.size());
+      return line.substr(kHeadingMark.size());
     case CreditLineKind::Emphasised:
-      return line.substr(emphasisMark.size(), line.size() - 2 * emphasisMark.size());
+      return line.substr(kEmphasisMark.size(), line.size() - 2 * kEmphasisMark.size());
     case CreditLineKind::Link:
-      return line.substr(linkBullet.size());
+      return line.substr(kLinkBullet.size());
     case CreditLineKind::Plain:
       break;
   }
@@ -115,7 +115,7 @@ std::string_view creditLineFont(CreditLineKind kind) {
 }
 
 std::span<const std::string_view> CreditLines() {
-  return creditLines;
+  return kCreditLines;
 }
 
 }  // namespace app

@@ -19,7 +19,7 @@ namespace {
 using ulmix::ui::Context;
 
 // Milliseconds it takes the lines to move up by one window height.
-constexpr float millisecondsPerWindow = 20000;
+constexpr float kMillisecondsPerWindow = 20000;
 
 bool isLink(std::string_view line) {
   return creditLineKind(line) == CreditLineKind::Link;
@@ -118,7 +118,7 @@ void credits::updateHover(Context& ctx) {
 void credits::scroll() {
   const ulmix::Clock::TimePoint now = clock_.Now();
   const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(now - lastUpdate_);
-  offset_ += static_cast<float>(elapsed.count()) / millisecondsPerWindow;
+  offset_ += static_cast<float>(elapsed.count()) / kMillisecondsPerWindow;
   lastUpdate_ = now;
 }
 

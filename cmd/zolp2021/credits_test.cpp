@@ -19,7 +19,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr const char* firstLink = "https://json.nlohmann.me/";
+constexpr const char* kFirstLink = "https://json.nlohmann.me/";
 
 // Fresh credits in a 1024 x 768 window on a clock moved by hand; headings are 40 pixels
 // high, emphasised lines 24 and the others 16. Links are recorded instead of opened.
@@ -88,32 +88,32 @@ TEST_F(CreditsTest, AfterTheLastLineTheWindowStaysEmpty) {
 
 TEST_F(CreditsTest, ALinkLineLightsUpWithTheHandCursorWhileTheMouseIsAtItsHeight) {
   Wait(10s);
-  const float top = TextOf(firstLink).At.Y;
+  const float top = TextOf(kFirstLink).At.Y;
 
   MouseTo(3, top + 15);
   EXPECT_EQ(screen_->Hovering(), 17);
   EXPECT_EQ(renderer_.Cursor(), ulmix::ui::MouseCursor::Pointer);
   Frame();
-  EXPECT_EQ(TextOf(firstLink).Color, Palette().Secondary);
+  EXPECT_EQ(TextOf(kFirstLink).Color, Palette().Secondary);
   EXPECT_EQ(TextOf("SDL2, Simple DirectMedia Layer").Color, Palette().Text);
 
   MouseTo(3, top + 16);
   EXPECT_EQ(screen_->Hovering(), -1);
   EXPECT_EQ(renderer_.Cursor(), ulmix::ui::MouseCursor::Default);
   Frame();
-  EXPECT_EQ(TextOf(firstLink).Color, Palette().Text);
+  EXPECT_EQ(TextOf(kFirstLink).Color, Palette().Text);
 
   MouseTo(1000, top);
   EXPECT_EQ(screen_->Hovering(), 17) << "only the height counts";
   Wait(1s);
   Wait(0s);  // an event finds the hovered line before it scrolls
   EXPECT_NE(screen_->Hovering(), 17) << "the line has scrolled away under the mouse";
-  EXPECT_EQ(TextOf(firstLink).Color, Palette().Text);
+  EXPECT_EQ(TextOf(kFirstLink).Color, Palette().Text);
 }
 
 TEST_F(CreditsTest, APressOfAnyButtonOnAHoveredLinkOpensItOnce) {
   Wait(10s);
-  const float link = TextOf(firstLink).At.Y + 2;
+  const float link = TextOf(kFirstLink).At.Y + 2;
   const float plain = TextOf("SDL2, Simple DirectMedia Layer").At.Y + 2;
   for (auto button : {ulmix::ui::MouseButton::Left, ulmix::ui::MouseButton::Right,
                       ulmix::ui::MouseButton::Middle}) {
@@ -122,7 +122,7 @@ TEST_F(CreditsTest, APressOfAnyButtonOnAHoveredLinkOpensItOnce) {
     MouseTo(500, link);
     Press(500, link, button);
     Send(ulmix::ui::MouseButtonUpEvent(0, 500, link, button));
-    EXPECT_EQ(opened_, std::vector<std::string>{firstLink});
+    EXPECT_EQ(opened_, std::vector<std::string>{kFirstLink});
 
     opened_.clear();
     MouseTo(500, plain);
@@ -168,7 +168,7 @@ TEST_F(CreditsTest, RenderEachLineOnceAndReleaseTheTexturesWithTheScreen) {
   EXPECT_FALSE(made.empty());
   Frame();
   EXPECT_TRUE(renderer_.CallsOf<ulmix::ui::testing::TextTextureCall>().empty());
-  EXPECT_EQ(TextOf(firstLink).Color, Palette().Text);
+  EXPECT_EQ(TextOf(kFirstLink).Color, Palette().Text);
 
   std::vector<std::uint64_t> ids;
   for (const auto& text : made) ids.push_back(text.Texture->Id());

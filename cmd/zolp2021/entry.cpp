@@ -20,13 +20,13 @@
 namespace app {
 namespace {
 
-constexpr const char* windowTitle = "Hexaloo - ZOLP 2021";
-constexpr int windowWidth = 1024;
-constexpr int windowHeight = 768;
+constexpr const char* kWindowTitle = "Hexaloo - ZOLP 2021";
+constexpr int kWindowWidth = 1024;
+constexpr int kWindowHeight = 768;
 // The desktop entry's StartupWMClass, which groups the window with the entry.
-constexpr const char* windowClass = "org.hexaloo.Hexaloo";
+constexpr const char* kWindowClass = "org.hexaloo.Hexaloo";
 // The window's icon: the player's gnome, from the resources like the sprite on the tiles.
-constexpr const char* iconResource = "images/dwarf.png";
+constexpr const char* kIconResource = "images/dwarf.png";
 
 // Runs an action when the scope is left, whichever way.
 template <typename Action>
@@ -43,7 +43,7 @@ class atExit {
 
 // A stored size is never used, and vertical sync is on unless switched off.
 void adjustAtStart(zolp2021::Settings& settings) {
-  settings.Window.Size = geom::Point{windowWidth, windowHeight};
+  settings.Window.Size = geom::Point{kWindowWidth, kWindowHeight};
   if (!settings.Window.VSync) settings.Window.VSync = true;
 }
 
@@ -54,7 +54,7 @@ ulmix::ui::NewRendererOptions rendererOptions(const zolp2021::Settings& settings
   }
   options.Resizable = true;
   options.VSync = settings.Window.VSync.value_or(true);
-  options.ClassName = windowClass;
+  options.ClassName = kWindowClass;
   return options;
 }
 
@@ -104,13 +104,13 @@ ulmix::Status run(const Options& options) {
 
   adjustAtStart(settings);
   auto renderer =
-      ulmix::ui::NewRenderer(windowTitle, windowWidth, windowHeight, rendererOptions(settings));
+      ulmix::ui::NewRenderer(kWindowTitle, kWindowWidth, kWindowHeight, rendererOptions(settings));
   // Declared after storeSettings, so the renderer's destructor closes the window and
   // removes the font copies before the store.
   if (!renderer) return ulmix::ErrorOf(renderer);
 
   (*renderer)->SetResourceProvider(std::move(resources));
-  ulmix::ui::ImageSourceResource icon((*renderer)->Resources(), iconResource);
+  ulmix::ui::ImageSourceResource icon((*renderer)->Resources(), kIconResource);
   (*renderer)->SetIcon(icon);
   if (settings.Window.Fullscreen.value_or(false)) (*renderer)->SetFullscreen(true);
   auto root = newApp(settings, scoreBook::Open());

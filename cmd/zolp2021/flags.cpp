@@ -8,10 +8,10 @@ namespace app {
 namespace {
 
 std::optional<bool> parseBool(std::string_view text) {
-  static constexpr std::string_view yes[] = {"1", "t", "T", "true", "TRUE", "True"};
-  static constexpr std::string_view no[] = {"0", "f", "F", "false", "FALSE", "False"};
-  if (std::ranges::find(yes, text) != std::end(yes)) return true;
-  if (std::ranges::find(no, text) != std::end(no)) return false;
+  static constexpr std::string_view kYes[] = {"1", "t", "T", "true", "TRUE", "True"};
+  static constexpr std::string_view kNo[] = {"0", "f", "F", "false", "FALSE", "False"};
+  if (std::ranges::find(kYes, text) != std::end(kYes)) return true;
+  if (std::ranges::find(kNo, text) != std::end(kNo)) return false;
   return std::nullopt;
 }
 

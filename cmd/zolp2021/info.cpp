@@ -18,15 +18,15 @@ namespace {
 
 using ulmix::ui::Context;
 
-constexpr float legendRowHeight = 51.2f;
-constexpr float descriptionGap = 12;
+constexpr float kLegendRowHeight = 51.2f;
+constexpr float kDescriptionGap = 12;
 
 struct legendEntry {
   const char* texture;
   const char* description;
 };
 
-constexpr std::array<legendEntry, 5> legendEntries{{
+constexpr std::array<legendEntry, 5> kLegendEntries{{
     {"star", "Collect them to complete the level."},
     {"heart", "Gives (back) a life."},
     {"straight-walking-monster", "Monster that walks over a fixed diagonal."},
@@ -36,16 +36,16 @@ constexpr std::array<legendEntry, 5> legendEntries{{
 
 std::shared_ptr<ulmix::ui::StackPanel> newLegend(Context& ctx) {
   auto legend = std::make_shared<ulmix::ui::StackPanel>();
-  for (const legendEntry& entry : legendEntries) {
+  for (const legendEntry& entry : kLegendEntries) {
     legend->AddChild(std::make_shared<infoLegend>(
-        ctx.Textures().ScaledByName(entry.texture, IconScale), entry.description));
+        ctx.Textures().ScaledByName(entry.texture, kIconScale), entry.description));
   }
   return legend;
 }
 
 }  // namespace
 
-const char* const InfoText =
+const char* const kInfoText =
     "The look of Hexaloo was inspired by isometric artwork in which every cube is drawn as "
     "a hexagon. Its play borrows from the classic arcade games in which a hero hops from "
     "tile to tile while the enemies close in. In the game you "
@@ -53,7 +53,7 @@ const char* const InfoText =
     "(hexagons). Every level has increasing difficulty.";
 
 geom::PointF32 infoLegend::DesiredSize(Context&, geom::PointF32) {
-  return geom::PointF32{geom::NaN32(), legendRowHeight};
+  return geom::PointF32{geom::NaN32(), kLegendRowHeight};
 }
 
 void infoLegend::Render(Context& ctx) {
@@ -62,12 +62,12 @@ void infoLegend::Render(Context& ctx) {
   const float top = bounds_.Min.Y;
   if (Icon != nullptr) {
     ctx.Renderer().DrawTexturePointOptions(*Icon, geom::PointF32{x0 - h, top},
-                                           ulmix::ui::DrawOptions{IconFrame, {}});
+                                           ulmix::ui::DrawOptions{kIconFrame, {}});
   }
   ulmix::ui::Font* font = ctx.Fonts().Font("score");
   if (font == nullptr) return;
   const float f = font->Height();
-  ctx.Renderer().Text(*font, geom::PointF32{x0 + descriptionGap, top + 0.5f * (h - f)},
+  ctx.Renderer().Text(*font, geom::PointF32{x0 + kDescriptionGap, top + 0.5f * (h - f)},
                       ctx.Style().Palette.Text, Description);
 }
 
@@ -83,7 +83,7 @@ ulmix::ui::ControlPtr newInfo(appContext& app, Context& ctx) {
   auto column = std::make_shared<info>(app);
   column->AddChild(labelOpts("HEXALOO", "title", ulmix::ui::HorizontalAlignment::Center));
   column->AddChild(label("", "score"));
-  column->AddChild(paragraphOpts(InfoText, "score", ulmix::ui::HorizontalAlignment::Center));
+  column->AddChild(paragraphOpts(kInfoText, "score", ulmix::ui::HorizontalAlignment::Center));
   column->AddChild(label("", "score"));
   column->AddChild(newLegend(ctx));
   return Center(column);

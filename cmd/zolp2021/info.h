@@ -15,10 +15,10 @@ namespace app {
 
 class appContext;
 
-// The first frame of an animation strip scaled by IconScale: the strips hold square
+// The first frame of an animation strip scaled by kIconScale: the strips hold square
 // frames of 128 pixels side by side.
-inline constexpr float IconScale = 0.36f;
-inline constexpr geom::RectangleF32 IconFrame{{0, 0}, {46.08f, 46.08f}};
+inline constexpr float kIconScale = 0.36f;
+inline constexpr geom::RectangleF32 kIconFrame{{0, 0}, {46.08f, 46.08f}};
 
 // One row of the info screen's legend: a still picture, ending at 30 % of the row's
 // width, and its explanation beside it in the "score" font.
@@ -48,7 +48,7 @@ class info final : public ulmix::ui::StackPanel {
 };
 
 // The game's explanation shown on the info screen.
-extern const char* const InfoText;
+extern const char* const kInfoText;
 
 // A fresh info screen, centred in the window.
 ulmix::ui::ControlPtr newInfo(appContext& app, ulmix::ui::Context& ctx);

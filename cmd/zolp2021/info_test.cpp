@@ -18,8 +18,8 @@ namespace {
 
 using ulmix::ui::testing::DrawTexturePointCall;
 
-const std::vector<std::string> legendTextures = {"star", "heart", "straight-walking-monster",
-                                                 "random-walking-monster", "chasing-monster"};
+const std::vector<std::string> kLegendTextures = {"star", "heart", "straight-walking-monster",
+                                                  "random-walking-monster", "chasing-monster"};
 
 // The info screen with blank strips of the real size (20 frames of 128 x 128) registered
 // under the animation names; scaled by 0.36 each is 921 x 46.
@@ -27,7 +27,7 @@ class InfoTest : public ScreenTest {
  protected:
   void SetUp() override {
     RegisterFonts();
-    for (const std::string& name : legendTextures) {
+    for (const std::string& name : kLegendTextures) {
       ASSERT_TRUE(ctx_->Textures().CreateTextureFromImage(name, ulmix::Image(2560, 128), true));
     }
     app_.ShowInfo(*ctx_);
@@ -54,7 +54,7 @@ TEST_F(InfoTest, ShowsTheTitleAndTheExplanationCentredLineByLine) {
     ++lines;
   }
   EXPECT_GT(lines, 1) << "wrapped to the window's width";
-  EXPECT_EQ(explanation, InfoText);
+  EXPECT_EQ(explanation, kInfoText);
 }
 
 TEST_F(InfoTest, LegendRowsShowTheFirstFrameOfEachStripAndItsDescription) {
@@ -68,17 +68,17 @@ TEST_F(InfoTest, LegendRowsShowTheFirstFrameOfEachStripAndItsDescription) {
   ASSERT_EQ(icons.size(), 5u);
   const float x0 = 0.3f * 1024;
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    SCOPED_TRACE(legendTextures[i]);
+    SCOPED_TRACE(kLegendTextures[i]);
     const geom::RectangleF32 row = rows[i]->Bounds();
     EXPECT_NEAR(row.Dy(), 51.2f, 1e-3);
     EXPECT_EQ(row.Dx(), 1024);
-    ulmix::ui::Texture* icon = ctx_->Textures().ScaledByName(legendTextures[i], IconScale);
+    ulmix::ui::Texture* icon = ctx_->Textures().ScaledByName(kLegendTextures[i], kIconScale);
     ASSERT_NE(icon, nullptr);
     ASSERT_EQ(icon->Height(), 46);
     EXPECT_EQ(icons[i].Texture, icon);
     EXPECT_EQ(icons[i].TopLeft, (geom::PointF32{x0 - 46, row.Min.Y}));
     ASSERT_TRUE(icons[i].Options.has_value());
-    EXPECT_EQ(icons[i].Options->Source, IconFrame) << "a still picture: the first frame";
+    EXPECT_EQ(icons[i].Options->Source, kIconFrame) << "a still picture: the first frame";
     const auto text = TextOf(descriptions[i]);
     EXPECT_EQ(text.Font, ctx_->Fonts().Font("score"));
     EXPECT_EQ(text.At, (geom::PointF32{x0 + 12, row.Min.Y + 0.5f * (46 - 16)}));

@@ -141,16 +141,16 @@ std::optional<zolp2021::SoundEffect> levelController::step(ulmix::ui::Key key) {
   std::optional<zolp2021::Direction> direction;
   switch (key) {
     case ulmix::ui::Key::W:
-      direction = zolp2021::DirectionUpLeft;
+      direction = zolp2021::kDirectionUpLeft;
       break;
     case ulmix::ui::Key::A:
-      direction = zolp2021::DirectionDownLeft;
+      direction = zolp2021::kDirectionDownLeft;
       break;
     case ulmix::ui::Key::S:
-      direction = zolp2021::DirectionDownRight;
+      direction = zolp2021::kDirectionDownRight;
       break;
     case ulmix::ui::Key::D:
-      direction = zolp2021::DirectionUpRight;
+      direction = zolp2021::kDirectionUpRight;
       break;
     default:
       return std::nullopt;

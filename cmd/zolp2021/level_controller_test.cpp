@@ -155,14 +155,14 @@ class LevelEndingTest : public LevelControllerTest,
         level.Lives = 4;
         break;
       case Ending::GameOver:
-        placeWalker(level, next, zolp2021::DirectionDownRight);
+        placeWalker(level, next, zolp2021::kDirectionDownRight);
         level.Lives = 1;
         break;
       case Ending::GameOverOnTheLastStar:
         level.Tiles.Find(next)->Star = true;
         level.Stars = 2;
         level.StarsCollected = 1;
-        placeWalker(level, next, zolp2021::DirectionDownRight);
+        placeWalker(level, next, zolp2021::kDirectionDownRight);
         level.Lives = 1;
         break;
     }
@@ -265,7 +265,7 @@ TEST_F(LevelControllerTest, TheNextLevelStartsWithFreshClocksForItsOwnMonsters) 
   level.Tiles.Find({1, 2})->Star = true;
   level.Stars = 2;
   level.StarsCollected = 1;
-  placeWalker(level, {5, 5}, zolp2021::DirectionDownRight);
+  placeWalker(level, {5, 5}, zolp2021::kDirectionDownRight);
   levelController& controller = start(std::move(level));
   untilAMonsterSetsOff();
   press(ulmix::ui::Key::S);
@@ -286,7 +286,7 @@ TEST_F(LevelControllerTest, TheNextLevelStartsWithFreshClocksForItsOwnMonsters) 
 
 TEST_F(LevelControllerTest, AMonsterRestsMoreThanHalfASecondBeforeItsFirstStep) {
   zolp2021::Level level = playedLevel();
-  placeWalker(level, {5, 5}, zolp2021::DirectionDownRight);
+  placeWalker(level, {5, 5}, zolp2021::kDirectionDownRight);
   levelController& controller = start(std::move(level));
   clock_.Advance(500ms);
   refresh();
@@ -307,7 +307,7 @@ class MonsterStepTest : public LevelControllerTest {
   levelController& walkerTowardsTheGnome() {
     zolp2021::Level level = playedLevel();
     level.Player = kTo;
-    placeWalker(level, kFrom, zolp2021::DirectionDownRight);
+    placeWalker(level, kFrom, zolp2021::kDirectionDownRight);
     startWalkerStep(std::move(level));
     EXPECT_EQ(controller_->Level.MonsterTargets.at(kFrom), kTo);
     return *controller_;
@@ -350,7 +350,7 @@ TEST_F(MonsterStepTest, AGnomeThatLeftInTimeIsMissedAndTheMonsterArrivesAtFrameT
 TEST_F(MonsterStepTest, AMonsterDestroyedOnItsWayFreesItsDestinationForGood) {
   zolp2021::Level level = playedLevel();
   level.Player = {5, 4};
-  placeWalker(level, kFrom, zolp2021::DirectionDownRight);
+  placeWalker(level, kFrom, zolp2021::kDirectionDownRight);
   startWalkerStep(std::move(level));
   levelController& controller = *controller_;
 
@@ -417,10 +417,10 @@ class PauseTest : public LevelControllerTest, public ::testing::WithParamInterfa
   // rest at (8, 3) a quarter of a second into that step.
   levelController& midStep() {
     zolp2021::Level level = playedLevel();
-    placeWalker(level, {5, 5}, zolp2021::DirectionDownRight);
+    placeWalker(level, {5, 5}, zolp2021::kDirectionDownRight);
     startWalkerStep(std::move(level));
     clock_.Set(stepStart_ + 250ms);
-    placeWalker(controller_->Level, {8, 3}, zolp2021::DirectionUpRight);
+    placeWalker(controller_->Level, {8, 3}, zolp2021::kDirectionUpRight);
     controller_->IdleMonsters.Frame({8, 3});
     controller_->Animations.at("star").Frame(kStar);
     refreshAt(510ms);
@@ -511,14 +511,14 @@ INSTANTIATE_TEST_SUITE_P(Ways, PauseTest,
 
 TEST_F(LevelControllerTest, TwoRestingMonstersNeverReserveTheSameTile) {
   // Both walkers head for (5, 6): one from above, one from below.
-  ASSERT_EQ(zolp2021::AdjacentPosition({5, 5}, zolp2021::DirectionDownRight), (Point{5, 6}));
-  ASSERT_EQ(zolp2021::AdjacentPosition({6, 7}, zolp2021::DirectionUpLeft), (Point{5, 6}));
+  ASSERT_EQ(zolp2021::AdjacentPosition({5, 5}, zolp2021::kDirectionDownRight), (Point{5, 6}));
+  ASSERT_EQ(zolp2021::AdjacentPosition({6, 7}, zolp2021::kDirectionUpLeft), (Point{5, 6}));
   // Each run draws other numbers from the random source.
   for (int run = 0; run < 5; ++run) {
     SCOPED_TRACE(run);
     zolp2021::Level level = playedLevel();
-    placeWalker(level, {5, 5}, zolp2021::DirectionDownRight);
-    placeWalker(level, {6, 7}, zolp2021::DirectionUpLeft);
+    placeWalker(level, {5, 5}, zolp2021::kDirectionDownRight);
+    placeWalker(level, {6, 7}, zolp2021::kDirectionUpLeft);
     levelController& controller = start(std::move(level));
     // Many piled-up periods: both get their chances in the same handling.
     clock_.Advance(10s);
@@ -567,12 +567,12 @@ TEST_F(LevelSoundTest, EachStepSoundsAsWhatItLandsOn) {
        Key::S,
        {Heart}},
       {"a monster",
-       [next](zolp2021::Level& l) { placeWalker(l, next, zolp2021::DirectionUpLeft); },
+       [next](zolp2021::Level& l) { placeWalker(l, next, zolp2021::kDirectionUpLeft); },
        Key::S,
        {LifeLost}},
       {"a monster with the last life",
        [next](zolp2021::Level& l) {
-         placeWalker(l, next, zolp2021::DirectionUpLeft);
+         placeWalker(l, next, zolp2021::kDirectionUpLeft);
          l.Lives = 1;
        },
        Key::S,

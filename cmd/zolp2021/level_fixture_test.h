@@ -69,7 +69,7 @@ class LevelScreenTest : public ::testing::Test {
   static zolp2021::Level lastLifeLevel(std::int64_t score) {
     zolp2021::Level level = playedLevel();
     level.Monsters[{1, 2}] =
-        std::make_unique<zolp2021::StraightWalkingMonster>(zolp2021::DirectionDownRight);
+        std::make_unique<zolp2021::StraightWalkingMonster>(zolp2021::kDirectionDownRight);
     level.Lives = 1;
     level.Score = score;
     return level;

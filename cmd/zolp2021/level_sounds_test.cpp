@@ -10,7 +10,7 @@ namespace {
 using zolp2021::SoundEffect;
 
 // Stars collected, lives, game over, complete.
-constexpr levelTally playing{2, 3, false, false};
+constexpr levelTally kPlaying{2, 3, false, false};
 
 TEST(LevelSoundsTest, AStepSoundsAsWhatItLandedOn) {
   struct Case {
@@ -20,18 +20,18 @@ TEST(LevelSoundsTest, AStepSoundsAsWhatItLandedOn) {
     SoundEffect sound;
   };
   const Case cases[] = {
-      {"refused", playing, false, SoundEffect::BlockedStep},
-      {"plain", playing, true, SoundEffect::Step},
+      {"refused", kPlaying, false, SoundEffect::BlockedStep},
+      {"plain", kPlaying, true, SoundEffect::Step},
       {"a star", {3, 3, false, false}, true, SoundEffect::Star},
       {"a heart", {2, 4, false, false}, true, SoundEffect::Heart},
       {"a monster", {2, 2, false, false}, true, SoundEffect::LifeLost},
   };
-  for (const Case& c : cases) EXPECT_EQ(stepSound(playing, c.after, c.moved), c.sound) << c.what;
+  for (const Case& c : cases) EXPECT_EQ(stepSound(kPlaying, c.after, c.moved), c.sound) << c.what;
 }
 
 TEST(LevelSoundsTest, OnlyALostLifeSoundsWhenMonstersMove) {
-  EXPECT_EQ(caughtSound(playing, {2, 2, false, false}), SoundEffect::LifeLost);
-  EXPECT_EQ(caughtSound(playing, playing), std::nullopt);
+  EXPECT_EQ(caughtSound(kPlaying, {2, 2, false, false}), SoundEffect::LifeLost);
+  EXPECT_EQ(caughtSound(kPlaying, kPlaying), std::nullopt);
 }
 
 TEST(LevelSoundsTest, TheLevelsEndSoundsOnceAndALostGameWins) {
@@ -42,11 +42,11 @@ TEST(LevelSoundsTest, TheLevelsEndSoundsOnceAndALostGameWins) {
     std::optional<SoundEffect> sound;
   };
   const Case cases[] = {
-      {"still playing", playing, playing, std::nullopt},
-      {"the last star", playing, {3, 3, false, true}, SoundEffect::LevelCompleted},
-      {"the last life", playing, {2, 0, true, false}, SoundEffect::GameOver},
+      {"still playing", kPlaying, kPlaying, std::nullopt},
+      {"the last star", kPlaying, {3, 3, false, true}, SoundEffect::LevelCompleted},
+      {"the last life", kPlaying, {2, 0, true, false}, SoundEffect::GameOver},
       {"the last star and the last life at once",
-       playing,
+       kPlaying,
        {3, 0, true, true},
        SoundEffect::GameOver},
       {"already complete", {3, 3, false, true}, {3, 3, false, true}, std::nullopt},

@@ -341,13 +341,13 @@ void frame::bestScores(float top) {
 
 void frame::veil() {
   if (level.IsPlaying() && !level.IsPaused()) return;
-  static const ulmix::Color shade = ulmix::MustHexColor("#0000007F");
+  static const ulmix::Color kShade = ulmix::MustHexColor("#0000007F");
   const zolp2021::Level& l = level.Level;
   const float tH = titleFont != nullptr ? titleFont->Height() : 0;
   const float fH = scoreFont != nullptr ? scoreFont->Height() : 0;
   const float y0 = 0.5f * level.Bounds().Dy() - tH;
   const float y1 = y0 + tH + fH;
-  renderer().FillRectangle(level.Bounds(), shade);
+  renderer().FillRectangle(level.Bounds(), kShade);
   if (l.GameOver) {
     centred(titleFont, y0, "GAME OVER");
     centred(scoreFont, y1, "Final score: " + std::to_string(l.Score));

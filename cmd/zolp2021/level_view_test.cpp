@@ -164,7 +164,7 @@ TEST_F(LevelViewTest, SpritesStandOnTheirTilesShowingTheFramesOfTheirClocks) {
   level.Tiles.Find({3, 3})->Star = true;
   level.Tiles.Find({4, 4})->Heart = true;
   level.Monsters[{5, 5}] =
-      std::make_unique<zolp2021::StraightWalkingMonster>(zolp2021::DirectionDownRight);
+      std::make_unique<zolp2021::StraightWalkingMonster>(zolp2021::kDirectionDownRight);
   level.Tiles.Find({6, 6})->Invert();
   level.Monsters[{6, 6}] = std::make_unique<zolp2021::ChasingMonster>();
   start(std::move(level));

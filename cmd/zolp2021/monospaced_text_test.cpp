@@ -14,20 +14,20 @@
 namespace app {
 namespace {
 
-constexpr const char* monospacedFace = "fonts/FiraMono-Regular.ttf";
-constexpr int width = 320;
-constexpr int height = 48;
-constexpr geom::PointF32 origin{4, 4};
+constexpr const char* kMonospacedFace = "fonts/FiraMono-Regular.ttf";
+constexpr int kWidth = 320;
+constexpr int kHeight = 48;
+constexpr geom::PointF32 kOrigin{4, 4};
 
 class MonospacedTextTest : public testing::TestWithParam<int> {
  protected:
   void SetUp() override {
-    auto made = ulmix::sdlui::NewRenderer("text", width, height, SDL_WINDOWPOS_UNDEFINED,
+    auto made = ulmix::sdlui::NewRenderer("text", kWidth, kHeight, SDL_WINDOWPOS_UNDEFINED,
                                           SDL_WINDOWPOS_UNDEFINED, false, false);
     ASSERT_TRUE(made) << made.error().message;
     renderer_ = std::move(*made);
     renderer_->SetResourceProvider(openResources());
-    auto font = renderer_->CreateFontPath(monospacedFace, GetParam());
+    auto font = renderer_->CreateFontPath(kMonospacedFace, GetParam());
     ASSERT_TRUE(font) << font.error().message;
     font_ = std::move(*font);
   }
@@ -43,11 +43,11 @@ class MonospacedTextTest : public testing::TestWithParam<int> {
   std::vector<int> drawn(const std::vector<std::pair<std::string, float>>& texts) {
     renderer_->Clear(ulmix::Color{0, 0, 0, 255});
     for (const auto& [text, x] : texts) {
-      renderer_->Text(*font_, {origin.X + x, origin.Y}, ulmix::Color{255, 255, 255, 255}, text);
+      renderer_->Text(*font_, {kOrigin.X + x, kOrigin.Y}, ulmix::Color{255, 255, 255, 255}, text);
     }
-    std::vector<Uint32> raw(width * height);
+    std::vector<Uint32> raw(kWidth * kHeight);
     SDL_RenderReadPixels(renderer_->Native(), nullptr, SDL_PIXELFORMAT_ARGB8888, raw.data(),
-                         width * 4);
+                         kWidth * 4);
     std::vector<int> brightness;
     for (Uint32 p : raw) brightness.push_back(static_cast<int>((p >> 8) & 0xFF));
     return brightness;

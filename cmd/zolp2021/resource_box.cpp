@@ -11,7 +11,7 @@ namespace app {
 namespace {
 
 const ulmix::addons::Box& mustFindBox() {
-  auto box = ulmix::addons::FindBox(resourceBoxName);
+  auto box = ulmix::addons::FindBox(kResourceBoxName);
   if (!box) ulmix::Fatal(box.error().message);
   return **box;
 }
@@ -21,7 +21,7 @@ const ulmix::addons::Box& mustFindBox() {
 std::unique_ptr<ulmix::ui::Resources> openResources() {
   auto store = ulmix::addons::New(mustFindBox());
   auto folder =
-      ulmix::ui::NewPathResources(std::make_unique<ulmix::ui::OSResources>(), resourceBoxName);
+      ulmix::ui::NewPathResources(std::make_unique<ulmix::ui::OSResources>(), kResourceBoxName);
   return ulmix::ui::NewFallbackResources(std::move(folder), std::move(store));
 }
 
@@ -31,13 +31,13 @@ ulmix::Status copyFile(const std::string& path, std::span<const std::uint8_t> da
 }
 
 ulmix::Status copyBoxToDisk() {
-  auto box = ulmix::addons::FindBox(resourceBoxName);
+  auto box = ulmix::addons::FindBox(kResourceBoxName);
   if (!box) return ulmix::ErrorOf(box);
   for (const ulmix::addons::BoxEntry& entry : (*box)->Walk()) {
     if (entry.IsFolder) continue;
     auto data = (*box)->Open(entry.Path);
     if (!data) return ulmix::ErrorOf(data);
-    ulmix::Status copied = copyFile(std::string(resourceBoxName) + "/" + entry.Path, *data);
+    ulmix::Status copied = copyFile(std::string(kResourceBoxName) + "/" + entry.Path, *data);
     if (!copied) return copied;
   }
   return {};

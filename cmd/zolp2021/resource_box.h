@@ -12,7 +12,7 @@ namespace app {
 
 // The name of the built-in box, and of the folder in the working directory whose files
 // override the box's one by one.
-inline constexpr const char* resourceBoxName = "resources";
+inline constexpr const char* kResourceBoxName = "resources";
 
 // The game's resources: each file from resources/<name> in the working directory when
 // it can be opened there, otherwise from the built-in box. A program built without the

@@ -19,7 +19,7 @@ using testing::ScratchFolder;
 using testing::WriteText;
 
 const ulmix::addons::Box& builtIn() {
-  auto box = ulmix::addons::FindBox(resourceBoxName);
+  auto box = ulmix::addons::FindBox(kResourceBoxName);
   EXPECT_TRUE(box.has_value());
   return **box;
 }

@@ -12,7 +12,7 @@ std::size_t indexOf(zolp2021::SoundEffect effect) {
 soundBoard::soundBoard(ulmix::ui::AudioOutput& output) : output_(&output) {
   const int rate = output.SampleRate();
   if (rate <= 0) return;
-  for (zolp2021::SoundEffect effect : zolp2021::SoundEffects) {
+  for (zolp2021::SoundEffect effect : zolp2021::kSoundEffects) {
     clips_[indexOf(effect)] = output.AddClip(zolp2021::SynthesiseEffect(effect, rate));
   }
 }

@@ -22,7 +22,7 @@ class soundBoard {
 
  private:
   ulmix::ui::AudioOutput* output_ = nullptr;
-  std::array<std::optional<std::size_t>, zolp2021::SoundEffects.size()> clips_{};
+  std::array<std::optional<std::size_t>, zolp2021::kSoundEffects.size()> clips_{};
 };
 
 }  // namespace app

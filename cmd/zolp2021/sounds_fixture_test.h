@@ -14,7 +14,7 @@ inline std::vector<zolp2021::SoundEffect> playedEffects(
     const soundBoard& board, const ulmix::ui::testing::RecordingAudio& audio) {
   std::vector<zolp2021::SoundEffect> played;
   for (std::size_t clip : audio.Plays()) {
-    for (zolp2021::SoundEffect effect : zolp2021::SoundEffects) {
+    for (zolp2021::SoundEffect effect : zolp2021::kSoundEffects) {
       if (board.Clip(effect) == clip) played.push_back(effect);
     }
   }

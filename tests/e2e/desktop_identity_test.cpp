@@ -25,7 +25,7 @@ class DesktopIdentity : public GameSession {
  protected:
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(startDesktop(1280, 1024));
-    storeWindowLocation(windowX, windowY);
+    storeWindowLocation(kWindowX, kWindowY);
   }
 
   // Starts the game and waits for its menu: what the window says about itself is set before

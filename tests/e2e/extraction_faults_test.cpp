@@ -41,13 +41,13 @@ std::map<std::string, std::string> contentsBelow(const fs::path& folder) {
 
 // The files of a clean extraction, as the game carries them.
 const std::map<std::string, std::string>& builtIn() {
-  static const std::map<std::string, std::string> files = [] {
+  static const std::map<std::string, std::string> kFiles = [] {
     Scratch scratch;
     ProcessResult run = extract(scratch);
     EXPECT_EQ(run.ExitStatus, 0) << run.Stderr;
     return contentsBelow(scratch.Work() / "resources");
   }();
-  return files;
+  return kFiles;
 }
 
 TEST(ExtractionFaults, LinksAndFIFOsInResourcesAreReplacedByPlainFiles) {

@@ -36,7 +36,7 @@ bool onField(Tile t) {
 }
 
 ulmix::Color at(const ulmix::Image& shot, float x, float y) {
-  return shot.ColorAt(windowX + static_cast<int>(x), windowY + static_cast<int>(y));
+  return shot.ColorAt(kWindowX + static_cast<int>(x), kWindowY + static_cast<int>(y));
 }
 
 // The monsters' hexagons: green, blue and purple; nothing on the field is coloured so.
@@ -82,7 +82,7 @@ std::optional<geom::PointF32> beard(const ulmix::Image& shot) {
 
 // "GAME OVER", "COMPLETED" or "PAUSED": the title font just above the window's middle.
 bool veiled(const ulmix::Image& shot) {
-  return countIn(shot, 300, 290, 724, 384, exactly(text)) > 200;
+  return countIn(shot, 300, 290, 724, 384, exactly(kText)) > 200;
 }
 
 // The lines of text under the veil's headline, top to bottom, each "lit" when drawn in
@@ -90,9 +90,9 @@ bool veiled(const ulmix::Image& shot) {
 std::string linesUnderTheHeadline(const ulmix::Image& shot) {
   std::string lines;
   const char* previous = nullptr;
-  for (int y = 400; y < windowH; ++y) {
-    const bool lit = countIn(shot, 0, y, 760, y + 1, exactly(secondary)) > 0;
-    const bool plain = countIn(shot, 0, y, 760, y + 1, exactly(text)) > 0;
+  for (int y = 400; y < kWindowH; ++y) {
+    const bool lit = countIn(shot, 0, y, 760, y + 1, exactly(kSecondary)) > 0;
+    const bool plain = countIn(shot, 0, y, 760, y + 1, exactly(kText)) > 0;
     const char* kind = lit ? "lit" : plain ? "text" : nullptr;
     if (kind != nullptr && kind != previous)
       lines += (lines.empty() ? "" : " ") + std::string(kind);
@@ -107,13 +107,13 @@ class GameOver : public GameSession {
  protected:
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(startDesktop(1280, 1024));
-    storeWindowLocation(windowX, windowY);
+    storeWindowLocation(kWindowX, kWindowY);
     // Two older games, both worse than any this player can lose with.
     WriteFile(scratch_.ConfigHome() / "zolp2021_hexaloo" / "scores.json",
               "{\"Scores\":[{\"Score\":-5000,\"Difficulty\":0,\"Date\":\"2026-01-02T03:04:05Z\"},"
               "{\"Score\":-6000,\"Difficulty\":1,\"Date\":\"2026-01-01T00:00:00Z\"}]}\n");
     ASSERT_NO_FATAL_FAILURE(startGame(displayEnv()));
-    auto menu = desktop_->WaitForColor(windowX + 4, windowY + 764, background, 20s);
+    auto menu = desktop_->WaitForColor(kWindowX + 4, kWindowY + 764, kBackground, 20s);
     ASSERT_TRUE(menu.has_value()) << menu.error().message;
   }
 
@@ -173,7 +173,7 @@ class GameOver : public GameSession {
       auto shot = desktop_->Screenshot();
       if (!shot) continue;
       if (veiled(*shot)) {
-        if (countInWindow(*shot, exactly(secondary)) > 100) return std::move(*shot);
+        if (countInWindow(*shot, exactly(kSecondary)) > 100) return std::move(*shot);
         keys("Return");  // a completed level: on to the next, with more monsters
         continue;
       }

@@ -63,7 +63,7 @@ void GameSession::startGame(const Command& command) {
   auto game = Process::Start(command);
   ASSERT_TRUE(game.has_value()) << game.error().message;
   game_.emplace(std::move(*game));
-  auto window = desktop_->FindWindow(gameTitle, 30s);
+  auto window = desktop_->FindWindow(kGameTitle, 30s);
   ASSERT_TRUE(window.has_value()) << window.error().message << "\n" << game_->Stderr();
   window_ = *window;
 }
@@ -105,17 +105,17 @@ std::optional<ulmix::Image> GameSession::waitForScreen(
 bool GameSession::litLinkNear(int y, std::chrono::milliseconds timeout) {
   // A line is lit while the pointer is anywhere on its height, so its glyphs may lie
   // above or below the pointer by up to a line.
-  constexpr int reach = 40;
-  const int top = std::max(windowY, y - reach);
-  const int bottom = std::min(windowY + windowH, y + reach);
+  constexpr int kReach = 40;
+  const int top = std::max(kWindowY, y - kReach);
+  const int bottom = std::min(kWindowY + kWindowH, y + kReach);
   const auto deadline = std::chrono::steady_clock::now() + timeout;
   do {
-    auto area = desktop_->ScreenArea(windowX, top, windowW, bottom - top);
+    auto area = desktop_->ScreenArea(kWindowX, top, kWindowW, bottom - top);
     if (!area) return false;
     int lit = 0;
     for (int row = 0; row < area->Height; ++row) {
       for (int column = 0; column < area->Width; ++column) {
-        if (area->ColorAt(column, row) == secondary) ++lit;
+        if (area->ColorAt(column, row) == kSecondary) ++lit;
       }
     }
     if (lit > 50) return true;
@@ -126,8 +126,8 @@ bool GameSession::litLinkNear(int y, std::chrono::milliseconds timeout) {
 
 void GameSession::clickALinkInTheCredits() {
   keys("Down Return");
-  const int pointerY = windowY + windowH - 12;
-  mouseTo(windowX + windowW / 2, pointerY);
+  const int pointerY = kWindowY + kWindowH - 12;
+  mouseTo(kWindowX + kWindowW / 2, pointerY);
   ASSERT_TRUE(litLinkNear(pointerY, 60s)) << "never saw a lit link line\n" << game_->Stderr();
   click();
   // Away from the menu's entries, which follow the pointer.

@@ -17,7 +17,7 @@
 namespace e2e {
 
 // The title of the game's window.
-inline constexpr const char* gameTitle = "Hexaloo - ZOLP 2021";
+inline constexpr const char* kGameTitle = "Hexaloo - ZOLP 2021";
 
 // The game on its own X server, run from a scratch folder: the base of the fixtures that
 // drive its window. The steps that can fail assert, so a fixture calls them through
@@ -72,7 +72,7 @@ class GameSession : public testing::Test {
   // apart, so that the click follows the lighting up at once.
   bool litLinkNear(int y, std::chrono::milliseconds timeout);
   // How often a test tries clickALinkInTheCredits before it gives up.
-  static constexpr int clickAttempts = 3;
+  static constexpr int kClickAttempts = 3;
 
   // Waits for the game to end: its exit status, -1 when it did not end in time.
   int waitForExit();

@@ -20,9 +20,9 @@ using namespace std::chrono_literals;
 std::optional<int> litEntryRow(const ulmix::Image& shot) {
   long rows = 0;
   int n = 0;
-  for (int y = 0; y < windowH; ++y) {
-    for (int x = 0; x < windowW; ++x) {
-      if (shot.ColorAt(windowX + x, windowY + y) != primary) continue;
+  for (int y = 0; y < kWindowH; ++y) {
+    for (int x = 0; x < kWindowW; ++x) {
+      if (shot.ColorAt(kWindowX + x, kWindowY + y) != kPrimary) continue;
       rows += y;
       ++n;
     }
@@ -44,7 +44,7 @@ class Gamepad : public GameSession {
  protected:
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(startDesktop(1280, 1024));
-    storeWindowLocation(windowX, windowY);
+    storeWindowLocation(kWindowX, kWindowY);
     int ends[2];
     ASSERT_EQ(::pipe2(ends, O_CLOEXEC), 0);
     commands_ = ends[1];

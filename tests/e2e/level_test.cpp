@@ -31,10 +31,10 @@ class LevelScreen : public GameSession {
  protected:
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(startDesktop(1280, 1024));
-    storeWindowLocation(windowX, windowY);
+    storeWindowLocation(kWindowX, kWindowY);
     ASSERT_NO_FATAL_FAILURE(startGame(displayEnv()));
     // The menu's first frame, then Play, which the menu starts on.
-    auto menu = desktop_->WaitForColor(windowX + 4, windowY + 764, background, 20s);
+    auto menu = desktop_->WaitForColor(kWindowX + 4, kWindowY + 764, kBackground, 20s);
     ASSERT_TRUE(menu.has_value()) << menu.error().message;
     ASSERT_NO_FATAL_FAILURE(keys("Return"));
   }
@@ -47,7 +47,7 @@ class LevelScreen : public GameSession {
  public:
   // The colour at a point of the window.
   static ulmix::Color at(const ulmix::Image& shot, float x, float y) {
-    return shot.ColorAt(windowX + static_cast<int>(x), windowY + static_cast<int>(y));
+    return shot.ColorAt(kWindowX + static_cast<int>(x), kWindowY + static_cast<int>(y));
   }
 
  protected:

@@ -28,7 +28,7 @@
 
 namespace {
 
-constexpr int commandFd = 3;
+constexpr int kCommandFd = 3;
 
 // Waits up to half a minute for `seen` to hold.
 bool soon(const std::function<bool()>& seen) {
@@ -84,7 +84,7 @@ class PadDriver {
 bool readLine(std::string& line) {
   line.clear();
   char c;
-  while (::read(commandFd, &c, 1) == 1) {
+  while (::read(kCommandFd, &c, 1) == 1) {
     if (c == '\n') return true;
     line += c;
   }

@@ -36,9 +36,9 @@ bool isLevelWithStars(const ulmix::Image& shot) {
 }
 
 // What the game writes back for the settings the fixture stores.
-const std::string storedSettings = "{\"Window\":{\"Location\":{\"X\":" + std::to_string(windowX) +
-                                   ",\"Y\":" + std::to_string(windowY) +
-                                   "},\"Size\":{\"X\":1024,\"Y\":768},\"VSync\":true}}\n";
+const std::string kStoredSettings = "{\"Window\":{\"Location\":{\"X\":" + std::to_string(kWindowX) +
+                                    ",\"Y\":" + std::to_string(kWindowY) +
+                                    "},\"Size\":{\"X\":1024,\"Y\":768},\"VSync\":true}}\n";
 
 // The signature, header chunk and the start of the pixel data of a PNG of the size.
 std::string pngHeader(std::uint32_t width, std::uint32_t height) {
@@ -78,7 +78,7 @@ class ResourceFaults : public GameSession {
  protected:
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(startDesktop(1280, 1024));
-    storeWindowLocation(windowX, windowY);
+    storeWindowLocation(kWindowX, kWindowY);
     fs::create_directories(temporary());
   }
 
@@ -203,7 +203,7 @@ TEST_F(ResourceFaults, ALinkWithoutABrowserIsLoggedAndTheGameGoesOn) {
   // The game logs while it handles the click, so the log is complete once the menu is back.
   // A machine so busy that every click comes after its line has scrolled on cannot tell.
   const auto logs = [&] { return std::regex_search(game_->Stderr(), logged); };
-  for (int attempt = 0; attempt < clickAttempts && !logs(); ++attempt) {
+  for (int attempt = 0; attempt < kClickAttempts && !logs(); ++attempt) {
     ASSERT_NO_FATAL_FAILURE(clickALinkInTheCredits());
   }
   EXPECT_EQ(quitFromTheMenu(), 0) << game_->Stderr();
@@ -340,7 +340,7 @@ TEST_F(ResourceFaults, AnUnusableTemporaryFolderIsNamed) {
                               "): " + c.reason),
               std::string::npos)
         << run.Stderr;
-    EXPECT_EQ(ReadFile(scratch_.SettingsFile()), storedSettings);
+    EXPECT_EQ(ReadFile(scratch_.SettingsFile()), kStoredSettings);
   }
   EXPECT_FALSE(fs::exists(scratch_.Home() / "missing"));
   EXPECT_EQ(ReadFile(scratch_.Home() / "a-file"), "x");
@@ -355,12 +355,12 @@ TEST_F(ResourceFaults, AnUnusableTemporaryFolderIsNamed) {
 TEST_F(ResourceFaults, EndingSignalsStoreTheSettingsAndRemoveTheTemporaryFolder) {
   for (int signal : {SIGHUP, SIGQUIT, SIGTERM}) {
     SCOPED_TRACE(strsignal(signal));
-    storeWindowLocation(windowX, windowY);
+    storeWindowLocation(kWindowX, kWindowY);
     start(env());
     ASSERT_EQ(fontCopiesLeft().size(), 1u);
     game_->Signal(signal);
     EXPECT_EQ(waitForExit(), 0) << game_->Stderr();
-    EXPECT_EQ(ReadFile(scratch_.SettingsFile()), storedSettings);
+    EXPECT_EQ(ReadFile(scratch_.SettingsFile()), kStoredSettings);
     EXPECT_TRUE(fontCopiesLeft().empty());
   }
 }

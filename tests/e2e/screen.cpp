@@ -15,7 +15,7 @@ ColorMatch exactly(ulmix::Color c) {
 }
 
 bool notBackground(ulmix::Color c) {
-  return c != background;
+  return c != kBackground;
 }
 
 int countIn(const ulmix::Image& shot, int left, int top, int right, int bottom,
@@ -23,27 +23,27 @@ int countIn(const ulmix::Image& shot, int left, int top, int right, int bottom,
   int n = 0;
   for (int y = top; y < bottom; ++y) {
     for (int x = left; x < right; ++x) {
-      if (match(shot.ColorAt(windowX + x, windowY + y))) ++n;
+      if (match(shot.ColorAt(kWindowX + x, kWindowY + y))) ++n;
     }
   }
   return n;
 }
 
 int countInWindow(const ulmix::Image& shot, const ColorMatch& match) {
-  return countIn(shot, 0, 0, windowW, windowH, match);
+  return countIn(shot, 0, 0, kWindowW, kWindowH, match);
 }
 
 bool isMainMenu(const ulmix::Image& shot) {
-  return countIn(shot, 0, 0, windowW, windowH / 2, exactly(text)) > 200 &&
-         countIn(shot, 0, windowH / 2, windowW, windowH, exactly(primary)) > 50;
+  return countIn(shot, 0, 0, kWindowW, kWindowH / 2, exactly(kText)) > 200 &&
+         countIn(shot, 0, kWindowH / 2, kWindowW, kWindowH, exactly(kPrimary)) > 50;
 }
 
 bool isInfo(const ulmix::Image& shot) {
-  return countInWindow(shot, isYellow) > 100 && countInWindow(shot, exactly(primary)) == 0;
+  return countInWindow(shot, isYellow) > 100 && countInWindow(shot, exactly(kPrimary)) == 0;
 }
 
 bool isFreshCredits(const ulmix::Image& shot) {
-  return countIn(shot, 0, 0, windowW, windowH / 2, notBackground) == 0;
+  return countIn(shot, 0, 0, kWindowW, kWindowH / 2, notBackground) == 0;
 }
 
 bool isLevel(const ulmix::Image& shot) {
@@ -51,18 +51,18 @@ bool isLevel(const ulmix::Image& shot) {
 }
 
 bool showsPaused(const ulmix::Image& shot) {
-  return countIn(shot, 377, 290, 647, 384, exactly(text)) > 200;
+  return countIn(shot, 377, 290, 647, 384, exactly(kText)) > 200;
 }
 
 scoreCells scoreLine(const ulmix::Image& shot) {
-  constexpr float left = 763.83f;
+  constexpr float kLeft = 763.83f;
   scoreCells cells;
   for (float y = 550; y < 576; ++y) {
-    for (float x = left; x < left + 29; ++x) {
+    for (float x = kLeft; x < kLeft + 29; ++x) {
       const ulmix::Color c =
-          shot.ColorAt(windowX + static_cast<int>(x), windowY + static_cast<int>(y));
+          shot.ColorAt(kWindowX + static_cast<int>(x), kWindowY + static_cast<int>(y));
       if (c.R < 200 || c.G < 200 || c.B < 200) continue;
-      (x < left + 14 ? cells.first : cells.second) = true;
+      (x < kLeft + 14 ? cells.first : cells.second) = true;
     }
   }
   return cells;

@@ -8,13 +8,13 @@
 namespace e2e {
 
 // Where the fixtures that read the game's screens put its window, and the window's size.
-inline constexpr int windowX = 100, windowY = 80, windowW = 1024, windowH = 768;
+inline constexpr int kWindowX = 100, kWindowY = 80, kWindowW = 1024, kWindowH = 768;
 
 // The game's palette as screenshots show it.
-inline constexpr ulmix::Color background{0x49, 0x49, 0x49, 255};
-inline constexpr ulmix::Color text{0xEF, 0xEF, 0xEF, 255};
-inline constexpr ulmix::Color primary{0xFF, 0x98, 0x49, 255};
-inline constexpr ulmix::Color secondary{0x49, 0x9B, 0xFF, 255};
+inline constexpr ulmix::Color kBackground{0x49, 0x49, 0x49, 255};
+inline constexpr ulmix::Color kText{0xEF, 0xEF, 0xEF, 255};
+inline constexpr ulmix::Color kPrimary{0xFF, 0x98, 0x49, 255};
+inline constexpr ulmix::Color kSecondary{0x49, 0x9B, 0xFF, 255};
 
 using ColorMatch = std::function<bool(ulmix::Color)>;
 

@@ -31,7 +31,7 @@ class Screens : public GameSession {
  protected:
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(startDesktop(1280, 1024));
-    storeWindowLocation(windowX, windowY);
+    storeWindowLocation(kWindowX, kWindowY);
     writeBrowserStub();
 
     ASSERT_NO_FATAL_FAILURE(startGame(gameEnv()));
@@ -109,8 +109,8 @@ class Screens : public GameSession {
 };
 
 TEST_F(Screens, TheMenuAppearsOverTheBackgroundAndEscapeEndsTheGame) {
-  EXPECT_EQ(menu_.ColorAt(windowX + 4, windowY + 4), background);
-  EXPECT_EQ(menu_.ColorAt(windowX + windowW - 4, windowY + windowH - 4), background);
+  EXPECT_EQ(menu_.ColorAt(kWindowX + 4, kWindowY + 4), kBackground);
+  EXPECT_EQ(menu_.ColorAt(kWindowX + kWindowW - 4, kWindowY + kWindowH - 4), kBackground);
   keys("Escape");
   EXPECT_EQ(waitForExit(), 0) << game_->Stderr();
 }
@@ -142,7 +142,7 @@ TEST_F(Screens, DownAndEnterReachEveryScreenAndEscapeReturns) {
 
 TEST_F(Screens, F3ShowsTheFrameRateAtTheTopRight) {
   const auto topRight = [](const ulmix::Image& shot) {
-    return countIn(shot, windowW - 160, 0, windowW, 24, notBackground);
+    return countIn(shot, kWindowW - 160, 0, kWindowW, 24, notBackground);
   };
   EXPECT_EQ(topRight(menu_), 0);
   keys("F3");
@@ -160,7 +160,7 @@ TEST_F(Screens, F3ShowsTheFrameRateAtTheTopRight) {
 // is opened, once. A click that finds no link line (it scrolled away first) is repeated;
 // a machine so busy that none of the clicks finds one cannot tell, and skips the checks.
 TEST_F(Screens, AClickOnALinkOpensItsAddressOnce) {
-  for (int attempt = 0; attempt < clickAttempts && !std::filesystem::exists(opened()); ++attempt) {
+  for (int attempt = 0; attempt < kClickAttempts && !std::filesystem::exists(opened()); ++attempt) {
     ASSERT_NO_FATAL_FAILURE(clickALinkInTheCredits());
     ASSERT_TRUE(openersEnded());
   }

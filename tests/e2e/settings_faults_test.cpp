@@ -29,7 +29,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-constexpr auto gameTimeout = 60s;
+constexpr auto kGameTimeout = 60s;
 
 // The game without arguments, in the scratch folder, without a display and with a
 // temporary folder of its own: it reads its settings, fails to open the window and stores
@@ -258,7 +258,7 @@ class KilledWhileStoring : public testing::Test {
       std::this_thread::sleep_for(
           std::chrono::microseconds(std::uniform_int_distribution<int>(0, 400)(random)));
       started->Signal(SIGKILL);
-      auto status = started->Wait(gameTimeout);
+      auto status = started->Wait(kGameTimeout);
       ASSERT_TRUE(status.has_value()) << status.error().message;
 
       const std::string now = ReadFile(scratch.SettingsFile());

@@ -22,15 +22,15 @@ using zolp2021::SoundEffect;
 
 // What the game asks SDL for, and SDL's disk driver gives: 48000 float stereo frames a
 // second.
-constexpr int rate = 48000;
-constexpr std::size_t channels = 2;
+constexpr int kRate = 48000;
+constexpr std::size_t kChannels = 2;
 // A sound has ended once this many silent frames follow it.
-constexpr std::size_t pause = rate / 10;
+constexpr std::size_t kPause = kRate / 10;
 
 // An effect's samples as they should leave the device: the synthesiser's, with the
 // silence at either end left off.
 std::vector<float> heard(SoundEffect effect) {
-  std::vector<float> samples = zolp2021::SynthesiseEffect(effect, rate);
+  std::vector<float> samples = zolp2021::SynthesiseEffect(effect, kRate);
   auto first = std::ranges::find_if(samples, [](float s) { return s != 0; });
   auto last = std::find_if(samples.rbegin(), samples.rend(), [](float s) { return s != 0; });
   return {first, last.base()};
@@ -42,7 +42,7 @@ class GameSound : public GameSession {
  protected:
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(startDesktop(1280, 1024));
-    storeWindowLocation(windowX, windowY);
+    storeWindowLocation(kWindowX, kWindowY);
   }
 
   void TearDown() override {
@@ -69,14 +69,14 @@ class GameSound : public GameSession {
     std::ifstream in(output(), std::ios::binary);
     in.seekg(static_cast<std::streamoff>(readBytes_));
     const std::string bytes{std::istreambuf_iterator<char>(in), {}};
-    constexpr std::size_t frameBytes = channels * sizeof(float);
-    const std::size_t frames = bytes.size() / frameBytes;
+    constexpr std::size_t kFrameBytes = kChannels * sizeof(float);
+    const std::size_t frames = bytes.size() / kFrameBytes;
     for (std::size_t f = 0; f < frames; ++f) {
       float left = 0;
-      std::memcpy(&left, bytes.data() + f * frameBytes, sizeof left);
+      std::memcpy(&left, bytes.data() + f * kFrameBytes, sizeof left);
       left_.push_back(left);
     }
-    readBytes_ += frames * frameBytes;
+    readBytes_ += frames * kFrameBytes;
     return left_;
   }
 
@@ -106,10 +106,10 @@ class GameSound : public GameSession {
                                       [](float s) { return s != 0; });
       if (begin != all.end()) {
         auto end = begin;
-        for (auto it = begin; it != all.end() && it - end < static_cast<long>(pause); ++it) {
+        for (auto it = begin; it != all.end() && it - end < static_cast<long>(kPause); ++it) {
           if (*it != 0) end = it + 1;
         }
-        if (all.end() - end >= static_cast<long>(pause)) {
+        if (all.end() - end >= static_cast<long>(kPause)) {
           return sound{{begin, end}, static_cast<std::size_t>(end - all.begin())};
         }
       }
@@ -141,7 +141,7 @@ class GameSound : public GameSession {
     ASSERT_NO_FATAL_FAILURE(keys(keysIntoTheLevel));
     ASSERT_NO_FATAL_FAILURE(waitForTheLevel());
     // What the menu and the step would have played has long been played a second later.
-    const std::size_t silent = playedOnFor(rate);
+    const std::size_t silent = playedOnFor(kRate);
     expectSilenceBefore(silent);
     const std::size_t step = expectSound("m s", silent, SoundEffect::Step);
     expectSilenceBefore(step - heard(SoundEffect::Step).size());
@@ -172,9 +172,9 @@ TEST_F(GameSound, TheMenuStepsAndAStarSoundAsTheGameSynthesisedThem) {
 }
 
 TEST_F(GameSound, SwitchedOffInTheSettingsTheGameIsSilentUntilM) {
-  ASSERT_NO_FATAL_FAILURE(
-      startWithSound("{\"Sound\":false,\"Window\":{\"Location\":{\"X\":" + std::to_string(windowX) +
-                     ",\"Y\":" + std::to_string(windowY) + "}}}"));
+  ASSERT_NO_FATAL_FAILURE(startWithSound(
+      "{\"Sound\":false,\"Window\":{\"Location\":{\"X\":" + std::to_string(kWindowX) +
+      ",\"Y\":" + std::to_string(kWindowY) + "}}}"));
   ASSERT_NO_FATAL_FAILURE(silentIntoTheLevelUntilM("Return s"));
   EXPECT_EQ(closeAndWait(), 0);
   game_.reset();

@@ -59,9 +59,9 @@ std::optional<ulmix::Image> ReadWindowIcon(const std::string& display, unsigned 
   unsigned long count = 0, remaining = 0;
   unsigned char* data = nullptr;
   // The longest list to read, in 32-bit items: far more than any icon a game sets.
-  constexpr long maxItems = 1L << 24;
-  if (XGetWindowProperty(x.get(), window, property, 0, maxItems, False, XA_CARDINAL, &type, &format,
-                         &count, &remaining, &data) != Success) {
+  constexpr long kMaxItems = 1L << 24;
+  if (XGetWindowProperty(x.get(), window, property, 0, kMaxItems, False, XA_CARDINAL, &type,
+                         &format, &count, &remaining, &data) != Success) {
     return std::nullopt;
   }
   std::unique_ptr<unsigned char, xFree> items(data);

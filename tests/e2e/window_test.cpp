@@ -20,13 +20,13 @@ namespace {
 using namespace std::chrono_literals;
 
 // The desktop, and where the fullscreen test asks the window to open.
-constexpr int screenW = 1600, screenH = 1200;
-constexpr int placeX = 300, placeY = 200;
+constexpr int kScreenW = 1600, kScreenH = 1200;
+constexpr int kPlaceX = 300, kPlaceY = 200;
 
 // The game on its own X server, started in a scratch folder.
 class GameWindow : public GameSession {
  protected:
-  void SetUp() override { ASSERT_NO_FATAL_FAILURE(startDesktop(screenW, screenH)); }
+  void SetUp() override { ASSERT_NO_FATAL_FAILURE(startDesktop(kScreenW, kScreenH)); }
 
   void start() { startGame(displayEnv()); }
 };
@@ -39,7 +39,7 @@ TEST_F(GameWindow, OpensAtTheStoredLocationAndStoresWhereItWasMoved) {
 
   auto name = desktop_->WindowName(window_);
   ASSERT_TRUE(name.has_value());
-  EXPECT_EQ(*name, gameTitle);
+  EXPECT_EQ(*name, kGameTitle);
   auto geometry = desktop_->Geometry(window_);
   ASSERT_TRUE(geometry.has_value()) << geometry.error().message;
   EXPECT_EQ(geometry->X, 120);
@@ -79,8 +79,8 @@ bool showsTheMenuCentred(const ulmix::Image& shot, const WindowGeometry& g) {
   for (int y = g.Y; y < g.Y + g.Height && y < shot.Height; ++y) {
     for (int x = g.X; x < g.X + g.Width && x < shot.Width; ++x) {
       const ulmix::Color c = shot.ColorAt(x, y);
-      if (c == primary) ++lit;
-      if (c != text || y >= g.Y + g.Height / 3) continue;
+      if (c == kPrimary) ++lit;
+      if (c != kText || y >= g.Y + g.Height / 3) continue;
       left = std::min(left, x - g.X);
       right = std::max(right, x - g.X);
     }
@@ -104,10 +104,10 @@ class Fullscreen : public GameWindow {
   }
 
   static bool coversTheScreen(const WindowGeometry& g) {
-    return g.X == 0 && g.Y == 0 && g.Width == screenW && g.Height == screenH;
+    return g.X == 0 && g.Y == 0 && g.Width == kScreenW && g.Height == kScreenH;
   }
   static bool isTheWindow(const WindowGeometry& g) {
-    return g.Width == windowW && g.Height == windowH;
+    return g.Width == kWindowW && g.Height == kWindowH;
   }
 
   // The stored settings' window part.
@@ -121,13 +121,13 @@ class Fullscreen : public GameWindow {
     ASSERT_TRUE(stored["Location"].is_object()) << stored.dump();
     EXPECT_LT(std::abs(stored["Location"]["X"].get<int>() - window.X), 48) << stored.dump();
     EXPECT_LT(std::abs(stored["Location"]["Y"].get<int>() - window.Y), 48) << stored.dump();
-    EXPECT_EQ(stored["Size"], (nlohmann::json{{"X", windowW}, {"Y", windowH}}));
+    EXPECT_EQ(stored["Size"], (nlohmann::json{{"X", kWindowW}, {"Y", kWindowH}}));
   }
 };
 
 TEST_F(Fullscreen, F11CoversTheScreenAndTheWindowKeepsItsPlaceForTheNextStart) {
   ASSERT_NO_FATAL_FAILURE(startWindowManager());
-  storeWindowLocation(placeX, placeY);
+  storeWindowLocation(kPlaceX, kPlaceY);
   start();
   // Away from the menu's entries, which would follow the pointer.
   ASSERT_NO_FATAL_FAILURE(mouseTo(2, 2));
@@ -147,7 +147,7 @@ TEST_F(Fullscreen, F11CoversTheScreenAndTheWindowKeepsItsPlaceForTheNextStart) {
   // Laid out anew for the screen, and drawn to its far corner.
   EXPECT_TRUE(waitForScreen(
       [&](const ulmix::Image& s) {
-        return showsTheMenuCentred(s, full) && s.ColorAt(screenW - 2, screenH - 2) == background;
+        return showsTheMenuCentred(s, full) && s.ColorAt(kScreenW - 2, kScreenH - 2) == kBackground;
       },
       "the menu over the whole screen"));
 
@@ -187,8 +187,8 @@ TEST_F(GameWindow, AStoredPositionOffEveryScreenOpensTheWindowOnTheScreen) {
     ASSERT_TRUE(geometry.has_value()) << geometry.error().message;
     EXPECT_GE(geometry->X, 0);
     EXPECT_GE(geometry->Y, 0);
-    EXPECT_LE(geometry->X + geometry->Width, screenW);
-    EXPECT_LE(geometry->Y + geometry->Height, screenH);
+    EXPECT_LE(geometry->X + geometry->Width, kScreenW);
+    EXPECT_LE(geometry->Y + geometry->Height, kScreenH);
     EXPECT_EQ(closeAndWait(), 0) << game_->Stderr();
     EXPECT_EQ(ReadFile(scratch_.SettingsFile()), stored);
   }

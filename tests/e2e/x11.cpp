@@ -13,7 +13,7 @@
 namespace e2e {
 namespace {
 
-constexpr std::chrono::seconds toolTimeout(20);
+constexpr std::chrono::seconds kToolTimeout(20);
 
 std::string trimmed(std::string text) {
   while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
@@ -27,7 +27,7 @@ ulmix::Result<std::string> Desktop::Xdotool(std::vector<std::string> args) const
   command.Argv = {"xdotool"};
   command.Argv.insert(command.Argv.end(), args.begin(), args.end());
   command.Env = session_.Env();
-  auto result = RunProcess(command, toolTimeout);
+  auto result = RunProcess(command, kToolTimeout);
   if (!result) return ulmix::ErrorOf(result);
   if (result->ExitStatus != 0) {
     return ulmix::Fail("xdotool " + args.front() + " failed: " + result->Stderr);
@@ -110,7 +110,7 @@ ulmix::Result<ulmix::Image> Desktop::Screenshot() const {
   Command command;
   command.Argv = {"import", "-window", "root", "png:-"};
   command.Env = session_.Env();
-  auto result = RunProcess(command, toolTimeout);
+  auto result = RunProcess(command, kToolTimeout);
   if (!result) return ulmix::ErrorOf(result);
   if (result->ExitStatus != 0) return ulmix::Fail("import failed: " + result->Stderr);
   std::span<const std::uint8_t> png(reinterpret_cast<const std::uint8_t*>(result->Stdout.data()),

@@ -10,7 +10,7 @@
 namespace e2e {
 namespace {
 
-constexpr int startTimeoutMs = 20000;
+constexpr int kStartTimeoutMs = 20000;
 
 // Xvfb writes its display number and a line feed to the -displayfd descriptor once it
 // accepts connections.
@@ -18,7 +18,8 @@ ulmix::Result<std::string> readDisplayNumber(int fd) {
   std::string number;
   for (;;) {
     pollfd ready{fd, POLLIN, 0};
-    if (::poll(&ready, 1, startTimeoutMs) <= 0) return ulmix::Fail("Xvfb did not report a display");
+    if (::poll(&ready, 1, kStartTimeoutMs) <= 0)
+      return ulmix::Fail("Xvfb did not report a display");
     char c;
     ssize_t n = ::read(fd, &c, 1);
     if (n <= 0) return ulmix::Fail("Xvfb ended before it reported a display");

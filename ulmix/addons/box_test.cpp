@@ -9,13 +9,13 @@
 namespace ulmix::addons {
 namespace {
 
-const std::uint8_t font[] = {0, 1, 2, 255};
-const std::uint8_t list[] = {'a', ':', ' ', 'b'};
-const std::uint8_t image[] = {137, 'P', 'N', 'G'};
-const BoxFile files[] = {
-    {"images/deep/sprite.png", image},
-    {"textures.txt", list},
-    {"fonts/mono.ttf", font},
+const std::uint8_t kFont[] = {0, 1, 2, 255};
+const std::uint8_t kList[] = {'a', ':', ' ', 'b'};
+const std::uint8_t kImage[] = {137, 'P', 'N', 'G'};
+const BoxFile kFiles[] = {
+    {"images/deep/sprite.png", kImage},
+    {"textures.txt", kList},
+    {"fonts/mono.ttf", kFont},
 };
 
 std::vector<std::uint8_t> bytes(std::span<const std::uint8_t> data) {
@@ -23,13 +23,14 @@ std::vector<std::uint8_t> bytes(std::span<const std::uint8_t> data) {
 }
 
 TEST(Box, OpensFilesBySlashSeparatedPath) {
-  Box box("test", files);
+  Box box("test", kFiles);
   struct Case {
     const char* path;
     std::span<const std::uint8_t> want;
   };
-  for (const Case& c : {Case{"fonts/mono.ttf", font}, Case{"./fonts//mono.ttf", font},
-                        Case{"/textures.txt", list}, Case{"images/x/../deep/sprite.png", image}}) {
+  for (const Case& c :
+       {Case{"fonts/mono.ttf", kFont}, Case{"./fonts//mono.ttf", kFont},
+        Case{"/textures.txt", kList}, Case{"images/x/../deep/sprite.png", kImage}}) {
     auto opened = box.Open(c.path);
     ASSERT_TRUE(opened.has_value()) << c.path << ": " << opened.error().message;
     EXPECT_EQ(bytes(*opened), bytes(c.want)) << c.path;
@@ -37,7 +38,7 @@ TEST(Box, OpensFilesBySlashSeparatedPath) {
 }
 
 TEST(Box, MissingFilesAndFoldersAreErrors) {
-  Box box("test", files);
+  Box box("test", kFiles);
   for (const char* path : {"fonts/other.ttf", "fonts", "", "FONTS/mono.ttf"}) {
     auto opened = box.Open(path);
     ASSERT_FALSE(opened.has_value()) << path;
@@ -46,7 +47,7 @@ TEST(Box, MissingFilesAndFoldersAreErrors) {
 }
 
 TEST(Box, WalkGivesEveryFolderBeforeWhatItHolds) {
-  Box box("test", files);
+  Box box("test", kFiles);
   std::vector<std::string> walked;
   for (const BoxEntry& entry : box.Walk()) {
     walked.push_back((entry.IsFolder ? "d " : "f ") + entry.Path);
@@ -57,7 +58,7 @@ TEST(Box, WalkGivesEveryFolderBeforeWhatItHolds) {
 }
 
 TEST(BoxRegistry, FindsRegisteredBoxesByName) {
-  RegisterBox(Box("registry-find", files));
+  RegisterBox(Box("registry-find", kFiles));
   auto found = FindBox("registry-find");
   ASSERT_TRUE(found.has_value());
   EXPECT_EQ((*found)->Name(), "registry-find");
@@ -68,8 +69,8 @@ TEST(BoxRegistry, FindsRegisteredBoxesByName) {
 TEST(BoxRegistryDeathTest, SecondBoxOfTheSameNameEndsTheProgram) {
   EXPECT_EXIT(
       {
-        RegisterBox(Box("twice", files));
-        RegisterBox(Box("twice", files));
+        RegisterBox(Box("twice", kFiles));
+        RegisterBox(Box("twice", kFiles));
       },
       testing::ExitedWithCode(1), "box registered twice: twice");
 }

@@ -9,27 +9,27 @@
 namespace ulmix::addons {
 namespace {
 
-const std::uint8_t binary[] = {0, 255, 10, 13, 26, 0};
-const std::uint8_t text[] = {'d', 'w', 'a', 'r', 'f'};
-const BoxFile files[] = {{"images/raw.bin", binary}, {"list.txt", text}};
+const std::uint8_t kBinary[] = {0, 255, 10, 13, 26, 0};
+const std::uint8_t kText[] = {'d', 'w', 'a', 'r', 'f'};
+const BoxFile kFiles[] = {{"images/raw.bin", kBinary}, {"list.txt", kText}};
 
 std::string readAll(std::istream& in) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 TEST(StoreResources, StreamsFilesByteForByte) {
-  Box box("store-test", files);
+  Box box("store-test", kFiles);
   auto resources = New(box);
   auto opened = resources->OpenResource("images/raw.bin");
   ASSERT_TRUE(opened.has_value()) << opened.error().message;
-  EXPECT_EQ(readAll(**opened), std::string(reinterpret_cast<const char*>(binary), sizeof binary));
+  EXPECT_EQ(readAll(**opened), std::string(reinterpret_cast<const char*>(kBinary), sizeof kBinary));
   auto again = resources->OpenResource("list.txt");
   ASSERT_TRUE(again.has_value());
   EXPECT_EQ(readAll(**again), "dwarf");
 }
 
 TEST(StoreResources, MissingFilesGiveTheBoxError) {
-  Box box("store-test", files);
+  Box box("store-test", kFiles);
   auto resources = New(box);
   auto opened = resources->OpenResource("images/none.png");
   ASSERT_FALSE(opened.has_value());

@@ -11,8 +11,8 @@ namespace ulmix::sdlui {
 namespace {
 
 // What the game asks for; the device may choose otherwise. 512 frames are about 11 ms.
-constexpr int wantedRate = 48000;
-constexpr Uint16 wantedFrames = 512;
+constexpr int kWantedRate = 48000;
+constexpr Uint16 kWantedFrames = 512;
 
 }  // namespace
 
@@ -20,10 +20,10 @@ std::unique_ptr<AudioDevice> AudioDevice::Open() {
   std::unique_ptr<AudioDevice> audio(new AudioDevice());
   if (SDL_WasInit(SDL_INIT_AUDIO) == 0) return audio;
   SDL_AudioSpec want{};
-  want.freq = wantedRate;
+  want.freq = kWantedRate;
   want.format = AUDIO_F32SYS;
   want.channels = 2;
-  want.samples = wantedFrames;
+  want.samples = kWantedFrames;
   want.callback = &AudioDevice::fill;
   want.userdata = audio.get();
   SDL_AudioSpec have{};

@@ -6,7 +6,7 @@ namespace ulmix::sdlui {
 namespace {
 
 // The UI keys are numbered by name, so the letters are not consecutive there.
-constexpr ui::Key letters[] = {
+constexpr ui::Key kLetters[] = {
     ui::Key::A, ui::Key::B, ui::Key::C, ui::Key::D, ui::Key::E, ui::Key::F, ui::Key::G,
     ui::Key::H, ui::Key::I, ui::Key::J, ui::Key::K, ui::Key::L, ui::Key::M, ui::Key::N,
     ui::Key::O, ui::Key::P, ui::Key::Q, ui::Key::R, ui::Key::S, ui::Key::T, ui::Key::U,
@@ -130,9 +130,9 @@ ui::Key namedKey(SDL_Keycode keycode) {
 }  // namespace
 
 ui::Key key(SDL_Keycode keycode) {
-  if (keycode >= SDLK_a && keycode <= SDLK_z) return letters[keycode - SDLK_a];
+  if (keycode >= SDLK_a && keycode <= SDLK_z) return kLetters[keycode - SDLK_a];
   // The keypad's hexadecimal digits A to F are the letters.
-  if (keycode >= SDLK_KP_A && keycode <= SDLK_KP_F) return letters[keycode - SDLK_KP_A];
+  if (keycode >= SDLK_KP_A && keycode <= SDLK_KP_F) return kLetters[keycode - SDLK_KP_A];
   if (keycode >= SDLK_0 && keycode <= SDLK_9) return offsetKey(ui::Key::Digit0, keycode - SDLK_0);
   if (keycode >= SDLK_F1 && keycode <= SDLK_F12) return offsetKey(ui::Key::F1, keycode - SDLK_F1);
   if (keycode >= SDLK_KP_1 && keycode <= SDLK_KP_9) {

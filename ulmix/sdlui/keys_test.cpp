@@ -11,7 +11,7 @@ using namespace ulmix::ui;
 
 // Every keycode that has a key of its own, by SDL's name.
 const std::map<SDL_Keycode, Key>& translatedKeys() {
-  static const std::map<SDL_Keycode, Key> keys = [] {
+  static const std::map<SDL_Keycode, Key> kKeys = [] {
     std::map<SDL_Keycode, Key> k;
     const Key letters[] = {Key::A, Key::B, Key::C, Key::D, Key::E, Key::F, Key::G, Key::H, Key::I,
                            Key::J, Key::K, Key::L, Key::M, Key::N, Key::O, Key::P, Key::Q, Key::R,
@@ -85,7 +85,7 @@ const std::map<SDL_Keycode, Key>& translatedKeys() {
     for (auto [keycode, key] : named) k[keycode] = key;
     return k;
   }();
-  return keys;
+  return kKeys;
 }
 
 TEST(KeyTest, EveryKeycodeTranslatesByTheTable) {

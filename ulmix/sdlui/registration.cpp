@@ -8,7 +8,7 @@
 namespace ulmix::sdlui {
 namespace {
 
-const bool installed = [] {
+const bool kInstalled = [] {
   ui::SetRendererFactory(std::make_unique<rendererFactory>());
   return true;
 }();

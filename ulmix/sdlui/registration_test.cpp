@@ -41,18 +41,18 @@ TEST(RegistrationTest, TheWindowOpensAtTheTruncatedLocation) {
 // environment is as it was, so programs the game starts (the browser) do not inherit the
 // class, and a class the player's environment names stays.
 TEST(RegistrationTest, TheWindowClassLeavesTheEnvironmentAsItWas) {
-  constexpr const char* variable = "SDL_VIDEO_X11_WMCLASS";
+  constexpr const char* kVariable = "SDL_VIDEO_X11_WMCLASS";
   for (const char* before : {static_cast<const char*>(nullptr), "chosen.by.player"}) {
     if (before != nullptr) {
-      ::setenv(variable, before, 1);
+      ::setenv(kVariable, before, 1);
     } else {
-      ::unsetenv(variable);
+      ::unsetenv(kVariable);
     }
     ui::NewRendererOptions options;
     options.ClassName = "org.hexaloo.Test";
     auto renderer = rendererFactory().New("classed", 40, 30, options);
     ASSERT_TRUE(renderer) << renderer.error().message;
-    const char* after = std::getenv(variable);
+    const char* after = std::getenv(kVariable);
     if (before == nullptr) {
       EXPECT_EQ(after, nullptr) << after;
     } else {

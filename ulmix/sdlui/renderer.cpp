@@ -20,8 +20,8 @@
 namespace ulmix::sdlui {
 namespace {
 
-constexpr Color fullyTransparent{0, 0, 0, 0};
-constexpr const char* copyFolderPrefix = "sdlui";
+constexpr Color kFullyTransparent{0, 0, 0, 0};
+constexpr const char* kCopyFolderPrefix = "sdlui";
 
 // What stands in for the copying provider when no temporary folder can be made: every
 // resource still opens from the source, but whatever needs a file path (a font) fails
@@ -137,7 +137,7 @@ int Renderer::Width() const {
 }
 
 void Renderer::Clear(Color color) {
-  if (color == fullyTransparent) return;
+  if (color == kFullyTransparent) return;
   SetDrawColor(color);
   SDL_RenderClear(Native());
 }
@@ -413,9 +413,9 @@ void Renderer::SetResourceProvider(std::unique_ptr<ui::Resources> resources) {
     return;
   }
   // The copy folders of games that were killed before they could remove them.
-  RemoveStaleTempDirs(copyFolderPrefix);
+  RemoveStaleTempDirs(kCopyFolderPrefix);
   // The folder is made first, so that the provider is still at hand when it cannot be.
-  auto copy = LockedTempDir::New(copyFolderPrefix);
+  auto copy = LockedTempDir::New(kCopyFolderPrefix);
   if (!copy) {
     resources_ = std::make_unique<unfetchableResources>(std::move(resources), copy.error());
     return;

@@ -14,9 +14,9 @@ namespace {
 
 using Pixels = std::set<std::pair<int, int>>;
 
-constexpr Color black{0, 0, 0, 255};
-constexpr Color white{255, 255, 255, 255};
-constexpr Color red{255, 0, 0, 255};
+constexpr Color kBlack{0, 0, 0, 255};
+constexpr Color kWhite{255, 255, 255, 255};
+constexpr Color kRed{255, 0, 0, 255};
 
 // The pixels from (x1, y1) to (x2, y2), both included.
 Pixels area(int x1, int y1, int x2, int y2) {
@@ -52,16 +52,16 @@ class RendererTest : public SdlFixture {
   Pixels painted(Color color) {
     Pixels p;
     auto all = pixels();
-    for (int i = 0; i < width * height; ++i)
-      if (all[i] == color) p.insert({i % width, i / width});
+    for (int i = 0; i < kWidth * kHeight; ++i)
+      if (all[i] == color) p.insert({i % kWidth, i / kWidth});
     return p;
   }
 
   Pixels notBlack() {
     Pixels p;
     auto all = pixels();
-    for (int i = 0; i < width * height; ++i)
-      if (all[i] != black) p.insert({i % width, i / width});
+    for (int i = 0; i < kWidth * kHeight; ++i)
+      if (all[i] != kBlack) p.insert({i % kWidth, i / kWidth});
     return p;
   }
 
@@ -80,19 +80,19 @@ class RendererTest : public SdlFixture {
 };
 
 TEST_F(RendererTest, ClearSkipsOnlyTheFullyTransparentColour) {
-  renderer->Clear(red);
+  renderer->Clear(kRed);
   renderer->Clear(Color{0, 0, 0, 0});
-  EXPECT_EQ(painted(red).size(), size_t(width * height));
+  EXPECT_EQ(painted(kRed).size(), size_t(kWidth * kHeight));
   // Transparent, but not the transparent colour: the target is filled all the same.
   renderer->Clear(Color{0, 0, 255, 0});
-  EXPECT_EQ(painted(Color{0, 0, 255, 255}).size(), size_t(width * height));
+  EXPECT_EQ(painted(Color{0, 0, 255, 255}).size(), size_t(kWidth * kHeight));
 }
 
 TEST_F(RendererTest, FillRectangleTruncatesPositionAndSize) {
-  renderer->Clear(black);
-  renderer->FillRectangle(geom::RectangleF32{{1.9f, 2.2f}, {5.8f, 4.9f}}, red);
+  renderer->Clear(kBlack);
+  renderer->FillRectangle(geom::RectangleF32{{1.9f, 2.2f}, {5.8f, 4.9f}}, kRed);
   // x = 1, y = 2, width trunc(3.9) = 3, height trunc(2.7) = 2.
-  EXPECT_EQ(painted(red), area(1, 2, 3, 3));
+  EXPECT_EQ(painted(kRed), area(1, 2, 3, 3));
 }
 
 TEST_F(RendererTest, RectangleDrawsWholePixelsOfThickness) {
@@ -118,22 +118,22 @@ TEST_F(RendererTest, RectangleDrawsWholePixelsOfThickness) {
        join({ring(2, 2, 11, 11), ring(3, 3, 10, 10), ring(4, 4, 9, 9)})},
   };
   for (const Case& c : cases) {
-    renderer->Clear(black);
-    renderer->Rectangle(c.rect, red, c.thickness);
-    EXPECT_EQ(painted(red), c.want) << c.name;
+    renderer->Clear(kBlack);
+    renderer->Rectangle(c.rect, kRed, c.thickness);
+    EXPECT_EQ(painted(kRed), c.want) << c.name;
   }
 }
 
 TEST_F(RendererTest, LinesAreOnePixelWhateverTheThickness) {
-  renderer->Clear(black);
-  renderer->Line(geom::PointF32{1, 3}, geom::PointF32{6, 3}, red, 5);
-  EXPECT_EQ(painted(red), area(1, 3, 6, 3));
+  renderer->Clear(kBlack);
+  renderer->Line(geom::PointF32{1, 3}, geom::PointF32{6, 3}, kRed, 5);
+  EXPECT_EQ(painted(kRed), area(1, 3, 6, 3));
 }
 
 TEST_F(RendererTest, SwappedSourceCornersDrawTheSamePartAtItsOwnSize) {
   auto tex = texture(gradient(4, 4));
   ASSERT_TRUE(tex);
-  renderer->Clear(black);
+  renderer->Clear(kBlack);
   // Truncated to x 4 and 2, y 4 and 1: the part x 2..3, y 1..3, drawn at (10, 0).
   ui::DrawOptions options;
   options.Source = geom::RectangleF32{{4.9f, 4.2f}, {2.5f, 1.9f}};
@@ -147,21 +147,21 @@ TEST_F(RendererTest, SwappedSourceCornersDrawTheSamePartAtItsOwnSize) {
 
 TEST_F(RendererTest, DrawTextureStretchesOverTheNormalisedDestination) {
   Image one(1, 1);
-  one.Set(0, 0, red);
+  one.Set(0, 0, kRed);
   auto tex = texture(one);
   ASSERT_TRUE(tex);
-  renderer->Clear(black);
+  renderer->Clear(kBlack);
   renderer->DrawTexture(*tex, geom::RectangleF32{{6.7f, 5.1f}, {2.2f, 1.8f}});
-  EXPECT_EQ(painted(red), area(2, 1, 5, 4));
+  EXPECT_EQ(painted(kRed), area(2, 1, 5, 4));
 }
 
 TEST_F(RendererTest, TintStaysOnTheTexture) {
   Image image(2, 2);
   for (int y = 0; y < 2; ++y)
-    for (int x = 0; x < 2; ++x) image.Set(x, y, white);
+    for (int x = 0; x < 2; ++x) image.Set(x, y, kWhite);
   auto tex = texture(image);
   ASSERT_TRUE(tex);
-  renderer->Clear(black);
+  renderer->Clear(kBlack);
   ui::DrawOptions tinted;
   tinted.Tint = Color{0, 255, 0, 10};  // the tint's alpha is not used
   renderer->DrawTexturePointOptions(*tex, geom::PointF32{0, 0}, tinted);
@@ -174,7 +174,7 @@ TEST_F(RendererTest, HalfTransparentTexturesBlendOverTheTarget) {
   image.Set(0, 0, Color{255, 0, 0, 128});
   auto tex = texture(image);
   ASSERT_TRUE(tex);
-  renderer->Clear(white);
+  renderer->Clear(kWhite);
   renderer->DrawTexturePoint(*tex, geom::PointF32{3, 3});
   Color got = pixel(3, 3);
   EXPECT_EQ(got.R, 255);
@@ -183,7 +183,7 @@ TEST_F(RendererTest, HalfTransparentTexturesBlendOverTheTarget) {
 }
 
 TEST_F(RendererTest, TexturesOfNoSdlKindAreSkipped) {
-  renderer->Clear(black);
+  renderer->Clear(kBlack);
   renderer->DrawTexturePoint(*renderer, geom::PointF32{0, 0});
   renderer->DrawTexture(renderer->DefaultTarget(), geom::RectangleF32{{0, 0}, {10, 10}});
   EXPECT_TRUE(notBlack().empty());
@@ -192,12 +192,12 @@ TEST_F(RendererTest, TexturesOfNoSdlKindAreSkipped) {
 TEST_F(RendererTest, TextDrawsBlendedGlyphsAndTheEmptyTextNothing) {
   auto f = font();
   ASSERT_TRUE(f);
-  renderer->Clear(black);
-  renderer->Text(*f, geom::PointF32{2, 2}, white, "");
+  renderer->Clear(kBlack);
+  renderer->Text(*f, geom::PointF32{2, 2}, kWhite, "");
   EXPECT_TRUE(notBlack().empty());
-  EXPECT_FALSE(renderer->TextTexture(*f, white, ""));
+  EXPECT_FALSE(renderer->TextTexture(*f, kWhite, ""));
 
-  renderer->Text(*f, geom::PointF32{2, 2}, white, "Hx");
+  renderer->Text(*f, geom::PointF32{2, 2}, kWhite, "Hx");
   Pixels drawn = notBlack();
   ASSERT_FALSE(drawn.empty());
   float w = f->WidthOf("Hx");
@@ -220,13 +220,13 @@ TEST_F(RendererTest, TextTooLargeForATextureIsRefusedBeforeItIsDrawn) {
   const std::string score = "Final score: 125";
   ASSERT_GT(f.WidthOf(score), 16384) << "the font no longer shows the fault";
 
-  auto texture = renderer->TextTexture(f, white, score);
+  auto texture = renderer->TextTexture(f, kWhite, score);
   ASSERT_FALSE(texture);
   EXPECT_EQ(texture.error().message, "text too large: " + std::to_string(int(f.WidthOf(score))) +
                                          " x " + std::to_string(int(f.Measure(score).Dy())) +
                                          " pixels (at most 16384 x 16384)");
-  renderer->Clear(black);
-  renderer->Text(f, geom::PointF32{0, 0}, white, score);
+  renderer->Clear(kBlack);
+  renderer->Text(f, geom::PointF32{0, 0}, kWhite, score);
   EXPECT_TRUE(notBlack().empty());
   EXPECT_TRUE(f.Destroy());
 }
@@ -234,16 +234,16 @@ TEST_F(RendererTest, TextTooLargeForATextureIsRefusedBeforeItIsDrawn) {
 TEST_F(RendererTest, RightAlignedTextEndsAtThePoint) {
   auto f = font();
   ASSERT_TRUE(f);
-  renderer->Clear(black);
-  renderer->TextAlign(*f, geom::PointF32{30, 0}, white, "Hx", ui::HorizontalAlignment::Right);
+  renderer->Clear(kBlack);
+  renderer->TextAlign(*f, geom::PointF32{30, 0}, kWhite, "Hx", ui::HorizontalAlignment::Right);
   Pixels drawn = notBlack();
   ASSERT_FALSE(drawn.empty());
   for (auto [x, y] : drawn) {
     EXPECT_LT(x, 30);
     EXPECT_GE(x, 30 - f->WidthOf("Hx"));
   }
-  renderer->Clear(black);
-  renderer->TextAlign(*f, geom::PointF32{10, 0}, white, "Hx", ui::HorizontalAlignment(7));
+  renderer->Clear(kBlack);
+  renderer->TextAlign(*f, geom::PointF32{10, 0}, kWhite, "Hx", ui::HorizontalAlignment(7));
   EXPECT_TRUE(notBlack().empty());
   EXPECT_TRUE(f->Destroy());
 }
@@ -255,7 +255,7 @@ TEST_F(RendererTest, FontsOfAnotherBackEndAreRefused) {
     geom::RectangleF32 Measure(const std::string&) const override { return {}; }
     float WidthOf(const std::string&) const override { return 10; }
   } other;
-  auto texture = renderer->TextTexture(other, white, "x");
+  auto texture = renderer->TextTexture(other, kWhite, "x");
   ASSERT_FALSE(texture);
   EXPECT_EQ(texture.error().message, "font not created with renderer");
 }
@@ -291,16 +291,16 @@ TEST_F(RendererTest, TargetTexturesCollectDrawingUntilTheDisplayIsSelectedAgain)
   EXPECT_EQ((*target)->Height(), 3);
   EXPECT_EQ(&renderer->Target(), renderer.get());
 
-  renderer->Clear(black);
+  renderer->Clear(kBlack);
   renderer->RenderTo(**target);
-  renderer->Clear(red);
+  renderer->Clear(kRed);
   ui::Texture& current = renderer->Target();
   EXPECT_NE(&current, renderer.get());
   EXPECT_EQ(current.Width(), 4);
   renderer->RenderTo(renderer->DefaultTarget());
   EXPECT_EQ(&renderer->Target(), renderer.get());
   renderer->DrawTexturePoint(**target, geom::PointF32{1, 1});
-  EXPECT_EQ(painted(red), area(1, 1, 4, 3));
+  EXPECT_EQ(painted(kRed), area(1, 1, 4, 3));
 }
 
 // Callers destroy textures and fonts before the renderer; one kept past it must neither
@@ -310,7 +310,7 @@ TEST_F(RendererTest, TexturesAndFontsKeptPastTheRendererAreSafeToDropOrDestroy) 
   auto target = renderer->CreateTextureTarget(4, 4);
   auto f = font();
   ASSERT_TRUE(image && target && f);
-  auto text = renderer->TextTexture(*f, white, "Hx");
+  auto text = renderer->TextTexture(*f, kWhite, "Hx");
   ASSERT_TRUE(text) << text.error().message;
   ASSERT_TRUE(renderer->Destroy());
 
@@ -330,16 +330,16 @@ TEST_F(RendererTest, AFontClosedAfterItsRendererLeavesTheNextRendererItsText) {
   auto f = font();
   ASSERT_TRUE(f);
   EXPECT_TRUE(old->Destroy());
-  renderer->Clear(black);
-  renderer->Text(*f, geom::PointF32{2, 2}, white, "Hx");
+  renderer->Clear(kBlack);
+  renderer->Text(*f, geom::PointF32{2, 2}, kWhite, "Hx");
   EXPECT_FALSE(notBlack().empty());
   EXPECT_TRUE(f->Destroy());
 }
 
 TEST_F(RendererTest, SizeIsTheOutputSize) {
-  EXPECT_EQ(renderer->Size(), (geom::Point{width, height}));
-  EXPECT_EQ(renderer->Width(), width);
-  EXPECT_EQ(renderer->Height(), height);
+  EXPECT_EQ(renderer->Size(), (geom::Point{kWidth, kHeight}));
+  EXPECT_EQ(renderer->Width(), kWidth);
+  EXPECT_EQ(renderer->Height(), kHeight);
 }
 
 }  // namespace

@@ -14,12 +14,12 @@ namespace ulmix::sdlui {
 // chooses them), and its pixels read back.
 class SdlFixture : public ::testing::Test {
  protected:
-  static constexpr int width = 32;
-  static constexpr int height = 24;
+  static constexpr int kWidth = 32;
+  static constexpr int kHeight = 24;
 
   void SetUp() override {
-    auto made = NewRenderer("test", width, height, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
-                            false, false);
+    auto made = NewRenderer("test", kWidth, kHeight, SDL_WINDOWPOS_UNDEFINED,
+                            SDL_WINDOWPOS_UNDEFINED, false, false);
     ASSERT_TRUE(made) << made.error().message;
     renderer = std::move(*made);
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
@@ -33,9 +33,9 @@ class SdlFixture : public ::testing::Test {
 
   // The colour of every pixel of the current target, alpha ignored.
   std::vector<Color> pixels() {
-    std::vector<Uint32> raw(width * height);
+    std::vector<Uint32> raw(kWidth * kHeight);
     SDL_RenderReadPixels(renderer->Native(), nullptr, SDL_PIXELFORMAT_ARGB8888, raw.data(),
-                         width * 4);
+                         kWidth * 4);
     std::vector<Color> colors;
     for (Uint32 p : raw) {
       colors.push_back(Color{static_cast<Uint8>(p >> 16), static_cast<Uint8>(p >> 8),
@@ -44,7 +44,7 @@ class SdlFixture : public ::testing::Test {
     return colors;
   }
 
-  Color pixel(int x, int y) { return pixels()[y * width + x]; }
+  Color pixel(int x, int y) { return pixels()[y * kWidth + x]; }
 
   std::unique_ptr<Renderer> renderer;
 };

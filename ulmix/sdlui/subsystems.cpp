@@ -16,10 +16,10 @@ struct optionalSubsystem {
   const char* Name;
 };
 
-constexpr Uint32 requiredSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER;
+constexpr Uint32 kRequiredSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER;
 
 // A machine without a sound card or a gamepad plays all the same.
-constexpr std::array<optionalSubsystem, 5> optionalSubsystems{{
+constexpr std::array<optionalSubsystem, 5> kOptionalSubsystems{{
     {SDL_INIT_AUDIO, "audio"},
     {SDL_INIT_JOYSTICK, "joystick"},
     {SDL_INIT_GAMECONTROLLER, "game controller"},
@@ -30,8 +30,8 @@ constexpr std::array<optionalSubsystem, 5> optionalSubsystems{{
 }  // namespace
 
 Status StartSdl() {
-  if (SDL_Init(requiredSubsystems) != 0) return SdlError();
-  for (const optionalSubsystem& subsystem : optionalSubsystems) {
+  if (SDL_Init(kRequiredSubsystems) != 0) return SdlError();
+  for (const optionalSubsystem& subsystem : kOptionalSubsystems) {
     if (SDL_InitSubSystem(subsystem.Flag) != 0) {
       Log(std::string("SDL ") + subsystem.Name +
           " unavailable, going on without it: " + SDL_GetError());

@@ -5,8 +5,8 @@
 namespace ulmix::sdlui {
 namespace {
 
-constexpr const char* x11Class = "SDL_VIDEO_X11_WMCLASS";
-constexpr const char* waylandClass = "SDL_VIDEO_WAYLAND_WMCLASS";
+constexpr const char* kX11Class = "SDL_VIDEO_X11_WMCLASS";
+constexpr const char* kWaylandClass = "SDL_VIDEO_WAYLAND_WMCLASS";
 
 #if defined(__unix__)
 // True when this call set the variable, which was unset before.
@@ -30,11 +30,11 @@ void unset(const char*) {}
 }  // namespace
 
 scopedWindowClass::scopedWindowClass(const std::string& name)
-    : setX11_(setWhereUnset(x11Class, name)), setWayland_(setWhereUnset(waylandClass, name)) {}
+    : setX11_(setWhereUnset(kX11Class, name)), setWayland_(setWhereUnset(kWaylandClass, name)) {}
 
 scopedWindowClass::~scopedWindowClass() {
-  if (setX11_) unset(x11Class);
-  if (setWayland_) unset(waylandClass);
+  if (setX11_) unset(kX11Class);
+  if (setWayland_) unset(kWaylandClass);
 }
 
 }  // namespace ulmix::sdlui

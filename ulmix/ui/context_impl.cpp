@@ -18,8 +18,8 @@ context::context(ui::Renderer& renderer, ui::Style& style, ControlPtr root)
       fonts_(NewFonts(renderer)),
       textures_(NewTextures(renderer)),
       style_(style) {
-  overlays_->AddOnTop(std::string(TooltipOverlayName), tooltip_, false);
-  overlays_->AddOnTop(std::string(DebugOverlayName), NewDebugOverlay(std::move(root)), false);
+  overlays_->AddOnTop(std::string(kTooltipOverlayName), tooltip_, false);
+  overlays_->AddOnTop(std::string(kDebugOverlayName), NewDebugOverlay(std::move(root)), false);
 }
 
 context::~context() {

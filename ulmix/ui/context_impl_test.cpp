@@ -46,8 +46,8 @@ TEST_F(ContextImplTest, StartsEmptyWithTheLibraryOverlaysHidden) {
   EXPECT_EQ(ctx_->Fonts().Font("default"), nullptr);
   EXPECT_EQ(&ctx_->Style(), &style_);
   EXPECT_EQ(&ctx_->Renderer(), &renderer_);
-  EXPECT_FALSE(ctx_->Overlays().IsVisible(std::string(TooltipOverlayName)));
-  EXPECT_FALSE(ctx_->Overlays().IsVisible(std::string(DebugOverlayName)));
+  EXPECT_FALSE(ctx_->Overlays().IsVisible(std::string(kTooltipOverlayName)));
+  EXPECT_FALSE(ctx_->Overlays().IsVisible(std::string(kDebugOverlayName)));
   EXPECT_EQ(controlChildren(ctx_->Overlays()), (std::vector<ControlPtr>{root_}));
 }
 
@@ -64,7 +64,7 @@ TEST_F(ContextImplTest, KeepsTheLastModifiersAndMousePositionAndPassesEventsOn) 
 }
 
 TEST_F(ContextImplTest, ACloseRequestQuitsAndReachesNoControl) {
-  ctx_->Overlays().Show(std::string(DebugOverlayName));
+  ctx_->Overlays().Show(std::string(kDebugOverlayName));
   ctx_->Handle(DisplayCloseEvent{});
   ctx_->Handle(DisplayCloseEvent{});
   EXPECT_TRUE(ctx_->HasQuit());

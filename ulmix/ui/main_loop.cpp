@@ -26,7 +26,7 @@ bool deliverInput(context& ctx, Take take) {
     return false;
   }
   if (tooltip.Text != previous) {
-    ctx.Overlays().SetVisibility(std::string(TooltipOverlayName), !tooltip.Text.empty());
+    ctx.Overlays().SetVisibility(std::string(kTooltipOverlayName), !tooltip.Text.empty());
   }
   return true;
 }

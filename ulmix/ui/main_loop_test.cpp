@@ -144,7 +144,7 @@ TEST_F(MainLoopTest, ACloseRequestEndsTheLoopAndReachesNoControl) {
   auto spy = std::make_shared<SpyOverlay>();
   root_->init = [&spy](Context& ctx) -> Status {
     ctx.Overlays().AddOnTop("spy", spy, true);
-    ctx.Overlays().Show(std::string(DebugOverlayName));
+    ctx.Overlays().Show(std::string(kDebugOverlayName));
     return {};
   };
   renderer_.OnPushEvents([this](int call) {

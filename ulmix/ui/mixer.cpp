@@ -8,16 +8,17 @@ namespace ulmix::ui {
 
 float SoftLimit(float x) {
   const float magnitude = std::abs(x);
-  if (magnitude <= Mixer::LimiterKnee) return x;
+  if (magnitude <= Mixer::kLimiterKnee) return x;
   // tanh has the slope 1 at 0, so the curve joins the straight part without a kink.
-  constexpr float room = 1.0f - Mixer::LimiterKnee;
-  const float bent = Mixer::LimiterKnee + room * std::tanh((magnitude - Mixer::LimiterKnee) / room);
+  constexpr float kRoom = 1.0f - Mixer::kLimiterKnee;
+  const float bent =
+      Mixer::kLimiterKnee + kRoom * std::tanh((magnitude - Mixer::kLimiterKnee) / kRoom);
   return std::copysign(std::min(bent, 0.999f), x);
 }
 
 std::optional<std::size_t> Mixer::AddClip(std::vector<float> samples) {
   const std::size_t n = clipCount_.load(std::memory_order_relaxed);
-  if (n == MaxClips) return std::nullopt;
+  if (n == kMaxClips) return std::nullopt;
   clips_[n] = std::move(samples);
   clipCount_.store(n + 1, std::memory_order_release);
   return n;
@@ -26,8 +27,8 @@ std::optional<std::size_t> Mixer::AddClip(std::vector<float> samples) {
 void Mixer::Play(std::size_t clip) {
   if (Muted() || clip >= clipCount_.load(std::memory_order_relaxed)) return;
   const std::size_t head = head_.load(std::memory_order_relaxed);
-  if (head - tail_.load(std::memory_order_acquire) == queueSize) return;
-  plays_[head % queueSize] = static_cast<std::uint32_t>(clip);
+  if (head - tail_.load(std::memory_order_acquire) == kQueueSize) return;
+  plays_[head % kQueueSize] = static_cast<std::uint32_t>(clip);
   head_.store(head + 1, std::memory_order_release);
 }
 
@@ -54,7 +55,7 @@ void Mixer::Mix(std::span<float> out) {
 void Mixer::startQueuedPlays() {
   const std::size_t head = head_.load(std::memory_order_acquire);
   std::size_t tail = tail_.load(std::memory_order_relaxed);
-  for (; tail != head; ++tail) start(plays_[tail % queueSize]);
+  for (; tail != head; ++tail) start(plays_[tail % kQueueSize]);
   tail_.store(tail, std::memory_order_release);
 }
 

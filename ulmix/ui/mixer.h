@@ -19,12 +19,12 @@ namespace ulmix::ui {
 // A clip, once kept, never changes, and the number of kept clips is published after the
 // clip is written, so the audio thread only ever reads finished clips. Plays travel in a
 // fixed ring from the loop thread to the audio thread; a play that finds the ring full is
-// dropped. Up to MaxVoices clips sound at once; another play takes the place of the voice
+// dropped. Up to kMaxVoices clips sound at once; another play takes the place of the voice
 // that has played longest.
 class Mixer final : public AudioOutput {
  public:
-  static constexpr std::size_t MaxClips = 32;
-  static constexpr std::size_t MaxVoices = 16;
+  static constexpr std::size_t kMaxClips = 32;
+  static constexpr std::size_t kMaxVoices = 16;
 
   explicit Mixer(int sampleRate) : sampleRate_(sampleRate) {}
 
@@ -35,14 +35,14 @@ class Mixer final : public AudioOutput {
   bool Muted() const override;
 
   // Fills `out` with the sum of the voices, passed through a soft limiter: a sum within
-  // ±LimiterKnee comes out unchanged, a louder one is bent smoothly towards full scale
+  // ±kLimiterKnee comes out unchanged, a louder one is bent smoothly towards full scale
   // and never reaches it. Audio thread only.
   void Mix(std::span<float> out);
 
-  static constexpr float LimiterKnee = 0.6f;
+  static constexpr float kLimiterKnee = 0.6f;
 
  private:
-  static constexpr std::size_t queueSize = 64;
+  static constexpr std::size_t kQueueSize = 64;
 
   struct voice {
     std::size_t Clip = 0;
@@ -55,15 +55,15 @@ class Mixer final : public AudioOutput {
   void addVoices(std::span<float> out);
 
   const int sampleRate_;
-  std::array<std::vector<float>, MaxClips> clips_;
+  std::array<std::vector<float>, kMaxClips> clips_;
   std::atomic<std::size_t> clipCount_{0};
   // The ring of plays: the loop thread writes at head_, the audio thread reads at tail_.
-  std::array<std::uint32_t, queueSize> plays_{};
+  std::array<std::uint32_t, kQueueSize> plays_{};
   std::atomic<std::size_t> head_{0};
   std::atomic<std::size_t> tail_{0};
   std::atomic<bool> muted_{false};
   // The audio thread's own.
-  std::array<voice, MaxVoices> voices_{};
+  std::array<voice, kMaxVoices> voices_{};
 };
 
 // The limiter of Mix on one sample.

@@ -90,10 +90,10 @@ TEST(MixerTest, APlayBeyondTheVoicesReplacesTheOneThatPlayedLongest) {
   auto last = mixer.AddClip(constant(1000, 0.02f));
   mixer.Play(*first);
   mix(mixer, 10);
-  for (std::size_t i = 1; i < Mixer::MaxVoices; ++i) mixer.Play(*others);
+  for (std::size_t i = 1; i < Mixer::kMaxVoices; ++i) mixer.Play(*others);
   mix(mixer, 10);
   mixer.Play(*last);
-  EXPECT_NEAR(mix(mixer, 1)[0], 0.01f * (Mixer::MaxVoices - 1) + 0.02f, 1e-6);
+  EXPECT_NEAR(mix(mixer, 1)[0], 0.01f * (Mixer::kMaxVoices - 1) + 0.02f, 1e-6);
 }
 
 TEST(MixerTest, MutingSilencesWhatPlaysAndWhatIsPlayedAfterwards) {
@@ -116,11 +116,11 @@ TEST(MixerTest, UnknownClipsPlayNothingAndTheClipTableHasAnEnd) {
   Mixer mixer(48000);
   mixer.Play(0);
   EXPECT_EQ(mix(mixer, 10), constant(10, 0));
-  for (std::size_t i = 0; i < Mixer::MaxClips; ++i) {
+  for (std::size_t i = 0; i < Mixer::kMaxClips; ++i) {
     EXPECT_EQ(mixer.AddClip(constant(10, 0.1f)), i);
   }
   EXPECT_EQ(mixer.AddClip(constant(10, 0.1f)), std::nullopt);
-  mixer.Play(Mixer::MaxClips);
+  mixer.Play(Mixer::kMaxClips);
   EXPECT_EQ(mix(mixer, 10), constant(10, 0));
   auto empty = Mixer(8000).AddClip({});
   EXPECT_EQ(empty, 0u);

@@ -13,8 +13,8 @@
 namespace ulmix::ui {
 
 // The names under which every run's stack holds the library's own two overlays.
-inline constexpr std::string_view TooltipOverlayName = "ui-default-tooltip";
-inline constexpr std::string_view DebugOverlayName = "ui-default-debug";
+inline constexpr std::string_view kTooltipOverlayName = "ui-default-tooltip";
+inline constexpr std::string_view kDebugOverlayName = "ui-default-debug";
 
 // An overlay that draws nothing and ignores being shown or hidden.
 class OverlayBase : public ControlBase, public Overlay {

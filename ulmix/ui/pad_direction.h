@@ -18,7 +18,7 @@ enum class PadDirection : int {
 // Four keys laid out like the arrow keys, in the order up, left, down, right.
 using DirectionKeys = std::array<Key, 4>;
 
-inline constexpr DirectionKeys ArrowKeys{Key::Up, Key::Left, Key::Down, Key::Right};
+inline constexpr DirectionKeys kArrowKeys{Key::Up, Key::Left, Key::Down, Key::Right};
 
 // A direction pushed on a gamepad, once per push. It is a press of the arrow key of that
 // direction, so whatever moves with the arrows moves with the pad as it is; a screen whose
@@ -27,7 +27,7 @@ struct PadDirectionEvent : KeyDownEvent {
   PadDirection Direction = PadDirection::Up;
 
   PadDirectionEvent(double stamp, PadDirection direction, KeyModifier modifiers)
-      : KeyDownEvent(stamp, ArrowKeys[std::to_underlying(direction)], modifiers),
+      : KeyDownEvent(stamp, kArrowKeys[std::to_underlying(direction)], modifiers),
         Direction(direction) {}
 };
 

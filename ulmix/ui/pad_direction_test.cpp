@@ -5,7 +5,7 @@
 namespace ulmix::ui {
 namespace {
 
-constexpr DirectionKeys wasd{Key::W, Key::A, Key::S, Key::D};
+constexpr DirectionKeys kWasd{Key::W, Key::A, Key::S, Key::D};
 
 TEST(PadDirection, IsTheArrowKeyUnlessTheScreenLaysItsOwnKeysOut) {
   const struct {
@@ -24,8 +24,8 @@ TEST(PadDirection, IsTheArrowKeyUnlessTheScreenLaysItsOwnKeysOut) {
     const KeyDownEvent& press = push;
     EXPECT_EQ(press.Key, c.arrow);
     EXPECT_EQ(press.Modifiers, KeyModifier::Shift);
-    EXPECT_EQ(KeyIn(press, wasd), c.own);
-    EXPECT_EQ(KeyIn(press, ArrowKeys), c.arrow);
+    EXPECT_EQ(KeyIn(press, kWasd), c.own);
+    EXPECT_EQ(KeyIn(press, kArrowKeys), c.arrow);
   }
 }
 
@@ -33,7 +33,7 @@ TEST(PadDirection, IsTheArrowKeyUnlessTheScreenLaysItsOwnKeysOut) {
 TEST(PadDirection, AKeyboardPressKeepsItsKey) {
   for (Key key : {Key::Up, Key::Left, Key::W, Key::Enter}) {
     SCOPED_TRACE(std::to_underlying(key));
-    EXPECT_EQ(KeyIn(KeyDownEvent(0, key, KeyModifier::None), wasd), key);
+    EXPECT_EQ(KeyIn(KeyDownEvent(0, key, KeyModifier::None), kWasd), key);
   }
 }
 

@@ -82,7 +82,7 @@ TEST_F(TooltipTest, ShowsTheHoveredControlsTipAndLeavesItsClicksAlone) {
   ctx_ = newContext(renderer_, style_, button);
   RegisterFont("default");
   Overlays& stack = ctx_->Overlays();
-  stack.Show(std::string(TooltipOverlayName));
+  stack.Show(std::string(kTooltipOverlayName));
   stack.Arrange(*ctx_, geom::RectF32(0, 0, 200, 100), {0, 0}, nullptr);
 
   ctx_->Handle(MouseMoveEvent(0, 10, 10, 0));
