@@ -31,7 +31,7 @@ class FPS final : public ui::ControlBase, public ui::Overlay {
   // Stops the slot clock; nothing is counted while hidden.
   void Hidden() override;
   // Counts this frame and draws the count of the last second; asks for the next frame, so
-  // the loop keeps drawing while the count is shown.
+  // that the count goes on while shown (it counts the frames the loop really draws).
   void Render(ui::Context& ctx) override;
 
  private:

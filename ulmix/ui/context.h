@@ -22,7 +22,8 @@ class Context {
   virtual ~Context() = default;
 
   // Asks for another frame soon: the refresh ticker posts a refresh within 30 ms, and the
-  // loop keeps drawing frames until that refresh has been handled.
+  // loop draws the frame that follows it. Frames in between would show the same picture
+  // (nothing has been handled since), so the loop draws none.
   virtual void Animate() = 0;
   // The named fonts of this run.
   virtual ui::Fonts& Fonts() = 0;

@@ -27,7 +27,6 @@ context::~context() {
 }
 
 void context::Animate() {
-  animationPending_ = true;
   animate_.store(true);
 }
 
@@ -53,12 +52,9 @@ void context::Handle(const EventBase& event) {
   } else if (dynamic_cast<const DisplayCloseEvent*>(&event) != nullptr) {
     quit_.Raise();
     return;
-  } else if (dynamic_cast<const RefreshEvent*>(&event) != nullptr) {
-    // The refresh answers the requests so far; a control that goes on moving asks again.
-    animationPending_ = false;
   } else if (dynamic_cast<const DisplayResizeEvent*>(&event) != nullptr) {
-    // The system may go on shaping a resized window after telling of it: a few frames
-    // more, until the next refresh, draw it at whatever size it ends up with.
+    // The system may go on shaping a resized window after telling of it: the frame of the
+    // next refresh draws it at whatever size it ends up with.
     Animate();
   }
   overlays_->Handle(*this, event);

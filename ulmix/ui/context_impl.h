@@ -48,10 +48,6 @@ class context final : public Context, public EventTarget {
   // context's.
   void Destroy();
 
-  // Whether a control asked to animate since the last refresh was handled: the loop keeps
-  // drawing while it is so. Loop thread only.
-  bool animationPending() const { return animationPending_; }
-
   // What the loop shares with the refresh ticker thread.
   std::atomic<bool>& animateFlag() { return animate_; }
   const QuitSignal& quitSignal() const { return quit_; }
@@ -60,7 +56,6 @@ class context final : public Context, public EventTarget {
 
  private:
   std::atomic<bool> animate_{false};
-  bool animationPending_ = false;
   QuitSignal quit_;
   ui::Renderer& renderer_;
   KeyModifier modifiers_ = KeyModifier::None;

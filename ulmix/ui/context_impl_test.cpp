@@ -82,22 +82,12 @@ TEST_F(ContextImplTest, QuitIsRaisedOnce) {
   EXPECT_TRUE(ctx_->quitSignal().IsRaised());
 }
 
-// The loop keeps drawing while a request to animate is not yet answered by a refresh.
-TEST_F(ContextImplTest, ARequestToAnimateIsPendingUntilARefreshIsHandled) {
-  EXPECT_FALSE(ctx_->animationPending());
-  ctx_->Animate();
-  ctx_->Handle(KeyDownEvent(0, Key::A, KeyModifier::None));
-  EXPECT_TRUE(ctx_->animationPending()) << "only a refresh answers it";
-  ctx_->Handle(RefreshEvent(0));
-  EXPECT_FALSE(ctx_->animationPending());
-}
-
-TEST_F(ContextImplTest, AResizeKeepsFramesComingUntilTheNextRefresh) {
+// The system may go on shaping the window after telling of it: the refresh asked for here
+// draws it at the size it ends up with.
+TEST_F(ContextImplTest, AResizeAsksForARefresh) {
+  EXPECT_FALSE(ctx_->animateFlag().load());
   ctx_->Handle(DisplayResizeEvent(0, geom::RectF32(0, 0, 800, 600)));
-  EXPECT_TRUE(ctx_->animationPending());
   EXPECT_TRUE(ctx_->animateFlag().load()) << "a refresh is on its way";
-  ctx_->Handle(RefreshEvent(0));
-  EXPECT_FALSE(ctx_->animationPending());
 }
 
 TEST_F(ContextImplTest, AnimateSetsTheFlagTheTickerTakes) {

@@ -32,8 +32,10 @@ bool deliverInput(context& ctx, Take take) {
 }
 
 // One pass of the loop; false once the quit signal is raised. A quit raised while drawing
-// ends the loop before the frame is presented. A pass at rest draws nothing: the picture
-// on screen is still the last one presented, so it only waits for the next event.
+// ends the loop before the frame is presented. Controls change what they show only while
+// handling events, so after a frame that took none the next one would show the same
+// picture: the pass is at rest, draws nothing and only waits for the next event (a
+// requested refresh included), whether or not anything animates.
 bool runPass(context& ctx, bool wait, bool& atRest) {
   if (ctx.HasQuit()) {
     return false;
@@ -52,7 +54,7 @@ bool runPass(context& ctx, bool wait, bool& atRest) {
   }
   const bool took = deliverInput(ctx, [&] { return renderer.PushEvents(ctx, wait); });
   // A blocking loop already sleeps in PushEvents.
-  atRest = !wait && !took && !ctx.animationPending();
+  atRest = !wait && !took;
   return true;
 }
 

@@ -25,11 +25,11 @@ class RootControl {
 // otherwise. The renderer stays the caller's.
 Status RunWait(Renderer& renderer, Style* style, ControlPtr root, bool wait);
 
-// RunWait without blocking for input while anything moves: frames are paced by the
-// renderer's present as long as events arrive or a control's request to animate is not yet
-// answered by its refresh. A screen at rest (the last frame took no events and nobody asked
-// to animate) presents nothing more and waits for the next event (AwaitEvents); any event,
-// a refresh included, draws the next frame at once.
+// RunWait without blocking for input while events keep coming: frames are paced by the
+// renderer's present. After a frame that took no event the picture would stay the same, so
+// the loop presents nothing more and waits for the next event (AwaitEvents); any event, a
+// refresh a control asked for through Context::Animate included, draws the next frame at
+// once. An animating screen thus gets one frame per refresh and none in between.
 Status Run(Renderer& renderer, Style* style, ControlPtr root);
 
 }  // namespace ulmix::ui

@@ -233,24 +233,35 @@ TEST_F(MainLoopTest, AScreenAtRestPresentsNoFrameUntilAnEventArrives) {
   EXPECT_EQ(root_->seen, (std::vector<std::string>{"refresh", "key", "move"}));
 }
 
-// The root asks to animate when it handles the first refresh and not again: until the
-// refresh it asked for has been handled, every pass draws and presents (waiting for nothing),
-// and only then does the loop come to rest.
-TEST_F(MainLoopTest, AnAnimatingScreenKeepsDrawingUntilItsRefreshIsHandled) {
+// The root asks to animate on each of its first three refreshes, so the ticker keeps them
+// coming, and quits on the fourth. Controls change only while handling events: a frame
+// that follows none would show the last picture again, so none is drawn, however long the
+// refresh takes to come. Every frame after the first follows at least one event.
+TEST_F(MainLoopTest, AnAnimatingScreenDrawsAFrameOnlyAfterAnEvent) {
   int refreshes = 0;
-  int waitsBeforeSecondRefresh = -1;
+  int eventsSinceFrame = 0;
+  std::vector<int> eventsBeforeFrame;
   root_->handle = [&](Context& ctx, const Event& event) {
+    ++eventsSinceFrame;
     if (!dynamic_cast<const RefreshEvent*>(&event)) return;
-    if (++refreshes == 1) ctx.Animate();
-    if (refreshes == 2) waitsBeforeSecondRefresh = renderer_.AwaitEventsCalls();
+    if (++refreshes < 4) {
+      ctx.Animate();
+    } else {
+      ctx.Quit();
+    }
   };
-  renderer_.OnAwaitEvents([this](int) { renderer_.QueueEvent(DisplayCloseEvent{}); });
+  root_->render = [&](Context&, int) {
+    eventsBeforeFrame.push_back(eventsSinceFrame);
+    eventsSinceFrame = 0;
+  };
   EXPECT_TRUE(RunScripted().has_value());
 
-  EXPECT_EQ(refreshes, 2);
-  EXPECT_EQ(waitsBeforeSecondRefresh, 0) << "the loop never rested while animating";
-  EXPECT_EQ(renderer_.AwaitEventsCalls(), 1);
-  EXPECT_EQ(renderer_.PushEventsCalls(), root_->renders);
+  EXPECT_EQ(refreshes, 4);
+  ASSERT_GE(eventsBeforeFrame.size(), 4u) << "a frame after each of the first three refreshes";
+  for (std::size_t i = 1; i < eventsBeforeFrame.size(); ++i) {
+    EXPECT_GT(eventsBeforeFrame[i], 0) << "frame " << i + 1 << " follows no event";
+  }
+  EXPECT_EQ(renderer_.PushEventsCalls(), root_->renders) << "every frame drawn is presented";
 }
 
 // With `wait` the loop sleeps in PushEvents until input arrives: only the refresh ticker can
