@@ -89,6 +89,18 @@ SDL_Texture* textureFromImage(SDL_Renderer* renderer, const Image& image) {
   return texture;
 }
 
+// A texture drawn at its own size gives the same pixels sampled as it is as filtered (the
+// filter the scale-quality hint sets for stretched draws), and costs far less so under
+// software OpenGL. SDL applies a texture's mode when its batch runs: what was queued with
+// the other mode is drawn first.
+void sampleFor(SDL_Renderer* renderer, SDL_Texture* texture, bool ownSize) {
+  const SDL_ScaleMode wanted = ownSize ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+  SDL_ScaleMode current;
+  if (SDL_GetTextureScaleMode(texture, &current) == 0 && current == wanted) return;
+  SDL_RenderFlush(renderer);
+  SDL_SetTextureScaleMode(texture, wanted);
+}
+
 }  // namespace
 
 Renderer::Renderer(Video video, Uint32 refresh, std::unique_ptr<AudioDevice> audio)
@@ -228,6 +240,7 @@ void Renderer::drawTexture(ui::Texture& texture, const ui::DrawOptions& options,
                         : SDL_Rect{truncate(topLeft.X), truncate(topLeft.Y), source.w, source.h};
   // The modulation stays on the texture: later draws without a tint keep it.
   if (options.Tint) sdl->SetColor(*options.Tint);
+  sampleFor(Native(), sdl->Native(), target.w == source.w && target.h == source.h);
   if (!options.Opaque) {
     SDL_RenderCopy(Native(), sdl->Native(), &source, &target);
     return;

@@ -155,6 +155,27 @@ TEST_F(RendererTest, DrawTextureStretchesOverTheNormalisedDestination) {
   EXPECT_EQ(painted(kRed), area(2, 1, 5, 4));
 }
 
+// A draw at its own size samples every texel as it is; a stretched one is still filtered,
+// also when the same texture was drawn at its own size just before.
+TEST_F(RendererTest, OnlyStretchedDrawsAreFiltered) {
+  Image image(2, 1);
+  image.Set(0, 0, black);
+  image.Set(1, 0, white);
+  auto tex = texture(image);
+  ASSERT_TRUE(tex);
+  renderer->Clear(red);
+  renderer->DrawTexturePoint(*tex, geom::PointF32{0, 0});
+  renderer->DrawTexture(*tex, geom::RectangleF32{{0, 2}, {8, 3}});
+  renderer->DrawTexturePoint(*tex, geom::PointF32{0, 4});
+  for (int y : {0, 4}) {
+    EXPECT_EQ(pixel(0, y), black) << y;
+    EXPECT_EQ(pixel(1, y), white) << y;
+  }
+  const Color between = pixel(4, 2);
+  EXPECT_GT(between.R, 0);
+  EXPECT_LT(between.R, 255) << "the stretched texels blend into each other";
+}
+
 TEST_F(RendererTest, TintStaysOnTheTexture) {
   Image image(2, 2);
   for (int y = 0; y < 2; ++y)
