@@ -16,8 +16,22 @@ void fieldPicture::release() {
 }
 
 ulmix::ui::Texture* fieldPicture::Of(ulmix::ui::Renderer& renderer, fieldLook look,
-                                     const std::function<void()>& draw) {
-  if (texture_ && look == look_) return texture_.get();
+                                     std::vector<spriteLook> sprites,
+                                     const std::function<void()>& paint,
+                                     const std::function<void(std::size_t tile)>& repaint) {
+  if (texture_ && look == look_ && sprites.size() == sprites_.size()) {
+    std::vector<std::size_t> changed;
+    for (std::size_t i = 0; i < sprites.size(); ++i) {
+      if (sprites[i] != sprites_[i]) changed.push_back(i);
+    }
+    if (!changed.empty()) {
+      into(renderer, [&] {
+        for (std::size_t i : changed) repaint(i);
+      });
+    }
+    sprites_ = std::move(sprites);
+    return texture_.get();
+  }
   const int width = static_cast<int>(look.Area.Dx());
   const int height = static_cast<int>(look.Area.Dy());
   if (width <= 0 || height <= 0) return nullptr;
@@ -27,12 +41,17 @@ ulmix::ui::Texture* fieldPicture::Of(ulmix::ui::Renderer& renderer, fieldLook lo
     if (!made) return nullptr;
     texture_ = std::move(*made);
   }
+  into(renderer, paint);
+  look_ = std::move(look);
+  sprites_ = std::move(sprites);
+  return texture_.get();
+}
+
+void fieldPicture::into(ulmix::ui::Renderer& renderer, const std::function<void()>& paint) {
   ulmix::ui::Texture& previous = renderer.Target();
   renderer.RenderTo(*texture_);
-  draw();
+  paint();
   renderer.RenderTo(previous);
-  look_ = std::move(look);
-  return texture_.get();
 }
 
 }  // namespace app

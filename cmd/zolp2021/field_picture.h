@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -17,8 +18,8 @@ class Renderer;
 
 namespace app {
 
-// What the level's field of cubes and holes looks like: a frame draws it anew only when one
-// of these differs from the last drawing.
+// What the level's field of cubes and holes looks like: a frame paints the picture anew
+// only when one of these differs from the last painting.
 struct fieldLook {
   // The window's size, which sets the scale and the layout.
   geom::PointF32 Window;
@@ -28,6 +29,9 @@ struct fieldLook {
   // The scaled cube and hole textures (Texture::Id, 0 for none).
   std::uint64_t Cube = 0;
   std::uint64_t Hole = 0;
+  // The star's and the heart's strips (Texture::Id, 0 for none).
+  std::uint64_t Star = 0;
+  std::uint64_t Heart = 0;
   ulmix::Color Background;
   // Every tile in drawing order, and whether it is a hole.
   std::vector<std::pair<geom::Point, bool>> Tiles;
@@ -35,8 +39,17 @@ struct fieldLook {
   friend bool operator==(const fieldLook&, const fieldLook&) = default;
 };
 
-// The field drawn once into a target texture as large as the part of the window it
-// covers, so that a frame copies it in one draw instead of blending every tile again.
+// The frames of the star and the heart on one tile, as painted; -1 for none there.
+struct spriteLook {
+  int Star = -1;
+  int Heart = -1;
+
+  friend bool operator==(const spriteLook&, const spriteLook&) = default;
+};
+
+// The field with its stars and hearts painted into a target texture as large as the part
+// of the window it covers, so that a frame copies it in one draw instead of blending every
+// tile again; only the tiles whose sprites show another frame are painted again.
 class fieldPicture {
  public:
   fieldPicture() = default;
@@ -44,18 +57,24 @@ class fieldPicture {
   fieldPicture& operator=(const fieldPicture&) = delete;
   ~fieldPicture();
 
-  // The picture of `look`, to be drawn at look.Area.Min. When it differs from the one
-  // drawn last, `draw` paints it anew into the texture, which is the renderer's target
+  // The picture of `look` with the sprites `sprites` (one for each of look.Tiles, in their
+  // order), to be drawn at look.Area.Min. When the look differs from the one painted last,
+  // `paint` paints it all anew; otherwise `repaint(i)` paints again around each tile i
+  // whose sprites differ. Both paint into the texture, which is the renderer's target
   // meanwhile, its top-left pixel standing for look.Area.Min. Null when the area is empty or
   // the renderer cannot make a target texture.
   ulmix::ui::Texture* Of(ulmix::ui::Renderer& renderer, fieldLook look,
-                         const std::function<void()>& draw);
+                         std::vector<spriteLook> sprites, const std::function<void()>& paint,
+                         const std::function<void(std::size_t tile)>& repaint);
 
  private:
   void release();
+  // Runs `paint` with the picture as the renderer's target.
+  void into(ulmix::ui::Renderer& renderer, const std::function<void()>& paint);
 
   std::unique_ptr<ulmix::ui::Texture> texture_;
   fieldLook look_;
+  std::vector<spriteLook> sprites_;
 };
 
 }  // namespace app

@@ -31,6 +31,7 @@ constexpr int kStripFrames = 20;
 // The sprites and the gnome are drawn smaller than the tiles they stand on.
 constexpr float kSpriteScale = 0.4f;
 constexpr float kGnomeScale = 0.6f;
+constexpr float kCopyColumns = 4;
 
 std::optional<zolp2021::AnimatedTexture> strip(ulmix::ui::Textures& textures,
                                                const std::string& name, float scale) {
@@ -61,7 +62,8 @@ struct frame {
   int cubeWidth = 0;
   int cubeHeight = 0;
   // A tile in drawing order with the pixels its drawing may touch, a pixel wider on every
-  // side: the cube's (or hole's), and those of its star or heart if it holds one.
+  // side: the cube's (or hole's), and those a star or heart on it covers, whether or not
+  // it holds one (none without the star's strip).
   struct placedTile {
     geom::Point P;
     const zolp2021::Tile* Tile;
@@ -79,13 +81,20 @@ struct frame {
   void place();
   void sprite(const zolp2021::AnimatedTexture& texture, const std::string& clocks, geom::Point p,
               const zolp2021::Tile& tile);
+  // The frame the sprite clocks `clocks` show at `p`, -1 when there are none.
+  int frameOf(const std::string& clocks, geom::Point p);
 
   // Every tile anew, with the step counts when the debug display is on.
   void field();
-  // The cached picture of the field and, over it, each star and heart redrawn in its own
-  // small region. False when there is no picture to draw from.
+  // The cached picture of the field with its stars and hearts. False when there is no
+  // picture to draw from.
   bool cachedField();
   fieldLook look() const;
+  // What every tile's star and heart show now, in drawing order.
+  std::vector<spriteLook> sprites();
+  // Paints the picture's pixels within `region` (window pixels, drawn `at` in the window)
+  // again as the whole field would paint them.
+  void repaint(const geom::RectangleF32& region, geom::PointF32 at);
   // The whole pixels of the window that some tile may touch.
   geom::RectangleF32 pictureArea() const;
   // Added to the position of every tile drawn: moves the field into the picture's texture.
@@ -133,7 +142,13 @@ void frame::sprite(const zolp2021::AnimatedTexture& texture, const std::string& 
                    geom::Point p, const zolp2021::Tile& tile) {
   auto found = level.Animations.find(clocks);
   if (found == level.Animations.end()) return;
-  texture.Draw(renderer(), found->second.Frame(p), SpriteTopLeft(anchor(p, tile), spriteSide));
+  const geom::PointF32 topLeft = SpriteTopLeft(anchor(p, tile), spriteSide);
+  texture.Draw(renderer(), found->second.Frame(p), {topLeft.X + shift.X, topLeft.Y + shift.Y});
+}
+
+int frame::frameOf(const std::string& clocks, geom::Point p) {
+  auto found = level.Animations.find(clocks);
+  return found == level.Animations.end() ? -1 : found->second.Frame(p);
 }
 
 // Whether two half-open rectangles share a pixel.
@@ -168,7 +183,7 @@ void frame::place() {
       placing.Cube = pixelsAround(layout.TileOrigin(p),
                                   static_cast<float>(t->Inversed ? holeWidth : cubeWidth),
                                   static_cast<float>(t->Inversed ? holeHeight : cubeHeight));
-      if ((t->Star && star) || (t->Heart && heart)) {
+      if (star) {
         placing.Sprite =
             pixelsAround(SpriteTopLeft(anchor(p, *t), spriteSide), spriteSide, spriteSide);
       }
@@ -180,13 +195,21 @@ void frame::place() {
 geom::RectangleF32 frame::pictureArea() const {
   if (placed.empty()) return {};
   geom::RectangleF32 area = placed.front().Cube;
+  auto cover = [&area](const geom::RectangleF32& r) {
+    area = geom::RectF32(std::min(area.Min.X, r.Min.X), std::min(area.Min.Y, r.Min.Y),
+                         std::max(area.Max.X, r.Max.X), std::max(area.Max.Y, r.Max.Y));
+  };
   for (const placedTile& t : placed) {
-    area = geom::RectF32(std::min(area.Min.X, t.Cube.Min.X), std::min(area.Min.Y, t.Cube.Min.Y),
-                         std::max(area.Max.X, t.Cube.Max.X), std::max(area.Max.Y, t.Cube.Max.Y));
+    cover(t.Cube);
+    if (t.Sprite) cover(*t.Sprite);
   }
+  // Rows of whole groups of four pixels copy with the widest moves SDL's software renderer
+  // has; the columns added are background.
+  const float left = kCopyColumns * std::floor(area.Min.X / kCopyColumns);
+  const float right = kCopyColumns * std::ceil(area.Max.X / kCopyColumns);
   const geom::PointF32 window = level.Bounds().Size();
-  return geom::RectF32(std::max(area.Min.X, 0.0f), std::max(area.Min.Y, 0.0f),
-                       std::max(std::min(area.Max.X, window.X), 0.0f),
+  return geom::RectF32(std::max(left, 0.0f), std::max(area.Min.Y, 0.0f),
+                       std::max(std::min(right, window.X), 0.0f),
                        std::max(std::min(area.Max.Y, window.Y), 0.0f));
 }
 
@@ -197,40 +220,64 @@ fieldLook frame::look() const {
   look.Bounds = level.Level.Bounds;
   look.Cube = cubes.Normal.Texture != nullptr ? cubes.Normal.Texture->Id() : 0;
   look.Hole = cubes.Inversed.Texture != nullptr ? cubes.Inversed.Texture->Id() : 0;
+  look.Star = star ? star->Texture->Id() : 0;
+  look.Heart = heart ? heart->Texture->Id() : 0;
   look.Background = background;
   for (const placedTile& t : placed) look.Tiles.emplace_back(t.P, t.Tile->Inversed);
   return look;
 }
 
-// The picture holds the cubes over the background. A sprite stands inside the field and
-// the cubes of the rows below cover its lower part, so where one is, the region is painted
-// again as the whole field would paint it: background, then every tile and sprite reaching
-// into it in row order, clipped to it. Every pixel comes out as without the picture.
+std::vector<spriteLook> frame::sprites() {
+  std::vector<spriteLook> shown;
+  shown.reserve(placed.size());
+  for (const placedTile& t : placed) {
+    spriteLook look;
+    if (t.Tile->Star && star) look.Star = frameOf("star", t.P);
+    if (t.Tile->Heart && heart) look.Heart = frameOf("heart", t.P);
+    shown.push_back(look);
+  }
+  return shown;
+}
+
+// The picture holds the cubes, stars and hearts over the background. A sprite stands
+// inside the field and the cubes of the rows below cover its lower part, so where one shows
+// another frame, or goes, its region is painted again as the whole field would paint it:
+// background, then every tile and sprite reaching into it in row order, clipped to it. Every
+// pixel comes out as without the picture.
 bool frame::cachedField() {
-  // Painting over the picture only gives the background again if it covers.
-  if (background.A != 255) return false;
+  // Painting over the picture only gives the background again if it covers; the regions
+  // of the sprites are measured by the star's strip.
+  if (background.A != 255 || !star) return false;
   Renderer& r = renderer();
   fieldLook wanted = look();
   const geom::PointF32 at = wanted.Area.Min;
   // Positions moved by whole pixels truncate to pixels moved by as many.
-  ulmix::ui::Texture* picture = level.Field.Of(r, std::move(wanted), [&] {
-    r.Clear(background);
-    shift = {-at.X, -at.Y};
-    tiles(std::nullopt, false, nullptr);
-    shift = {0, 0};
-  });
+  ulmix::ui::Texture* picture = level.Field.Of(
+      r, std::move(wanted), sprites(),
+      [&] {
+        r.Clear(background);
+        shift = {-at.X, -at.Y};
+        tiles(std::nullopt, true, nullptr);
+        shift = {0, 0};
+      },
+      [&](std::size_t tile) { repaint(*placed[tile].Sprite, at); });
   if (picture == nullptr) return false;
   ulmix::ui::DrawOptions opaque;
   opaque.Opaque = true;
   r.DrawTexturePointOptions(*picture, at, opaque);
-  for (const placedTile& t : placed) {
-    if (!t.Sprite) continue;
-    r.Clip(*t.Sprite);
-    r.FillRectangle(*t.Sprite, background);
-    tiles(*t.Sprite, true, nullptr);
-    r.Clip(std::nullopt);
-  }
   return true;
+}
+
+void frame::repaint(const geom::RectangleF32& region, geom::PointF32 at) {
+  Renderer& r = renderer();
+  const geom::RectangleF32 inPicture = geom::RectF32(region.Min.X - at.X, region.Min.Y - at.Y,
+                                                     region.Max.X - at.X, region.Max.Y - at.Y);
+  r.Clip(inPicture);
+  r.FillRectangle(inPicture, background);
+  shift = {-at.X, -at.Y};
+  tiles(region, true, nullptr);
+  shift = {0, 0};
+  r.Clip(std::nullopt);
 }
 
 // Rows from the top down: a lower row's cubes cover the feet of the sprites above it.

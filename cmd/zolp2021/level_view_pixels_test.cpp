@@ -97,6 +97,23 @@ class LevelPixelsTest : public ::testing::Test {
       for (auto& [p, clock] : level_->Animations.at(clocks).Values) clock.Frame = frame;
     }
   }
+  // The sprites of `clocks` at `positions` go on to their next frame, the others stay.
+  void nextFrame(const char* clocks, std::initializer_list<geom::Point> positions) {
+    auto& values = level_->Animations.at(clocks).Values;
+    for (geom::Point p : positions) {
+      ASSERT_TRUE(values.contains(p));
+      values.at(p).Frame = (values.at(p).Frame + 1) % 20;
+    }
+  }
+  void everyOtherNextFrame() {
+    for (const char* clocks : {"star", "heart"}) {
+      bool advance = true;
+      for (auto& [p, clock] : level_->Animations.at(clocks).Values) {
+        if (advance) clock.Frame = (clock.Frame + 1) % 20;
+        advance = !advance;
+      }
+    }
+  }
   void putStars(std::initializer_list<geom::Point> positions) {
     for (geom::Point p : positions) {
       if (zolp2021::Tile* t = level().Tiles.Find(p)) t->Star = true;
@@ -139,6 +156,19 @@ TEST_F(LevelPixelsTest, TheCachedFieldGivesTheFrameOfTheFieldDrawnTileByTile) {
              level().Tiles.Find({7, 5})->Heart = true;
              level().Tiles.Find({7, 6})->Heart = true;
            }},
+          {"one star of them a frame further",
+           [this] {
+             nextFrame("star", {{5, 5}});
+           }},
+          {"the middle one collected",
+           [this] {
+             level().Tiles.Find({5, 6})->Star = false;
+           }},
+          {"a heart where it was",
+           [this] {
+             level().Tiles.Find({5, 6})->Heart = true;
+           }},
+          {"every other sprite a frame further", [this] { everyOtherNextFrame(); }},
           {"a star in a hole beside one on a cube",
            [this] {
              putStars({{3, 9}, {4, 9}});

@@ -168,7 +168,7 @@ TEST_F(LevelViewTest, SpritesStandOnTheirTilesShowingTheFramesOfTheirClocks) {
   level.Tiles.Find({6, 6})->Invert();
   level.Monsters[{6, 6}] = std::make_unique<zolp2021::ChasingMonster>();
   start(std::move(level));
-  render();
+  renderEveryTile();
   ASSERT_EQ(strip("star")->Height(), kSpriteSide);
 
   // Anchor: origin + (31.5, 12.6) on a cube, (31.5, 37.8) in a hole; sprites 12.5 to its
@@ -189,10 +189,10 @@ TEST_F(LevelViewTest, TheFrameOfAPositionStaysWhileNoEventAdvancesTheClocks) {
   zolp2021::Level level = playedLevel();
   level.Tiles.Find({3, 3})->Star = true;
   start(std::move(level));
-  render();
+  renderEveryTile();
   const auto first = drawAt(drawsOf(strip("star")).at(0));
   clock_.Advance(std::chrono::seconds(3));
-  render();
+  renderEveryTile();
   EXPECT_EQ(drawAt(drawsOf(strip("star")).at(0)), first);
 }
 
@@ -230,9 +230,10 @@ fieldWork workOf(const std::vector<DrawCall>& calls, const ulmix::ui::Texture* c
   return work;
 }
 
-// The first frame paints the picture; later ones copy it and repaint the few cubes around
-// the two stars, until the field looks different. The debug display draws every tile.
-TEST_F(LevelViewTest, FramesCopyTheFieldsPictureUntilTheFieldLooksDifferent) {
+// The first frame paints the picture with its two stars; later ones copy it, painting
+// again only around the stars that show another frame or go, until the field looks
+// different. The debug display draws every tile.
+TEST_F(LevelViewTest, FramesCopyTheFieldsPictureAndPaintOnlyWhatChanged) {
   zolp2021::Level level = playedLevel();
   level.Tiles.Find({3, 3})->Star = true;
   start(std::move(level));
@@ -241,23 +242,30 @@ TEST_F(LevelViewTest, FramesCopyTheFieldsPictureUntilTheFieldLooksDifferent) {
     std::function<void()> change;
     int repaints;
     int unclippedCubes;
+    int starDraws;
+    bool aroundTheStar;
   };
   const step steps[] = {
-      {"first frame", [] {}, 1, 138},
-      {"nothing changed", [] {}, 0, 0},
+      {"first frame", [] {}, 1, 138, 2, false},
+      {"nothing changed", [] {}, 0, 0, 0, false},
       {"the clocks moved on",
        [this] {
-         clock_.Advance(std::chrono::seconds(1));
+         clock_.Advance(std::chrono::milliseconds(50));
          refresh();
        },
-       0, 0},
+       1, 0, 2, true},
       {"a tile turned into a hole",
        [this] {
          controller_->Level.Tiles.Find({7, 7})->Invert();
        },
-       1, 137},
-      {"debug on", [this] { app_.Debug = true; }, 0, 137},
-      {"debug off", [this] { app_.Debug = false; }, 0, 0},
+       1, 137, 2, false},
+      {"debug on", [this] { app_.Debug = true; }, 0, 137, 2, false},
+      {"debug off", [this] { app_.Debug = false; }, 0, 0, 0, false},
+      {"the star collected",
+       [this] {
+         controller_->Level.Tiles.Find({3, 3})->Star = false;
+       },
+       1, 0, 0, true},
   };
   for (const step& s : steps) {
     SCOPED_TRACE(s.name);
@@ -266,10 +274,14 @@ TEST_F(LevelViewTest, FramesCopyTheFieldsPictureUntilTheFieldLooksDifferent) {
     const fieldWork work = workOf(renderer_.Calls(), cube());
     EXPECT_EQ(work.repaints, s.repaints);
     EXPECT_EQ(work.unclippedCubes, s.unclippedCubes);
+    EXPECT_EQ(static_cast<int>(drawsOf(strip("star")).size()) - 1, s.starDraws)
+        << "besides the panel's star";
     EXPECT_EQ(work.copies, app_.Debug ? 0 : 1);
-    if (!app_.Debug) {
-      EXPECT_GT(work.clippedCubes, 0) << "the stars' neighbours are repainted";
+    if (s.aroundTheStar) {
+      EXPECT_GT(work.clippedCubes, 0) << "the neighbours of the stars are painted again";
       EXPECT_LT(work.clippedCubes, 2 * 8) << "and nothing else";
+    } else {
+      EXPECT_EQ(work.clippedCubes, 0);
     }
   }
   render(1920, 1080);
