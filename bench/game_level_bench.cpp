@@ -4,28 +4,39 @@
 // LevelFrame/Recording: the game's own work per frame (arrange and render of the whole
 // stack) against the recording renderer, so that no drawing is counted. LevelFrame/Sdl: the same
 // frame on SDL's software renderer (dummy video driver) up to the present, beside an empty frame
-// (clear and present) of the same window.
+// (clear and present) of the same window; nothing moves between its frames. LevelFrame/SdlPlayed:
+// the frames of a level being played, whose sprite clocks move on by one refresh period (the
+// loop draws one frame per refresh) before each frame, so that stars, hearts and monsters
+// show their next frames as they do in play.
 #include "bench/game_screen.h"
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
+#include "cmd/zolp2021/app_context.h"
+#include "cmd/zolp2021/level_controller.h"
+#include "ulmix/clock.h"
 #include "ulmix/ui/resources.h"
 #include "ulmix/ui/testing/recording_renderer.h"
+#include "ulmix/ui/ticker.h"
+#include "zolp2021/level.h"
 #include "zolp2021/random.h"
 
 namespace {
 
 using namespace ulmix;
 
+// The built-in files' folder, with the random numbers that lay out the level seeded first.
+std::unique_ptr<ui::Resources> builtInFiles() {
+  zolp2021::SeedRandom(1);
+  return ui::NewPathResources(std::make_unique<ui::OSResources>(), HEXALOO_RESOURCES_DIR);
+}
+
 // A level of difficulty 0 being played, from the built-in files' folder.
 class levelScreen : public bench::gameScreen {
  public:
-  explicit levelScreen(ui::Renderer& renderer)
-      : gameScreen(renderer, (zolp2021::SeedRandom(1),
-                              ui::NewPathResources(std::make_unique<ui::OSResources>(),
-                                                   HEXALOO_RESOURCES_DIR))) {
+  explicit levelScreen(ui::Renderer& renderer) : gameScreen(renderer, builtInFiles()) {
     App().AppContext()->Play(Ctx());
     // The first frame scales the textures for the window; later frames find them cached.
     Frame();
@@ -33,6 +44,29 @@ class levelScreen : public bench::gameScreen {
 
   // No events are handled, so the level stands still: every frame draws the same.
   void debug(bool on) { App().AppContext()->Debug = on; }
+};
+
+// The level of levelScreen, its sprite clocks on a clock that each frame moves on by the
+// refresh ticker's period. The monsters stand: only what the clocks animate changes.
+class playedLevelScreen : public bench::gameScreen {
+ public:
+  explicit playedLevelScreen(ui::Renderer& renderer) : gameScreen(renderer, builtInFiles()) {
+    zolp2021::Level level = zolp2021::NewLevel();
+    level.Randomize(0, app::StarsPerLevel);
+    level_ = app::newLevelControl(*App().AppContext(), Ctx(), std::move(level), clock_);
+    App().Content = level_;
+    gameScreen::Frame();
+  }
+
+  void Frame() {
+    clock_.Advance(ui::RefreshTicker::kPeriod);
+    for (auto& [name, clocks] : level_->Animations) clocks.Update();
+    gameScreen::Frame();
+  }
+
+ private:
+  ulmix::ManualClock clock_;
+  std::shared_ptr<app::levelController> level_;
 };
 
 void BM_RecordingFrame(benchmark::State& state) {
@@ -52,5 +86,8 @@ BENCHMARK(BM_RecordingFrame)
     ->Unit(benchmark::kMicrosecond);
 
 BENCHMARK(bench::sdlFrames<levelScreen>)->Name("LevelFrame/Sdl")->Apply(bench::sdlFrameSizes);
+BENCHMARK(bench::sdlFrames<playedLevelScreen>)
+    ->Name("LevelFrame/SdlPlayed")
+    ->Apply(bench::sdlFrameSizes);
 
 }  // namespace

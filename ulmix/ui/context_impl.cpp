@@ -52,9 +52,12 @@ void context::Handle(const EventBase& event) {
   } else if (dynamic_cast<const DisplayCloseEvent*>(&event) != nullptr) {
     quit_.Raise();
     return;
+  } else if (dynamic_cast<const RefreshEvent*>(&event) != nullptr) {
+    resizing_ = false;
   } else if (dynamic_cast<const DisplayResizeEvent*>(&event) != nullptr) {
-    // The system may go on shaping a resized window after telling of it: the frame of the
-    // next refresh draws it at whatever size it ends up with.
+    // The system may go on shaping a resized window after telling of it: frames keep
+    // coming until the next refresh, drawing it at whatever size it ends up with.
+    resizing_ = true;
     Animate();
   }
   overlays_->Handle(*this, event);

@@ -48,6 +48,10 @@ class context final : public Context, public EventTarget {
   // context's.
   void Destroy();
 
+  // Whether the window was resized since the last refresh was handled: the loop draws
+  // every pass meanwhile, events or not. Loop thread only.
+  bool resizing() const { return resizing_; }
+
   // What the loop shares with the refresh ticker thread.
   std::atomic<bool>& animateFlag() { return animate_; }
   const QuitSignal& quitSignal() const { return quit_; }
@@ -56,6 +60,7 @@ class context final : public Context, public EventTarget {
 
  private:
   std::atomic<bool> animate_{false};
+  bool resizing_ = false;
   QuitSignal quit_;
   ui::Renderer& renderer_;
   KeyModifier modifiers_ = KeyModifier::None;

@@ -82,12 +82,17 @@ TEST_F(ContextImplTest, QuitIsRaisedOnce) {
   EXPECT_TRUE(ctx_->quitSignal().IsRaised());
 }
 
-// The system may go on shaping the window after telling of it: the refresh asked for here
-// draws it at the size it ends up with.
-TEST_F(ContextImplTest, AResizeAsksForARefresh) {
-  EXPECT_FALSE(ctx_->animateFlag().load());
+// The system may go on shaping the window after telling of it: frames keep coming until
+// the refresh asked for here has been handled.
+TEST_F(ContextImplTest, AResizeKeepsFramesComingUntilTheNextRefresh) {
+  EXPECT_FALSE(ctx_->resizing());
   ctx_->Handle(DisplayResizeEvent(0, geom::RectF32(0, 0, 800, 600)));
+  EXPECT_TRUE(ctx_->resizing());
   EXPECT_TRUE(ctx_->animateFlag().load()) << "a refresh is on its way";
+  ctx_->Handle(KeyDownEvent(0, Key::A, KeyModifier::None));
+  EXPECT_TRUE(ctx_->resizing()) << "only a refresh ends it";
+  ctx_->Handle(RefreshEvent(0));
+  EXPECT_FALSE(ctx_->resizing());
 }
 
 TEST_F(ContextImplTest, AnimateSetsTheFlagTheTickerTakes) {

@@ -35,7 +35,8 @@ bool deliverInput(context& ctx, Take take) {
 // ends the loop before the frame is presented. Controls change what they show only while
 // handling events, so after a frame that took none the next one would show the same
 // picture: the pass is at rest, draws nothing and only waits for the next event (a
-// requested refresh included), whether or not anything animates.
+// requested refresh included), whether or not anything animates. Only a window being
+// resized is drawn at every pass until the next refresh.
 bool runPass(context& ctx, bool wait, bool& atRest) {
   if (ctx.HasQuit()) {
     return false;
@@ -54,7 +55,7 @@ bool runPass(context& ctx, bool wait, bool& atRest) {
   }
   const bool took = deliverInput(ctx, [&] { return renderer.PushEvents(ctx, wait); });
   // A blocking loop already sleeps in PushEvents.
-  atRest = !wait && !took;
+  atRest = !wait && !took && !ctx.resizing();
   return true;
 }
 

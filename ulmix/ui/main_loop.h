@@ -29,7 +29,9 @@ Status RunWait(Renderer& renderer, Style* style, ControlPtr root, bool wait);
 // renderer's present. After a frame that took no event the picture would stay the same, so
 // the loop presents nothing more and waits for the next event (AwaitEvents); any event, a
 // refresh a control asked for through Context::Animate included, draws the next frame at
-// once. An animating screen thus gets one frame per refresh and none in between.
+// once. An animating screen thus gets one frame per refresh and none in between. After a
+// resize the loop draws at every pass until the next refresh, as the system may go on
+// shaping the window without telling.
 Status Run(Renderer& renderer, Style* style, ControlPtr root);
 
 }  // namespace ulmix::ui
