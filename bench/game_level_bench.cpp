@@ -52,7 +52,7 @@ class playedLevelScreen : public bench::gameScreen {
  public:
   explicit playedLevelScreen(ui::Renderer& renderer) : gameScreen(renderer, builtInFiles()) {
     zolp2021::Level level = zolp2021::NewLevel();
-    level.Randomize(0, app::StarsPerLevel);
+    level.Randomize(0, app::kStarsPerLevel);
     level_ = app::newLevelControl(*App().AppContext(), Ctx(), std::move(level), clock_);
     App().Content = level_;
     gameScreen::Frame();

@@ -159,17 +159,17 @@ TEST_F(RendererTest, DrawTextureStretchesOverTheNormalisedDestination) {
 // also when the same texture was drawn at its own size just before.
 TEST_F(RendererTest, OnlyStretchedDrawsAreFiltered) {
   Image image(2, 1);
-  image.Set(0, 0, black);
-  image.Set(1, 0, white);
+  image.Set(0, 0, kBlack);
+  image.Set(1, 0, kWhite);
   auto tex = texture(image);
   ASSERT_TRUE(tex);
-  renderer->Clear(red);
+  renderer->Clear(kRed);
   renderer->DrawTexturePoint(*tex, geom::PointF32{0, 0});
   renderer->DrawTexture(*tex, geom::RectangleF32{{0, 2}, {8, 3}});
   renderer->DrawTexturePoint(*tex, geom::PointF32{0, 4});
   for (int y : {0, 4}) {
-    EXPECT_EQ(pixel(0, y), black) << y;
-    EXPECT_EQ(pixel(1, y), white) << y;
+    EXPECT_EQ(pixel(0, y), kBlack) << y;
+    EXPECT_EQ(pixel(1, y), kWhite) << y;
   }
   const Color between = pixel(4, 2);
   EXPECT_GT(between.R, 0);
