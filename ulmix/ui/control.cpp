@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <memory>
 #include <typeinfo>
+#include <variant>
 
 #include "ulmix/ui/context.h"
 #include "ulmix/ui/fonts.h"
@@ -100,13 +101,10 @@ bool ControlBase::HandleNotify(Context& ctx, const Event& event, Notifier& notif
   return result;
 }
 
-bool ControlBase::Notify(Context& ctx, const std::any& state) {
-  const std::type_info& type = state.type();
-  if (type == typeid(ControlClickedArgs)) return clicked_.Notify(ctx, state);
-  if (type == typeid(DragEndedArgs)) return dragEnded_.Notify(ctx, state);
-  if (type == typeid(DragMovedArgs)) return dragMoved_.Notify(ctx, state);
-  if (type == typeid(DragStartedArgs)) return dragStarted_.Notify(ctx, state);
-  return false;
+bool ControlBase::Notify(Context& ctx, const Notification& notification) {
+  return std::visit(
+      [&]<typename Args>(const Args& args) { return handlers<Args>().Notify(ctx, args); },
+      notification);
 }
 
 void ControlBase::RenderBackground(Context& ctx) {

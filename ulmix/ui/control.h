@@ -1,9 +1,9 @@
 #pragma once
 
-#include <any>
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -137,9 +137,8 @@ class ControlBase : public Control, public Notifier {
   // is handled. While the mouse is over the control its tooltip is asked for, whatever
   // the event.
   bool HandleNotify(Context& ctx, const Event& event, Notifier& notifier);
-  // Routes ControlClickedArgs, DragStartedArgs, DragMovedArgs and DragEndedArgs to the
-  // list of their type; any other state goes nowhere and gives false.
-  bool Notify(Context& ctx, const std::any& state) override;
+  // Passes each report to the handlers of its type.
+  bool Notify(Context& ctx, const Notification& notification) override;
 
   // Fills the bounds with Background when it is set.
   void RenderBackground(Context& ctx);
@@ -159,10 +158,12 @@ class ControlBase : public Control, public Notifier {
   // FontColor with the palette's Text as fallback.
   ulmix::Color TextColor(Context& ctx) const;
 
-  ControlClickedEvents& ControlClicked() { return clicked_; }
-  DragStartedEvents& DragStarted() { return dragStarted_; }
-  DragMovedEvents& DragMoved() { return dragMoved_; }
-  DragEndedEvents& DragEnded() { return dragEnded_; }
+  NotificationHandlers<ControlClickedArgs>& ControlClicked() {
+    return handlers<ControlClickedArgs>();
+  }
+  NotificationHandlers<DragStartedArgs>& DragStarted() { return handlers<DragStartedArgs>(); }
+  NotificationHandlers<DragMovedArgs>& DragMoved() { return handlers<DragMovedArgs>(); }
+  NotificationHandlers<DragEndedArgs>& DragEnded() { return handlers<DragEndedArgs>(); }
 
  protected:
   // Whether `p` lies in the control and in every ancestor's rectangle: a control is only
@@ -175,10 +176,16 @@ class ControlBase : public Control, public Notifier {
   Dragable drag_;
   bool over_ = false;
   bool pressed_ = false;
-  ControlClickedEvents clicked_;
-  DragEndedEvents dragEnded_;
-  DragMovedEvents dragMoved_;
-  DragStartedEvents dragStarted_;
+
+ private:
+  template <typename Args>
+  NotificationHandlers<Args>& handlers() {
+    return std::get<NotificationHandlers<Args>>(handlers_);
+  }
+
+  std::tuple<NotificationHandlers<ControlClickedArgs>, NotificationHandlers<DragStartedArgs>,
+             NotificationHandlers<DragMovedArgs>, NotificationHandlers<DragEndedArgs>>
+      handlers_;
 };
 
 // A control with ordered children (the order of arrangement, rendering and event

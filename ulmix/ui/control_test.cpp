@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <any>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -435,36 +434,28 @@ TEST_F(ControlTest, NotifyRoutesByTheTypeOfTheState) {
   Probe probe;
   EXPECT_TRUE(probe.Notify(*ctx, ControlClickedArgs{{1, 2}, MouseButton::Left}));
   EXPECT_TRUE(probe.Notify(*ctx, DragEndedArgs{{1, 2}, {3, 4}}));
-  EXPECT_FALSE(probe.Notify(*ctx, std::string("click")));
-  EXPECT_FALSE(probe.Notify(*ctx, std::any()));
   EXPECT_EQ(probe.log, (std::vector<std::string>{"click 1,2 button 1", "end 1,2 3,4"}));
   EXPECT_FALSE(ControlBase().Notify(*ctx, DragMovedArgs{}));
 }
 
-TEST_F(ControlTest, HandlerIdsCountUpPerListAndEveryHandlerIsCalledOnce) {
-  ControlClickedEvents clicked;
-  DragStartedEvents started;
-  EXPECT_FALSE(clicked.Notify(*ctx, ControlClickedArgs{}));
+TEST_F(ControlTest, EveryHandlerOfAListIsCalledOnceWithTheContext) {
+  ControlBase control;
+  EXPECT_FALSE(control.ControlClicked().Notify(*ctx, ControlClickedArgs{}));
   int calls = 0;
-  std::vector<unsigned> ids;
+  std::vector<Context*> contexts;
   for (int i = 0; i < 3; ++i) {
-    ids.push_back(clicked.AddHandler([&](Context&, const ControlClickedArgs&) { ++calls; }));
+    control.ControlClicked().AddHandler([&](Context& c, const ControlClickedArgs& args) {
+      ++calls;
+      contexts.push_back(&c);
+      EXPECT_EQ(args.Position, (PointF32{7, 8}));
+    });
   }
-  EXPECT_EQ(ids, (std::vector<unsigned>{0, 1, 2}));
-  EXPECT_EQ(started.AddHandler([](Context&, const DragStartedArgs&) {}), 0u);
-  EXPECT_TRUE(clicked.Notify(*ctx, ControlClickedArgs{}));
+  int starts = 0;
+  control.DragStarted().AddHandler([&](Context&, const DragStartedArgs&) { ++starts; });
+  EXPECT_TRUE(control.Notify(*ctx, ControlClickedArgs{{7, 8}, MouseButton::Left}));
   EXPECT_EQ(calls, 3);
-
-  Events untyped;
-  std::any received;
-  Context* receivedContext = nullptr;
-  untyped.AddHandler([&](Context& c, const std::any& state) {
-    receivedContext = &c;
-    received = state;
-  });
-  EXPECT_TRUE(untyped.Notify(*ctx, 42));
-  EXPECT_EQ(receivedContext, ctx.get());
-  EXPECT_EQ(std::any_cast<int>(received), 42);
+  EXPECT_EQ(starts, 0);
+  EXPECT_EQ(contexts, (std::vector<Context*>(3, ctx.get())));
 }
 
 TEST_F(ControlTest, TextLookFallsBackToTheStyle) {

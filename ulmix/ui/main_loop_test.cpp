@@ -181,9 +181,8 @@ TEST_F(MainLoopTest, TheTooltipFollowsTheRequestsOfPassesWithEvents) {
   std::vector<bool> visibility_changes;
   root_->init = [&](Context& ctx) -> Status {
     EXPECT_TRUE(ctx.Fonts().CreateFontPath("default", "fonts/a.ttf", 10).has_value());
-    ctx.Overlays().VisibilityChanged().AddHandler([&](const std::any& state) {
-      visibility_changes.push_back(
-          std::any_cast<const OverlayVisibilityChangedArgs&>(state).Visible);
+    ctx.Overlays().VisibilityChanged().AddHandler([&](const OverlayVisibilityChangedArgs& args) {
+      visibility_changes.push_back(args.Visible);
     });
     return {};
   };

@@ -1,11 +1,9 @@
 #pragma once
 
-#include <any>
-#include <functional>
-#include <utility>
+#include <variant>
 
 #include "geom/point.h"
-#include "ulmix/events.h"
+#include "ulmix/handler_list.h"
 #include "ulmix/ui/events.h"
 
 namespace ulmix::ui {
@@ -33,52 +31,19 @@ struct DragEndedArgs {
   geom::PointF32 End;
 };
 
+// One of the reports of a control.
+using Notification =
+    std::variant<ControlClickedArgs, DragStartedArgs, DragMovedArgs, DragEndedArgs>;
+
+// The handlers of one of a control's reports, called with the context of the notification.
+template <typename Args>
+using NotificationHandlers = HandlerList<Context&, const Args&>;
+
 // Something that passes a notification on; the result says whether anybody listened.
 class Notifier {
  public:
   virtual ~Notifier() = default;
-  virtual bool Notify(Context& ctx, const std::any& state) = 0;
+  virtual bool Notify(Context& ctx, const Notification& notification) = 0;
 };
-
-// What a notification list hands to each of its handlers.
-struct EventArgs {
-  ui::Context& Context;
-  const std::any& State;
-};
-
-using EventFn = std::function<void(Context& ctx, const std::any& state)>;
-
-// A list of handlers keyed by identifiers 0, 1, 2, ... that are never reused, each called
-// with the context of the notification and its state.
-class Events {
- public:
-  unsigned AddHandler(EventFn handler);
-  // Calls every handler once, in no fixed order. True when at least one handler is
-  // registered, whatever the handlers did.
-  bool Notify(Context& ctx, const std::any& state) const;
-
- private:
-  // Its handlers receive the EventArgs of a notification.
-  ulmix::Events handlers_;
-};
-
-// A list whose handlers receive one argument record. Only states of that record type reach
-// them, because ControlBase::Notify routes states to the list of their type.
-template <typename Args>
-class TypedEvents : public Events {
- public:
-  using Handler = std::function<void(Context& ctx, const Args& args)>;
-
-  unsigned AddHandler(Handler handler) {
-    return Events::AddHandler([handler = std::move(handler)](Context& ctx, const std::any& state) {
-      handler(ctx, std::any_cast<const Args&>(state));
-    });
-  }
-};
-
-using ControlClickedEvents = TypedEvents<ControlClickedArgs>;
-using DragStartedEvents = TypedEvents<DragStartedArgs>;
-using DragMovedEvents = TypedEvents<DragMovedArgs>;
-using DragEndedEvents = TypedEvents<DragEndedArgs>;
 
 }  // namespace ulmix::ui

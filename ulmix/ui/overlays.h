@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "ulmix/events.h"
+#include "ulmix/handler_list.h"
 #include "ulmix/ui/control.h"
 #include "ulmix/ui/overlay.h"
 
@@ -61,9 +61,12 @@ class Overlays : public Proxy {
   // The root control, then the visible overlays from bottom to top.
   void Render(Context& ctx) override;
 
-  ulmix::Events& OverlayHidden() { return overlayHidden_; }
-  ulmix::Events& OverlayShown() { return overlayShown_; }
-  ulmix::Events& VisibilityChanged() { return visibilityChanged_; }
+  // Called with the name of the overlay.
+  HandlerList<const std::string&>& OverlayHidden() { return overlayHidden_; }
+  HandlerList<const std::string&>& OverlayShown() { return overlayShown_; }
+  HandlerList<const OverlayVisibilityChangedArgs&>& VisibilityChanged() {
+    return visibilityChanged_;
+  }
 
  private:
   // The overlays from bottom to top that are visible now, by name; a name added twice
@@ -73,9 +76,9 @@ class Overlays : public Proxy {
   std::unordered_map<std::string, ControlPtr> overlays_;
   std::vector<std::string> order_;
   std::unordered_map<std::string, bool> visible_;
-  ulmix::Events overlayHidden_;
-  ulmix::Events overlayShown_;
-  ulmix::Events visibilityChanged_;
+  HandlerList<const std::string&> overlayHidden_;
+  HandlerList<const std::string&> overlayShown_;
+  HandlerList<const OverlayVisibilityChangedArgs&> visibilityChanged_;
 };
 
 // A stack for the root control with no overlays yet.

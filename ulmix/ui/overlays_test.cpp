@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <any>
 #include <string>
 #include <vector>
 
@@ -42,11 +41,10 @@ class OverlaysTest : public ContextTest {
  protected:
   OverlaysTest() {
     overlays_->OverlayShown().AddHandler(
-        [this](const std::any& name) { log_.push_back("notified shown " + cast(name)); });
+        [this](const std::string& name) { log_.push_back("notified shown " + name); });
     overlays_->OverlayHidden().AddHandler(
-        [this](const std::any& name) { log_.push_back("notified hidden " + cast(name)); });
-    overlays_->VisibilityChanged().AddHandler([this](const std::any& state) {
-      const auto& args = std::any_cast<const OverlayVisibilityChangedArgs&>(state);
+        [this](const std::string& name) { log_.push_back("notified hidden " + name); });
+    overlays_->VisibilityChanged().AddHandler([this](const OverlayVisibilityChangedArgs& args) {
       log_.push_back("changed " + args.Name + (args.Visible ? " visible" : " hidden"));
     });
   }
@@ -54,8 +52,6 @@ class OverlaysTest : public ContextTest {
   std::shared_ptr<LoggingOverlay> Overlay(const std::string& name, bool handles = false) {
     return std::make_shared<LoggingOverlay>(name, log_, handles);
   }
-
-  static std::string cast(const std::any& name) { return std::any_cast<std::string>(name); }
 
   std::vector<std::string> log_;
   std::shared_ptr<LoggingOverlay> content_ = Overlay("root");
