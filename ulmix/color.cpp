@@ -1,35 +1,70 @@
 #include "ulmix/color.h"
 
-#include <regex>
-#include <string>
+#include <optional>
 
-#include "ulmix/hex.h"
 #include "ulmix/log.h"
 
 namespace ulmix {
 namespace {
 
-// Compiled on first use rather than at static initialisation, so that colour constants of
-// other translation units may be parsed during their own static initialisation.
-const std::regex& hexColorPattern() {
-  static const std::regex pattern(
-      "^#?([0-9A-Fa-f]{2})-?([0-9A-Fa-f]{2})-?([0-9A-Fa-f]{2})-?([0-9A-Fa-f]{2})?$");
-  return pattern;
+std::optional<std::uint8_t> hexDigit(char c) {
+  if (c >= '0' && c <= '9') return static_cast<std::uint8_t>(c - '0');
+  if (c >= 'a' && c <= 'f') return static_cast<std::uint8_t>(c - 'a' + 10);
+  if (c >= 'A' && c <= 'F') return static_cast<std::uint8_t>(c - 'A' + 10);
+  return std::nullopt;
 }
 
-std::uint8_t channel(const std::ssub_match& group) {
-  return static_cast<std::uint8_t>(HexToInt(group.str()).value_or(0));
+// Reads the text from its front, one part at a time.
+class colorReader {
+ public:
+  explicit colorReader(std::string_view text) : rest_(text) {}
+
+  // Skips `c` when the text goes on with it.
+  void Skip(char c) {
+    if (!rest_.empty() && rest_.front() == c) rest_.remove_prefix(1);
+  }
+
+  // Two hexadecimal digits.
+  std::optional<std::uint8_t> Channel() {
+    if (rest_.size() < 2) return std::nullopt;
+    std::optional<std::uint8_t> high = hexDigit(rest_[0]), low = hexDigit(rest_[1]);
+    if (!high || !low) return std::nullopt;
+    rest_.remove_prefix(2);
+    return static_cast<std::uint8_t>(*high << 4 | *low);
+  }
+
+  bool AtEnd() const { return rest_.empty(); }
+
+ private:
+  std::string_view rest_;
+};
+
+// [#]RR[-]GG[-]BB[-][AA]: three or four channels, optionally led by '#', any channel after
+// the first optionally by '-'.
+std::optional<Color> readColor(std::string_view text) {
+  colorReader reader(text);
+  reader.Skip('#');
+  Color color{.A = 255};
+  for (std::uint8_t* channel : {&color.R, &color.G, &color.B}) {
+    if (channel != &color.R) reader.Skip('-');
+    std::optional<std::uint8_t> value = reader.Channel();
+    if (!value) return std::nullopt;
+    *channel = *value;
+  }
+  reader.Skip('-');
+  if (reader.AtEnd()) return color;
+  std::optional<std::uint8_t> alpha = reader.Channel();
+  if (!alpha || !reader.AtEnd()) return std::nullopt;
+  color.A = *alpha;
+  return color;
 }
 
 }  // namespace
 
 Result<Color> HexColor(std::string_view text) {
-  const std::string input(text);
-  std::smatch groups;
-  if (!std::regex_match(input, groups, hexColorPattern())) return Fail("invalid color format");
-  Color color{channel(groups[1]), channel(groups[2]), channel(groups[3]), 255};
-  if (groups[4].matched) color.A = channel(groups[4]);
-  return color;
+  std::optional<Color> color = readColor(text);
+  if (!color) return Fail("invalid color format");
+  return *color;
 }
 
 Color MustHexColor(std::string_view text) {
