@@ -59,9 +59,8 @@ TEST_F(AnimatedTextureTest, DrawsOneFrameAtItsOwnSizeUntinted) {
   ASSERT_EQ(calls.size(), 1u);
   EXPECT_EQ(calls[0].Texture, strip.get());
   EXPECT_EQ(calls[0].TopLeft, (geom::PointF32{10, 20}));
-  ASSERT_TRUE(calls[0].Options.has_value());
-  EXPECT_EQ(calls[0].Options->Source, geom::RectF32(384, 0, 512, 128));
-  EXPECT_FALSE(calls[0].Options->Tint.has_value());
+  EXPECT_EQ(calls[0].Options.Source, geom::RectF32(384, 0, 512, 128));
+  EXPECT_FALSE(calls[0].Options.Tint.has_value());
 }
 
 }  // namespace

@@ -68,9 +68,9 @@ TEST_F(BitmapFontTest, AlignsAndTintsTheGlyphs) {
     ASSERT_EQ(calls.size(), 2u) << std::to_underlying(c.alignment);
     EXPECT_EQ(calls[0].TopLeft, (geom::PointF32{c.firstX, 7}));
     EXPECT_EQ(calls[1].TopLeft, (geom::PointF32{c.firstX + 8, 7}));
-    EXPECT_EQ(calls[0].Options->Source, *small.Rune(U'4'));
-    EXPECT_EQ(calls[1].Options->Source, *small.Rune(U'2'));
-    EXPECT_EQ(calls[0].Options->Tint, black);
+    EXPECT_EQ(calls[0].Options.Source, *small.Rune(U'4'));
+    EXPECT_EQ(calls[1].Options.Source, *small.Rune(U'2'));
+    EXPECT_EQ(calls[0].Options.Tint, black);
   }
 }
 

@@ -46,8 +46,12 @@ TEST_F(InfoTest, ShowsTheTitleAndTheExplanationCentredLineByLine) {
   EXPECT_EQ(title.At.X, 512);
   std::string explanation;
   int lines = 0;
-  for (const auto& line : renderer_.CallsOf<ulmix::ui::testing::TextAlignCall>()) {
-    if (line.Font != ctx_->Fonts().Font("score") || line.Text.empty()) continue;
+  for (const auto& line : renderer_.CallsOf<ulmix::ui::testing::TextCall>()) {
+    // The legend's descriptions, in the same font, are the left-aligned texts.
+    if (line.Font != ctx_->Fonts().Font("score") || line.Text.empty() ||
+        line.Alignment == ulmix::ui::HorizontalAlignment::Left) {
+      continue;
+    }
     EXPECT_EQ(line.Point.X, 512);
     EXPECT_EQ(line.Alignment, ulmix::ui::HorizontalAlignment::Center);
     explanation += (explanation.empty() ? "" : " ") + line.Text;
@@ -77,8 +81,7 @@ TEST_F(InfoTest, LegendRowsShowTheFirstFrameOfEachStripAndItsDescription) {
     ASSERT_EQ(icon->Height(), 46);
     EXPECT_EQ(icons[i].Texture, icon);
     EXPECT_EQ(icons[i].TopLeft, (geom::PointF32{x0 - 46, row.Min.Y}));
-    ASSERT_TRUE(icons[i].Options.has_value());
-    EXPECT_EQ(icons[i].Options->Source, kIconFrame) << "a still picture: the first frame";
+    EXPECT_EQ(icons[i].Options.Source, kIconFrame) << "a still picture: the first frame";
     const auto text = TextOf(descriptions[i]);
     EXPECT_EQ(text.Font, ctx_->Fonts().Font("score"));
     EXPECT_EQ(text.At, (geom::PointF32{x0 + 12, row.Min.Y + 0.5f * (46 - 16)}));

@@ -24,7 +24,6 @@ using geom::PointF32;
 using ulmix::ui::testing::DrawCall;
 using ulmix::ui::testing::DrawTexturePointCall;
 using ulmix::ui::testing::FillRectangleCall;
-using ulmix::ui::testing::TextAlignCall;
 using ulmix::ui::testing::TextCall;
 
 // At 1024 x 768 the tiles are 63 pixels, the star strip's frames 25.
@@ -55,7 +54,7 @@ class LevelViewTest : public LevelScreenTest {
       auto found = madeTexts_.find(draw->Texture);
       if (found != madeTexts_.end()) {
         TextCall drawn = found->second;
-        drawn.TopLeft = draw->TopLeft;
+        drawn.Point = draw->TopLeft;
         texts.push_back(drawn);
       }
     }
@@ -97,9 +96,8 @@ class LevelViewTest : public LevelScreenTest {
     ASSERT_NE(at, draws.end()) << "no draw at " << topLeft.X << ", " << topLeft.Y;
     const int frame = controller_->Animations.at(clocks).Values.at(position).Frame;
     const float w = static_cast<float>(texture->Width()) / 20;
-    ASSERT_TRUE(drawAt(*at).Options.has_value());
-    ASSERT_TRUE(drawAt(*at).Options->Source.has_value());
-    const geom::RectangleF32 source = *drawAt(*at).Options->Source;
+    ASSERT_TRUE(drawAt(*at).Options.Source.has_value());
+    const geom::RectangleF32 source = *drawAt(*at).Options.Source;
     EXPECT_NEAR(source.Min.X, static_cast<float>(frame) * w, 1e-3);
     EXPECT_NEAR(source.Dx(), w, 1e-3);
     EXPECT_EQ(source.Dy(), kSpriteSide);
@@ -221,8 +219,7 @@ fieldWork workOf(const std::vector<DrawCall>& calls, const ulmix::ui::Texture* c
           dynamic_cast<const ulmix::ui::testing::RecordingTexture*>(draw->Texture);
       if (texture != nullptr && texture->Made().IsTarget) {
         ++work.copies;
-        EXPECT_TRUE(draw->Options && draw->Options->Opaque)
-            << "the picture covers what is under it";
+        EXPECT_TRUE(draw->Options.Opaque) << "the picture covers what is under it";
       }
       if (draw->Texture == cube) ++(clipped ? work.clippedCubes : work.unclippedCubes);
     }
@@ -328,7 +325,7 @@ TEST_P(LevelPanelTest, ListsStarsLivesScoreAndDifficultyBesideTheField) {
       EXPECT_EQ(lines[i].Font, font("score"));
       EXPECT_EQ(lines[i].Color, text);
       EXPECT_EQ(lines[i].Text, expected[i].text);
-      EXPECT_THAT(lines[i].TopLeft, NearPoint(expected[i].at));
+      EXPECT_THAT(lines[i].Point, NearPoint(expected[i].at));
     }
     if (frame == 2) {
       EXPECT_TRUE(renderer_.CallsOf<ulmix::ui::testing::TextTextureCall>().empty())
@@ -344,8 +341,8 @@ TEST_P(LevelPanelTest, ListsStarsLivesScoreAndDifficultyBesideTheField) {
   const std::size_t heart = drawsOf(scaled("heart", factor)).back();
   EXPECT_THAT(drawAt(star).TopLeft, NearPoint(PointF32{c.left, c.top}));
   EXPECT_THAT(drawAt(heart).TopLeft, NearPoint(PointF32{c.left, c.top + c.size}));
-  EXPECT_EQ(drawAt(star).Options->Source->Min.X, 0);
-  EXPECT_EQ(drawAt(heart).Options->Source->Min.X, 0);
+  EXPECT_EQ(drawAt(star).Options.Source->Min.X, 0);
+  EXPECT_EQ(drawAt(heart).Options.Source->Min.X, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -387,7 +384,7 @@ TEST_P(LevelVeilTest, AnEndedOrPausedLevelIsVeiledWithItsHeadline) {
   for (const FillRectangleCall& fill : renderer_.CallsOf<FillRectangleCall>()) {
     if (fill.Color == shade) fills.push_back(fill);
   }
-  std::vector<TextAlignCall> lines = renderer_.CallsOf<TextAlignCall>();
+  std::vector<TextCall> lines = renderer_.CallsOf<TextCall>();
   if (c.lines.empty()) {
     EXPECT_TRUE(fills.empty());
     EXPECT_TRUE(lines.empty());
@@ -398,8 +395,7 @@ TEST_P(LevelVeilTest, AnEndedOrPausedLevelIsVeiledWithItsHeadline) {
   EXPECT_TRUE(std::holds_alternative<FillRectangleCall>(
       *std::find_if(renderer_.Calls().begin(), renderer_.Calls().end(), [&](const DrawCall& d) {
         const auto* fill = std::get_if<FillRectangleCall>(&d);
-        return (fill != nullptr && fill->Color == shade) ||
-               std::holds_alternative<TextAlignCall>(d);
+        return (fill != nullptr && fill->Color == shade) || std::holds_alternative<TextCall>(d);
       })));
   // The headline's top lies one title height above the middle; a score line and a gap
   // follow, then the instructions line by line.
@@ -474,13 +470,13 @@ TEST_P(LevelTableTest, ALostGameShowsTheBestScoresUnderItsFinalScore) {
   ASSERT_TRUE(controller_->Level.GameOver);
   render();
 
-  std::vector<TextAlignCall> lines = renderer_.CallsOf<TextAlignCall>();
+  std::vector<TextCall> lines = renderer_.CallsOf<TextCall>();
   const std::string finalLine = "Final score: " + std::to_string(c.finalScore);
   auto final = std::find_if(lines.begin(), lines.end(),
-                            [&](const TextAlignCall& l) { return l.Text == finalLine; });
+                            [&](const TextCall& l) { return l.Text == finalLine; });
   ASSERT_NE(final, lines.end());
   const float y1 = final->Point.Y;
-  std::vector<TextAlignCall> below(final + 1, lines.end());
+  std::vector<TextCall> below(final + 1, lines.end());
   ASSERT_EQ(below.size(), c.news.size() + c.table.size());
   for (std::size_t i = 0; i < c.news.size(); ++i) {
     SCOPED_TRACE(c.news[i]);
@@ -496,7 +492,7 @@ TEST_P(LevelTableTest, ALostGameShowsTheBestScoresUnderItsFinalScore) {
   EXPECT_EQ(below[c.news.size() - 1].Point.Y, y1 + 2 * kScoreHeight);
   for (std::size_t i = 0; i < c.table.size(); ++i) {
     SCOPED_TRACE(c.table[i]);
-    const TextAlignCall& row = below[c.news.size() + i];
+    const TextCall& row = below[c.news.size() + i];
     EXPECT_EQ(row.Text, c.table[i]);
     EXPECT_EQ(row.Font, font("scores"));
     EXPECT_EQ(row.Alignment, ulmix::ui::HorizontalAlignment::Center);
@@ -531,13 +527,13 @@ INSTANTIATE_TEST_SUITE_P(Places, LevelTableTest,
 std::vector<DrawTexturePointCall> digitDraws(const std::vector<DrawCall>& calls) {
   std::vector<DrawTexturePointCall> digits;
   for (const auto& draw : ulmix::ui::testing::CallsOf<DrawTexturePointCall>(calls)) {
-    if (draw.Options && draw.Options->Tint == ulmix::Color{0, 0, 0, 255}) digits.push_back(draw);
+    if (draw.Options.Tint == ulmix::Color{0, 0, 0, 255}) digits.push_back(draw);
   }
   return digits;
 }
 
 float digitOf(const DrawTexturePointCall& draw) {
-  return draw.Options->Source->Min.X / LevelScreenTest::kSmallAdvance;
+  return draw.Options.Source->Min.X / LevelScreenTest::kSmallAdvance;
 }
 
 TEST_F(LevelViewTest, TheDebugDisplayWritesEachTilesStepCountOnIt) {

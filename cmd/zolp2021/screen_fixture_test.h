@@ -101,9 +101,7 @@ class ScreenTest : public ::testing::Test {
               {made->second.Font, copy->TopLeft, made->second.Color, made->second.Text});
         }
       } else if (const auto* text = std::get_if<ulmix::ui::testing::TextCall>(&call)) {
-        texts.push_back({text->Font, text->TopLeft, text->Color, text->Text});
-      } else if (const auto* aligned = std::get_if<ulmix::ui::testing::TextAlignCall>(&call)) {
-        texts.push_back({aligned->Font, aligned->Point, aligned->Color, aligned->Text});
+        texts.push_back({text->Font, text->Point, text->Color, text->Text});
       }
     }
     return texts;

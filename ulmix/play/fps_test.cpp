@@ -18,7 +18,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using ui::testing::RecordingRenderer;
-using ui::testing::TextAlignCall;
 using ui::testing::TextCall;
 
 // One frame at 60 per second, rounded up to the nanosecond.
@@ -102,7 +101,7 @@ TEST_F(FPSTest, LeftTextAndItsShadowAreCalls) {
   EXPECT_EQ(renderer.CallsOf<TextCall>(),
             (std::vector<TextCall>{{font, {5, 5}, palette.Background, "FPS: 0"},
                                    {font, {4, 4}, palette.Text, "FPS: 0"}}));
-  EXPECT_TRUE(renderer.CallsOf<TextAlignCall>().empty());
+  EXPECT_EQ(renderer.Calls().size(), 2u);
 }
 
 struct alignedCase {
@@ -122,11 +121,10 @@ TEST_P(FPSAligned, SitsFourPixelsFromItsEdgeAboveItsShadow) {
   fps.Shown();
   fps.Render(*ctx);
   const ui::Font* font = ctx->Fonts().Font("default");
-  EXPECT_EQ(
-      renderer.CallsOf<TextAlignCall>(),
-      (std::vector<TextAlignCall>{{font, c.Shadow, style.Palette.Background, "FPS: 0", c.Align},
-                                  {font, c.Text, style.Palette.Text, "FPS: 0", c.Align}}));
-  EXPECT_TRUE(renderer.CallsOf<TextCall>().empty());
+  EXPECT_EQ(renderer.CallsOf<TextCall>(),
+            (std::vector<TextCall>{{font, c.Shadow, style.Palette.Background, "FPS: 0", c.Align},
+                                   {font, c.Text, style.Palette.Text, "FPS: 0", c.Align}}));
+  EXPECT_EQ(renderer.Calls().size(), 2u);
 }
 
 INSTANTIATE_TEST_SUITE_P(

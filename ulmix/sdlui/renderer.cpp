@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <utility>
+#include <variant>
 
 #include "ulmix/log.h"
 #include "ulmix/resample.h"
@@ -14,7 +15,6 @@
 #include "ulmix/sdlui/video_driver.h"
 #include "ulmix/sdlui/window_place.h"
 #include "ulmix/temp_dirs.h"
-#include "ulmix/ui/image_source_image.h"
 #include "ulmix/ui/image_source_resource.h"
 
 namespace ulmix::sdlui {
@@ -203,28 +203,8 @@ void Renderer::Rectangle(geom::RectangleF32 rectangle, Color color, float thickn
   }
 }
 
-void Renderer::DrawTexture(ui::Texture& texture, geom::RectangleF32 destination) {
-  DrawTextureOptions(texture, destination, {});
-}
-
-void Renderer::DrawTextureOptions(ui::Texture& texture, geom::RectangleF32 destination,
-                                  ui::DrawOptions options) {
-  drawTexture(texture, options, destination, {});
-}
-
-void Renderer::DrawTexturePoint(ui::Texture& texture, geom::PointF32 topLeft) {
-  DrawTexturePointOptions(texture, topLeft, {});
-}
-
-void Renderer::DrawTexturePointOptions(ui::Texture& texture, geom::PointF32 topLeft,
-                                       ui::DrawOptions options) {
-  drawTexture(texture, options, std::nullopt, topLeft);
-}
-
-// Without a destination the source is drawn at its own size at `topLeft`.
-void Renderer::drawTexture(ui::Texture& texture, const ui::DrawOptions& options,
-                           const std::optional<geom::RectangleF32>& destination,
-                           geom::PointF32 topLeft) {
+void Renderer::drawTexture(ui::Texture& texture, ui::TextureDestination destination,
+                           ui::DrawOptions options) {
   auto* sdl = dynamic_cast<sdlui::Texture*>(&texture);
   if (sdl == nullptr) return;
   SDL_Rect source;
@@ -235,9 +215,11 @@ void Renderer::drawTexture(ui::Texture& texture, const ui::DrawOptions& options,
     if (!size) return;
     source = SDL_Rect{0, 0, size->x, size->y};
   }
-  SDL_Rect target = destination
-                        ? pixelRect(*destination)
-                        : SDL_Rect{truncate(topLeft.X), truncate(topLeft.Y), source.w, source.h};
+  // At a point the source is drawn at its own size.
+  const auto* topLeft = std::get_if<geom::PointF32>(&destination);
+  const SDL_Rect target =
+      topLeft != nullptr ? SDL_Rect{truncate(topLeft->X), truncate(topLeft->Y), source.w, source.h}
+                         : pixelRect(std::get<geom::RectangleF32>(destination));
   // The modulation stays on the texture: later draws without a tint keep it.
   if (options.Tint) sdl->SetColor(*options.Tint);
   sampleFor(Native(), sdl->Native(), target.w == source.w && target.h == source.h);
@@ -250,13 +232,8 @@ void Renderer::drawTexture(ui::Texture& texture, const ui::DrawOptions& options,
   SDL_SetTextureBlendMode(sdl->Native(), SDL_BLENDMODE_BLEND);
 }
 
-void Renderer::Text(ui::Font& font, geom::PointF32 topLeft, Color color, const std::string& text) {
-  auto texture = TextTexture(font, color, text);
-  if (texture) DrawTexturePoint(**texture, topLeft);
-}
-
-void Renderer::TextAlign(ui::Font& font, geom::PointF32 point, Color color, const std::string& text,
-                         ui::HorizontalAlignment alignment) {
+void Renderer::drawText(ui::Font& font, geom::PointF32 point, Color color, const std::string& text,
+                        ui::HorizontalAlignment alignment) {
   switch (alignment) {
     case ui::HorizontalAlignment::Left:
       break;
@@ -269,7 +246,8 @@ void Renderer::TextAlign(ui::Font& font, geom::PointF32 point, Color color, cons
     default:
       return;
   }
-  Text(font, point, color, text);
+  auto texture = TextTexture(font, color, text);
+  if (texture) DrawTexturePoint(**texture, point);
 }
 
 Result<std::unique_ptr<ui::Texture>> Renderer::TextTexture(ui::Font& font, Color color,
@@ -291,39 +269,15 @@ Result<std::unique_ptr<ui::Font>> Renderer::CreateFontPath(const std::string& na
   return std::make_unique<Font>(std::move(font), video_ ? video_->ttf : nullptr);
 }
 
-Result<std::unique_ptr<ui::Texture>> Renderer::CreateTexture(
-    std::shared_ptr<ui::ImageSource> source) {
-  return createTexture(std::move(source), true);
-}
-
-Result<std::unique_ptr<ui::Texture>> Renderer::CreateTextureFromImage(const Image& image,
-                                                                      bool keepSource) {
-  // SDL reads the pixels where they are: the caller's, or those of the one copy kept as
-  // the texture's source.
-  if (!keepSource) {
-    auto texture = own(textureFromImage(Native(), image));
-    if (!texture) return ErrorOf(texture);
-    return std::make_unique<OwnedTexture>(std::move(*texture));
-  }
-  auto source = std::make_shared<ui::ImageSourceImage>(image);
-  auto texture = own(textureFromImage(Native(), *source));
-  if (!texture) return ErrorOf(texture);
-  return std::make_unique<OwnedTexture>(std::move(*texture), std::move(source));
-}
-
 Result<std::unique_ptr<ui::Texture>> Renderer::CreateTexturePath(const std::string& name,
                                                                  bool keepSource) {
-  return createTexture(std::make_shared<ui::ImageSourceResource>(currentResources_, name),
-                       keepSource);
+  return textureOf(std::make_shared<ui::ImageSourceResource>(currentResources_, name), keepSource);
 }
 
 Result<std::unique_ptr<ui::Texture>> Renderer::createTexture(
-    std::shared_ptr<ui::ImageSource> source, bool keep) {
-  auto image = source->CreateImage();
-  if (!image) return ErrorOf(image);
-  auto texture = own(textureFromImage(Native(), *image));
+    const Image& image, std::shared_ptr<ui::ImageSource> source) {
+  auto texture = own(textureFromImage(Native(), image));
   if (!texture) return ErrorOf(texture);
-  if (!keep) source = nullptr;
   return std::make_unique<OwnedTexture>(std::move(*texture), std::move(source));
 }
 
@@ -352,19 +306,12 @@ ui::Texture& Renderer::Target() {
 
 void Renderer::RenderTo(ui::Texture& texture) {
   auto* sdl = dynamic_cast<sdlui::Texture*>(&texture);
+  // Any other texture, DefaultTarget among them, stands for the window.
   if (sdl == nullptr) {
-    RenderToDisplay();
+    SDL_SetRenderTarget(Native(), nullptr);
     return;
   }
   if (SDL_SetRenderTarget(Native(), sdl->Native()) != 0) Fatal(SDL_GetError());
-}
-
-void Renderer::RenderToDisplay() {
-  SDL_SetRenderTarget(Native(), nullptr);
-}
-
-geom::Point Renderer::Size() {
-  return outputSize();
 }
 
 geom::Point Renderer::outputSize() const {

@@ -57,24 +57,10 @@ class Renderer final : public ui::Renderer, public ui::Texture {
   void Line(geom::PointF32 from, geom::PointF32 to, Color color, float thickness) override;
   void Rectangle(geom::RectangleF32 rectangle, Color color, float thickness) override;
 
-  void DrawTexture(ui::Texture& texture, geom::RectangleF32 destination) override;
-  void DrawTextureOptions(ui::Texture& texture, geom::RectangleF32 destination,
-                          ui::DrawOptions options) override;
-  void DrawTexturePoint(ui::Texture& texture, geom::PointF32 topLeft) override;
-  void DrawTexturePointOptions(ui::Texture& texture, geom::PointF32 topLeft,
-                               ui::DrawOptions options) override;
-
-  void Text(ui::Font& font, geom::PointF32 topLeft, Color color, const std::string& text) override;
-  void TextAlign(ui::Font& font, geom::PointF32 point, Color color, const std::string& text,
-                 ui::HorizontalAlignment alignment) override;
   Result<std::unique_ptr<ui::Texture>> TextTexture(ui::Font& font, Color color,
                                                    const std::string& text) override;
 
   Result<std::unique_ptr<ui::Font>> CreateFontPath(const std::string& name, int size) override;
-  Result<std::unique_ptr<ui::Texture>> CreateTexture(
-      std::shared_ptr<ui::ImageSource> source) override;
-  Result<std::unique_ptr<ui::Texture>> CreateTextureFromImage(const Image& image,
-                                                              bool keepSource) override;
   Result<std::unique_ptr<ui::Texture>> CreateTexturePath(const std::string& name,
                                                          bool keepSource) override;
   Result<std::unique_ptr<ui::Texture>> CreateTextureTarget(float width, float height) override;
@@ -82,9 +68,7 @@ class Renderer final : public ui::Renderer, public ui::Texture {
   ui::Texture& DefaultTarget() override { return *this; }
   ui::Texture& Target() override;
   void RenderTo(ui::Texture& texture) override;
-  void RenderToDisplay() override;
 
-  geom::Point Size() override;
   void Resize(int width, int height) override;
   geom::RectangleF32 WindowBounds();
   std::uintptr_t WindowHandle() override;
@@ -118,10 +102,12 @@ class Renderer final : public ui::Renderer, public ui::Texture {
   // Everything Destroy releases; a failure to remove the font copies is logged.
   void release();
 
-  Result<std::unique_ptr<ui::Texture>> createTexture(std::shared_ptr<ui::ImageSource> source,
-                                                     bool keep);
-  void drawTexture(ui::Texture& texture, const ui::DrawOptions& options,
-                   const std::optional<geom::RectangleF32>& destination, geom::PointF32 topLeft);
+  Result<std::unique_ptr<ui::Texture>> createTexture(
+      const Image& image, std::shared_ptr<ui::ImageSource> source) override;
+  void drawTexture(ui::Texture& texture, ui::TextureDestination destination,
+                   ui::DrawOptions options) override;
+  void drawText(ui::Font& font, geom::PointF32 point, Color color, const std::string& text,
+                ui::HorizontalAlignment alignment) override;
   geom::Point outputSize() const;
   // Delivers every event up to an empty queue, the first one waited for when `wait`, and
   // applies the cursor the handlers chose; false when none was taken.

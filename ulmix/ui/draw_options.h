@@ -1,7 +1,9 @@
 #pragma once
 
 #include <optional>
+#include <variant>
 
+#include "geom/point.h"
 #include "geom/rectangle.h"
 #include "ulmix/color.h"
 
@@ -22,5 +24,9 @@ struct DrawOptions {
 
   friend bool operator==(const DrawOptions&, const DrawOptions&) = default;
 };
+
+// Where a texture is drawn: stretched over a rectangle, or at its own size with its top-left
+// corner at a point.
+using TextureDestination = std::variant<geom::RectangleF32, geom::PointF32>;
 
 }  // namespace ulmix::ui

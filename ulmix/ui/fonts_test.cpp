@@ -13,7 +13,6 @@ namespace {
 
 using testing::FakeFont;
 using testing::RecordingRenderer;
-using testing::TextAlignCall;
 using testing::TextCall;
 using Names = std::vector<std::string>;
 
@@ -70,10 +69,9 @@ TEST_F(FontsTest, DrawsThroughTheNamedFontOrNotAtAll) {
   fonts.TextAlign("missing", {3, 4}, white, "Quit", HorizontalAlignment::Right);
 
   const ui::Font* font = fonts.Font("default");
-  EXPECT_EQ(renderer.CallsOf<TextCall>(), (std::vector<TextCall>{{font, {1, 2}, white, "Play"}}));
-  EXPECT_EQ(
-      renderer.CallsOf<TextAlignCall>(),
-      (std::vector<TextAlignCall>{{font, {3, 4}, white, "Quit", HorizontalAlignment::Center}}));
+  EXPECT_EQ(renderer.CallsOf<TextCall>(),
+            (std::vector<TextCall>{{font, {1, 2}, white, "Play"},
+                                   {font, {3, 4}, white, "Quit", HorizontalAlignment::Center}}));
   EXPECT_EQ(renderer.Calls().size(), 2u);
 }
 

@@ -7,17 +7,17 @@
 namespace ulmix::ui {
 namespace {
 
-using testing::TextAlignCall;
+using testing::TextCall;
 
 class LabelTest : public ContextTest {
  protected:
   void SetUp() override { RegisterFont("default"); }
 
-  std::vector<TextAlignCall> RenderedText(Label& label, geom::RectangleF32 bounds) {
+  std::vector<TextCall> RenderedText(Label& label, geom::RectangleF32 bounds) {
     renderer_.ClearCalls();
     label.Arrange(*ctx_, bounds, {0, 0}, nullptr);
     label.Render(*ctx_);
-    return renderer_.CallsOf<TextAlignCall>();
+    return renderer_.CallsOf<TextCall>();
   }
 
   const Font* font() { return ctx_->Fonts().Font("default"); }
@@ -64,7 +64,7 @@ TEST_F(LabelTest, PlacesTheTextByAlignmentInsideThePadding) {
       l.Font.Color = ulmix::Color{9, 9, 9, 255};
     });
     EXPECT_EQ(RenderedText(*label, geom::RectF32(10, 20, 110, 60)),
-              (std::vector{TextAlignCall{font(), c.at, {9, 9, 9, 255}, "hi", c.alignment}}))
+              (std::vector{TextCall{font(), c.at, {9, 9, 9, 255}, "hi", c.alignment}}))
         << "alignment " << std::to_underlying(c.alignment);
   }
 }
@@ -75,10 +75,9 @@ TEST_F(LabelTest, DrawsTheDropShadowFirstOnePixelRightAndDown) {
     l.DropShadow = ulmix::Color{1, 1, 1, 255};
   });
   const ulmix::Color text = style_.Palette.Text;
-  EXPECT_EQ(
-      RenderedText(*label, geom::RectF32(0, 0, 100, 40)),
-      (std::vector{TextAlignCall{font(), {9, 9}, {1, 1, 1, 255}, "hi", HorizontalAlignment::Left},
-                   TextAlignCall{font(), {8, 8}, text, "hi", HorizontalAlignment::Left}}));
+  EXPECT_EQ(RenderedText(*label, geom::RectF32(0, 0, 100, 40)),
+            (std::vector{TextCall{font(), {9, 9}, {1, 1, 1, 255}, "hi", HorizontalAlignment::Left},
+                         TextCall{font(), {8, 8}, text, "hi", HorizontalAlignment::Left}}));
 }
 
 TEST_F(LabelTest, EllipsisFitsTheWholeBoundsWidth) {

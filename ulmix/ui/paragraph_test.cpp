@@ -7,7 +7,7 @@
 namespace ulmix::ui {
 namespace {
 
-using testing::TextAlignCall;
+using testing::TextCall;
 
 class ParagraphTest : public ContextTest {
  protected:
@@ -74,9 +74,9 @@ TEST_F(ParagraphTest, DrawsOneLineBelowTheOtherAtTheArrangedWidth) {
     paragraph->Render(*ctx_);
     const Font* font = ctx_->Fonts().Font("default");
     const ulmix::Color text = style_.Palette.Text;
-    EXPECT_EQ(renderer_.CallsOf<TextAlignCall>(),
-              (std::vector{TextAlignCall{font, {c.x, 28}, text, "the quick", c.alignment},
-                           TextAlignCall{font, {c.x, 44}, text, "brown fox", c.alignment}}))
+    EXPECT_EQ(renderer_.CallsOf<TextCall>(),
+              (std::vector{TextCall{font, {c.x, 28}, text, "the quick", c.alignment},
+                           TextCall{font, {c.x, 44}, text, "brown fox", c.alignment}}))
         << "alignment " << std::to_underlying(c.alignment);
   }
 }
@@ -85,12 +85,12 @@ TEST_F(ParagraphTest, WrapsAgainWhenTheArrangedWidthChanges) {
   auto paragraph = BuildParagraph([](Paragraph& p) { p.Text = "the quick brown fox"; });
   paragraph->Arrange(*ctx_, geom::RectF32(0, 0, 96, 100), {0, 0}, nullptr);
   paragraph->Render(*ctx_);
-  EXPECT_EQ(renderer_.CallsOf<TextAlignCall>().size(), 2u);
+  EXPECT_EQ(renderer_.CallsOf<TextCall>().size(), 2u);
 
   renderer_.ClearCalls();
   paragraph->Arrange(*ctx_, geom::RectF32(0, 0, 400, 100), {0, 0}, nullptr);
   paragraph->Render(*ctx_);
-  EXPECT_EQ(renderer_.CallsOf<TextAlignCall>().size(), 1u);
+  EXPECT_EQ(renderer_.CallsOf<TextCall>().size(), 1u);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "geom/point.h"
 #include "geom/rectangle.h"
@@ -15,6 +16,7 @@
 #include "ulmix/ui/events.h"
 #include "ulmix/ui/font.h"
 #include "ulmix/ui/image_source.h"
+#include "ulmix/ui/image_source_image.h"
 #include "ulmix/ui/texture.h"
 
 namespace ulmix::ui {
@@ -31,6 +33,8 @@ class Resources;
 //
 // Failures while drawing are not reported: drawing a texture or font that another back end
 // made draws nothing, and text that cannot be rendered draws nothing.
+//
+// A back end implements the virtual operations; the others are written once over them.
 class Renderer {
  public:
   Renderer() = default;
@@ -51,10 +55,14 @@ class Renderer {
   // points.
   virtual Result<std::unique_ptr<Font>> CreateFontPath(const std::string& name, int size) = 0;
   // A texture of source->CreateImage(); the texture keeps the source (AsImageSource).
-  virtual Result<std::unique_ptr<Texture>> CreateTexture(std::shared_ptr<ImageSource> source) = 0;
+  Result<std::unique_ptr<Texture>> CreateTexture(std::shared_ptr<ImageSource> source) {
+    return textureOf(std::move(source), true);
+  }
   // A texture of an image in memory; with `keepSource` it keeps the image as its source.
-  virtual Result<std::unique_ptr<Texture>> CreateTextureFromImage(const ulmix::Image& image,
-                                                                  bool keepSource) = 0;
+  Result<std::unique_ptr<Texture>> CreateTextureFromImage(const ulmix::Image& image,
+                                                          bool keepSource) {
+    return createTexture(image, keepSource ? std::make_shared<ImageSourceImage>(image) : nullptr);
+  }
   // A texture of the image resource `name`, opened through the current resource provider
   // and decoded by its signature; with `keepSource` it keeps the resource as its source.
   virtual Result<std::unique_ptr<Texture>> CreateTexturePath(const std::string& name,
@@ -67,16 +75,22 @@ class Renderer {
   // Releases the window and the back end and destroys the current resource provider.
   virtual Status Destroy() = 0;
   // Draws the whole texture stretched over `destination`.
-  virtual void DrawTexture(Texture& texture, geom::RectangleF32 destination) = 0;
+  void DrawTexture(Texture& texture, geom::RectangleF32 destination) {
+    drawTexture(texture, destination, {});
+  }
   // As DrawTexture, drawing options.Source of the texture with options.Tint.
-  virtual void DrawTextureOptions(Texture& texture, geom::RectangleF32 destination,
-                                  DrawOptions options) = 0;
+  void DrawTextureOptions(Texture& texture, geom::RectangleF32 destination, DrawOptions options) {
+    drawTexture(texture, destination, options);
+  }
   // Draws the whole texture at its own size with its top-left corner at `topLeft`.
-  virtual void DrawTexturePoint(Texture& texture, geom::PointF32 topLeft) = 0;
+  void DrawTexturePoint(Texture& texture, geom::PointF32 topLeft) {
+    drawTexture(texture, topLeft, {});
+  }
   // Draws options.Source (or the whole texture) at its own size at `topLeft`, with
   // options.Tint. A Source with Min and Max swapped draws the same part.
-  virtual void DrawTexturePointOptions(Texture& texture, geom::PointF32 topLeft,
-                                       DrawOptions options) = 0;
+  void DrawTexturePointOptions(Texture& texture, geom::PointF32 topLeft, DrawOptions options) {
+    drawTexture(texture, topLeft, options);
+  }
   virtual void FillRectangle(geom::RectangleF32 rectangle, ulmix::Color color) = 0;
   // A one-pixel line; `thickness` is accepted and not used.
   virtual void Line(geom::PointF32 from, geom::PointF32 to, ulmix::Color color,
@@ -104,7 +118,7 @@ class Renderer {
   // directs drawing to the window.
   virtual void RenderTo(Texture& texture) = 0;
   // Directs all drawing to the window again.
-  virtual void RenderToDisplay() = 0;
+  void RenderToDisplay() { RenderTo(DefaultTarget()); }
   // Sets the window's size.
   virtual void Resize(int width, int height) = 0;
   // The current resource provider.
@@ -120,25 +134,52 @@ class Renderer {
   // Replaces the resource provider; the previous one is destroyed.
   virtual void SetResourceProvider(std::unique_ptr<ui::Resources> resources) = 0;
   // The current drawing size of the window in pixels; (0, 0) when it cannot be read.
-  virtual geom::Point Size() = 0;
+  geom::Point Size() {
+    const Texture& window = DefaultTarget();
+    return geom::Point{window.Width(), window.Height()};
+  }
   // The back end's clock in seconds; event stamps use the same clock.
   virtual double Stamp() = 0;
   // The current target: the texture of RenderTo, or DefaultTarget().
   virtual Texture& Target() = 0;
   // Draws `text` in one line with blended glyphs, the top-left of its box at `topLeft`.
-  virtual void Text(Font& font, geom::PointF32 topLeft, ulmix::Color color,
-                    const std::string& text) = 0;
+  void Text(Font& font, geom::PointF32 topLeft, ulmix::Color color, const std::string& text) {
+    drawText(font, topLeft, color, text, HorizontalAlignment::Left);
+  }
   // As Text with the box's top at point.Y and its left edge at point.X (left alignment),
   // point.X - WidthOf(text) / 2 (center) or point.X - WidthOf(text) (right); any other
   // alignment draws nothing.
-  virtual void TextAlign(Font& font, geom::PointF32 point, ulmix::Color color,
-                         const std::string& text, HorizontalAlignment alignment) = 0;
+  void TextAlign(Font& font, geom::PointF32 point, ulmix::Color color, const std::string& text,
+                 HorizontalAlignment alignment) {
+    drawText(font, point, color, text, alignment);
+  }
   // `text` rendered as Text would into a new texture of exactly its size, owned by the
   // caller. A font of another renderer gives "font not created with renderer".
   virtual Result<std::unique_ptr<Texture>> TextTexture(Font& font, ulmix::Color color,
                                                        const std::string& text) = 0;
   // The native handle of the window; 0 when there is none.
   virtual std::uintptr_t WindowHandle() = 0;
+
+ protected:
+  // A texture of source->CreateImage(), keeping the source when `keep`.
+  Result<std::unique_ptr<Texture>> textureOf(std::shared_ptr<ImageSource> source, bool keep) {
+    Result<ulmix::Image> image = source->CreateImage();
+    if (!image) return ErrorOf(image);
+    return createTexture(*image, keep ? std::move(source) : nullptr);
+  }
+
+ private:
+  // What the texture operations come down to. A texture of `image`, which keeps `source`
+  // as its image source when there is one.
+  virtual Result<std::unique_ptr<Texture>> createTexture(const ulmix::Image& image,
+                                                         std::shared_ptr<ImageSource> source) = 0;
+  // Draws `texture` as DrawTextureOptions (a rectangle) or DrawTexturePointOptions (a point)
+  // describe.
+  virtual void drawTexture(Texture& texture, TextureDestination destination,
+                           DrawOptions options) = 0;
+  // Draws text as TextAlign describes.
+  virtual void drawText(Font& font, geom::PointF32 point, ulmix::Color color,
+                        const std::string& text, HorizontalAlignment alignment) = 0;
 };
 
 }  // namespace ulmix::ui

@@ -17,18 +17,17 @@ struct Printer {
   void color(ulmix::Color c) {
     out << "rgba(" << int{c.R} << ", " << int{c.G} << ", " << int{c.B} << ", " << int{c.A} << ")";
   }
-  void options(const std::optional<DrawOptions>& o) {
-    if (!o) return;
+  void options(const DrawOptions& o) {
     out << " source ";
-    if (o->Source) {
-      rect(*o->Source);
+    if (o.Source) {
+      rect(*o.Source);
     } else {
       out << "whole";
     }
-    if (o->Opaque) out << " opaque";
+    if (o.Opaque) out << " opaque";
     out << " tint ";
-    if (o->Tint) {
-      color(*o->Tint);
+    if (o.Tint) {
+      color(*o.Tint);
     } else {
       out << "none";
     }
@@ -72,12 +71,6 @@ struct Printer {
   }
   void operator()(const TextCall& c) {
     out << "Text \"" << c.Text << "\" font " << c.Font << " at ";
-    point(c.TopLeft);
-    out << " ";
-    color(c.Color);
-  }
-  void operator()(const TextAlignCall& c) {
-    out << "TextAlign \"" << c.Text << "\" font " << c.Font << " at ";
     point(c.Point);
     out << " ";
     color(c.Color);
@@ -97,7 +90,6 @@ struct Printer {
     }
   }
   void operator()(const RenderToCall& c) { out << "RenderTo " << c.Texture; }
-  void operator()(const RenderToDisplayCall&) { out << "RenderToDisplay"; }
   void operator()(const PresentCall&) { out << "Present"; }
 };
 

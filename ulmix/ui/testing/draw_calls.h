@@ -17,9 +17,9 @@ class Font;
 class Texture;
 }  // namespace ulmix::ui
 
-// The calls a RecordingRenderer records, one record type per operation, with the arguments
-// as they were passed. Textures and fonts are recorded by address: compare them with the
-// objects the test holds.
+// The calls a RecordingRenderer records, one record type per operation a back end
+// implements, with the arguments as it receives them. Textures and fonts are recorded by
+// address: compare them with the objects the test holds.
 namespace ulmix::ui::testing {
 
 struct ClearCall {
@@ -49,37 +49,30 @@ struct RectangleCall {
   friend bool operator==(const RectangleCall&, const RectangleCall&) = default;
 };
 
-// DrawTexture (no options) and DrawTextureOptions.
+// DrawTexture (with no options) and DrawTextureOptions: drawn over a rectangle.
 struct DrawTextureCall {
   const ui::Texture* Texture = nullptr;
   geom::RectangleF32 Destination;
-  std::optional<DrawOptions> Options;
+  DrawOptions Options;
   friend bool operator==(const DrawTextureCall&, const DrawTextureCall&) = default;
 };
 
-// DrawTexturePoint (no options) and DrawTexturePointOptions.
+// DrawTexturePoint (with no options) and DrawTexturePointOptions: drawn at a point.
 struct DrawTexturePointCall {
   const ui::Texture* Texture = nullptr;
   geom::PointF32 TopLeft;
-  std::optional<DrawOptions> Options;
+  DrawOptions Options;
   friend bool operator==(const DrawTexturePointCall&, const DrawTexturePointCall&) = default;
 };
 
+// Text (left alignment, the point is the top-left of the box) and TextAlign.
 struct TextCall {
-  const ui::Font* Font = nullptr;
-  geom::PointF32 TopLeft;
-  ulmix::Color Color;
-  std::string Text;
-  friend bool operator==(const TextCall&, const TextCall&) = default;
-};
-
-struct TextAlignCall {
   const ui::Font* Font = nullptr;
   geom::PointF32 Point;
   ulmix::Color Color;
   std::string Text;
   HorizontalAlignment Alignment = HorizontalAlignment::Left;
-  friend bool operator==(const TextAlignCall&, const TextAlignCall&) = default;
+  friend bool operator==(const TextCall&, const TextCall&) = default;
 };
 
 // TextTexture: the text rendered into a new texture (which the test can find by address).
@@ -97,13 +90,10 @@ struct ClipCall {
   friend bool operator==(const ClipCall&, const ClipCall&) = default;
 };
 
+// RenderTo, also RenderToDisplay (the renderer's DefaultTarget).
 struct RenderToCall {
   const ui::Texture* Texture = nullptr;
   friend bool operator==(const RenderToCall&, const RenderToCall&) = default;
-};
-
-struct RenderToDisplayCall {
-  friend bool operator==(const RenderToDisplayCall&, const RenderToDisplayCall&) = default;
 };
 
 // The frame drawn so far was presented: the start of a PushEvents call.
@@ -111,9 +101,9 @@ struct PresentCall {
   friend bool operator==(const PresentCall&, const PresentCall&) = default;
 };
 
-using DrawCall = std::variant<ClearCall, ClipCall, FillRectangleCall, LineCall, RectangleCall,
-                              DrawTextureCall, DrawTexturePointCall, TextCall, TextAlignCall,
-                              TextTextureCall, RenderToCall, RenderToDisplayCall, PresentCall>;
+using DrawCall =
+    std::variant<ClearCall, ClipCall, FillRectangleCall, LineCall, RectangleCall, DrawTextureCall,
+                 DrawTexturePointCall, TextCall, TextTextureCall, RenderToCall, PresentCall>;
 
 // Readable failure messages in tests.
 std::ostream& operator<<(std::ostream& out, const DrawCall& call);

@@ -1,6 +1,7 @@
 #include "ulmix/ui/testing/recording_renderer.h"
 
 #include <utility>
+#include <variant>
 
 #include "ulmix/image_decode.h"
 #include "ulmix/log.h"
@@ -16,6 +17,19 @@ class NoResources final : public ui::Resources {
   Status Destroy() override { return {}; }
   Result<std::unique_ptr<std::istream>> OpenResource(const std::string& name) override {
     return Fail("no resource '" + name + "'");
+  }
+};
+
+// The record of a texture drawn over a rectangle or at a point.
+struct drawRecord {
+  const ui::Texture* texture;
+  DrawOptions options;
+
+  DrawCall operator()(geom::RectangleF32 destination) const {
+    return DrawTextureCall{texture, destination, options};
+  }
+  DrawCall operator()(geom::PointF32 topLeft) const {
+    return DrawTexturePointCall{texture, topLeft, options};
   }
 };
 
@@ -60,11 +74,11 @@ int RecordingRenderer::RefreshCalls() const {
 }
 
 void RecordingRenderer::Clear(ulmix::Color color) {
-  calls_.push_back(ClearCall{color});
+  calls_.emplace_back(ClearCall{color});
 }
 
 void RecordingRenderer::Clip(std::optional<geom::RectangleF32> rectangle) {
-  calls_.push_back(ClipCall{rectangle});
+  calls_.emplace_back(ClipCall{rectangle});
 }
 
 Result<std::unique_ptr<ui::Font>> RecordingRenderer::CreateFontPath(const std::string& name,
@@ -83,17 +97,8 @@ Result<std::unique_ptr<ui::Texture>> RecordingRenderer::makeTexture(
                                             std::move(source), ledger_);
 }
 
-Result<std::unique_ptr<ui::Texture>> RecordingRenderer::CreateTexture(
-    std::shared_ptr<ImageSource> source) {
-  Result<ulmix::Image> image = source->CreateImage();
-  if (!image) return ErrorOf(image);
-  return makeTexture(*image, {}, std::move(source));
-}
-
-Result<std::unique_ptr<ui::Texture>> RecordingRenderer::CreateTextureFromImage(
-    const ulmix::Image& image, bool keepSource) {
-  std::shared_ptr<ImageSource> source;
-  if (keepSource) source = std::make_shared<ImageSourceImage>(image);
+Result<std::unique_ptr<ui::Texture>> RecordingRenderer::createTexture(
+    const ulmix::Image& image, std::shared_ptr<ImageSource> source) {
   return makeTexture(image, {}, std::move(source));
 }
 
@@ -131,31 +136,18 @@ Status RecordingRenderer::Destroy() {
   return {};
 }
 
-void RecordingRenderer::DrawTexture(ui::Texture& texture, geom::RectangleF32 destination) {
-  calls_.push_back(DrawTextureCall{&texture, destination, std::nullopt});
-}
-
-void RecordingRenderer::DrawTextureOptions(ui::Texture& texture, geom::RectangleF32 destination,
-                                           DrawOptions options) {
-  calls_.push_back(DrawTextureCall{&texture, destination, options});
-}
-
-void RecordingRenderer::DrawTexturePoint(ui::Texture& texture, geom::PointF32 topLeft) {
-  calls_.push_back(DrawTexturePointCall{&texture, topLeft, std::nullopt});
-}
-
-void RecordingRenderer::DrawTexturePointOptions(ui::Texture& texture, geom::PointF32 topLeft,
-                                                DrawOptions options) {
-  calls_.push_back(DrawTexturePointCall{&texture, topLeft, options});
+void RecordingRenderer::drawTexture(ui::Texture& texture, TextureDestination destination,
+                                    DrawOptions options) {
+  calls_.emplace_back(std::visit(drawRecord{&texture, options}, destination));
 }
 
 void RecordingRenderer::FillRectangle(geom::RectangleF32 rectangle, ulmix::Color color) {
-  calls_.push_back(FillRectangleCall{rectangle, color});
+  calls_.emplace_back(FillRectangleCall{rectangle, color});
 }
 
 void RecordingRenderer::Line(geom::PointF32 from, geom::PointF32 to, ulmix::Color color,
                              float thickness) {
-  calls_.push_back(LineCall{from, to, color, thickness});
+  calls_.emplace_back(LineCall{from, to, color, thickness});
 }
 
 void RecordingRenderer::queue(Queued entry) {
@@ -185,7 +177,7 @@ void RecordingRenderer::deliver(const Queued& entry, EventTarget& target) {
 }
 
 bool RecordingRenderer::PushEvents(EventTarget& target, bool wait) {
-  calls_.push_back(PresentCall{});
+  calls_.emplace_back(PresentCall{});
   ++pushEventsCalls_;
   if (script_) script_(pushEventsCalls_);
   return deliverAll(target, wait);
@@ -209,7 +201,7 @@ bool RecordingRenderer::deliverAll(EventTarget& target, bool wait) {
 
 void RecordingRenderer::Rectangle(geom::RectangleF32 rectangle, ulmix::Color color,
                                   float thickness) {
-  calls_.push_back(RectangleCall{rectangle, color, thickness});
+  calls_.emplace_back(RectangleCall{rectangle, color, thickness});
 }
 
 void RecordingRenderer::Refresh() {
@@ -223,14 +215,9 @@ void RecordingRenderer::Refresh() {
 }
 
 void RecordingRenderer::RenderTo(ui::Texture& texture) {
-  calls_.push_back(RenderToCall{&texture});
+  calls_.emplace_back(RenderToCall{&texture});
   auto* recorded = dynamic_cast<RecordingTexture*>(&texture);
   target_ = recorded != nullptr && recorded->Made().IsTarget ? recorded : nullptr;
-}
-
-void RecordingRenderer::RenderToDisplay() {
-  calls_.push_back(RenderToDisplayCall{});
-  target_ = nullptr;
 }
 
 void RecordingRenderer::Resize(int width, int height) {
@@ -254,14 +241,9 @@ ui::Texture& RecordingRenderer::Target() {
   return target_ ? *target_ : *window_;
 }
 
-void RecordingRenderer::Text(ui::Font& font, geom::PointF32 topLeft, ulmix::Color color,
-                             const std::string& text) {
-  calls_.push_back(TextCall{&font, topLeft, color, text});
-}
-
-void RecordingRenderer::TextAlign(ui::Font& font, geom::PointF32 point, ulmix::Color color,
-                                  const std::string& text, HorizontalAlignment alignment) {
-  calls_.push_back(TextAlignCall{&font, point, color, text, alignment});
+void RecordingRenderer::drawText(ui::Font& font, geom::PointF32 point, ulmix::Color color,
+                                 const std::string& text, HorizontalAlignment alignment) {
+  calls_.emplace_back(TextCall{&font, point, color, text, alignment});
 }
 
 Result<std::unique_ptr<ui::Texture>> RecordingRenderer::TextTexture(ui::Font& font,
@@ -273,7 +255,7 @@ Result<std::unique_ptr<ui::Texture>> RecordingRenderer::TextTexture(ui::Font& fo
   auto texture = std::make_unique<RecordingTexture>(
       static_cast<int>(fake->WidthOf(text)), static_cast<int>(fake->Height()),
       RecordingTexture::Origin{.Text = text}, nullptr, ledger_);
-  calls_.push_back(TextTextureCall{&font, color, text, texture.get()});
+  calls_.emplace_back(TextTextureCall{&font, color, text, texture.get()});
   return texture;
 }
 

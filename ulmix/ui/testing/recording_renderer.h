@@ -101,20 +101,11 @@ class RecordingRenderer final : public ui::Renderer {
   void Clear(ulmix::Color color) override;
   void Clip(std::optional<geom::RectangleF32> rectangle) override;
   Result<std::unique_ptr<ui::Font>> CreateFontPath(const std::string& name, int size) override;
-  Result<std::unique_ptr<ui::Texture>> CreateTexture(std::shared_ptr<ImageSource> source) override;
-  Result<std::unique_ptr<ui::Texture>> CreateTextureFromImage(const ulmix::Image& image,
-                                                              bool keepSource) override;
   Result<std::unique_ptr<ui::Texture>> CreateTexturePath(const std::string& name,
                                                          bool keepSource) override;
   Result<std::unique_ptr<ui::Texture>> CreateTextureTarget(float width, float height) override;
   ui::Texture& DefaultTarget() override;
   Status Destroy() override;
-  void DrawTexture(ui::Texture& texture, geom::RectangleF32 destination) override;
-  void DrawTextureOptions(ui::Texture& texture, geom::RectangleF32 destination,
-                          DrawOptions options) override;
-  void DrawTexturePoint(ui::Texture& texture, geom::PointF32 topLeft) override;
-  void DrawTexturePointOptions(ui::Texture& texture, geom::PointF32 topLeft,
-                               DrawOptions options) override;
   void FillRectangle(geom::RectangleF32 rectangle, ulmix::Color color) override;
   void Line(geom::PointF32 from, geom::PointF32 to, ulmix::Color color, float thickness) override;
   bool PushEvents(EventTarget& target, bool wait) override;
@@ -123,27 +114,28 @@ class RecordingRenderer final : public ui::Renderer {
   void Rectangle(geom::RectangleF32 rectangle, ulmix::Color color, float thickness) override;
   void Refresh() override;
   void RenderTo(ui::Texture& texture) override;
-  void RenderToDisplay() override;
   void Resize(int width, int height) override;
   ui::Resources& Resources() override;
   void SetFullscreen(bool fullscreen) override { fullscreen_ = fullscreen; }
   void SetIcon(ImageSource&) override {}
   void SetMouseCursor(MouseCursor cursor) override;
   void SetResourceProvider(std::unique_ptr<ui::Resources> resources) override;
-  geom::Point Size() override { return size_; }
   // The clock stands still at 0; refreshes are stamped with it.
   double Stamp() override { return 0; }
   ui::Texture& Target() override;
-  void Text(ui::Font& font, geom::PointF32 topLeft, ulmix::Color color,
-            const std::string& text) override;
-  void TextAlign(ui::Font& font, geom::PointF32 point, ulmix::Color color, const std::string& text,
-                 HorizontalAlignment alignment) override;
   Result<std::unique_ptr<ui::Texture>> TextTexture(ui::Font& font, ulmix::Color color,
                                                    const std::string& text) override;
   std::uintptr_t WindowHandle() override { return 0; }
 
  private:
   class WindowTexture;
+
+  Result<std::unique_ptr<ui::Texture>> createTexture(const ulmix::Image& image,
+                                                     std::shared_ptr<ImageSource> source) override;
+  void drawTexture(ui::Texture& texture, TextureDestination destination,
+                   DrawOptions options) override;
+  void drawText(ui::Font& font, geom::PointF32 point, ulmix::Color color, const std::string& text,
+                HorizontalAlignment alignment) override;
 
   // One native event: a record, a refresh (stamped when it is delivered), or neither.
   struct Queued {
