@@ -1,12 +1,13 @@
 #include "tests/e2e/close_request.h"
 
-#include <X11/Xlib.h>
+#include "tests/e2e/x_connection.h"
 
 namespace e2e {
 
 bool SendCloseRequest(const std::string& displayName, unsigned long window) {
-  Display* display = XOpenDisplay(displayName.c_str());
-  if (display == nullptr) return false;
+  XConnection connection = OpenXConnection(displayName);
+  if (!connection) return false;
+  Display* display = connection.get();
   XEvent event{};
   event.xclient.type = ClientMessage;
   event.xclient.window = window;
@@ -16,7 +17,6 @@ bool SendCloseRequest(const std::string& displayName, unsigned long window) {
   event.xclient.data.l[1] = CurrentTime;
   XSendEvent(display, window, False, NoEventMask, &event);
   XSync(display, False);
-  XCloseDisplay(display);
   return true;
 }
 

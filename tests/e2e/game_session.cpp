@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "tests/e2e/screen.h"
+#include "tests/e2e/window_properties.h"
 
 namespace e2e {
 
@@ -24,14 +25,9 @@ void GameSession::startWindowManager() {
   auto started = Process::Start(openbox);
   ASSERT_TRUE(started.has_value()) << started.error().message;
   windowManager_.emplace(std::move(*started));
-  // A window manager announces itself with a window named on the root.
-  Command check;
-  check.Argv = {"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"};
-  check.Env = xvfb_->Env();
   const auto deadline = std::chrono::steady_clock::now() + 20s;
   for (;;) {
-    auto answer = RunProcess(check, 20s);
-    if (answer && answer->Stdout.find("window id") != std::string::npos) return;
+    if (AnnouncesWindowManager(xvfb_->Display())) return;
     ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "no window manager came up\n"
                                                           << windowManager_->Stderr();
     std::this_thread::sleep_for(100ms);

@@ -55,5 +55,25 @@ TEST(Harness, XvfbSessionsGetTheirOwnDisplays) {
   EXPECT_EQ(shot->Height, 200);
 }
 
+TEST(Harness, ScreenAreasAreTheScreenshotsPixelsAndMustLieOnTheScreen) {
+  auto session = XvfbSession::Start(320, 200);
+  ASSERT_TRUE(session.has_value()) << session.error().message;
+  Desktop desktop(**session);
+  auto shot = desktop.Screenshot();
+  ASSERT_TRUE(shot.has_value()) << shot.error().message;
+  auto area = desktop.ScreenArea(300, 190, 20, 10);
+  ASSERT_TRUE(area.has_value()) << area.error().message;
+  ASSERT_EQ(area->Width, 20);
+  ASSERT_EQ(area->Height, 10);
+  for (int y = 0; y < area->Height; ++y) {
+    for (int x = 0; x < area->Width; ++x) {
+      EXPECT_EQ(area->ColorAt(x, y), shot->ColorAt(300 + x, 190 + y)) << x << ", " << y;
+    }
+  }
+  EXPECT_FALSE(desktop.ScreenArea(300, 190, 21, 10).has_value());
+  EXPECT_FALSE(desktop.ScreenArea(-1, 0, 10, 10).has_value());
+  EXPECT_FALSE(desktop.ScreenArea(0, 0, 0, 10).has_value());
+}
+
 }  // namespace
 }  // namespace e2e

@@ -1,17 +1,23 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
+#include "ulmix/error.h"
 #include "ulmix/image.h"
 
 namespace e2e {
 
-// The pixels of a rectangle of the screen, read with Xlib straight from the X server: a
-// few milliseconds where a screenshot through ImageMagick takes a good part of a second
-// on a busy machine. None when the display cannot be opened or the rectangle is not on
-// the screen. (Kept apart from the rest of the harness for Xlib's macros.)
-std::optional<ulmix::Image> GrabScreenArea(const std::string& display, int x, int y, int width,
+// Screenshots read with Xlib straight from the X server (XGetImage on the root window),
+// over a connection opened for the shot: about a millisecond where forking a screenshot
+// program takes a good part of a second on a busy machine. The screen must have a TrueColor
+// visual (Xvfb's depth 24 has one); each channel is read through the visual's mask, and
+// every pixel is opaque. (Kept apart from the rest of the harness for Xlib's macros.)
+
+// The whole screen.
+ulmix::Result<ulmix::Image> GrabScreen(const std::string& display);
+
+// A rectangle of the screen; an error when it does not lie wholly on the screen.
+ulmix::Result<ulmix::Image> GrabScreenArea(const std::string& display, int x, int y, int width,
                                            int height);
 
 }  // namespace e2e

@@ -1,26 +1,47 @@
 #include "tests/e2e/window_properties.h"
 
 #include <X11/Xatom.h>
-#include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
 #include <cstdint>
 #include <memory>
 
+#include "tests/e2e/x_connection.h"
+
 namespace e2e {
 namespace {
-
-struct displayCloser {
-  void operator()(Display* display) const { XCloseDisplay(display); }
-};
-using openDisplay = std::unique_ptr<Display, displayCloser>;
 
 struct xFree {
   void operator()(void* data) const { XFree(data); }
 };
 
+// A property of 32-bit items, which Xlib hands over as longs.
+struct property {
+  std::unique_ptr<unsigned char, xFree> data;
+  unsigned long count = 0;
+
+  const unsigned long* items() const { return reinterpret_cast<const unsigned long*>(data.get()); }
+};
+
+// The window's property `name` when it holds at least one 32-bit item of `type`; at most
+// `maxItems` of them are read.
+std::optional<property> readProperty(Display* x, unsigned long window, const char* name, Atom type,
+                                     long maxItems) {
+  Atom actualType = 0;
+  int format = 0;
+  unsigned long count = 0, remaining = 0;
+  unsigned char* data = nullptr;
+  if (XGetWindowProperty(x, window, XInternAtom(x, name, False), 0, maxItems, False, type,
+                         &actualType, &format, &count, &remaining, &data) != Success) {
+    return std::nullopt;
+  }
+  property read{std::unique_ptr<unsigned char, xFree>(data), count};
+  if (actualType != type || format != 32 || count == 0) return std::nullopt;
+  return read;
+}
+
 // _NET_WM_ICON is a list of 32-bit cardinals: width, height, then width x height pixels
-// as 0xAARRGGBB, rows from the top. Xlib hands 32-bit items over as longs.
+// as 0xAARRGGBB, rows from the top.
 std::optional<ulmix::Image> firstIcon(const unsigned long* items, unsigned long count) {
   if (count < 2) return std::nullopt;
   const unsigned long width = items[0], height = items[1];
@@ -41,7 +62,7 @@ std::optional<ulmix::Image> firstIcon(const unsigned long* items, unsigned long 
 }  // namespace
 
 std::optional<std::string> ReadWindowClass(const std::string& display, unsigned long window) {
-  openDisplay x(XOpenDisplay(display.c_str()));
+  XConnection x = OpenXConnection(display);
   if (!x) return std::nullopt;
   XClassHint hint{};
   if (XGetClassHint(x.get(), window, &hint) == 0) return std::nullopt;
@@ -51,22 +72,21 @@ std::optional<std::string> ReadWindowClass(const std::string& display, unsigned 
 }
 
 std::optional<ulmix::Image> ReadWindowIcon(const std::string& display, unsigned long window) {
-  openDisplay x(XOpenDisplay(display.c_str()));
+  XConnection x = OpenXConnection(display);
   if (!x) return std::nullopt;
-  Atom property = XInternAtom(x.get(), "_NET_WM_ICON", False);
-  Atom type = 0;
-  int format = 0;
-  unsigned long count = 0, remaining = 0;
-  unsigned char* data = nullptr;
   // The longest list to read, in 32-bit items: far more than any icon a game sets.
   constexpr long kMaxItems = 1L << 24;
-  if (XGetWindowProperty(x.get(), window, property, 0, kMaxItems, False, XA_CARDINAL, &type,
-                         &format, &count, &remaining, &data) != Success) {
-    return std::nullopt;
-  }
-  std::unique_ptr<unsigned char, xFree> items(data);
-  if (type != XA_CARDINAL || format != 32) return std::nullopt;
-  return firstIcon(reinterpret_cast<const unsigned long*>(items.get()), count);
+  const std::optional<property> icon =
+      readProperty(x.get(), window, "_NET_WM_ICON", XA_CARDINAL, kMaxItems);
+  if (!icon) return std::nullopt;
+  return firstIcon(icon->items(), icon->count);
+}
+
+bool AnnouncesWindowManager(const std::string& display) {
+  XConnection x = OpenXConnection(display);
+  if (!x) return false;
+  return readProperty(x.get(), DefaultRootWindow(x.get()), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW, 1)
+      .has_value();
 }
 
 }  // namespace e2e

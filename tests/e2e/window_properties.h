@@ -18,4 +18,8 @@ std::optional<std::string> ReadWindowClass(const std::string& display, unsigned 
 // The first picture in the window's _NET_WM_ICON, as straight-alpha RGBA.
 std::optional<ulmix::Image> ReadWindowIcon(const std::string& display, unsigned long window);
 
+// Whether a window manager runs on the display: one announces itself with a window named
+// in the root's _NET_SUPPORTING_WM_CHECK.
+bool AnnouncesWindowManager(const std::string& display);
+
 }  // namespace e2e

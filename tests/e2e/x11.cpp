@@ -8,7 +8,6 @@
 #include "tests/e2e/close_request.h"
 #include "tests/e2e/screen_grab.h"
 #include "tests/e2e/window_properties.h"
-#include "ulmix/image_decode.h"
 
 namespace e2e {
 namespace {
@@ -107,21 +106,11 @@ ulmix::Result<ulmix::Image> Desktop::WindowIcon(const std::string& window) const
 }
 
 ulmix::Result<ulmix::Image> Desktop::Screenshot() const {
-  Command command;
-  command.Argv = {"import", "-window", "root", "png:-"};
-  command.Env = session_.Env();
-  auto result = RunProcess(command, kToolTimeout);
-  if (!result) return ulmix::ErrorOf(result);
-  if (result->ExitStatus != 0) return ulmix::Fail("import failed: " + result->Stderr);
-  std::span<const std::uint8_t> png(reinterpret_cast<const std::uint8_t*>(result->Stdout.data()),
-                                    result->Stdout.size());
-  return ulmix::DecodeImage(png);
+  return GrabScreen(session_.Display());
 }
 
 ulmix::Result<ulmix::Image> Desktop::ScreenArea(int x, int y, int width, int height) const {
-  auto area = GrabScreenArea(session_.Display(), x, y, width, height);
-  if (!area) return ulmix::Fail("cannot read the screen's pixels");
-  return *area;
+  return GrabScreenArea(session_.Display(), x, y, width, height);
 }
 
 ulmix::Result<ulmix::Image> Desktop::WaitForColor(int x, int y, ulmix::Color color,

@@ -15,8 +15,8 @@ struct WindowGeometry {
   int X = 0, Y = 0, Width = 0, Height = 0;
 };
 
-// Drives windows on an Xvfb session the way a player would, through xdotool and
-// ImageMagick's import.
+// Drives windows on an Xvfb session the way a player would, through xdotool, and reads
+// them back through Xlib.
 class Desktop {
  public:
   explicit Desktop(const XvfbSession& session) : session_(session) {}

@@ -1,0 +1,24 @@
+#pragma once
+
+// Only for the harness's Xlib files: Xlib's macros (Status, None, ...) clash with ordinary
+// names elsewhere.
+#include <X11/Xlib.h>
+
+#include <memory>
+#include <string>
+
+namespace e2e {
+
+struct xDisplayCloser {
+  void operator()(Display* display) const { XCloseDisplay(display); }
+};
+
+// A connection to an X server, closed with its owner; null when the display cannot be
+// opened.
+using XConnection = std::unique_ptr<Display, xDisplayCloser>;
+
+inline XConnection OpenXConnection(const std::string& display) {
+  return XConnection(XOpenDisplay(display.c_str()));
+}
+
+}  // namespace e2e
