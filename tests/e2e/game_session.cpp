@@ -55,11 +55,11 @@ void GameSession::startGame(Environment env) {
   startGame(scratch_.Game({}, std::move(env)));
 }
 
-void GameSession::startGame(const Command& command) {
+void GameSession::startGame(const Command& command, const std::string& title) {
   auto game = Process::Start(command);
   ASSERT_TRUE(game.has_value()) << game.error().message;
   game_.emplace(std::move(*game));
-  auto window = desktop_->FindWindow(kGameTitle, 30s);
+  auto window = desktop_->FindWindow(title, 30s);
   ASSERT_TRUE(window.has_value()) << window.error().message << "\n" << game_->Stderr();
   window_ = *window;
 }

@@ -39,8 +39,9 @@ class GameSession : public testing::Test {
 
   // Starts the game without arguments and waits for its window.
   void startGame(Environment env);
-  // Starts the command (a game) and waits for its window.
-  void startGame(const Command& command);
+  // Starts the command (a game, or another program whose window has the title) and waits
+  // for its window.
+  void startGame(const Command& command, const std::string& title = kGameTitle);
 
   // Gives the window the focus and types the keys (xdotool key names).
   void keys(const std::string& names);
