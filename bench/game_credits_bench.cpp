@@ -67,7 +67,8 @@ BENCHMARK(bench::sdlFrames<creditsScreen>)->Name("CreditsFrame/Sdl")->Apply(benc
 // delivers right after presenting its first frame, and ends the loop there.
 class firstFrame final : public ui::Proxy, public ui::RootControl {
  public:
-  explicit firstFrame(std::shared_ptr<app::app> game) : Proxy(game), game_(std::move(game)) {}
+  explicit firstFrame(std::shared_ptr<app::Application> game)
+      : Proxy(game), game_(std::move(game)) {}
 
   Status Init(ui::Context& ctx) override { return game_->Init(ctx); }
   bool Handle(ui::Context& ctx, const ui::Event&) override {
@@ -79,7 +80,7 @@ class firstFrame final : public ui::Proxy, public ui::RootControl {
   std::optional<Clock::time_point> presented;
 
  private:
-  std::shared_ptr<app::app> game_;
+  std::shared_ptr<app::Application> game_;
 };
 
 void BM_StartGame(benchmark::State& state) {

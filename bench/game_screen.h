@@ -44,7 +44,7 @@ class gameScreen {
     app_.reset();
   }
 
-  app::app& App() { return *app_; }
+  app::Application& App() { return *app_; }
   ulmix::ui::Context& Ctx() { return *ctx_; }
 
   // Arrange and render of the whole overlay stack, as one pass of the main loop does.
@@ -62,8 +62,8 @@ class gameScreen {
   ulmix::ui::Renderer& renderer_;
   zolp2021::Settings settings_;
   ulmix::ui::Style style_ = app::GameStyle();
-  std::shared_ptr<app::app> app_;
-  std::unique_ptr<ulmix::ui::context> ctx_;
+  std::shared_ptr<app::Application> app_;
+  std::unique_ptr<ulmix::ui::LoopContext> ctx_;
 };
 
 // Frames up to the present on SDL's software renderer. Arguments: window width, height,

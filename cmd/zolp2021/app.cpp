@@ -67,12 +67,12 @@ void addHiddenFPS(Context& ctx) {
 
 }  // namespace
 
-app::~app() {
+Application::~Application() {
   // Screens hold the application context by reference: they go first.
   Content.reset();
 }
 
-ulmix::Status app::Init(Context& ctx) {
+ulmix::Status Application::Init(Context& ctx) {
   if (ulmix::Status fonts = registerFonts(ctx); !fonts) return fonts;
   if (ulmix::Status textures = registerTextureList(ctx); !textures) return textures;
   addHiddenFPS(ctx);
@@ -84,7 +84,7 @@ ulmix::Status app::Init(Context& ctx) {
   return {};
 }
 
-bool app::Handle(Context& ctx, const ulmix::ui::Event& event) {
+bool Application::Handle(Context& ctx, const ulmix::ui::Event& event) {
   const auto* key = dynamic_cast<const ulmix::ui::KeyDownEvent*>(&event);
   if (key != nullptr && key->Key == ulmix::ui::Key::F3) {
     toggleDebug(ctx);
@@ -106,31 +106,31 @@ bool app::Handle(Context& ctx, const ulmix::ui::Event& event) {
   return Proxy::Handle(ctx, event);
 }
 
-void app::Render(Context& ctx) {
+void Application::Render(Context& ctx) {
   ctx.Renderer().Clear(ctx.Style().Palette.Background);
   Content->Render(ctx);
 }
 
-void app::toggleFullscreen(Context& ctx) {
+void Application::toggleFullscreen(Context& ctx) {
   const bool fullscreen = !settings_.Window.Fullscreen.value_or(false);
   settings_.Window.Fullscreen = fullscreen;
   ctx.Renderer().SetFullscreen(fullscreen);
 }
 
-void app::toggleDebug(Context& ctx) {
+void Application::toggleDebug(Context& ctx) {
   ctx.Overlays().Toggle(std::string(ulmix::ui::kDebugOverlayName));
   context_->Debug = !context_->Debug;
   ctx.Overlays().Toggle(std::string(kFpsOverlayName));
 }
 
-void app::toggleSound(Context& ctx) {
+void Application::toggleSound(Context& ctx) {
   ulmix::ui::AudioOutput& audio = ctx.Renderer().Audio();
   audio.SetMuted(!audio.Muted());
   settings_.Sound = !audio.Muted();
 }
 
-std::shared_ptr<app> newApp(zolp2021::Settings& settings, scoreBook scores) {
-  return std::make_shared<app>(settings, std::move(scores));
+std::shared_ptr<Application> newApp(zolp2021::Settings& settings, scoreBook scores) {
+  return std::make_shared<Application>(settings, std::move(scores));
 }
 
 }  // namespace app

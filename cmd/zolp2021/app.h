@@ -17,11 +17,11 @@ namespace app {
 // settings), F11 and Alt+Enter switch between the window and fullscreen, and every move of the
 // window (not of the fullscreen) is recorded in the settings, which start-up stores when the game
 // ends.
-class app final : public ulmix::ui::Proxy, public ulmix::ui::RootControl {
+class Application final : public ulmix::ui::Proxy, public ulmix::ui::RootControl {
  public:
-  app(zolp2021::Settings& settings, scoreBook scores)
+  Application(zolp2021::Settings& settings, scoreBook scores)
       : settings_(settings), scores_(std::move(scores)) {}
-  ~app() override;
+  ~Application() override;
 
   // Registers the fonts, the texture list, the hidden frame-rate counter and the
   // animation strips, keeps the sound effects, mutes the sound if the settings say so,
@@ -50,6 +50,6 @@ class app final : public ulmix::ui::Proxy, public ulmix::ui::RootControl {
 inline constexpr std::string_view kFpsOverlayName = "fps";
 
 // The scores default to a table kept in memory only.
-std::shared_ptr<app> newApp(zolp2021::Settings& settings, scoreBook scores = {});
+std::shared_ptr<Application> newApp(zolp2021::Settings& settings, scoreBook scores = {});
 
 }  // namespace app

@@ -39,7 +39,7 @@ class AppTest : public settingsHolder, public ScreenTest {
  protected:
   AppTest() : ScreenTest(newApp(settings_)) { renderer_.SetResourceProvider(openResources()); }
 
-  app& App() { return dynamic_cast<app&>(*root_); }
+  Application& App() { return dynamic_cast<Application&>(*root_); }
   void Start() {
     ASSERT_TRUE(App().Init(*ctx_));
     Frame();

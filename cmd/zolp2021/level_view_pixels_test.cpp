@@ -123,8 +123,8 @@ class LevelPixelsTest : public ::testing::Test {
   zolp2021::Settings settings_;
   ulmix::ui::Style style_ = GameStyle();
   std::unique_ptr<ulmix::ui::Renderer> renderer_;
-  std::shared_ptr<app> game_;
-  std::unique_ptr<ulmix::ui::context> ctx_;
+  std::shared_ptr<Application> game_;
+  std::unique_ptr<ulmix::ui::LoopContext> ctx_;
   std::shared_ptr<levelController> level_;
 };
 

@@ -122,7 +122,7 @@ class ScreenTest : public ::testing::Test {
   std::vector<ulmix::ui::ControlPtr> shown_;
   appContext app_{[this](ulmix::ui::ControlPtr screen) { setView(std::move(screen)); }};
   std::shared_ptr<ulmix::ui::Proxy> root_;
-  std::unique_ptr<ulmix::ui::context> ctx_ = ulmix::ui::newContext(renderer_, style_, root_);
+  std::unique_ptr<ulmix::ui::LoopContext> ctx_ = ulmix::ui::newContext(renderer_, style_, root_);
 
  private:
   void rememberTextTextures() {

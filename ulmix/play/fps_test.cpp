@@ -50,7 +50,7 @@ class FPSTest : public ::testing::Test {
 
   RecordingRenderer renderer;
   ui::Style style = ui::DefaultStyle();
-  std::unique_ptr<ui::context> ctx =
+  std::unique_ptr<ui::LoopContext> ctx =
       ui::newContext(renderer, style, std::make_shared<ui::ControlBase>());
   ManualClock clock;
   FPS fps{clock};

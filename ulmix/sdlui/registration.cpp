@@ -9,7 +9,7 @@ namespace ulmix::sdlui {
 namespace {
 
 const bool kInstalled = [] {
-  ui::SetRendererFactory(std::make_unique<rendererFactory>());
+  ui::SetRendererFactory(std::make_unique<RendererFactory>());
   return true;
 }();
 

@@ -20,7 +20,7 @@ TEST(RegistrationTest, TheBackEndIsTheUiLibrarysFactoryBeforeMainRuns) {
 }
 
 TEST(RegistrationTest, TheWindowOpensAtTheTruncatedLocation) {
-  rendererFactory factory;
+  RendererFactory factory;
   ui::NewRendererOptions options;
   options.Location = geom::PointF32{-0.7f, 20.2f};
   options.Resizable = true;
@@ -50,7 +50,7 @@ TEST(RegistrationTest, TheWindowClassLeavesTheEnvironmentAsItWas) {
     }
     ui::NewRendererOptions options;
     options.ClassName = "org.hexaloo.Test";
-    auto renderer = rendererFactory().New("classed", 40, 30, options);
+    auto renderer = RendererFactory().New("classed", 40, 30, options);
     ASSERT_TRUE(renderer) << renderer.error().message;
     const char* after = std::getenv(kVariable);
     if (before == nullptr) {

@@ -8,7 +8,7 @@
 
 namespace ulmix::sdlui {
 
-Result<std::unique_ptr<ui::Renderer>> rendererFactory::New(const std::string& title, int width,
+Result<std::unique_ptr<ui::Renderer>> RendererFactory::New(const std::string& title, int width,
                                                            int height,
                                                            ui::NewRendererOptions options) {
   int x = SDL_WINDOWPOS_UNDEFINED;

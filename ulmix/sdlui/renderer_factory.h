@@ -9,7 +9,7 @@ namespace ulmix::sdlui {
 
 // Opens SDL windows for the UI library's renderer request. The back end installs one as
 // the library's factory before the program's own start-up code runs.
-class rendererFactory final : public ui::RendererFactory {
+class RendererFactory final : public ui::RendererFactory {
  public:
   // The window opens at the truncated Location, or wherever the system puts it (also when
   // Location is beyond int or would put the window off every display), and is known to

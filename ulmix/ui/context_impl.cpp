@@ -11,7 +11,7 @@
 
 namespace ulmix::ui {
 
-context::context(ui::Renderer& renderer, ui::Style& style, ControlPtr root)
+LoopContext::LoopContext(ui::Renderer& renderer, ui::Style& style, ControlPtr root)
     : renderer_(renderer),
       tooltip_(std::make_shared<ui::Tooltip>()),
       overlays_(NewOverlays(root)),
@@ -22,27 +22,27 @@ context::context(ui::Renderer& renderer, ui::Style& style, ControlPtr root)
   overlays_->AddOnTop(std::string(kDebugOverlayName), NewDebugOverlay(std::move(root)), false);
 }
 
-context::~context() {
+LoopContext::~LoopContext() {
   Destroy();
 }
 
-void context::Animate() {
+void LoopContext::Animate() {
   animate_.store(true);
 }
 
-void context::Quit() {
+void LoopContext::Quit() {
   quit_.Raise();
 }
 
-ui::Resources& context::Resources() {
+ui::Resources& LoopContext::Resources() {
   return renderer_.Resources();
 }
 
-void context::ShowTooltip(const std::string& text) {
+void LoopContext::ShowTooltip(const std::string& text) {
   tooltip_->Text = text;
 }
 
-void context::Handle(const EventBase& event) {
+void LoopContext::Handle(const EventBase& event) {
   if (const auto* down = dynamic_cast<const KeyDownEvent*>(&event)) {
     modifiers_ = down->Modifiers;
   } else if (const auto* up = dynamic_cast<const KeyUpEvent*>(&event)) {
@@ -63,13 +63,13 @@ void context::Handle(const EventBase& event) {
   overlays_->Handle(*this, event);
 }
 
-void context::Destroy() {
+void LoopContext::Destroy() {
   fonts_->Destroy();
   textures_->Destroy();
 }
 
-std::unique_ptr<context> newContext(ui::Renderer& renderer, ui::Style& style, ControlPtr root) {
-  return std::make_unique<context>(renderer, style, std::move(root));
+std::unique_ptr<LoopContext> newContext(ui::Renderer& renderer, ui::Style& style, ControlPtr root) {
+  return std::make_unique<LoopContext>(renderer, style, std::move(root));
 }
 
 }  // namespace ulmix::ui

@@ -22,11 +22,11 @@ class Tooltip;
 // It is also where the renderer delivers events: it keeps the last mouse position and key
 // modifiers, turns a close request into the quit signal, and hands every other event to
 // the overlay stack.
-class context final : public Context, public EventTarget {
+class LoopContext final : public Context, public EventTarget {
  public:
-  context(ui::Renderer& renderer, ui::Style& style, ControlPtr root);
+  LoopContext(ui::Renderer& renderer, ui::Style& style, ControlPtr root);
   // Destroys the registries as Destroy does, in its order.
-  ~context() override;
+  ~LoopContext() override;
 
   void Animate() override;
   ui::Fonts& Fonts() override { return *fonts_; }
@@ -74,6 +74,6 @@ class context final : public Context, public EventTarget {
 
 // A context for one run over `root`, with empty registries bound to `renderer` and the
 // overlay stack holding the hidden tooltip and debug overlay, in that order.
-std::unique_ptr<context> newContext(ui::Renderer& renderer, ui::Style& style, ControlPtr root);
+std::unique_ptr<LoopContext> newContext(ui::Renderer& renderer, ui::Style& style, ControlPtr root);
 
 }  // namespace ulmix::ui

@@ -114,7 +114,7 @@ class ControlTest : public ::testing::Test {
 
   RecordingRenderer renderer;
   Style style = DefaultStyle();
-  std::unique_ptr<context> ctx = newContext(renderer, style, std::make_shared<ControlBase>());
+  std::unique_ptr<LoopContext> ctx = newContext(renderer, style, std::make_shared<ControlBase>());
 };
 
 TEST_F(ControlTest, InBoundsIsHalfOpenAfterSubtractingTheOffset) {

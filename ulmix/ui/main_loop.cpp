@@ -17,7 +17,7 @@ namespace {
 // The tooltip a control asked for during the event pass decides whether the tooltip is
 // shown; a pass without any events keeps the tooltip of the previous one.
 template <typename Take>
-bool deliverInput(context& ctx, Take take) {
+bool deliverInput(LoopContext& ctx, Take take) {
   Tooltip& tooltip = ctx.tooltip();
   std::string previous = std::move(tooltip.Text);
   tooltip.Text.clear();
@@ -37,7 +37,7 @@ bool deliverInput(context& ctx, Take take) {
 // picture: the pass is at rest, draws nothing and only waits for the next event (a
 // requested refresh included), whether or not anything animates. Only a window being
 // resized is drawn at every pass until the next refresh.
-bool runPass(context& ctx, bool wait, bool& atRest) {
+bool runPass(LoopContext& ctx, bool wait, bool& atRest) {
   if (ctx.HasQuit()) {
     return false;
   }
