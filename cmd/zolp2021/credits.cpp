@@ -6,7 +6,6 @@
 #include "cmd/zolp2021/app_context.h"
 #include "cmd/zolp2021/browser.h"
 #include "cmd/zolp2021/credit_lines.h"
-#include "ulmix/log.h"
 #include "ulmix/ui/font.h"
 #include "ulmix/ui/fonts.h"
 #include "ulmix/ui/renderer.h"
@@ -30,11 +29,7 @@ bool isLink(std::string_view line) {
 credits::credits(appContext& app, const ulmix::Clock& clock)
     : OpenLink(openBrowser), app_(app), clock_(clock), lastUpdate_(clock.Now()) {}
 
-credits::~credits() {
-  for (auto& [key, line] : rendered_) {
-    if (line.texture) ulmix::LogFailure("cannot release a credit line", line.texture->Destroy());
-  }
-}
+credits::~credits() = default;
 
 void credits::enumerateContent(Context& ctx, const LineVisitor& visit) const {
   const std::span<const std::string_view> lines = CreditLines();
@@ -76,7 +71,6 @@ const credits::renderedLine& credits::rendered(Context& ctx, int index, bool lit
                                                ulmix::ui::Font& font, std::string_view text) {
   renderedLine& line = rendered_[{index, lit}];
   if (line.font == &font) return line;
-  if (line.texture) ulmix::LogFailure("cannot release a credit line", line.texture->Destroy());
   const ulmix::ui::Palette& palette = ctx.Style().Palette;
   const std::string drawn(text);
   auto texture = ctx.Renderer().TextTexture(font, lit ? palette.Secondary : palette.Text, drawn);

@@ -68,7 +68,6 @@ class fieldPicture {
                          const std::function<void(std::size_t tile)>& repaint);
 
  private:
-  void release();
   // Runs `paint` with the picture as the renderer's target.
   void into(ulmix::ui::Renderer& renderer, const std::function<void()>& paint);
 

@@ -3,23 +3,12 @@
 #include <memory>
 #include <utility>
 
-#include "ulmix/log.h"
 #include "ulmix/ui/renderer.h"
 #include "ulmix/ui/texture.h"
 
 namespace app {
 
-namespace {
-
-void release(std::unique_ptr<ulmix::ui::Texture>& texture) {
-  if (texture) ulmix::LogFailure("cannot release a panel text", texture->Destroy());
-}
-
-}  // namespace
-
-textCache::~textCache() {
-  for (auto& [k, e] : entries_) release(e.texture);
-}
+textCache::~textCache() = default;
 
 void textCache::Text(ulmix::ui::Renderer& renderer, ulmix::ui::Font& font, geom::PointF32 topLeft,
                      ulmix::Color color, const std::string& text) {
@@ -43,7 +32,6 @@ void textCache::EndFrame() {
       ++at;
       continue;
     }
-    release(e.texture);
     at = entries_.erase(at);
   }
 }

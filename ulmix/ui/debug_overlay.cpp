@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "ulmix/log.h"
 #include "ulmix/ui/context.h"
 #include "ulmix/ui/fonts.h"
 #include "ulmix/ui/renderer.h"
@@ -53,7 +52,6 @@ class hoverTreeDrawing {
       lastY_ = row_y;
       row_y += h + margin_;
     }
-    LogFailure("cannot release the inspection texture", texture.Destroy());
   }
 
  private:

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <thread>
@@ -104,6 +105,20 @@ TEST(RecordingRendererTest, TexturesHaveTheSizeOfWhatTheyAreMadeOf) {
   auto failed = renderer.CreateTextureFromImage(image, true);
   ASSERT_FALSE(failed);
   EXPECT_EQ(failed.error().message, "out of video memory");
+}
+
+// A texture is released once, by Destroy or else by being dropped, as a back end's is.
+TEST(RecordingRendererTest, ATextureIsReleasedOnceWhetherDestroyedOrDropped) {
+  RecordingRenderer renderer;
+  auto destroyed = renderer.CreateTextureFromImage(ulmix::Image(1, 1), false);
+  auto dropped = renderer.CreateTextureFromImage(ulmix::Image(1, 1), false);
+  ASSERT_TRUE(destroyed && dropped);
+  const std::uint64_t ids[] = {(*destroyed)->Id(), (*dropped)->Id()};
+  EXPECT_TRUE((*destroyed)->Destroy());
+  EXPECT_TRUE((*destroyed)->Destroy());
+  destroyed->reset();
+  dropped->reset();
+  EXPECT_EQ(renderer.Destroyed().DestroyedTextures, (std::vector<std::uint64_t>{ids[0], ids[1]}));
 }
 
 TEST(RecordingRendererTest, FakeFontsMeasureEveryCodePointAlike) {

@@ -15,8 +15,12 @@ RecordingTexture::RecordingTexture(int width, int height, Origin origin,
       source_(std::move(source)),
       ledger_(std::move(ledger)) {}
 
+RecordingTexture::~RecordingTexture() {
+  (void)Destroy();
+}
+
 Status RecordingTexture::Destroy() {
-  if (ledger_) ledger_->DestroyedTextures.push_back(Id());
+  if (auto ledger = std::exchange(ledger_, nullptr)) ledger->DestroyedTextures.push_back(Id());
   return {};
 }
 
