@@ -80,15 +80,16 @@ class PadDriver {
   std::optional<ulmix::sdlui::testing::VirtualPad> pad_;
 };
 
-// One line from the command descriptor; false at its end.
-bool readLine(std::string& line) {
-  line.clear();
+// One line from the command descriptor; none at its end.
+std::optional<std::string> readLine() {
+  std::string line;
   char c;
   while (::read(kCommandFd, &c, 1) == 1) {
-    if (c == '\n') return true;
+    if (c == '\n') return line;
     line += c;
   }
-  return !line.empty();
+  if (line.empty()) return std::nullopt;
+  return line;
 }
 
 void carryOut(PadDriver& pad, const std::string& line) {
@@ -106,11 +107,11 @@ int main(int argc, char** argv) {
     return 1;
   }
   static PadDriver pad;
-  std::string line;
-  while (readLine(line) && line != "start") carryOut(pad, line);
+  for (std::optional<std::string> line = readLine(); line && *line != "start"; line = readLine()) {
+    carryOut(pad, *line);
+  }
   std::thread([] {
-    std::string command;
-    while (readLine(command)) carryOut(pad, command);
+    while (std::optional<std::string> command = readLine()) carryOut(pad, *command);
   }).detach();
   std::vector<std::string> args(argv + 1, argv + argc);
   return app::Main(args);
