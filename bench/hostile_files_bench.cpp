@@ -83,7 +83,7 @@ void BM_LargestAllowedPNGDecodes(benchmark::State& state) {
 BENCHMARK(BM_LargestAllowedPNGDecodes)->Unit(benchmark::kMillisecond);
 
 void BM_JSONNestedAHundredThousandDeepIsRefused(benchmark::State& state) {
-  const std::string text = "{\"Window\":{\"Location\":{\"X\":" + std::string(100000, '[') +
+  const std::string text = R"({"Window":{"Location":{"X":)" + std::string(100000, '[') +
                            std::string(100000, ']') + "}}}";
   for (auto _ : state) {
     if (ulmix::ParseJSON(text)) state.SkipWithError("the nesting was accepted");

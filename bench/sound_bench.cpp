@@ -34,6 +34,7 @@ void mixOneSecond(benchmark::State& state, SDL_AudioFormat format) {
   const auto voices = static_cast<std::size_t>(state.range(0));
   ulmix::ui::Mixer mixer(kRate);
   std::vector<std::size_t> clips;
+  clips.reserve(zolp2021::kSoundEffects.size());
   for (zolp2021::SoundEffect effect : zolp2021::kSoundEffects) {
     clips.push_back(*mixer.AddClip(zolp2021::SynthesiseEffect(effect, kRate)));
   }

@@ -49,7 +49,7 @@ double TriangleF::SmallestAngle() const {
   double a0 = angleAt(Points[0], Points[1], Points[2]);
   double a1 = angleAt(Points[1], Points[0], Points[2]);
   double a2 = angleAt(Points[2], Points[0], Points[1]);
-  return std::min(a0, std::min(a1, a2));
+  return std::min({a0, a1, a2});
 }
 
 PolygonF PolygonF::Mul(double f) const {

@@ -4,6 +4,7 @@
 #include <exception>
 #include <map>
 #include <mutex>
+#include <ranges>
 #include <string>
 #include <utility>
 
@@ -30,7 +31,7 @@ registry& cleanUps() {
       std::rethrow_exception(current);
     } catch (const std::exception& e) {
       what = e.what();
-    } catch (...) {
+    } catch (...) {  // NOLINT(bugprone-empty-catch): no text to tell; the generic one stays
     }
   }
   Log("ended by " + what);
@@ -61,7 +62,7 @@ void RunCleanUps() {
     std::lock_guard lock(r.mutex);
     actions = std::exchange(r.actions, {});
   }
-  for (auto it = actions.rbegin(); it != actions.rend(); ++it) it->second();
+  for (const auto& [id, action] : std::views::reverse(actions)) action();
 }
 
 void CleanUpOnTerminate() {

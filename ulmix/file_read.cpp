@@ -37,7 +37,7 @@ Result<std::string> ReadFile(const std::string& path, std::size_t maxBytes) {
   if (static_cast<std::uintmax_t>(status.st_size) > maxBytes) return tooLarge(path, maxBytes);
 
   std::string content;
-  std::array<char, 64 * 1024> chunk;
+  std::array<char, std::size_t{64} * 1024> chunk;
   // The size is only a hint: a file may grow while it is read, and files such as those
   // under /proc report none.
   for (;;) {
@@ -52,7 +52,7 @@ Result<std::string> ReadFile(const std::string& path, std::size_t maxBytes) {
 
 Result<std::string> ReadStream(std::istream& in, std::size_t maxBytes, const std::string& what) {
   std::string content;
-  std::array<char, 64 * 1024> chunk;
+  std::array<char, std::size_t{64} * 1024> chunk;
   while (in.read(chunk.data(), chunk.size()) || in.gcount() > 0) {
     const auto got = static_cast<std::size_t>(in.gcount());
     if (content.size() + got > maxBytes) return tooLarge(what, maxBytes);

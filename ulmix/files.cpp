@@ -83,7 +83,7 @@ Status DecodeFile(const std::string& path, std::size_t maxBytes,
 }
 
 Status CopyReader(std::ostream& out, std::istream& in) {
-  std::array<char, 64 * 1024> buffer;
+  std::array<char, std::size_t{64} * 1024> buffer;
   while (in) {
     in.read(buffer.data(), buffer.size());
     out.write(buffer.data(), in.gcount());

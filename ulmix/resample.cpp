@@ -110,7 +110,7 @@ run tapsWithin(const filter& f, int i, run visible) {
 // exact, so that the final division gives back a uniform colour unchanged.
 void premultiply(const std::uint8_t* src, run pixels, channels32* out) {
   for (int x = pixels.first; x < pixels.end; ++x) {
-    const std::uint8_t* p = src + x * 4;
+    const std::uint8_t* p = src + static_cast<std::ptrdiff_t>(x) * 4;
     const std::uint32_t alpha = p[3];
     out[x] = channels32{p[0] * alpha, p[1] * alpha, p[2] * alpha, 255 * alpha};
   }
@@ -130,6 +130,9 @@ void unpremultiply(const channels32* acc, int width, std::uint8_t* out) {
       const float value = static_cast<float>(sum[c]) * toColor + 0.5f;
       out[c] = static_cast<std::uint8_t>(std::min(value, 255.0f));
     }
+    // Never negative, so adding a half rounds; lround could round otherwise at a float's last
+    // bit, and the channels must stay as they are.
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings)
     out[3] = static_cast<std::uint8_t>(static_cast<float>(alpha) * kAlphaScale + 0.5f);
   }
 }
@@ -199,7 +202,7 @@ Image scaleColumns(const scaledRows& rows, const filter& fy, int dstHeight) {
 }  // namespace
 
 Image Resample(const Image& src, int w, int h) {
-  if (w <= 0 || h <= 0 || !HoldsPixels(src)) return Image();
+  if (w <= 0 || h <= 0 || !HoldsPixels(src)) return {};
   const filter fx = makeFilter(src.Width, w);
   const filter fy = makeFilter(src.Height, h);
   return scaleColumns(scaleRows(src, fx, w), fy, h);

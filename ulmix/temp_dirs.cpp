@@ -47,11 +47,11 @@ UniqueFd staleLock(const fs::path& folder) {
   struct stat status {};
   if (::lstat(folder.c_str(), &status) != 0 || !S_ISDIR(status.st_mode) ||
       status.st_uid != ::geteuid()) {
-    return UniqueFd();
+    return {};
   }
   const fs::path lockPath = folder / kLockName;
   UniqueFd lock(::open(lockPath.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-  if (!lock.Valid() || ::flock(lock.Get(), LOCK_EX | LOCK_NB) != 0) return UniqueFd();
+  if (!lock.Valid() || ::flock(lock.Get(), LOCK_EX | LOCK_NB) != 0) return {};
   return lock;
 }
 

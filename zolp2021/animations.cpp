@@ -45,7 +45,7 @@ void Animations::advance(Animation& animation, ulmix::Clock::TimePoint threshold
 
 Animations NewAnimations(ulmix::Clock::Duration interval, int frames, bool autoReset,
                          bool randomInit, const ulmix::Clock& clock) {
-  return Animations(interval, frames, autoReset, randomInit, clock);
+  return {interval, frames, autoReset, randomInit, clock};
 }
 
 }  // namespace zolp2021

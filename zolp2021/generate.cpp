@@ -41,7 +41,7 @@ class Candidates {
   // of the range fits, where drawing would never end.
   template <typename Fits>
   std::optional<geom::Point> Pick(std::int64_t k, Fits fits) const {
-    const std::int64_t n = static_cast<std::int64_t>(positions_.size());
+    const auto n = static_cast<std::int64_t>(positions_.size());
     const std::int64_t lowest = kKeptFree + std::clamp<std::int64_t>(k, 0, kMaxPickLevel) / 2;
     if (lowest >= n) return std::nullopt;
     const auto first = positions_.begin() + lowest;

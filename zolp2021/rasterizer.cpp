@@ -18,7 +18,7 @@ std::optional<std::array<double, 4>> readChannels(std::string_view digits, int w
   std::array<double, 4> channels{0, 0, 0, 1};
   double largest = width == 1 ? 15 : 255;
   for (int i = 0; i < count; ++i) {
-    auto value = ulmix::HexToInt(digits.substr(i * width, width));
+    auto value = ulmix::HexToInt(digits.substr(static_cast<std::size_t>(i) * width, width));
     if (!value) return std::nullopt;
     channels[i] = static_cast<double>(*value) / largest;
   }
@@ -56,8 +56,8 @@ glm::dvec4 ObjectColorFromHex(std::string_view text) {
     default:
       break;
   }
-  if (!channels) return glm::dvec4(0, 0, 0, 1);
-  return glm::dvec4((*channels)[0], (*channels)[1], (*channels)[2], (*channels)[3]);
+  if (!channels) return {0, 0, 0, 1};
+  return {(*channels)[0], (*channels)[1], (*channels)[2], (*channels)[3]};
 }
 
 struct RenderContext::ClipVertex {

@@ -62,7 +62,7 @@ struct PhongShader {
 
   // The object colour in `light`: each channel at most 1, alpha the object's.
   glm::dvec4 Coloured(const glm::dvec3& light) const {
-    return glm::dvec4(glm::min(glm::dvec3(ObjectColor) * light, glm::dvec3(1)), ObjectColor.a);
+    return {glm::min(glm::dvec3(ObjectColor) * light, glm::dvec3(1)), ObjectColor.a};
   }
 
   // The highlight s^SpecularPower from s^2, s the cosine between the view and the

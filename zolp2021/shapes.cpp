@@ -16,7 +16,7 @@ geom::PointF onCircle(double radius, double angle) {
 }
 
 glm::dvec3 at(const geom::PointF& p, double z) {
-  return glm::dvec3(p.X, p.Y, z);
+  return {p.X, p.Y, z};
 }
 
 }  // namespace

@@ -45,9 +45,10 @@ class Canvas {
     const unsigned char* data = cairo_image_surface_get_data(surface_);
     ulmix::Image image(width, height);
     for (int y = 0; y < height; ++y) {
+      const unsigned char* row = data + static_cast<std::ptrdiff_t>(y) * stride;
       for (int x = 0; x < width; ++x) {
         std::uint32_t argb;
-        std::memcpy(&argb, data + y * stride + x * 4, sizeof argb);
+        std::memcpy(&argb, row + static_cast<std::ptrdiff_t>(x) * 4, sizeof argb);
         image.Set(x, y, unpremultiply(argb));
       }
     }

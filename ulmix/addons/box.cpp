@@ -64,6 +64,7 @@ std::vector<BoxEntry> Box::Walk() const {
 
   // Sorting by path puts every folder ahead of its contents.
   std::vector<BoxEntry> walk;
+  walk.reserve(entries.size());
   for (const auto& [path, isFolder] : entries) walk.push_back(BoxEntry{path, isFolder});
   return walk;
 }

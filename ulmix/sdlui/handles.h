@@ -30,7 +30,7 @@ using RendererHandle = std::shared_ptr<SDL_Renderer>;
 // Owns `renderer`; empty when it is null.
 inline RendererHandle OwnRenderer(SDL_Renderer* renderer) {
   if (renderer == nullptr) return nullptr;
-  return RendererHandle(renderer, SDL_DestroyRenderer);
+  return {renderer, SDL_DestroyRenderer};
 }
 
 // Frees a texture only while the renderer that made it exists; once that is gone, so is

@@ -1,6 +1,6 @@
 #include "ulmix/sdlui/hang_up.h"
 
-#include <signal.h>
+#include <csignal>
 
 #include <array>
 

@@ -367,9 +367,8 @@ void Renderer::Refresh() {
 
 void Renderer::SetResourceProvider(std::unique_ptr<ui::Resources> resources) {
   LogFailure("cannot release the previous resources", resources_->Destroy());
-  if (auto* physical = dynamic_cast<ui::PhysicalResources*>(resources.get())) {
-    resources.release();
-    resources_.reset(physical);
+  if (dynamic_cast<ui::PhysicalResources*>(resources.get()) != nullptr) {
+    resources_.reset(static_cast<ui::PhysicalResources*>(resources.release()));
     return;
   }
   // The copy folders of games that were killed before they could remove them.

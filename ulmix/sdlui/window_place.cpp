@@ -7,7 +7,7 @@ namespace ulmix::sdlui {
 
 std::optional<int> WindowCoordinate(float stored) {
   // Both bounds are exact floats: -2^31 and 2^31.
-  constexpr float kLowest = static_cast<float>(std::numeric_limits<int>::min());
+  constexpr auto kLowest = static_cast<float>(std::numeric_limits<int>::min());
   constexpr float kBeyond = -kLowest;
   if (!std::isfinite(stored) || stored < kLowest || stored >= kBeyond) return std::nullopt;
   return static_cast<int>(stored);

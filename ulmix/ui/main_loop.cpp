@@ -61,6 +61,8 @@ bool runPass(LoopContext& ctx, bool wait, bool& atRest) {
 
 }  // namespace
 
+// The loop holds a reference of its own to the root for as long as it runs.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 Status RunWait(Renderer& renderer, Style* style, ControlPtr root, bool wait) {
   Style defaultStyle;
   if (style == nullptr) {

@@ -1,5 +1,7 @@
 #include "ulmix/ui/quit_signal.h"
 
+#include <utility>
+
 namespace ulmix::ui {
 
 bool QuitSignal::Raise() {
@@ -21,7 +23,7 @@ bool QuitSignal::IsRaised() const {
 
 bool QuitSignal::WaitFor(std::chrono::nanoseconds timeout, std::stop_token stop) const {
   std::unique_lock lock(mutex_);
-  return raised_changed_.wait_for(lock, stop, timeout, [this] { return raised_; });
+  return raised_changed_.wait_for(lock, std::move(stop), timeout, [this] { return raised_; });
 }
 
 }  // namespace ulmix::ui

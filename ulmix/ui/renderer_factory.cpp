@@ -27,7 +27,7 @@ Result<std::unique_ptr<Renderer>> NewRenderer(const std::string& title, int widt
   if (factory == nullptr) {
     return Fail("no renderer factory registered");
   }
-  auto renderer = factory->New(title, width, height, options);
+  auto renderer = factory->New(title, width, height, std::move(options));
   if (renderer) {
     (*renderer)->SetResourceProvider(std::make_unique<OSResources>());
   }

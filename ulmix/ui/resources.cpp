@@ -111,7 +111,7 @@ std::unique_ptr<Resources> NewFallbackResources(std::unique_ptr<Resources> first
   return std::make_unique<fallbackResources>(std::move(first), std::move(fallback));
 }
 
-Result<std::unique_ptr<CopyResources>> NewCopyResources(std::string prefix,
+Result<std::unique_ptr<CopyResources>> NewCopyResources(const std::string& prefix,
                                                         std::unique_ptr<Resources> source,
                                                         bool mustCopyBeforeOpen) {
   Result<LockedTempDir> copy = LockedTempDir::New(prefix);

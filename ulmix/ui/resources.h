@@ -89,7 +89,7 @@ std::unique_ptr<Resources> NewFallbackResources(std::unique_ptr<Resources> first
 // The copy folder is a new folder in the system's temporary folder whose name starts with
 // prefix, locked while it lives (ulmix::LockedTempDir), so that a later run can tell it
 // from a live one should this run be killed; failing to create it is the error.
-Result<std::unique_ptr<CopyResources>> NewCopyResources(std::string prefix,
+Result<std::unique_ptr<CopyResources>> NewCopyResources(const std::string& prefix,
                                                         std::unique_ptr<Resources> source,
                                                         bool mustCopyBeforeOpen);
 

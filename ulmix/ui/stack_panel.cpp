@@ -34,7 +34,8 @@ void StackPanel::Arrange(Context& ctx, geom::RectangleF32 bounds, geom::PointF32
     }
   }
   const float remaining = (main_max - main_min) - fixed;
-  const float share = remaining < 0 || stretching == 0 ? 0 : remaining / stretching;
+  const float share =
+      remaining < 0 || stretching == 0 ? 0 : remaining / static_cast<float>(stretching);
 
   float pos = 0;
   for (std::size_t i = 0; i < Children.size(); ++i) {
@@ -45,7 +46,8 @@ void StackPanel::Arrange(Context& ctx, geom::RectangleF32 bounds, geom::PointF32
     Children[i]->Arrange(ctx, FlipRect(Orientation, slot), offset, this);
     pos += length;
   }
-  ControlBase::Arrange(ctx, bounds, offset, parent);
+  // The children have their slots: what ContainerBase would arrange them in is skipped.
+  ControlBase::Arrange(ctx, bounds, offset, parent);  // NOLINT(bugprone-parent-virtual-call)
 }
 
 geom::PointF32 StackPanel::DesiredSize(Context& ctx, geom::PointF32 size) {
