@@ -59,7 +59,7 @@ void GameSession::startGame(const Command& command, const std::string& title) {
   auto game = Process::Start(command);
   ASSERT_TRUE(game.has_value()) << game.error().message;
   game_.emplace(std::move(*game));
-  auto window = desktop_->FindWindow(title, 30s);
+  auto window = desktop_->FindWindow(title, game_->Pid(), 60s);
   ASSERT_TRUE(window.has_value()) << window.error().message << "\n" << game_->Stderr();
   window_ = *window;
 }

@@ -34,17 +34,29 @@ ulmix::Result<std::string> Desktop::Xdotool(std::vector<std::string> args) const
   return trimmed(result->Stdout);
 }
 
-ulmix::Result<std::string> Desktop::FindWindow(const std::string& name,
+ulmix::Result<std::string> Desktop::FindWindow(const std::string& name, pid_t owner,
                                                std::chrono::milliseconds timeout) const {
-  Command command;
-  command.Argv = {"xdotool", "search", "--sync", "--onlyvisible", "--name", "^" + name + "$"};
-  command.Env = session_.Env();
-  auto result = RunProcess(command, timeout);
-  if (!result) return ulmix::Fail("no window named \"" + name + "\": " + result.error().message);
-  std::istringstream ids(result->Stdout);
-  std::string first;
-  if (!(ids >> first)) return ulmix::Fail("no window named \"" + name + "\"");
-  return first;
+  // A search may end without an id while the program starts (xdotool finds none, or fails
+  // on a window that goes while it reads it), so it is asked again until the limit. Only a
+  // window of the owner counts: that of a program that has just ended may still be there.
+  const std::vector<std::string> search{
+      "search", "--all",         "--onlyvisible", "--pid", std::to_string(owner),
+      "--name", "^" + name + "$"};
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  std::string lastError = "none showed";
+  do {
+    auto found = Xdotool(search);
+    if (found && !found->empty()) {
+      std::istringstream ids(*found);
+      std::string first;
+      ids >> first;
+      return first;
+    }
+    if (!found) lastError = found.error().message;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  } while (std::chrono::steady_clock::now() < deadline);
+  return ulmix::Fail("no window named \"" + name + "\" of process " + std::to_string(owner) + ": " +
+                     lastError);
 }
 
 ulmix::Result<std::string> Desktop::WindowName(const std::string& window) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <chrono>
 #include <string>
 #include <vector>
@@ -21,9 +23,9 @@ class Desktop {
  public:
   explicit Desktop(const XvfbSession& session) : session_(session) {}
 
-  // Waits (up to the timeout) for a visible window whose name matches exactly and returns
-  // its id.
-  ulmix::Result<std::string> FindWindow(const std::string& name,
+  // Waits (up to the timeout) for a visible window of the process whose name matches
+  // exactly and returns its id.
+  ulmix::Result<std::string> FindWindow(const std::string& name, pid_t owner,
                                         std::chrono::milliseconds timeout) const;
   ulmix::Result<std::string> WindowName(const std::string& window) const;
   ulmix::Result<WindowGeometry> Geometry(const std::string& window) const;
