@@ -5,7 +5,6 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <regex>
 #include <sstream>
@@ -24,6 +23,16 @@ namespace e2e {
 namespace {
 
 using namespace std::chrono_literals;
+
+// The arguments of the process whose /proc folder this is, none when it has ended. A process
+// that ends while they are read fails the read (ESRCH); the stream's insertion of a buffer
+// takes that as the end, where reading through iterators would throw.
+std::string argumentsOf(const std::filesystem::path& process) {
+  std::ifstream cmdline(process / "cmdline", std::ios::binary);
+  std::ostringstream arguments;
+  arguments << cmdline.rdbuf();
+  return arguments.str();
+}
 
 // The game on its own X server, its window at (100, 80), run from a scratch folder with
 // a stand-in for the browser opener first on the PATH that records its argument.
@@ -62,10 +71,7 @@ class Screens : public GameSession {
     const std::string stub = (bin() / "xdg-open").string();
     const auto anyRunning = [&stub] {
       for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
-        std::ifstream cmdline(entry.path() / "cmdline", std::ios::binary);
-        std::string arguments((std::istreambuf_iterator<char>(cmdline)),
-                              std::istreambuf_iterator<char>());
-        if (arguments.find(stub) != std::string::npos) return true;
+        if (argumentsOf(entry.path()).find(stub) != std::string::npos) return true;
       }
       return false;
     };
