@@ -11,7 +11,7 @@
 #include "cmd/zolp2021/palette.h"
 #include "tests/support/headless_sdl.h"
 #include "ulmix/log.h"
-#include "ulmix/ui/context_impl.h"
+#include "ulmix/ui/loop_context.h"
 #include "ulmix/ui/overlays.h"
 #include "ulmix/ui/renderer.h"
 #include "ulmix/ui/renderer_factory.h"

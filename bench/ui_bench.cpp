@@ -7,9 +7,9 @@
 #include <string>
 
 #include "geom/rectangle.h"
-#include "ulmix/ui/context_impl.h"
 #include "ulmix/ui/fonts.h"
 #include "ulmix/ui/label.h"
+#include "ulmix/ui/loop_context.h"
 #include "ulmix/ui/paragraph.h"
 #include "ulmix/ui/stack_panel.h"
 #include "ulmix/ui/style.h"

@@ -19,7 +19,7 @@
 #include "cmd/zolp2021/palette.h"
 #include "cmd/zolp2021/resource_box.h"
 #include "ulmix/sdlui/renderer.h"
-#include "ulmix/ui/context_impl.h"
+#include "ulmix/ui/loop_context.h"
 #include "ulmix/ui/renderer_factory.h"
 #include "ulmix/ui/style.h"
 #include "zolp2021/random.h"

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "ulmix/clock.h"
-#include "ulmix/ui/context_impl.h"
 #include "ulmix/ui/fonts.h"
+#include "ulmix/ui/loop_context.h"
 #include "ulmix/ui/style.h"
 #include "ulmix/ui/testing/recording_renderer.h"
 

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <utility>
 
+#include "tests/support/scoped_env.h"
 #include "ulmix/sdlui/sdl_fixture.h"
 #include "ulmix/ui/resources.h"
 
@@ -14,6 +15,7 @@ namespace ulmix::sdlui {
 namespace {
 
 namespace fs = std::filesystem;
+using hexaloo_testing::ScopedEnv;
 
 std::string readFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -137,19 +139,12 @@ TEST_F(ResourcesTest, FontErrorsNameTheFontAndTheReason) {
   EXPECT_GT(bad.error().message.size(),
             std::string("cannot open font 'fonts/vorlen.ttf': ").size());
 
-  const char* old = std::getenv("TMPDIR");
-  const std::string previous = old != nullptr ? old : "";
-  ::setenv("TMPDIR", "/nonexistent/tmp", 1);
+  ScopedEnv missingTmp("TMPDIR", "/nonexistent/tmp");
   renderer->SetResourceProvider(
       std::make_unique<MemoryResources>(std::map<std::string, std::string>{
           {"fonts/game.ttf", readFile(HEXALOO_TEST_FONT)}, {"textures.txt", "listed"}}));
   auto font = renderer->CreateFontPath("fonts/game.ttf", 12);
   auto list = renderer->Resources().OpenResource("textures.txt");
-  if (old != nullptr) {
-    ::setenv("TMPDIR", previous.c_str(), 1);
-  } else {
-    ::unsetenv("TMPDIR");
-  }
   ASSERT_FALSE(font);
   EXPECT_EQ(font.error().message,
             "cannot open font 'fonts/game.ttf': cannot make a temporary folder in $TMPDIR "

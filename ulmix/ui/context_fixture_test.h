@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "ulmix/ui/context_impl.h"
 #include "ulmix/ui/control.h"
 #include "ulmix/ui/fonts.h"
+#include "ulmix/ui/loop_context.h"
 #include "ulmix/ui/style.h"
 #include "ulmix/ui/testing/recording_renderer.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "ulmix/ui/context_impl.h"
+#include "ulmix/ui/loop_context.h"
 #include "ulmix/ui/overlays.h"
 #include "ulmix/ui/renderer.h"
 #include "ulmix/ui/style.h"

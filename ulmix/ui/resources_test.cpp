@@ -1,5 +1,7 @@
 #include "ulmix/ui/resources.h"
 
+#include "tests/support/scoped_env.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,6 +13,7 @@
 namespace ulmix::ui {
 namespace {
 namespace fs = std::filesystem;
+using hexaloo_testing::ScopedEnv;
 
 std::string slurp(std::istream& in) {
   return {std::istreambuf_iterator<char>(in), {}};
@@ -245,15 +248,8 @@ TEST_F(CopyResourcesTest, ADroppedProviderLeavesNoFolder) {
 }
 
 TEST_F(CopyResourcesTest, ATemporaryFolderThatCannotBeMadeIsTheError) {
-  const char* old = std::getenv("TMPDIR");
-  std::string saved = old ? old : "";
-  ::setenv("TMPDIR", dir.FilePath("missing").c_str(), 1);
+  ScopedEnv missingTmp("TMPDIR", dir.FilePath("missing"));
   auto made = NewCopyResources("sdlui", std::make_unique<OSResources>(), false);
-  if (old) {
-    ::setenv("TMPDIR", saved.c_str(), 1);
-  } else {
-    ::unsetenv("TMPDIR");
-  }
   EXPECT_FALSE(made);
 }
 

@@ -1,4 +1,4 @@
-#include "ulmix/ui/context_impl.h"
+#include "ulmix/ui/loop_context.h"
 
 #include <gtest/gtest.h>
 
@@ -30,16 +30,16 @@ class EventLog : public ControlBase {
   std::vector<std::string> seen;
 };
 
-class ContextImplTest : public ContextTest {
+class LoopContextTest : public ContextTest {
  protected:
-  ContextImplTest() {
+  LoopContextTest() {
     root_ = log_;
     ctx_ = newContext(renderer_, style_, root_);
   }
   std::shared_ptr<EventLog> log_ = std::make_shared<EventLog>();
 };
 
-TEST_F(ContextImplTest, StartsEmptyWithTheLibraryOverlaysHidden) {
+TEST_F(LoopContextTest, StartsEmptyWithTheLibraryOverlaysHidden) {
   EXPECT_FALSE(ctx_->HasQuit());
   EXPECT_EQ(ctx_->KeyModifiers(), KeyModifier::None);
   EXPECT_EQ(ctx_->MousePosition(), (geom::PointF32{0, 0}));
@@ -51,7 +51,7 @@ TEST_F(ContextImplTest, StartsEmptyWithTheLibraryOverlaysHidden) {
   EXPECT_EQ(controlChildren(ctx_->Overlays()), (std::vector<ControlPtr>{root_}));
 }
 
-TEST_F(ContextImplTest, KeepsTheLastModifiersAndMousePositionAndPassesEventsOn) {
+TEST_F(LoopContextTest, KeepsTheLastModifiersAndMousePositionAndPassesEventsOn) {
   ctx_->Handle(KeyDownEvent(0, Key::A, KeyModifier::Shift | KeyModifier::Control));
   EXPECT_EQ(ctx_->KeyModifiers(), KeyModifier::Shift | KeyModifier::Control);
   ctx_->Handle(KeyUpEvent(0, Key::A, KeyModifier::Alt));
@@ -63,7 +63,7 @@ TEST_F(ContextImplTest, KeepsTheLastModifiersAndMousePositionAndPassesEventsOn) 
   EXPECT_EQ(log_->seen.size(), 4u);
 }
 
-TEST_F(ContextImplTest, ACloseRequestQuitsAndReachesNoControl) {
+TEST_F(LoopContextTest, ACloseRequestQuitsAndReachesNoControl) {
   ctx_->Overlays().Show(std::string(kDebugOverlayName));
   ctx_->Handle(DisplayCloseEvent{});
   ctx_->Handle(DisplayCloseEvent{});
@@ -75,7 +75,7 @@ TEST_F(ContextImplTest, ACloseRequestQuitsAndReachesNoControl) {
       << "events after the close are still delivered";
 }
 
-TEST_F(ContextImplTest, QuitIsRaisedOnce) {
+TEST_F(LoopContextTest, QuitIsRaisedOnce) {
   ctx_->Quit();
   ctx_->Quit();
   EXPECT_TRUE(ctx_->HasQuit());
@@ -84,7 +84,7 @@ TEST_F(ContextImplTest, QuitIsRaisedOnce) {
 
 // The system may go on shaping the window after telling of it: frames keep coming until
 // the refresh asked for here has been handled.
-TEST_F(ContextImplTest, AResizeKeepsFramesComingUntilTheNextRefresh) {
+TEST_F(LoopContextTest, AResizeKeepsFramesComingUntilTheNextRefresh) {
   EXPECT_FALSE(ctx_->resizing());
   ctx_->Handle(DisplayResizeEvent(0, geom::RectF32(0, 0, 800, 600)));
   EXPECT_TRUE(ctx_->resizing());
@@ -95,21 +95,21 @@ TEST_F(ContextImplTest, AResizeKeepsFramesComingUntilTheNextRefresh) {
   EXPECT_FALSE(ctx_->resizing());
 }
 
-TEST_F(ContextImplTest, AnimateSetsTheFlagTheTickerTakes) {
+TEST_F(LoopContextTest, AnimateSetsTheFlagTheTickerTakes) {
   EXPECT_FALSE(ctx_->animateFlag().load());
   ctx_->Animate();
   ctx_->Animate();
   EXPECT_TRUE(ctx_->animateFlag().exchange(false));
 }
 
-TEST_F(ContextImplTest, ResourcesAreTheRenderersCurrentProvider) {
+TEST_F(LoopContextTest, ResourcesAreTheRenderersCurrentProvider) {
   auto provider = std::make_unique<OSResources>();
   Resources* installed = provider.get();
   renderer_.SetResourceProvider(std::move(provider));
   EXPECT_EQ(&ctx_->Resources(), installed);
 }
 
-TEST_F(ContextImplTest, DestroyDestroysEveryRegisteredFontAndTexture) {
+TEST_F(LoopContextTest, DestroyDestroysEveryRegisteredFontAndTexture) {
   RegisterFont("default");
   ASSERT_TRUE(
       ctx_->Textures().CreateTextureFromImage("pixel", ulmix::Image(1, 1), true).has_value());
@@ -120,7 +120,7 @@ TEST_F(ContextImplTest, DestroyDestroysEveryRegisteredFontAndTexture) {
   EXPECT_EQ(ctx_->Textures().Texture("pixel"), nullptr);
 }
 
-TEST_F(ContextImplTest, AContextDroppedWithoutDestroyReleasesAllTheSame) {
+TEST_F(LoopContextTest, AContextDroppedWithoutDestroyReleasesAllTheSame) {
   RegisterFont("default");
   ASSERT_TRUE(
       ctx_->Textures().CreateTextureFromImage("pixel", ulmix::Image(1, 1), true).has_value());

@@ -1,4 +1,4 @@
-#include "ulmix/ui/context_impl.h"
+#include "ulmix/ui/loop_context.h"
 
 #include <utility>
 
