@@ -4,14 +4,17 @@
 # the targets that link it see that folder. So a package can include only what it links,
 # and a wrong include fails to build.
 #
-# hexaloo_headers(TARGET [HEADERS a.h ...])
+# hexaloo_headers(TARGET [HEADERS a.h ...] [EXCEPT b.h ...])
 # TARGET's headers are HEADERS (file names in the current source folder), or else every
-# header of that folder.
+# header of that folder but those EXCEPT names (the ones a sibling target owns).
 function(hexaloo_headers target)
-  cmake_parse_arguments(ARG "" "" "HEADERS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "HEADERS;EXCEPT" ${ARGN})
   if(NOT ARG_HEADERS)
     file(GLOB ARG_HEADERS CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}
          ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+    if(ARG_EXCEPT)
+      list(REMOVE_ITEM ARG_HEADERS ${ARG_EXCEPT})
+    endif()
   endif()
   file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   set(root ${PROJECT_BINARY_DIR}/include/${target})
