@@ -4,7 +4,9 @@
 // LevelFrame/Recording: the game's own work per frame (arrange and render of the whole
 // stack) against the recording renderer, so that no drawing is counted. LevelFrame/Sdl: the same
 // frame on SDL's software renderer (dummy video driver) up to the present, beside an empty frame
-// (clear and present) of the same window; nothing moves between its frames. LevelFrame/SdlPlayed:
+// (clear and present) of the same window; nothing moves between its frames. Its window keeps
+// its frames, so each is drawn over the last (kept:1); kept:0 draws every frame whole, as a
+// renderer that keeps nothing has the game draw it. LevelFrame/SdlPlayed:
 // the frames of a level being played, whose sprite clocks move on by one refresh period (the
 // loop draws one frame per refresh) before each frame, so that stars, hearts and monsters
 // show their next frames as they do in play.
@@ -85,9 +87,9 @@ BENCHMARK(BM_RecordingFrame)
     ->Arg(1)
     ->Unit(benchmark::kMicrosecond);
 
-BENCHMARK(bench::sdlFrames<levelScreen>)->Name("LevelFrame/Sdl")->Apply(bench::sdlFrameSizes);
+BENCHMARK(bench::sdlFrames<levelScreen>)->Name("LevelFrame/Sdl")->Apply(bench::sdlKeptFrameSizes);
 BENCHMARK(bench::sdlFrames<playedLevelScreen>)
     ->Name("LevelFrame/SdlPlayed")
-    ->Apply(bench::sdlFrameSizes);
+    ->Apply(bench::sdlKeptFrameSizes);
 
 }  // namespace

@@ -2,6 +2,7 @@
 // run, on any renderer, and the frame loop on SDL's software renderer.
 #pragma once
 
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -66,9 +67,13 @@ class gameScreen {
   std::unique_ptr<ulmix::ui::LoopContext> ctx_;
 };
 
-// Frames up to the present on SDL's software renderer. Arguments: window width, height,
-// and whether the screen is drawn (1) or the window only cleared (0). `Screen` is made
-// from the renderer and offers Frame() and EmptyFrame().
+// Frames up to the present on SDL's software renderer, whose window keeps the frame
+// presented last. Arguments: window width, height, whether the screen is drawn (1) or the
+// window only cleared (0), and whether the window keeps its frames (1), so that a screen may
+// draw only what changed, or is made to keep none (0): after every present SDL reports
+// render targets reset, which the back end takes as the window's buffer lost, so every
+// frame is drawn whole as on a renderer that keeps nothing. `Screen` is made from the
+// renderer and offers Frame() and EmptyFrame().
 template <typename Screen>
 void sdlFrames(benchmark::State& state) {
   hexaloo_testing::UseHeadlessSdl();
@@ -80,12 +85,16 @@ void sdlFrames(benchmark::State& state) {
   {
     Screen screen(*renderer);
     const bool drawn = state.range(2) != 0;
+    const bool kept = state.range(3) != 0;
+    SDL_Event lost{};
+    lost.type = SDL_RENDER_TARGETS_RESET;
     for (auto _ : state) {
       if (drawn) {
         screen.Frame();
       } else {
         screen.EmptyFrame();
       }
+      if (!kept) SDL_PushEvent(&lost);
       renderer->PushEvents(ignore, false);
     }
   }
@@ -94,10 +103,21 @@ void sdlFrames(benchmark::State& state) {
 
 // The window sizes every screen's SDL frames are measured at, each empty and drawn.
 inline void sdlFrameSizes(benchmark::internal::Benchmark* b) {
-  b->ArgNames({"w", "h", "drawn"});
+  b->ArgNames({"w", "h", "drawn", "kept"});
   for (auto [w, h] : {std::pair{1024, 768}, std::pair{1920, 1080}}) {
-    b->Args({w, h, 0});
-    b->Args({w, h, 1});
+    b->Args({w, h, 0, 1});
+    b->Args({w, h, 1, 1});
+  }
+  b->Unit(benchmark::kMicrosecond);
+}
+
+// The same for a screen that draws over its last frame, also with every frame drawn whole.
+inline void sdlKeptFrameSizes(benchmark::internal::Benchmark* b) {
+  b->ArgNames({"w", "h", "drawn", "kept"});
+  for (auto [w, h] : {std::pair{1024, 768}, std::pair{1920, 1080}}) {
+    b->Args({w, h, 0, 1});
+    b->Args({w, h, 1, 0});
+    b->Args({w, h, 1, 1});
   }
   b->Unit(benchmark::kMicrosecond);
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "cmd/zolp2021/incremental_screen.h"
 #include "ulmix/play/fps.h"
 #include "ulmix/ui/fonts.h"
 #include "ulmix/ui/overlays.h"
@@ -107,6 +108,15 @@ bool Application::Handle(Context& ctx, const ulmix::ui::Event& event) {
 }
 
 void Application::Render(Context& ctx) {
+  const bool overlaid = ctx.Overlays().DrawsAnOverlay();
+  const bool overLastFrame = ctx.Renderer().KeepsLastFrame() && !overlaid && !overlaidLast_ &&
+                             lastScreen_.lock() == Content;
+  lastScreen_ = Content;
+  overlaidLast_ = overlaid;
+  if (auto* screen = dynamic_cast<incrementalScreen*>(Content.get());
+      overLastFrame && screen != nullptr && screen->RenderOverLastFrame(ctx)) {
+    return;
+  }
   ctx.Renderer().Clear(ctx.Style().Palette.Background);
   Content->Render(ctx);
 }

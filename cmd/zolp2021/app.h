@@ -30,6 +30,9 @@ class Application final : public ulmix::ui::Proxy, public ulmix::ui::RootControl
   ulmix::Status Init(ulmix::ui::Context& ctx) override;
   // The current screen's answer.
   bool Handle(ulmix::ui::Context& ctx, const ulmix::ui::Event& event) override;
+  // Clears the window and renders the current screen; or, where the window still shows
+  // the last frame and that frame was this screen's alone (no overlay over it then or now),
+  // lets a screen that can draw over it do so.
   void Render(ulmix::ui::Context& ctx) override;
 
   // Null until Init has run.
@@ -44,6 +47,9 @@ class Application final : public ulmix::ui::Proxy, public ulmix::ui::RootControl
   // Handed to the application context once Init has made it.
   scoreBook scores_;
   std::unique_ptr<appContext> context_;
+  // What the last frame showed: the screen, and whether an overlay was drawn over it.
+  std::weak_ptr<ulmix::ui::Control> lastScreen_;
+  bool overlaidLast_ = false;
 };
 
 // The name the frame-rate counter is registered under on the overlay stack.

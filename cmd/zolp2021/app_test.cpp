@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "cmd/zolp2021/credits.h"
 #include "cmd/zolp2021/info.h"
@@ -96,6 +99,70 @@ TEST_F(AppTest, EveryFrameStartsWithTheBackgroundColour) {
               ulmix::ui::testing::DrawCall(ClearCall{ulmix::MustHexColor("#494949")}));
     EXPECT_NO_FATAL_FAILURE(TextOf("HEXALOO"));
     Frame();
+  }
+}
+
+// Where the window keeps the last frame, the level draws its next one over it: no clear, and
+// no copy of the whole field, only what changed. Anything else on the window, then or now,
+// and a window that keeps nothing, clear every frame.
+TEST_F(AppTest, TheLevelDrawsOverItsLastFrameOnlyWhereTheWindowStillShowsItAlone) {
+  using ulmix::ui::testing::DrawTexturePointCall;
+  auto noChange = [] {};
+  auto fps = [this](bool shown) {
+    return [this, shown] { ctx_->Overlays().SetVisibility(std::string(kFpsOverlayName), shown); };
+  };
+  struct frameStep {
+    std::function<void()> before;
+    bool clears;
+  };
+  const struct {
+    const char* name;
+    bool keeps;
+    std::vector<frameStep> frames;
+  } cases[] = {
+      {"the window keeps its frames",
+       true,
+       {{noChange, true}, {noChange, false}, {noChange, false}}},
+      {"the window keeps none", false, {{noChange, true}, {noChange, true}}},
+      {"F3: the debug display with its overlays",
+       true,
+       {{noChange, true},
+        {[this] { Type(ulmix::ui::Key::F3); }, true},
+        {noChange, true},
+        {[this] { Type(ulmix::ui::Key::F3); }, true},
+        {noChange, false}}},
+      {"the frame counter alone",
+       true,
+       {{noChange, true}, {fps(true), true}, {fps(false), true}, {noChange, false}}},
+      {"a tooltip",
+       true,
+       {{noChange, true},
+        {[this] { ctx_->Overlays().Show(std::string(ulmix::ui::kTooltipOverlayName)); }, true},
+        {[this] { ctx_->Overlays().Hide(std::string(ulmix::ui::kTooltipOverlayName)); }, true},
+        {noChange, false}}},
+      {"another screen between",
+       true,
+       {{noChange, true},
+        {[this] { Type(ulmix::ui::Key::Escape); }, true},
+        {[this] { Type(ulmix::ui::Key::Enter); }, true},
+        {noChange, false}}},
+  };
+  Start();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    App().AppContext()->Play(*ctx_);
+    renderer_.SetKeepsLastFrame(c.keeps);
+    for (std::size_t i = 0; i < c.frames.size(); ++i) {
+      SCOPED_TRACE("frame " + std::to_string(i + 1));
+      c.frames[i].before();
+      Frame();
+      EXPECT_EQ(!renderer_.CallsOf<ClearCall>().empty(), c.frames[i].clears);
+      if (c.frames[i].clears) continue;
+      for (const DrawTexturePointCall& copy : renderer_.CallsOf<DrawTexturePointCall>()) {
+        EXPECT_FALSE(copy.Options.Opaque && !copy.Options.Source) << "the whole field copied";
+      }
+      EXPECT_FALSE(renderer_.CallsOf<DrawTexturePointCall>().empty()) << "the gnome drawn";
+    }
   }
 }
 

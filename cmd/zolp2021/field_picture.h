@@ -66,6 +66,11 @@ class fieldPicture {
   ulmix::ui::Texture* Of(ulmix::ui::Renderer& renderer, fieldLook look,
                          std::vector<spriteLook> sprites, const std::function<void()>& paint,
                          const std::function<void(std::size_t tile)>& repaint);
+  // Draws the picture Of gave last at its place, in one opaque copy.
+  void Draw(ulmix::ui::Renderer& renderer) const;
+  // Paints the whole pixels of `region` as the background with the picture drawn over it
+  // gives them: the picture's own inside its area, the background's outside.
+  void Restore(ulmix::ui::Renderer& renderer, const geom::RectangleF32& region) const;
 
  private:
   // Runs `paint` with the picture as the renderer's target.

@@ -68,6 +68,8 @@ levelController::levelController(appContext& application, ulmix::ui::Context& ct
 
 void levelController::Play(zolp2021::Level level) {
   Level = std::move(level);
+  // The last frame showed another level.
+  DrawnOverField.reset();
   Animations.clear();
   Animations.emplace("star", spriteClocks(50ms, clock_));
   Animations.emplace("heart", spriteClocks(80ms, clock_));
@@ -215,6 +217,10 @@ void levelController::startMoves() {
 
 void levelController::Render(ulmix::ui::Context& ctx) {
   renderLevelView(ctx, *this);
+}
+
+bool levelController::RenderOverLastFrame(ulmix::ui::Context& ctx) {
+  return renderLevelViewOverLastFrame(ctx, *this);
 }
 
 std::shared_ptr<levelController> newLevelControl(appContext& app, ulmix::ui::Context& ctx,

@@ -5,10 +5,13 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "cmd/zolp2021/app_context.h"
 #include "cmd/zolp2021/field_picture.h"
+#include "cmd/zolp2021/incremental_screen.h"
 #include "cmd/zolp2021/text_cache.h"
+#include "geom/rectangle.h"
 #include "ulmix/clock.h"
 #include "ulmix/ui/context.h"
 #include "ulmix/ui/control.h"
@@ -27,7 +30,7 @@ namespace app {
 // application for the next level, which this same controller then plays. P, or the window
 // losing the focus, pauses a level in play; only P resumes it. Steps, stars, hearts, lost
 // lives and the level's end sound through the application's sound board.
-class levelController : public ulmix::ui::ControlBase {
+class levelController : public ulmix::ui::ControlBase, public incrementalScreen {
   // Every clock of the level reads this one, which stands still while the game is paused.
   // Declared first: the clock sets below keep a reference to it.
   ulmix::PausableClock clock_;
@@ -42,6 +45,9 @@ class levelController : public ulmix::ui::ControlBase {
   // Never reports the event as handled.
   bool Handle(ulmix::ui::Context& ctx, const ulmix::ui::Event& event) override;
   void Render(ulmix::ui::Context& ctx) override;
+  // Where the field's picture and the last frame allow it: the gnome, the monsters, the
+  // panel and the sprites that changed, over the field put back where they stood.
+  bool RenderOverLastFrame(ulmix::ui::Context& ctx) override;
 
   // Neither lost nor won yet. Keys step and clocks run unless the game is paused.
   bool IsPlaying() const;
@@ -69,6 +75,11 @@ class levelController : public ulmix::ui::ControlBase {
   fieldPicture Field;
   // The panel's lines as last drawn.
   textCache PanelTexts;
+  // What the last frame drew over the field's picture and the background (the gnome, the
+  // monsters and the panel, in whole pixels, one more on every side), so that the next
+  // frame can put them back and draw over that one. None when it cannot: that frame had
+  // no picture, showed the debug display or the veil.
+  std::optional<std::vector<geom::RectangleF32>> DrawnOverField;
 
  private:
   // P pauses a level in play and resumes it; a lost focus only pauses it.

@@ -40,6 +40,23 @@ std::optional<zolp2021::AnimatedTexture> strip(ulmix::ui::Textures& textures,
   return zolp2021::NewAnimatedTexture(*texture, kStripFrames);
 }
 
+// Whether two half-open rectangles share a pixel.
+bool overlaps(const geom::RectangleF32& a, const geom::RectangleF32& b) {
+  return a.Min.X < b.Max.X && b.Min.X < a.Max.X && a.Min.Y < b.Max.Y && b.Min.Y < a.Max.Y;
+}
+
+// The whole pixels a drawing of w x h at `topLeft` covers, one more on every side.
+geom::RectangleF32 pixelsAround(geom::PointF32 topLeft, float w, float h) {
+  const float x = std::floor(topLeft.X) - 1;
+  const float y = std::floor(topLeft.Y) - 1;
+  return geom::RectF32(x, y, x + std::ceil(w) + 2, y + std::ceil(h) + 2);
+}
+
+// An ended or paused level shows the veil over the whole window.
+bool veiled(const levelController& level) {
+  return !level.IsPlaying() || level.IsPaused();
+}
+
 // Everything one frame draws with, scaled for its layout.
 struct frame {
   ulmix::ui::Context& ctx;
@@ -79,8 +96,11 @@ struct frame {
     return layout.TileAnchor(p, tile.Inversed, cubeWidth, cubeHeight);
   }
   void place();
-  void sprite(const zolp2021::AnimatedTexture& texture, const std::string& clocks, geom::Point p,
-              const zolp2021::Tile& tile);
+  // The sprite's frame at `p` on `tile`; the whole pixels it may cover, one more on every
+  // side (none when there is no clock for it).
+  std::optional<geom::RectangleF32> sprite(const zolp2021::AnimatedTexture& texture,
+                                           const std::string& clocks, geom::Point p,
+                                           const zolp2021::Tile& tile);
   // The frame the sprite clocks `clocks` show at `p`, -1 when there are none.
   int frameOf(const std::string& clocks, geom::Point p);
 
@@ -89,6 +109,16 @@ struct frame {
   // The cached picture of the field with its stars and hearts. False when there is no
   // picture to draw from.
   bool cachedField();
+  // Brings the field's picture up to date for this frame; false where there is none.
+  bool picture();
+  // Set by picture(): whether it painted the picture anew, and the regions of the window
+  // it painted again.
+  bool paintedAnew = false;
+  std::vector<geom::RectangleF32> repainted;
+  // What this frame drew over the field and the background, in whole pixels.
+  std::vector<geom::RectangleF32> drawnOver;
+  // Gnome, monsters and panel, each remembered in drawnOver.
+  void onField();
   fieldLook look() const;
   // What every tile's star and heart show now, in drawing order.
   std::vector<spriteLook> sprites();
@@ -138,29 +168,22 @@ frame::frame(ulmix::ui::Context& context, levelController& controller)
   tableFont = ctx.Fonts().Font("scores");
 }
 
-void frame::sprite(const zolp2021::AnimatedTexture& texture, const std::string& clocks,
-                   geom::Point p, const zolp2021::Tile& tile) {
+std::optional<geom::RectangleF32> frame::sprite(const zolp2021::AnimatedTexture& texture,
+                                                const std::string& clocks, geom::Point p,
+                                                const zolp2021::Tile& tile) {
   auto found = level.Animations.find(clocks);
-  if (found == level.Animations.end()) return;
-  const geom::PointF32 topLeft = SpriteTopLeft(anchor(p, tile), spriteSide);
-  texture.Draw(renderer(), found->second.Frame(p), {topLeft.X + shift.X, topLeft.Y + shift.Y});
+  if (found == level.Animations.end()) return std::nullopt;
+  const geom::PointF32 anchored = SpriteTopLeft(anchor(p, tile), spriteSide);
+  const geom::PointF32 topLeft{anchored.X + shift.X, anchored.Y + shift.Y};
+  const int shown = found->second.Frame(p);
+  texture.Draw(renderer(), shown, topLeft);
+  const geom::RectangleF32& source = texture.Frames[static_cast<std::size_t>(shown)];
+  return pixelsAround(topLeft, source.Dx(), source.Dy());
 }
 
 int frame::frameOf(const std::string& clocks, geom::Point p) {
   auto found = level.Animations.find(clocks);
   return found == level.Animations.end() ? -1 : found->second.Frame(p);
-}
-
-// Whether two half-open rectangles share a pixel.
-bool overlaps(const geom::RectangleF32& a, const geom::RectangleF32& b) {
-  return a.Min.X < b.Max.X && b.Min.X < a.Max.X && a.Min.Y < b.Max.Y && b.Min.Y < a.Max.Y;
-}
-
-// The whole pixels a drawing of w x h at `topLeft` covers, one more on every side.
-geom::RectangleF32 pixelsAround(geom::PointF32 topLeft, float w, float h) {
-  const float x = std::floor(topLeft.X) - 1;
-  const float y = std::floor(topLeft.Y) - 1;
-  return geom::RectF32(x, y, x + std::ceil(w) + 2, y + std::ceil(h) + 2);
 }
 
 void frame::field() {
@@ -239,12 +262,18 @@ std::vector<spriteLook> frame::sprites() {
   return shown;
 }
 
+bool frame::cachedField() {
+  if (!picture()) return false;
+  level.Field.Draw(renderer());
+  return true;
+}
+
 // The picture holds the cubes, stars and hearts over the background. A sprite stands
 // inside the field and the cubes of the rows below cover its lower part, so where one shows
 // another frame, or goes, its region is painted again as the whole field would paint it:
 // background, then every tile and sprite reaching into it in row order, clipped to it. Every
 // pixel comes out as without the picture.
-bool frame::cachedField() {
+bool frame::picture() {
   // Painting over the picture only gives the background again if it covers; the regions
   // of the sprites are measured by the star's strip.
   if (background.A != 255 || !star) return false;
@@ -252,20 +281,19 @@ bool frame::cachedField() {
   fieldLook wanted = look();
   const geom::PointF32 at = wanted.Area.Min;
   // Positions moved by whole pixels truncate to pixels moved by as many.
-  ulmix::ui::Texture* picture = level.Field.Of(
-      r, std::move(wanted), sprites(),
-      [&] {
-        r.Clear(background);
-        shift = {-at.X, -at.Y};
-        tiles(std::nullopt, true, nullptr);
-        shift = {0, 0};
-      },
-      [&](std::size_t tile) { repaint(*placed[tile].Sprite, at); });
-  if (picture == nullptr) return false;
-  ulmix::ui::DrawOptions opaque;
-  opaque.Opaque = true;
-  r.DrawTexturePointOptions(*picture, at, opaque);
-  return true;
+  return level.Field.Of(
+             r, std::move(wanted), sprites(),
+             [&] {
+               paintedAnew = true;
+               r.Clear(background);
+               shift = {-at.X, -at.Y};
+               tiles(std::nullopt, true, nullptr);
+               shift = {0, 0};
+             },
+             [&](std::size_t tile) {
+               repainted.push_back(*placed[tile].Sprite);
+               repaint(*placed[tile].Sprite, at);
+             }) != nullptr;
 }
 
 void frame::repaint(const geom::RectangleF32& region, geom::PointF32 at) {
@@ -309,6 +337,12 @@ void frame::tile(geom::Point p, const zolp2021::Tile& t, bool sprites,
   if (t.Heart && heart) sprite(*heart, "heart", p, t);
 }
 
+void frame::onField() {
+  gnomeOnTile();
+  monstersOnField();
+  panel();
+}
+
 // Feet a quarter of a tile below the origin on a cube, three quarters in a hole.
 void frame::gnomeOnTile() {
   const zolp2021::Level& l = level.Level;
@@ -317,9 +351,11 @@ void frame::gnomeOnTile() {
   const geom::PointF32 origin = layout.TileOrigin(l.Player);
   const float feet = t->Inversed ? 0.75f : 0.25f;
   const int halfWidth = gnome->Width() / 2;
-  renderer().DrawTexturePoint(
-      *gnome, {origin.X - static_cast<float>(halfWidth) + 0.5f * layout.Size,
-               origin.Y - static_cast<float>(gnome->Height()) + feet * layout.Size});
+  const geom::PointF32 topLeft{origin.X - static_cast<float>(halfWidth) + 0.5f * layout.Size,
+                               origin.Y - static_cast<float>(gnome->Height()) + feet * layout.Size};
+  renderer().DrawTexturePoint(*gnome, topLeft);
+  drawnOver.push_back(pixelsAround(topLeft, static_cast<float>(gnome->Width()),
+                                   static_cast<float>(gnome->Height())));
 }
 
 // A monster on its way is drawn where it still stands, the tile it is leaving.
@@ -329,7 +365,10 @@ void frame::monstersOnField() {
     const zolp2021::Tile* t = l.Tiles.Find(p);
     auto texture = monsters.find(monster->Type());
     if (t == nullptr || texture == monsters.end()) continue;
-    sprite(texture->second, level.app.MonsterTextureNames.at(monster->Type()), p, *t);
+    if (auto covered =
+            sprite(texture->second, level.app.MonsterTextureNames.at(monster->Type()), p, *t)) {
+      drawnOver.push_back(*covered);
+    }
   }
 }
 
@@ -339,15 +378,20 @@ void frame::panel() {
   const float top = layout.Panel.Min.Y;
   const float bottom = layout.Panel.Max.Y;
   const float size = layout.Size;
-  if (star) star->Draw(renderer(), 0, {left, top});
-  if (heart) heart->Draw(renderer(), 0, {left, top + size});
+  auto icon = [&](const zolp2021::AnimatedTexture& strip, geom::PointF32 at) {
+    strip.Draw(renderer(), 0, at);
+    drawnOver.push_back(pixelsAround(at, strip.Frames.front().Dx(), strip.Frames.front().Dy()));
+  };
+  if (star) icon(*star, {left, top});
+  if (heart) icon(*heart, {left, top + size});
   if (scoreFont == nullptr) return;
   const float fH = scoreFont->Height();
   const float besideSprite = 0.5f * (spriteSide - fH);
   // Most frames show the same numbers as the one before: their textures are kept.
   textCache& texts = level.PanelTexts;
   auto line = [&](geom::PointF32 at, const std::string& shown) {
-    texts.Text(renderer(), *scoreFont, at, text, shown);
+    const geom::PointF32 drawn = texts.Text(renderer(), *scoreFont, at, text, shown);
+    drawnOver.push_back(pixelsAround(at, drawn.X, drawn.Y));
   };
   line({left + size, top + besideSprite},
        "x " + std::to_string(l.StarsCollected) + " / " + std::to_string(l.Stars));
@@ -387,7 +431,7 @@ void frame::bestScores(float top) {
 }
 
 void frame::veil() {
-  if (level.IsPlaying() && !level.IsPaused()) return;
+  if (!veiled(level)) return;
   static const ulmix::Color kShade = ulmix::MustHexColor("#0000007F");
   const zolp2021::Level& l = level.Level;
   const float tH = titleFont != nullptr ? titleFont->Height() : 0;
@@ -423,11 +467,27 @@ void frame::veil() {
 void renderLevelView(ulmix::ui::Context& ctx, levelController& level, fieldDrawing drawing) {
   frame f(ctx, level);
   // The step counts of the debug display change with every step: no picture for them.
-  if (drawing == fieldDrawing::everyTile || level.app.Debug || !f.cachedField()) f.field();
-  f.gnomeOnTile();
-  f.monstersOnField();
-  f.panel();
+  const bool pictured = drawing == fieldDrawing::cached && !level.app.Debug && f.cachedField();
+  if (!pictured) f.field();
+  f.onField();
   f.veil();
+  level.DrawnOverField.reset();
+  if (pictured && !veiled(level)) level.DrawnOverField = std::move(f.drawnOver);
+}
+
+bool renderLevelViewOverLastFrame(ulmix::ui::Context& ctx, levelController& level) {
+  if (!level.DrawnOverField || level.app.Debug || veiled(level)) return false;
+  frame f(ctx, level);
+  if (!f.picture() || f.paintedAnew) return false;
+  // Everything is put back before anything is drawn: a drawing may reach into a region
+  // put back for another.
+  for (const geom::RectangleF32& region : *level.DrawnOverField) {
+    level.Field.Restore(f.renderer(), region);
+  }
+  for (const geom::RectangleF32& region : f.repainted) level.Field.Restore(f.renderer(), region);
+  f.onField();
+  level.DrawnOverField = std::move(f.drawnOver);
+  return true;
 }
 
 }  // namespace app

@@ -20,4 +20,14 @@ enum class fieldDrawing { cached, everyTile };
 void renderLevelView(ulmix::ui::Context& ctx, levelController& level,
                      fieldDrawing drawing = fieldDrawing::cached);
 
+// Draws the level's next frame over the last one renderLevelView or this drew, which the
+// window still shows pixel for pixel: the field's picture or the background is put back
+// where that frame drew the gnome, the monsters and the panel and where the picture changed
+// since (sprites on another frame or gone), then those are drawn again. Every pixel comes
+// out as the window cleared and renderLevelView give it. Draws nothing and answers false
+// where the last frame cannot be drawn over: it had no picture, the debug display or the
+// veil; or where this frame cannot: the picture was painted anew (another window size, a
+// turned tile, a new level), the debug display or the veil is shown.
+bool renderLevelViewOverLastFrame(ulmix::ui::Context& ctx, levelController& level);
+
 }  // namespace app

@@ -1,7 +1,7 @@
 // The level screen drawn for real on SDL's software renderer, once from the field's cached
 // picture and once tile by tile, in a run of states that change what the picture shows and
 // what stands on it (both veils among them). Both drawings must give the same frame, byte
-// for byte.
+// for byte. So must frames drawn one over the last, in a game played on.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -18,10 +18,13 @@
 #include "cmd/zolp2021/level_view.h"
 #include "cmd/zolp2021/palette.h"
 #include "cmd/zolp2021/resource_box.h"
+#include "ulmix/clock.h"
 #include "ulmix/sdlui/renderer.h"
 #include "ulmix/ui/loop_context.h"
 #include "ulmix/ui/renderer_factory.h"
 #include "ulmix/ui/style.h"
+#include "ulmix/ui/ticker.h"
+#include "zolp2021/direction.h"
 #include "zolp2021/random.h"
 #include "zolp2021/settings.h"
 
@@ -47,7 +50,8 @@ std::string difference(const Pixels& cached, const Pixels& everyTile, int width)
   return text;
 }
 
-// The game with its own files on a 1024 x 768 window, playing a level of difficulty 0.
+// The game with its own files on a 1024 x 768 window, playing a level of difficulty 0 whose
+// clocks move only when the test moves them on.
 class LevelPixelsTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -59,9 +63,10 @@ class LevelPixelsTest : public ::testing::Test {
     game_ = newApp(settings_);
     ctx_ = ulmix::ui::newContext(*renderer_, style_, game_);
     ASSERT_TRUE(game_->Init(*ctx_));
-    game_->AppContext()->Play(*ctx_);
-    level_ = std::dynamic_pointer_cast<levelController>(game_->Content);
-    ASSERT_NE(level_, nullptr);
+    zolp2021::Level level = zolp2021::NewLevel();
+    level.Randomize(0, kStarsPerLevel);
+    level_ = newLevelControl(*game_->AppContext(), *ctx_, std::move(level), clock_);
+    game_->Content = level_;
   }
 
   void TearDown() override {
@@ -80,14 +85,93 @@ class LevelPixelsTest : public ::testing::Test {
     renderer_->Clear(style_.Palette.Background);
     level_->Arrange(*ctx_, geom::RectF32(0, 0, width, height), {0, 0}, nullptr);
     renderLevelView(*ctx_, *level_, drawing);
+    return pixels();
+  }
+
+  // The level's next frame in the window as the application draws it where the window keeps
+  // its frames: over the last one where it can, else the window cleared and the frame drawn
+  // whole. Whether it was drawn over.
+  bool frameOverLast() {
+    arrange();
+    if (renderLevelViewOverLastFrame(*ctx_, *level_)) return true;
+    renderer_->Clear(style_.Palette.Background);
+    renderLevelView(*ctx_, *level_);
+    return false;
+  }
+
+  // The same frame drawn whole, tile by tile, into a picture as large as the window; the
+  // window and what the level remembers of its last frame stay as they are.
+  Pixels wholeFrame() {
     const geom::Point size = renderer_->Size();
-    Pixels pixels(static_cast<std::size_t>(size.X * size.Y));
+    auto made =
+        renderer_->CreateTextureTarget(static_cast<float>(size.X), static_cast<float>(size.Y));
+    EXPECT_TRUE(made) << made.error().message;
+    if (!made) return {};
+    const auto lastFrame = level_->DrawnOverField;
+    renderer_->RenderTo(**made);
+    renderer_->Clear(style_.Palette.Background);
+    arrange();
+    renderLevelView(*ctx_, *level_, fieldDrawing::everyTile);
+    Pixels whole = pixels();
+    renderer_->RenderToDisplay();
+    level_->DrawnOverField = lastFrame;
+    return whole;
+  }
+
+  void arrange() {
+    const geom::PointF32 size = renderer_->Size().ToF32();
+    level_->Arrange(*ctx_, geom::RectF32(0, 0, size.X, size.Y), {0, 0}, nullptr);
+  }
+
+  // Every pixel of the renderer's current target.
+  Pixels pixels() {
+    const geom::Point size = renderer_->Size();
+    Pixels read(static_cast<std::size_t>(size.X * size.Y));
     auto& sdl = dynamic_cast<ulmix::sdlui::Renderer&>(*renderer_);
-    EXPECT_EQ(SDL_RenderReadPixels(sdl.Native(), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
+    EXPECT_EQ(SDL_RenderReadPixels(sdl.Native(), nullptr, SDL_PIXELFORMAT_ARGB8888, read.data(),
                                    static_cast<int>(size.X) * 4),
               0)
         << SDL_GetError();
-    return pixels;
+    return read;
+  }
+
+  // One pass of the game: its clock a refresh later, then the refresh handled.
+  void refresh() {
+    clock_.Advance(ulmix::ui::RefreshTicker::kPeriod);
+    level_->Handle(*ctx_, ulmix::ui::RefreshEvent(0));
+  }
+  // A step of the gnome onto the next tile it may enter, made with its key; that tile gets
+  // a star first when `star`.
+  void stepOnwards(bool star) {
+    const std::pair<zolp2021::Direction, ulmix::ui::Key> keys[] = {
+        {zolp2021::kDirectionUpLeft, ulmix::ui::Key::W},
+        {zolp2021::kDirectionDownLeft, ulmix::ui::Key::A},
+        {zolp2021::kDirectionDownRight, ulmix::ui::Key::S},
+        {zolp2021::kDirectionUpRight, ulmix::ui::Key::D}};
+    for (const auto& [direction, key] : keys) {
+      const std::optional<geom::Point> to = level().CanPlayerMove(direction);
+      if (!to || level().Monsters.contains(*to)) continue;
+      if (star) level().Tiles.Find(*to)->Star = true;
+      press(key);
+      ASSERT_EQ(level().Player, *to);
+      return;
+    }
+    FAIL() << "the gnome cannot step anywhere";
+  }
+  // A monster set on its way to a free tile beside it.
+  void sendAMonster() {
+    for (const auto& [from, monster] : level().Monsters) {
+      if (level().MonsterTargets.contains(from)) continue;
+      for (zolp2021::Direction d : zolp2021::kDirections) {
+        if (auto to = level().CanMonsterMove(from, d); to && *to != level().Player) {
+          level().MonsterTargets[from] = *to;
+          level_->MovingMonsters.Frame(from);
+          level_->IdleMonsters.Values.erase(from);
+          return;
+        }
+      }
+    }
+    FAIL() << "no monster can move";
   }
 
   zolp2021::Level& level() { return level_->Level; }
@@ -121,6 +205,7 @@ class LevelPixelsTest : public ::testing::Test {
   }
 
   zolp2021::Settings settings_;
+  ulmix::ManualClock clock_;
   ulmix::ui::Style style_ = GameStyle();
   std::unique_ptr<ulmix::ui::Renderer> renderer_;
   std::shared_ptr<Application> game_;
@@ -219,6 +304,106 @@ TEST_F(LevelPixelsTest, AResizedWindowGetsItsOwnPictureAtTheNextFrame) {
     SCOPED_TRACE(std::to_string(size.X) + " x " + std::to_string(size.Y));
     const Pixels everyTile = frame(fieldDrawing::everyTile, size.X, size.Y);
     EXPECT_EQ(difference(frame(fieldDrawing::cached, size.X, size.Y), everyTile, 1280), "");
+  }
+}
+
+// Frame after frame drawn over the last one, as the window that keeps its frames shows them,
+// each compared with the same frame drawn whole. A frame that cannot be drawn over draws
+// whole, and the next one draws over it again.
+TEST_F(LevelPixelsTest, FramesDrawnOverTheLastOneGiveTheWholeFrames) {
+  struct state {
+    std::string name;
+    std::function<void()> change;
+    bool drawnOver;
+  };
+  geom::Point cube, hole;
+  std::vector<state> states{
+      {"the first frame", [] {}, false},
+      {"the same again", [] {}, true},
+      {"every sprite a frame further",
+       [this] {
+         for (const char* clocks : {"star", "heart"}) {
+           for (auto& [p, clock] : level_->Animations.at(clocks).Values) {
+             clock.Frame = (clock.Frame + 1) % 20;
+           }
+         }
+       },
+       true},
+      {"every other sprite a frame further", [this] { everyOtherNextFrame(); }, true},
+      {"a monster sent on its way", [this] { sendAMonster(); }, true},
+  };
+  // A second of play: sprites move on by the clock, the monster arrives, others set off.
+  for (int pass = 1; pass <= 40; ++pass) {
+    states.push_back({"played, refresh " + std::to_string(pass), [this] { refresh(); }, true});
+  }
+  states.insert(
+      states.end(),
+      {
+          {"a step onto a cube", [this] { stepOnwards(false); }, true},
+          {"a star collected", [this] { stepOnwards(true); }, true},
+          {"a hole made",
+           [this, &hole] {
+             for (const auto& [p, tile] : level().Tiles) {
+               if (p != level().Player && !tile.Occupied() && !level().Monsters.contains(p)) {
+                 hole = p;
+               }
+             }
+             level().Tiles.Find(hole)->Invert();
+           },
+           false},
+          {"the gnome in the hole",
+           [this, &cube, &hole] {
+             cube = level().Player;
+             level().Player = hole;
+           },
+           true},
+          {"the gnome back on its cube", [this, &cube] { level().Player = cube; }, true},
+          {"a life lost: x 3 to x 2", [this] { level().Lives = 2; }, true},
+          {"a score of 90", [this] { level().Score = 90; }, true},
+          {"a score of 100, wider", [this] { level().Score = 100; }, true},
+          {"a score of 7, narrower", [this] { level().Score = 7; }, true},
+          {"debug on", [this] { game_->AppContext()->Debug = true; }, false},
+          {"debug still on", [this] { refresh(); }, false},
+          {"debug off", [this] { game_->AppContext()->Debug = false; }, false},
+          {"the frame after the debug display", [this] { refresh(); }, true},
+          {"the window resized",
+           [this] {
+             renderer_->Resize(1280, 720);
+             ASSERT_EQ(renderer_->Size(), (geom::Point{1280, 720}));
+           },
+           false},
+          {"the frame after the resize", [this] { refresh(); }, true},
+          {"paused",
+           [this] {
+             press(ulmix::ui::Key::P);
+             ASSERT_TRUE(level_->IsPaused());
+           },
+           false},
+          {"played again",
+           [this] {
+             press(ulmix::ui::Key::P);
+             ASSERT_FALSE(level_->IsPaused());
+           },
+           false},
+          {"the frame after the pause", [this] { refresh(); }, true},
+          {"the level completed", [this] { level().StarsCollected = level().Stars; }, false},
+          {"the next level",
+           [this] {
+             press(ulmix::ui::Key::Enter);
+             ASSERT_EQ(level().Difficulty, 1);
+           },
+           false},
+          {"the next level played on", [this] { refresh(); }, true},
+          {"and on", [this] { everyOtherNextFrame(); }, true},
+      });
+
+  for (const state& s : states) {
+    SCOPED_TRACE(s.name);
+    s.change();
+    EXPECT_EQ(frameOverLast(), s.drawnOver);
+    const geom::Point size = renderer_->Size();
+    const Pixels window = pixels();
+    EXPECT_EQ(difference(window, wholeFrame(), static_cast<int>(size.X)), "");
   }
 }
 

@@ -10,8 +10,9 @@ namespace app {
 
 textCache::~textCache() = default;
 
-void textCache::Text(ulmix::ui::Renderer& renderer, ulmix::ui::Font& font, geom::PointF32 topLeft,
-                     ulmix::Color color, const std::string& text) {
+geom::PointF32 textCache::Text(ulmix::ui::Renderer& renderer, ulmix::ui::Font& font,
+                               geom::PointF32 topLeft, ulmix::Color color,
+                               const std::string& text) {
   const std::uint32_t channels = std::uint32_t{color.R} << 24 | std::uint32_t{color.G} << 16 |
                                  std::uint32_t{color.B} << 8 | color.A;
   auto [at, added] = entries_.try_emplace(key{&font, channels, text});
@@ -21,7 +22,9 @@ void textCache::Text(ulmix::ui::Renderer& renderer, ulmix::ui::Font& font, geom:
     if (rendered) e.texture = std::move(*rendered);
   }
   e.used = true;
-  if (e.texture) renderer.DrawTexturePoint(*e.texture, topLeft);
+  if (!e.texture) return {0, 0};
+  renderer.DrawTexturePoint(*e.texture, topLeft);
+  return {static_cast<float>(e.texture->Width()), static_cast<float>(e.texture->Height())};
 }
 
 void textCache::EndFrame() {

@@ -28,9 +28,9 @@ class textCache {
   ~textCache();
 
   // Draws as Renderer::Text does, the top-left of the text at `topLeft`; a text that cannot
-  // be rendered draws nothing.
-  void Text(ulmix::ui::Renderer& renderer, ulmix::ui::Font& font, geom::PointF32 topLeft,
-            ulmix::Color color, const std::string& text);
+  // be rendered draws nothing. The size drawn, (0, 0) for nothing.
+  geom::PointF32 Text(ulmix::ui::Renderer& renderer, ulmix::ui::Font& font, geom::PointF32 topLeft,
+                      ulmix::Color color, const std::string& text);
   // Releases the texts not drawn since the last call.
   void EndFrame();
 

@@ -35,7 +35,16 @@ std::optional<SDL_SystemCursor> systemCursorOf(ui::MouseCursor cursor) {
 
 bool Renderer::PushEvents(ui::EventTarget& target, bool wait) {
   SDL_RenderPresent(Native());
+  keptFrame_.reset();
+  if (SDL_RendererInfo info;
+      SDL_GetRendererInfo(Native(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
+    keptFrame_ = outputSize();
+  }
   return deliverEvents(target, wait);
+}
+
+bool Renderer::KeepsLastFrame() const {
+  return keptFrame_ && *keptFrame_ == outputSize();
 }
 
 bool Renderer::AwaitEvents(ui::EventTarget& target) {
@@ -100,6 +109,11 @@ bool Renderer::translate(const SDL_Event& event, ui::EventTarget& target) {
       return true;
     case SDL_WINDOWEVENT:
       return translateWindowEvent(event.window, target);
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      // The window's buffer may have gone with them.
+      keptFrame_.reset();
+      return false;
     case SDL_CONTROLLERDEVICEADDED:
     case SDL_CONTROLLERDEVICEREMOVED:
     case SDL_CONTROLLERBUTTONDOWN:
@@ -138,6 +152,11 @@ bool Renderer::translateWindowEvent(const SDL_WindowEvent& event, ui::EventTarge
     case SDL_WINDOWEVENT_FOCUS_LOST:
       target.Handle(ui::DisplayFocusLostEvent(at));
       break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      // SDL makes the window's buffer anew, even when the size comes back to the last one
+      // before the next present.
+      keptFrame_.reset();
+      return false;
     default:
       return false;
   }

@@ -236,6 +236,69 @@ TEST_F(EventPumpTest, AnyEventEndsAWaitForEvents) {
   }
 }
 
+// The dummy driver's window is drawn by SDL's software renderer into the window's own
+// buffer, which keeps the frame presented last until SDL makes the buffer anew.
+TEST_F(EventPumpTest, TheWindowKeepsItsLastFrameUntilItsBufferIsMadeAnew) {
+  EXPECT_FALSE(renderer->KeepsLastFrame()) << "before the first present";
+  // Delivers whatever is queued, without presenting.
+  auto deliverPending = [this] {
+    pushUser(SDL_USEREVENT);
+    renderer->AwaitEvents(target);
+  };
+  const struct {
+    const char* name;
+    std::function<void()> between;
+    bool keeps;
+  } cases[] = {
+      {"a mouse move", [this] { pushMotion(3, 4); }, true},
+      {"an exposure", [this] { pushWindow(SDL_WINDOWEVENT_EXPOSED); }, true},
+      {"a focus change", [this] { pushWindow(SDL_WINDOWEVENT_FOCUS_LOST); }, true},
+      {"resized", [this] { renderer->Resize(kWidth + 8, kHeight); }, false},
+      {"resized and back",
+       [this] {
+         renderer->Resize(kWidth, kHeight + 8);
+         renderer->Resize(kWidth, kHeight);
+       },
+       false},
+      {"its size changed", [this] { pushWindow(SDL_WINDOWEVENT_SIZE_CHANGED); }, false},
+      {"fullscreen", [this] { renderer->SetFullscreen(true); }, false},
+      {"render targets reset", [this] { pushUser(SDL_RENDER_TARGETS_RESET); }, false},
+      {"render device reset", [this] { pushUser(SDL_RENDER_DEVICE_RESET); }, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    renderer->SetFullscreen(false);
+    renderer->Resize(kWidth, kHeight);
+    deliverPending();
+    renderer->PushEvents(target, false);
+    ASSERT_TRUE(renderer->KeepsLastFrame()) << "after a present";
+    c.between();
+    deliverPending();
+    EXPECT_EQ(renderer->KeepsLastFrame(), c.keeps);
+  }
+
+  renderer->Resize(kWidth + 8, kHeight);
+  deliverPending();
+  renderer->PushEvents(target, false);
+  EXPECT_TRUE(renderer->KeepsLastFrame()) << "after a present at the new size";
+}
+
+// What the next frame draws lands on the last one: the window is only repaired.
+TEST_F(EventPumpTest, AFrameDrawnOverTheKeptOneAddsToIt) {
+  constexpr Color kRed{255, 0, 0, 255}, kWhite{255, 255, 255, 255};
+  renderer->Clear(kRed);
+  renderer->PushEvents(target, false);
+  ASSERT_TRUE(renderer->KeepsLastFrame());
+  renderer->FillRectangle(geom::RectF32(2, 3, 4, 5), kWhite);
+  renderer->PushEvents(target, false);
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      const bool inside = x >= 2 && x < 4 && y >= 3 && y < 5;
+      ASSERT_EQ(pixel(x, y), inside ? kWhite : kRed) << x << ", " << y;
+    }
+  }
+}
+
 TEST_F(EventPumpTest, RefreshFromAnotherThreadEndsAWaitForEvents) {
   std::jthread ticker([this] { renderer->Refresh(); });
   EXPECT_TRUE(renderer->AwaitEvents(target));

@@ -321,6 +321,7 @@ geom::Point Renderer::outputSize() const {
 }
 
 void Renderer::Resize(int width, int height) {
+  keptFrame_.reset();
   SDL_SetWindowSize(Window(), width, height);
 }
 
@@ -335,6 +336,7 @@ geom::RectangleF32 Renderer::WindowBounds() {
 void Renderer::SetFullscreen(bool fullscreen) {
   // Desktop fullscreen keeps the display's mode: no mode switch, and SDL restores the
   // window's own geometry when it returns.
+  keptFrame_.reset();
   SDL_SetWindowFullscreen(Window(), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 

@@ -54,6 +54,9 @@ class Renderer final : public ui::Renderer, public ui::Texture {
   void Clip(std::optional<geom::RectangleF32> rectangle) override;
   void SetDrawColor(Color color);
   void FillRectangle(geom::RectangleF32 rectangle, Color color) override;
+  // Only SDL's software renderer draws into the window's own buffer, plain memory that
+  // SDL keeps from one present to the next until the window's size changes.
+  bool KeepsLastFrame() const override;
   void Line(geom::PointF32 from, geom::PointF32 to, Color color, float thickness) override;
   void Rectangle(geom::RectangleF32 rectangle, Color color, float thickness) override;
 
@@ -142,6 +145,8 @@ class Renderer final : public ui::Renderer, public ui::Texture {
   CurrentResources currentResources_;
   // What Target() hands out while a target texture is selected.
   std::unique_ptr<TextureView> targetView_;
+  // The output size at the last present, while the window's buffer still holds that frame.
+  std::optional<geom::Point> keptFrame_;
 };
 
 // Opens the window at (x, y) (SDL_WINDOWPOS_UNDEFINED lets the system choose) with an

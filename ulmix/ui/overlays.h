@@ -51,6 +51,8 @@ class Overlays : public Proxy {
   void Toggle(const std::string& name) { SetVisibility(name, !IsVisible(name)); }
   // A name whose visibility was never set reads as hidden.
   bool IsVisible(const std::string& name) const;
+  // Whether Render draws any overlay over the root control now.
+  bool DrawsAnOverlay() const { return !visibleInOrder().empty(); }
 
   // The root control and every overlay, visible or not, get exactly these arguments.
   void Arrange(Context& ctx, geom::RectangleF32 bounds, geom::PointF32 offset,

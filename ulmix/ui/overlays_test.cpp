@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,27 @@ TEST_F(OverlaysTest, AnUnknownNameIsRecordedAndNotifiedButNeverDrawn) {
   log_.clear();
   overlays_->Render(*ctx_);
   EXPECT_EQ(log_, (std::vector<std::string>{"root renders"}));
+}
+
+TEST_F(OverlaysTest, AnOverlayIsDrawnOnlyWhileOneThatWasAddedIsVisible) {
+  const struct {
+    const char* name;
+    std::function<void()> change;
+    bool drawn;
+  } steps[] = {
+      {"none added", [] {}, false},
+      {"one added hidden", [this] { overlays_->AddOnTop("a", Overlay("a"), false); }, false},
+      {"a name never added shown", [this] { overlays_->Show("nobody"); }, false},
+      {"the added one shown", [this] { overlays_->Show("a"); }, true},
+      {"another added visible", [this] { overlays_->AddOnTop("b", Overlay("b"), true); }, true},
+      {"the first hidden", [this] { overlays_->Hide("a"); }, true},
+      {"both hidden", [this] { overlays_->Hide("b"); }, false},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.change();
+    EXPECT_EQ(overlays_->DrawsAnOverlay(), step.drawn);
+  }
 }
 
 TEST_F(OverlaysTest, DrawsTheRootThenTheVisibleOverlaysBottomToTop) {

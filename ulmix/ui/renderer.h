@@ -92,6 +92,11 @@ class Renderer {
     drawTexture(texture, topLeft, options);
   }
   virtual void FillRectangle(geom::RectangleF32 rectangle, ulmix::Color color) = 0;
+  // Whether the window still holds every pixel of the frame presented last, so that the
+  // next frame may draw over it only what changed. False where presenting leaves the
+  // window's buffer undefined (OpenGL), before the first present, and once the window's
+  // buffer was made anew (a new size).
+  virtual bool KeepsLastFrame() const = 0;
   // A one-pixel line; `thickness` is accepted and not used.
   virtual void Line(geom::PointF32 from, geom::PointF32 to, ulmix::Color color,
                     float thickness) = 0;

@@ -61,6 +61,8 @@ class RecordingRenderer final : public ui::Renderer {
   void AddImage(const std::string& path, ulmix::Image image);
   // Every texture creation fails with `message` (none again with nullopt).
   void FailTextures(std::optional<std::string> message) { textureError_ = std::move(message); }
+  // What KeepsLastFrame answers from now on; false at first.
+  void SetKeepsLastFrame(bool keeps) { keepsLastFrame_ = keeps; }
 
   // Queues one event for the next PushEvents.
   template <typename E>
@@ -107,6 +109,7 @@ class RecordingRenderer final : public ui::Renderer {
   ui::Texture& DefaultTarget() override;
   Status Destroy() override;
   void FillRectangle(geom::RectangleF32 rectangle, ulmix::Color color) override;
+  bool KeepsLastFrame() const override { return keepsLastFrame_; }
   void Line(geom::PointF32 from, geom::PointF32 to, ulmix::Color color, float thickness) override;
   bool PushEvents(EventTarget& target, bool wait) override;
   // Presents nothing (no PresentCall); the OnAwaitEvents script runs first.
@@ -168,6 +171,7 @@ class RecordingRenderer final : public ui::Renderer {
   ui::Texture* target_ = nullptr;
   MouseCursor cursor_ = MouseCursor::Default;
   bool fullscreen_ = false;
+  bool keepsLastFrame_ = false;
   std::function<void(int call)> script_;
   std::function<void(int call)> awaitScript_;
   int pushEventsCalls_ = 0;
