@@ -158,8 +158,8 @@ class LevelPixelsTest : public ::testing::Test {
     }
     FAIL() << "the gnome cannot step anywhere";
   }
-  // A monster set on its way to a free tile beside it.
-  void sendAMonster() {
+  // A monster set on its way to a free tile beside it; where it goes.
+  geom::Point sendAMonster() {
     for (const auto& [from, monster] : level().Monsters) {
       if (level().MonsterTargets.contains(from)) continue;
       for (zolp2021::Direction d : zolp2021::kDirections) {
@@ -167,11 +167,12 @@ class LevelPixelsTest : public ::testing::Test {
           level().MonsterTargets[from] = *to;
           level_->MovingMonsters.Frame(from);
           level_->IdleMonsters.Values.erase(from);
-          return;
+          return *to;
         }
       }
     }
-    FAIL() << "no monster can move";
+    ADD_FAILURE() << "no monster can move";
+    return {};
   }
 
   zolp2021::Level& level() { return level_->Level; }
@@ -316,7 +317,7 @@ TEST_F(LevelPixelsTest, FramesDrawnOverTheLastOneGiveTheWholeFrames) {
     std::function<void()> change;
     bool drawnOver;
   };
-  geom::Point cube, hole;
+  geom::Point sent, cube, hole;
   std::vector<state> states{
       {"the first frame", [] {}, false},
       {"the same again", [] {}, true},
@@ -330,7 +331,7 @@ TEST_F(LevelPixelsTest, FramesDrawnOverTheLastOneGiveTheWholeFrames) {
        },
        true},
       {"every other sprite a frame further", [this] { everyOtherNextFrame(); }, true},
-      {"a monster sent on its way", [this] { sendAMonster(); }, true},
+      {"a monster sent on its way", [this, &sent] { sent = sendAMonster(); }, true},
   };
   // A second of play: sprites move on by the clock, the monster arrives, others set off.
   for (int pass = 1; pass <= 40; ++pass) {
@@ -339,8 +340,16 @@ TEST_F(LevelPixelsTest, FramesDrawnOverTheLastOneGiveTheWholeFrames) {
   states.insert(
       states.end(),
       {
+          {"the monster arrived", [this, &sent] { ASSERT_TRUE(level().Monsters.contains(sent)); },
+           true},
           {"a step onto a cube", [this] { stepOnwards(false); }, true},
-          {"a star collected", [this] { stepOnwards(true); }, true},
+          {"a star collected",
+           [this] {
+             const std::int64_t collected = level().StarsCollected;
+             stepOnwards(true);
+             ASSERT_EQ(level().StarsCollected, collected + 1);
+           },
+           true},
           {"a hole made",
            [this, &hole] {
              for (const auto& [p, tile] : level().Tiles) {
