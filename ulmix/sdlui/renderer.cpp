@@ -11,6 +11,7 @@
 #include "ulmix/resample.h"
 #include "ulmix/sdlui/font.h"
 #include "ulmix/sdlui/hang_up.h"
+#include "ulmix/sdlui/renderer_choice.h"
 #include "ulmix/sdlui/subsystems.h"
 #include "ulmix/sdlui/video_driver.h"
 #include "ulmix/sdlui/window_place.h"
@@ -402,7 +403,9 @@ Result<std::unique_ptr<Renderer>> NewRenderer(const std::string& title, int widt
   video.window.reset(SDL_CreateWindow(title.c_str(), place.x, place.y, width, height, windowFlags));
   if (!video.window) return SdlError();
   Uint32 rendererFlags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-  video.renderer = OwnRenderer(SDL_CreateRenderer(video.window.get(), -1, rendererFlags));
+  video.renderer = PreferSoftwareOverSoftwareGl(
+      video.window.get(), OwnRenderer(SDL_CreateRenderer(video.window.get(), -1, rendererFlags)),
+      rendererFlags);
   if (!video.renderer) return SdlError();
   SDL_SetRenderDrawBlendMode(video.renderer.get(), SDL_BLENDMODE_BLEND);
   Uint32 refresh = SDL_RegisterEvents(1);
