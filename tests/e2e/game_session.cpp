@@ -41,7 +41,8 @@ void GameSession::storeWindowLocation(int x, int y) {
 
 Environment GameSession::displayEnv() const {
   Environment env = xvfb_->Env();
-  env.Set("SDL_VIDEODRIVER", "x11").Set("SDL_RENDER_DRIVER", "software");
+  // SDL's renderer is left to the game, as for a player.
+  env.Set("SDL_VIDEODRIVER", "x11");
   // The game plays with its sound on, whatever sound card the machine has or lacks.
   env.Set("SDL_AUDIODRIVER", "dummy");
   // In the sanitizer build SDL unloads the X libraries it opened before the leak check

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <optional>
+#include <string>
 
 #include "geom/point.h"
 #include "tests/e2e/game_session.h"
@@ -32,7 +33,7 @@ class LevelScreen : public GameSession {
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(startDesktop(1280, 1024));
     storeWindowLocation(kWindowX, kWindowY);
-    ASSERT_NO_FATAL_FAILURE(startGame(displayEnv()));
+    ASSERT_NO_FATAL_FAILURE(startGame(gameEnv()));
     // The menu's first frame, then Play, which the menu starts on.
     auto menu = desktop_->WaitForColor(kWindowX + 4, kWindowY + 764, kBackground, 20s);
     ASSERT_TRUE(menu.has_value()) << menu.error().message;
@@ -43,6 +44,8 @@ class LevelScreen : public GameSession {
     if (!game_) return;
     EXPECT_EQ(closeAndWait(), 0) << game_->Stderr();
   }
+
+  virtual Environment gameEnv() const { return displayEnv(); }
 
  public:
   // The colour at a point of the window.
@@ -61,7 +64,18 @@ class LevelScreen : public GameSession {
   }
 };
 
-TEST_F(LevelScreen, PlayShowsTheOrangeFieldAtItsComputedPlaces) {
+// The level as the game draws it by its own choice of renderer (SDL's software renderer
+// under Xvfb), and on OpenGL, as a player with a GPU driver gets it.
+class LevelScreenOn : public LevelScreen, public testing::WithParamInterface<const char*> {
+ protected:
+  Environment gameEnv() const override {
+    Environment env = displayEnv();
+    if (*GetParam() != '\0') env.Set("SDL_RENDER_DRIVER", GetParam());
+    return env;
+  }
+};
+
+TEST_P(LevelScreenOn, PlayShowsTheOrangeFieldAtItsComputedPlaces) {
   std::optional<ulmix::Image> shot = levelShown();
   ASSERT_TRUE(shot.has_value()) << "no level on screen";
   // Odd rows hold 12 tiles, even rows 11. Each is sampled on its left face, clear of the
@@ -82,6 +96,11 @@ TEST_F(LevelScreen, PlayShowsTheOrangeFieldAtItsComputedPlaces) {
   }
   EXPECT_TRUE(isBackground(at(*shot, 400, tileTop(12) + 66))) << "below the last row";
 }
+
+INSTANTIATE_TEST_SUITE_P(Renderers, LevelScreenOn, testing::Values("", "opengl"),
+                         [](const testing::TestParamInfo<const char*>& named) {
+                           return std::string(*named.param != '\0' ? named.param : "GamesChoice");
+                         });
 
 // The middle of the gnome's red hat, searched around the first two tiles.
 std::optional<geom::PointF32> hat(const ulmix::Image& shot) {
