@@ -4,6 +4,7 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <thread>
 
@@ -23,6 +24,10 @@ struct Choice {
   std::optional<std::string> renderDriver;  // SDL_RENDER_DRIVER; none: unset
   const char* drawsWith;                    // the SDL renderer the window gets
 };
+
+void PrintTo(const Choice& choice, std::ostream* out) {
+  *out << "SDL_RENDER_DRIVER " << choice.renderDriver.value_or("unset");
+}
 
 // Xvfb's OpenGL is Mesa's llvmpipe, a CPU rasterizer, as for a player without a GPU
 // driver: the window draws with SDL's software renderer unless the player names one.
@@ -68,7 +73,10 @@ TEST_P(RendererChoice, TheWindowShowsWhatItsRendererDraws) {
 INSTANTIATE_TEST_SUITE_P(Drivers, RendererChoice,
                          testing::Values(Choice{std::nullopt, "software"},
                                          Choice{"opengl", "opengl"},
-                                         Choice{"software", "software"}));
+                                         Choice{"software", "software"}),
+                         [](const testing::TestParamInfo<Choice>& asked) {
+                           return asked.param.renderDriver.value_or("Unset");
+                         });
 
 }  // namespace
 }  // namespace e2e
