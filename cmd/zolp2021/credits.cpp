@@ -6,6 +6,7 @@
 #include "cmd/zolp2021/app_context.h"
 #include "cmd/zolp2021/browser.h"
 #include "cmd/zolp2021/credit_lines.h"
+#include "ulmix/ui/draw_options.h"
 #include "ulmix/ui/font.h"
 #include "ulmix/ui/fonts.h"
 #include "ulmix/ui/renderer.h"
@@ -22,6 +23,27 @@ constexpr float kMillisecondsPerWindow = 20000;
 
 bool isLink(std::string_view line) {
   return creditLineKind(line) == CreditLineKind::Link;
+}
+
+// `text` blended once over `background` into a texture of its size. Copied without
+// blending, it gives the pixels that blending `text` over the background would: nothing
+// else stands under a line, and a line no taller than its advance covers no other.
+// Null where that does not hold (a background that lets through what is under it, text
+// taller than its line) or no target can be made: the text is then blended each frame.
+std::unique_ptr<ulmix::ui::Texture> onBackground(ulmix::ui::Renderer& renderer,
+                                                 ulmix::ui::Texture& text, ulmix::Color background,
+                                                 float advance) {
+  if (background.A != 255 || static_cast<float>(text.Height()) > advance) return nullptr;
+  const auto width = static_cast<float>(text.Width());
+  const auto height = static_cast<float>(text.Height());
+  auto made = renderer.CreateTextureTarget(width, height);
+  if (!made) return nullptr;
+  ulmix::ui::Texture& previous = renderer.Target();
+  renderer.RenderTo(**made);
+  renderer.Clear(background);
+  renderer.DrawTexturePoint(text, {0, 0});
+  renderer.RenderTo(previous);
+  return std::move(*made);
 }
 
 }  // namespace
@@ -61,22 +83,34 @@ void credits::Render(Context& ctx) {
         const std::string_view text = creditLineText(line);
         if (text.empty()) return;
         const renderedLine& drawn = rendered(ctx, index, index == hovering_, font, text);
-        if (drawn.texture == nullptr) return;
-        ctx.Renderer().DrawTexturePoint(*drawn.texture,
-                                        geom::PointF32{0.5f * (width - drawn.width), top});
+        if (drawn.text == nullptr) return;
+        const geom::PointF32 at{0.5f * (width - drawn.width), top};
+        if (drawn.onBackground == nullptr) {
+          ctx.Renderer().DrawTexturePoint(*drawn.text, at);
+          return;
+        }
+        ulmix::ui::DrawOptions copy;
+        copy.Opaque = true;
+        ctx.Renderer().DrawTexturePointOptions(*drawn.onBackground, at, copy);
       });
 }
 
 const credits::renderedLine& credits::rendered(Context& ctx, int index, bool lit,
                                                ulmix::ui::Font& font, std::string_view text) {
   renderedLine& line = rendered_[{index, lit}];
-  if (line.font == &font) return line;
   const ulmix::ui::Palette& palette = ctx.Style().Palette;
-  const std::string drawn(text);
-  auto texture = ctx.Renderer().TextTexture(font, lit ? palette.Secondary : palette.Text, drawn);
-  line.texture = texture ? std::move(*texture) : nullptr;
-  line.font = &font;
-  line.width = font.WidthOf(drawn);
+  if (line.font != &font) {
+    const std::string drawn(text);
+    auto texture = ctx.Renderer().TextTexture(font, lit ? palette.Secondary : palette.Text, drawn);
+    line.text = texture ? std::move(*texture) : nullptr;
+    line.font = &font;
+    line.width = font.WidthOf(drawn);
+    line.background.reset();
+  }
+  if (line.text != nullptr && line.background != palette.Background) {
+    line.onBackground = onBackground(ctx.Renderer(), *line.text, palette.Background, font.Height());
+    line.background = palette.Background;
+  }
   return line;
 }
 

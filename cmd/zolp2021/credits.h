@@ -3,11 +3,13 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 
 #include "ulmix/clock.h"
+#include "ulmix/color.h"
 #include "ulmix/ui/context.h"
 #include "ulmix/ui/control.h"
 
@@ -59,14 +61,19 @@ class credits final : public ulmix::ui::ControlBase {
   void scroll();
 
   // A line's text drawn once into a texture in one colour: a frame then only copies the
-  // lines it shows instead of rendering their glyphs again.
+  // lines it shows instead of rendering their glyphs again. Where it can, the text also
+  // stands on the background in a second texture, which a frame copies without blending.
   struct renderedLine {
     const ulmix::ui::Font* font = nullptr;
-    std::unique_ptr<ulmix::ui::Texture> texture;
+    std::unique_ptr<ulmix::ui::Texture> text;
     float width = 0;
+    // The background `onBackground` was made for; none before it was tried.
+    std::optional<ulmix::Color> background;
+    std::unique_ptr<ulmix::ui::Texture> onBackground;
   };
-  // The line `index` in `font`, lit or not; made on first use. Its texture is null when the
-  // text cannot be rendered.
+  // The line `index` in `font`, lit or not, over the palette's background; made on first
+  // use, its text again when the font changes and its copy on the background when the
+  // background does. Its textures are null when the text cannot be rendered.
   const renderedLine& rendered(ulmix::ui::Context& ctx, int index, bool lit, ulmix::ui::Font& font,
                                std::string_view text);
 

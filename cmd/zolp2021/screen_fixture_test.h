@@ -83,8 +83,9 @@ class ScreenTest : public ::testing::Test {
     Send(ulmix::ui::MouseButtonDownEvent(0, x, y, button));
   }
 
-  // A text drawn this frame: by Text, by TextAlign (then At is the alignment point), or as
-  // a texture made by TextTexture, in this frame or an earlier one.
+  // A text drawn into the window this frame: by Text, by TextAlign (then At is the
+  // alignment point), or as a texture made by TextTexture, in this frame or an earlier one,
+  // or as a target texture such a texture was drawn into at its top-left.
   struct DrawnText {
     const ulmix::ui::Font* Font = nullptr;
     geom::PointF32 At;
@@ -94,7 +95,8 @@ class ScreenTest : public ::testing::Test {
   std::vector<DrawnText> Texts() {
     rememberTextTextures();
     std::vector<DrawnText> texts;
-    for (const auto& call : renderer_.Calls()) {
+    eachCall([&](const ulmix::ui::testing::DrawCall& call, const ulmix::ui::Texture* target) {
+      if (target != nullptr) return;
       if (const auto* copy = std::get_if<ulmix::ui::testing::DrawTexturePointCall>(&call)) {
         if (auto made = textTextures_.find(copy->Texture); made != textTextures_.end()) {
           texts.push_back(
@@ -103,7 +105,7 @@ class ScreenTest : public ::testing::Test {
       } else if (const auto* text = std::get_if<ulmix::ui::testing::TextCall>(&call)) {
         texts.push_back({text->Font, text->Point, text->Color, text->Text});
       }
-    }
+    });
     return texts;
   }
   // The text of this frame that reads `text`; fails the test when there is none.
@@ -125,10 +127,31 @@ class ScreenTest : public ::testing::Test {
   std::unique_ptr<ulmix::ui::LoopContext> ctx_ = ulmix::ui::newContext(renderer_, style_, root_);
 
  private:
-  void rememberTextTextures() {
-    for (const auto& made : renderer_.CallsOf<ulmix::ui::testing::TextTextureCall>()) {
-      textTextures_[made.Texture] = made;
+  // Visits the calls recorded since the last frame in order, each with the target texture
+  // it drew into; null for the window.
+  template <typename Visit>
+  void eachCall(Visit visit) {
+    const ulmix::ui::Texture* target = nullptr;
+    for (const auto& call : renderer_.Calls()) {
+      if (const auto* to = std::get_if<ulmix::ui::testing::RenderToCall>(&call)) {
+        target = to->Texture == &renderer_.DefaultTarget() ? nullptr : to->Texture;
+      }
+      visit(call, target);
     }
+  }
+
+  void rememberTextTextures() {
+    eachCall([&](const ulmix::ui::testing::DrawCall& call, const ulmix::ui::Texture* target) {
+      if (const auto* made = std::get_if<ulmix::ui::testing::TextTextureCall>(&call)) {
+        textTextures_[made->Texture] = *made;
+        return;
+      }
+      const auto* copy = std::get_if<ulmix::ui::testing::DrawTexturePointCall>(&call);
+      if (copy == nullptr || target == nullptr || copy->TopLeft != geom::PointF32{0, 0}) return;
+      if (auto text = textTextures_.find(copy->Texture); text != textTextures_.end()) {
+        textTextures_[target] = text->second;
+      }
+    });
   }
 
   std::map<const ulmix::ui::Texture*, ulmix::ui::testing::TextTextureCall> textTextures_;
