@@ -1,12 +1,9 @@
 // The credits drawn for real on SDL's software renderer with the game's own fonts, at many
 // scroll positions and with a link lit, compared byte for byte with the same lines' text
 // blended straight over the cleared window.
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdint>
-#include <cstdio>
 #include <memory>
 #include <span>
 #include <string>
@@ -18,39 +15,16 @@
 #include "cmd/zolp2021/credit_lines.h"
 #include "cmd/zolp2021/credits.h"
 #include "cmd/zolp2021/palette.h"
-#include "cmd/zolp2021/resource_box.h"
+#include "cmd/zolp2021/pixels_fixture_test.h"
 #include "ulmix/clock.h"
-#include "ulmix/sdlui/renderer.h"
 #include "ulmix/ui/fonts.h"
 #include "ulmix/ui/loop_context.h"
-#include "ulmix/ui/renderer_factory.h"
 #include "ulmix/ui/style.h"
-#include "zolp2021/settings.h"
 
 namespace app {
 namespace {
 
 using namespace std::chrono_literals;
-using Pixels = std::vector<std::uint32_t>;
-
-constexpr int kWidth = 1024, kHeight = 768;
-
-// How two frames differ, or "" when they are the same.
-std::string difference(const Pixels& drawn, const Pixels& expected) {
-  if (drawn.size() != expected.size()) return "the frames differ in size";
-  std::size_t differing = 0, first = 0;
-  for (std::size_t i = 0; i < drawn.size(); ++i) {
-    if (drawn[i] == expected[i]) continue;
-    if (differing++ == 0) first = i;
-  }
-  if (differing == 0) return "";
-  char text[160];
-  std::snprintf(text, sizeof text,
-                "%zu pixels differ, the first at (%zu, %zu): %08x instead of %08x", differing,
-                first % kWidth, first / kWidth, drawn[first], expected[first]);
-  return text;
-}
-
 // A line of the credits as the window shows it.
 struct shownLine {
   int index;
@@ -59,17 +33,12 @@ struct shownLine {
   ulmix::ui::Font* font;
 };
 
-// The game's credits on a 1024 x 768 window, on a clock the test moves.
-class CreditsPixelsTest : public ::testing::Test {
+// The game's credits on its window, on a clock the test moves.
+class CreditsPixelsTest : public GameOnSdlTest {
  protected:
   void SetUp() override {
-    auto made = ulmix::ui::NewRenderer("pixels", kWidth, kHeight, {});
-    ASSERT_TRUE(made) << made.error().message;
-    renderer_ = std::move(*made);
-    renderer_->SetResourceProvider(openResources());
-    game_ = newApp(settings_);
-    ctx_ = ulmix::ui::newContext(*renderer_, style_, game_);
-    ASSERT_TRUE(game_->Init(*ctx_));
+    GameOnSdlTest::SetUp();
+    if (HasFatalFailure()) return;
     credits_ = newCredits(*game_->AppContext(), *ctx_, clock_);
     game_->Content = credits_;
     arrange();
@@ -77,16 +46,11 @@ class CreditsPixelsTest : public ::testing::Test {
 
   void TearDown() override {
     credits_.reset();
-    if (ctx_) ctx_->Destroy();
-    ctx_.reset();
-    game_.reset();
-    if (renderer_) {
-      EXPECT_TRUE(renderer_->Destroy());
-    }
+    GameOnSdlTest::TearDown();
   }
 
   void arrange() {
-    credits_->Arrange(*ctx_, geom::RectF32(0, 0, kWidth, kHeight), {0, 0}, nullptr);
+    credits_->Arrange(*ctx_, geom::RectF32(0, 0, kWindowWidth, kWindowHeight), {0, 0}, nullptr);
   }
 
   // The credits' frame as the application draws it: the window cleared, then the screen.
@@ -101,14 +65,14 @@ class CreditsPixelsTest : public ::testing::Test {
   // (1 - offset) window heights down, each as high as its font.
   std::vector<shownLine> shownLines() {
     std::vector<shownLine> shown;
-    float top = (1 - credits_->ScrollOffset()) * kHeight;
+    float top = (1 - credits_->ScrollOffset()) * kWindowHeight;
     const std::span<const std::string_view> lines = CreditLines();
     for (std::size_t i = 0; i < lines.size(); ++i) {
       ulmix::ui::Font* font =
           ctx_->Fonts().Font(std::string(creditLineFont(creditLineKind(lines[i]))));
       if (font == nullptr) continue;
       const float height = font->Height();
-      if (top + height > 0 && top < kHeight) {
+      if (top + height > 0 && top < kWindowHeight) {
         shown.push_back({static_cast<int>(i), lines[i], top, height, font});
       }
       top += height;
@@ -127,19 +91,9 @@ class CreditsPixelsTest : public ::testing::Test {
           *shown.font, shown.index == lit ? style_.Palette.Secondary : style_.Palette.Text, text);
       if (!texture) continue;
       renderer_->DrawTexturePoint(**texture,
-                                  {0.5f * (kWidth - shown.font->WidthOf(text)), shown.top});
+                                  {0.5f * (kWindowWidth - shown.font->WidthOf(text)), shown.top});
     }
     return pixels();
-  }
-
-  Pixels pixels() {
-    Pixels read(static_cast<std::size_t>(kWidth * kHeight));
-    auto& sdl = dynamic_cast<ulmix::sdlui::Renderer&>(*renderer_);
-    EXPECT_EQ(SDL_RenderReadPixels(sdl.Native(), nullptr, SDL_PIXELFORMAT_ARGB8888, read.data(),
-                                   kWidth * 4),
-              0)
-        << SDL_GetError();
-    return read;
   }
 
   // Moves the clock on to `at` since the screen opened and lets the screen see it.
@@ -149,13 +103,8 @@ class CreditsPixelsTest : public ::testing::Test {
     ctx_->Handle(ulmix::ui::RefreshEvent(0));
   }
 
-  zolp2021::Settings settings_;
   ulmix::ManualClock clock_;
   std::chrono::milliseconds elapsed_{0};
-  ulmix::ui::Style style_ = GameStyle();
-  std::unique_ptr<ulmix::ui::Renderer> renderer_;
-  std::shared_ptr<Application> game_;
-  std::unique_ptr<ulmix::ui::LoopContext> ctx_;
   std::shared_ptr<credits> credits_;
 };
 
@@ -165,7 +114,8 @@ TEST_F(CreditsPixelsTest, LinesCopiedOntoTheBackgroundGiveTheTextBlendedOverIt) 
     allLines += ctx_->Fonts().Font(std::string(creditLineFont(creditLineKind(line))))->Height();
   }
   // The milliseconds at which the last line leaves the top edge.
-  const auto end = std::chrono::milliseconds(static_cast<long>(20000 * (1 + allLines / kHeight)));
+  const auto end =
+      std::chrono::milliseconds(static_cast<long>(20000 * (1 + allLines / kWindowHeight)));
   std::vector<std::chrono::milliseconds> times{1s, 5s, 5017ms, 10s, 20s, 25s, 25016ms, 33333ms};
   for (auto before : {5000ms, 2000ms, 1017ms, 500ms, 100ms}) times.push_back(end - before);
 
@@ -176,10 +126,11 @@ TEST_F(CreditsPixelsTest, LinesCopiedOntoTheBackgroundGiveTheTextBlendedOverIt) 
     const std::vector<shownLine> shown = shownLines();
     for (const shownLine& s : shown) {
       cutAtTop += s.top < 0 ? 1 : 0;
-      cutAtBottom += s.top + s.height > kHeight ? 1 : 0;
+      cutAtBottom += s.top + s.height > kWindowHeight ? 1 : 0;
     }
-    EXPECT_EQ(difference(frame(), reference(-1)), "");
-    EXPECT_EQ(difference(frame(), reference(-1)), "") << "again from the same textures";
+    EXPECT_EQ(difference(frame(), reference(-1), kWindowWidth), "");
+    EXPECT_EQ(difference(frame(), reference(-1), kWindowWidth), "")
+        << "again from the same textures";
   }
   EXPECT_GT(cutAtTop, 0) << "no line was cut by the top edge";
   EXPECT_GT(cutAtBottom, 0) << "no line was cut by the bottom edge";
@@ -203,7 +154,7 @@ TEST_F(CreditsPixelsTest, ALitLinkIsCopiedOntoTheBackgroundInItsLitColour) {
     ctx_->Handle(ulmix::ui::MouseMoveEvent(0, 10, y));
     const int lit = y == middle ? link : -1;
     ASSERT_EQ(credits_->Hovering(), lit);
-    EXPECT_EQ(difference(frame(), reference(lit)), "");
+    EXPECT_EQ(difference(frame(), reference(lit), kWindowWidth), "");
   }
 }
 
@@ -215,7 +166,7 @@ TEST_F(CreditsPixelsTest, ANewBackgroundGivesLinesOnThatBackground) {
   for (const char* background : {"#102030", "#10203080", "#494949"}) {
     SCOPED_TRACE(background);
     style_.Palette.Background = ulmix::MustHexColor(background);
-    EXPECT_EQ(difference(frame(), reference(-1)), "");
+    EXPECT_EQ(difference(frame(), reference(-1), kWindowWidth), "");
   }
 }
 

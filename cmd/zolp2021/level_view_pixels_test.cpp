@@ -2,11 +2,9 @@
 // picture and once tile by tile, in a run of states that change what the picture shows and
 // what stands on it (both veils among them). Both drawings must give the same frame, byte
 // for byte. So must frames drawn one over the last, in a game played on.
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,52 +15,25 @@
 #include "cmd/zolp2021/level_controller.h"
 #include "cmd/zolp2021/level_view.h"
 #include "cmd/zolp2021/palette.h"
-#include "cmd/zolp2021/resource_box.h"
+#include "cmd/zolp2021/pixels_fixture_test.h"
 #include "ulmix/clock.h"
-#include "ulmix/sdlui/renderer.h"
 #include "ulmix/ui/loop_context.h"
-#include "ulmix/ui/renderer_factory.h"
 #include "ulmix/ui/style.h"
 #include "ulmix/ui/ticker.h"
 #include "zolp2021/direction.h"
 #include "zolp2021/random.h"
-#include "zolp2021/settings.h"
 
 namespace app {
 namespace {
 
-using Pixels = std::vector<std::uint32_t>;
-
-// How two frames differ, or "" when they are the same.
-std::string difference(const Pixels& cached, const Pixels& everyTile, int width) {
-  if (cached.size() != everyTile.size()) return "the frames differ in size";
-  std::size_t differing = 0, first = 0;
-  for (std::size_t i = 0; i < cached.size(); ++i) {
-    if (cached[i] == everyTile[i]) continue;
-    if (differing++ == 0) first = i;
-  }
-  if (differing == 0) return "";
-  char text[160];
-  std::snprintf(text, sizeof text,
-                "%zu pixels differ, the first at (%zu, %zu): %08x instead of %08x", differing,
-                first % static_cast<std::size_t>(width), first / static_cast<std::size_t>(width),
-                cached[first], everyTile[first]);
-  return text;
-}
-
-// The game with its own files on a 1024 x 768 window, playing a level of difficulty 0 whose
-// clocks move only when the test moves them on.
-class LevelPixelsTest : public ::testing::Test {
+// The game playing a level of difficulty 0 whose clocks move only when the test moves them
+// on.
+class LevelPixelsTest : public GameOnSdlTest {
  protected:
   void SetUp() override {
     zolp2021::SeedRandom(3);
-    auto made = ulmix::ui::NewRenderer("pixels", 1024, 768, {});
-    ASSERT_TRUE(made) << made.error().message;
-    renderer_ = std::move(*made);
-    renderer_->SetResourceProvider(openResources());
-    game_ = newApp(settings_);
-    ctx_ = ulmix::ui::newContext(*renderer_, style_, game_);
-    ASSERT_TRUE(game_->Init(*ctx_));
+    GameOnSdlTest::SetUp();
+    if (HasFatalFailure()) return;
     zolp2021::Level level = zolp2021::NewLevel();
     level.Randomize(0, kStarsPerLevel);
     level_ = newLevelControl(*game_->AppContext(), *ctx_, std::move(level), clock_);
@@ -71,12 +42,7 @@ class LevelPixelsTest : public ::testing::Test {
 
   void TearDown() override {
     level_.reset();
-    if (ctx_) ctx_->Destroy();
-    ctx_.reset();
-    game_.reset();
-    if (renderer_) {
-      EXPECT_TRUE(renderer_->Destroy());
-    }
+    GameOnSdlTest::TearDown();
   }
 
   // One frame of the level in bounds of `width` x `height` at the window's top-left, as the
@@ -121,18 +87,6 @@ class LevelPixelsTest : public ::testing::Test {
   void arrange() {
     const geom::PointF32 size = renderer_->Size().ToF32();
     level_->Arrange(*ctx_, geom::RectF32(0, 0, size.X, size.Y), {0, 0}, nullptr);
-  }
-
-  // Every pixel of the renderer's current target.
-  Pixels pixels() {
-    const geom::Point size = renderer_->Size();
-    Pixels read(static_cast<std::size_t>(size.X * size.Y));
-    auto& sdl = dynamic_cast<ulmix::sdlui::Renderer&>(*renderer_);
-    EXPECT_EQ(SDL_RenderReadPixels(sdl.Native(), nullptr, SDL_PIXELFORMAT_ARGB8888, read.data(),
-                                   static_cast<int>(size.X) * 4),
-              0)
-        << SDL_GetError();
-    return read;
   }
 
   // One pass of the game: its clock a refresh later, then the refresh handled.
@@ -205,12 +159,7 @@ class LevelPixelsTest : public ::testing::Test {
     }
   }
 
-  zolp2021::Settings settings_;
   ulmix::ManualClock clock_;
-  ulmix::ui::Style style_ = GameStyle();
-  std::unique_ptr<ulmix::ui::Renderer> renderer_;
-  std::shared_ptr<Application> game_;
-  std::unique_ptr<ulmix::ui::LoopContext> ctx_;
   std::shared_ptr<levelController> level_;
 };
 
