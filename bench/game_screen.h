@@ -6,7 +6,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <initializer_list>
 #include <memory>
+#include <utility>
 
 #include "cmd/zolp2021/app.h"
 #include "cmd/zolp2021/palette.h"
@@ -101,25 +103,24 @@ void sdlFrames(benchmark::State& state) {
   ulmix::LogFailure("cannot release the renderer", renderer->Destroy());
 }
 
-// The window sizes every screen's SDL frames are measured at, each empty and drawn.
-inline void sdlFrameSizes(benchmark::internal::Benchmark* b) {
+// The window sizes SDL frames are measured at, each with the (drawn, kept) pairs `frames`.
+inline void sdlFramesAtEachSize(benchmark::internal::Benchmark* b,
+                                std::initializer_list<std::pair<int, int>> frames) {
   b->ArgNames({"w", "h", "drawn", "kept"});
   for (auto [w, h] : {std::pair{1024, 768}, std::pair{1920, 1080}}) {
-    b->Args({w, h, 0, 1});
-    b->Args({w, h, 1, 1});
+    for (auto [drawn, kept] : frames) b->Args({w, h, drawn, kept});
   }
   b->Unit(benchmark::kMicrosecond);
 }
 
+// The window sizes every screen's SDL frames are measured at, each empty and drawn.
+inline void sdlFrameSizes(benchmark::internal::Benchmark* b) {
+  sdlFramesAtEachSize(b, {{0, 1}, {1, 1}});
+}
+
 // The same for a screen that draws over its last frame, also with every frame drawn whole.
 inline void sdlKeptFrameSizes(benchmark::internal::Benchmark* b) {
-  b->ArgNames({"w", "h", "drawn", "kept"});
-  for (auto [w, h] : {std::pair{1024, 768}, std::pair{1920, 1080}}) {
-    b->Args({w, h, 0, 1});
-    b->Args({w, h, 1, 0});
-    b->Args({w, h, 1, 1});
-  }
-  b->Unit(benchmark::kMicrosecond);
+  sdlFramesAtEachSize(b, {{0, 1}, {1, 0}, {1, 1}});
 }
 
 }  // namespace bench

@@ -38,11 +38,10 @@ std::unique_ptr<ulmix::ui::Texture> onBackground(ulmix::ui::Renderer& renderer,
   const auto height = static_cast<float>(text.Height());
   auto made = renderer.CreateTextureTarget(width, height);
   if (!made) return nullptr;
-  ulmix::ui::Texture& previous = renderer.Target();
-  renderer.RenderTo(**made);
-  renderer.Clear(background);
-  renderer.DrawTexturePoint(text, {0, 0});
-  renderer.RenderTo(previous);
+  renderer.DrawInto(**made, [&] {
+    renderer.Clear(background);
+    renderer.DrawTexturePoint(text, {0, 0});
+  });
   return std::move(*made);
 }
 

@@ -38,7 +38,7 @@ ulmix::ui::Texture* fieldPicture::Of(ulmix::ui::Renderer& renderer, fieldLook lo
       if (sprites[i] != sprites_[i]) changed.push_back(i);
     }
     if (!changed.empty()) {
-      into(renderer, [&] {
+      renderer.DrawInto(*texture_, [&] {
         for (std::size_t i : changed) repaint(i);
       });
     }
@@ -56,7 +56,7 @@ ulmix::ui::Texture* fieldPicture::Of(ulmix::ui::Renderer& renderer, fieldLook lo
     if (!made) return nullptr;
     texture_ = std::move(*made);
   }
-  into(renderer, paint);
+  renderer.DrawInto(*texture_, paint);
   look_ = std::move(look);
   sprites_ = std::move(sprites);
   return texture_.get();
@@ -76,13 +76,6 @@ void fieldPicture::Restore(ulmix::ui::Renderer& renderer, const geom::RectangleF
   part.Source = geom::RectF32(inside.Min.X - at.X, inside.Min.Y - at.Y, inside.Max.X - at.X,
                               inside.Max.Y - at.Y);
   renderer.DrawTexturePointOptions(*texture_, inside.Min, part);
-}
-
-void fieldPicture::into(ulmix::ui::Renderer& renderer, const std::function<void()>& paint) {
-  ulmix::ui::Texture& previous = renderer.Target();
-  renderer.RenderTo(*texture_);
-  paint();
-  renderer.RenderTo(previous);
 }
 
 }  // namespace app

@@ -73,9 +73,6 @@ class fieldPicture {
   void Restore(ulmix::ui::Renderer& renderer, const geom::RectangleF32& region) const;
 
  private:
-  // Runs `paint` with the picture as the renderer's target.
-  void into(ulmix::ui::Renderer& renderer, const std::function<void()>& paint);
-
   std::unique_ptr<ulmix::ui::Texture> texture_;
   fieldLook look_;
   std::vector<spriteLook> sprites_;

@@ -36,10 +36,7 @@ std::optional<SDL_SystemCursor> systemCursorOf(ui::MouseCursor cursor) {
 bool Renderer::PushEvents(ui::EventTarget& target, bool wait) {
   SDL_RenderPresent(Native());
   keptFrame_.reset();
-  if (SDL_RendererInfo info;
-      SDL_GetRendererInfo(Native(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
-    keptFrame_ = outputSize();
-  }
+  if (drawsIntoWindowBuffer_) keptFrame_ = outputSize();
   return deliverEvents(target, wait);
 }
 

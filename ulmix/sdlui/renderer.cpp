@@ -109,7 +109,11 @@ Renderer::Renderer(Video video, Uint32 refresh, std::unique_ptr<AudioDevice> aud
       refresh_(refresh),
       audio_(std::move(audio)),
       resources_(std::make_unique<ui::OSResources>()),
-      currentResources_(*this) {}
+      currentResources_(*this) {
+  SDL_RendererInfo info;
+  drawsIntoWindowBuffer_ =
+      SDL_GetRendererInfo(Native(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 Status Renderer::CurrentResources::Destroy() {
   return {};

@@ -145,6 +145,8 @@ class Renderer final : public ui::Renderer, public ui::Texture {
   CurrentResources currentResources_;
   // What Target() hands out while a target texture is selected.
   std::unique_ptr<TextureView> targetView_;
+  // Whether this is SDL's software renderer, which draws into the window's own buffer.
+  bool drawsIntoWindowBuffer_ = false;
   // The output size at the last present, while the window's buffer still holds that frame.
   std::optional<geom::Point> keptFrame_;
 };

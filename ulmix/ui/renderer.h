@@ -124,6 +124,15 @@ class Renderer {
   virtual void RenderTo(Texture& texture) = 0;
   // Directs all drawing to the window again.
   void RenderToDisplay() { RenderTo(DefaultTarget()); }
+  // Runs `draw` with all drawing directed into `texture`, one made by CreateTextureTarget,
+  // then directs drawing back to the target that was current before.
+  template <typename Draw>
+  void DrawInto(Texture& texture, Draw&& draw) {
+    Texture& previous = Target();
+    RenderTo(texture);
+    std::forward<Draw>(draw)();
+    RenderTo(previous);
+  }
   // Sets the window's size.
   virtual void Resize(int width, int height) = 0;
   // The current resource provider.
