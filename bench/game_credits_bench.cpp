@@ -23,8 +23,8 @@
 #include <memory>
 #include <optional>
 
-#include "cmd/zolp2021/credits.h"
-#include "cmd/zolp2021/resource_box.h"
+#include "app/credits.h"
+#include "app/resource_box.h"
 #include "ulmix/clock.h"
 #include "ulmix/log.h"
 #include "ulmix/ui/main_loop.h"
@@ -93,7 +93,7 @@ void BM_StartGame(benchmark::State& state) {
     auto renderer = ui::NewRenderer("Hexaloo - ZOLP 2021", 1024, 768, options);
     if (!renderer) std::abort();
     (*renderer)->SetResourceProvider(app::openResources());
-    zolp2021::Settings settings;
+    game::Settings settings;
     auto root = std::make_shared<firstFrame>(app::newApp(settings));
     ui::Style style = app::GameStyle();
     if (!ui::Run(**renderer, &style, root) || !root->presented) std::abort();

@@ -16,14 +16,14 @@
 
 #include <memory>
 
-#include "cmd/zolp2021/app_context.h"
-#include "cmd/zolp2021/level_controller.h"
+#include "app/app_context.h"
+#include "app/level_controller.h"
 #include "ulmix/clock.h"
 #include "ulmix/ui/resources.h"
 #include "ulmix/ui/testing/recording_renderer.h"
 #include "ulmix/ui/ticker.h"
-#include "zolp2021/level.h"
-#include "zolp2021/random.h"
+#include "game/level.h"
+#include "game/random.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ using namespace ulmix;
 
 // The built-in files' folder, with the random numbers that lay out the level seeded first.
 std::unique_ptr<ui::Resources> builtInFiles() {
-  zolp2021::SeedRandom(1);
+  game::SeedRandom(1);
   return ui::NewPathResources(std::make_unique<ui::OSResources>(), HEXALOO_RESOURCES_DIR);
 }
 
@@ -53,7 +53,7 @@ class levelScreen : public bench::gameScreen {
 class playedLevelScreen : public bench::gameScreen {
  public:
   explicit playedLevelScreen(ui::Renderer& renderer) : gameScreen(renderer, builtInFiles()) {
-    zolp2021::Level level = zolp2021::NewLevel();
+    game::Level level = game::NewLevel();
     level.Randomize(0, app::kStarsPerLevel);
     level_ = app::newLevelControl(*App().AppContext(), Ctx(), std::move(level), clock_);
     App().Content = level_;

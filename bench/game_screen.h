@@ -10,8 +10,8 @@
 #include <memory>
 #include <utility>
 
-#include "cmd/zolp2021/app.h"
-#include "cmd/zolp2021/palette.h"
+#include "app/app.h"
+#include "app/palette.h"
 #include "tests/support/headless_sdl.h"
 #include "ulmix/log.h"
 #include "ulmix/ui/loop_context.h"
@@ -20,7 +20,7 @@
 #include "ulmix/ui/renderer_factory.h"
 #include "ulmix/ui/resources.h"
 #include "ulmix/ui/style.h"
-#include "zolp2021/settings.h"
+#include "game/settings.h"
 
 namespace bench {
 
@@ -63,7 +63,7 @@ class gameScreen {
 
  private:
   ulmix::ui::Renderer& renderer_;
-  zolp2021::Settings settings_;
+  game::Settings settings_;
   ulmix::ui::Style style_ = app::GameStyle();
   std::shared_ptr<app::Application> app_;
   std::unique_ptr<ulmix::ui::LoopContext> ctx_;

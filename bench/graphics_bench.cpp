@@ -6,14 +6,14 @@
 #include <limits>
 
 #include "ulmix/resample.h"
-#include "zolp2021/animation_strips.h"
-#include "zolp2021/shape_animation.h"
-#include "zolp2021/shapes.h"
-#include "zolp2021/tile_art.h"
+#include "game/animation_strips.h"
+#include "game/shape_animation.h"
+#include "game/shapes.h"
+#include "game/tile_art.h"
 
 namespace {
 
-using namespace zolp2021;
+using namespace game;
 
 void AllStripsOneThread(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(RenderStrips(1));

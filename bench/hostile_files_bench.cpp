@@ -13,7 +13,7 @@
 #include "ulmix/image_decode.h"
 #include "ulmix/json_file.h"
 #include "ulmix/png_encode.h"
-#include "zolp2021/texture_list.h"
+#include "game/texture_list.h"
 
 namespace {
 
@@ -97,7 +97,7 @@ void BM_TextureListOfThousandsIsRefused(benchmark::State& state) {
   for (int i = 0; i < 100000; ++i) text += "dwarf" + std::to_string(i) + ": images/dwarf.png\n";
   for (auto _ : state) {
     std::istringstream in(text);
-    zolp2021::ResourceLoader loader = zolp2021::NewResourceLoader();
+    game::ResourceLoader loader = game::NewResourceLoader();
     if (loader.parse(in)) state.SkipWithError("the list was accepted");
   }
   state.counters["peak_MB"] = peakMegabytes();

@@ -2,13 +2,13 @@
 // ShortestPath across the field under 10 microseconds.
 #include <benchmark/benchmark.h>
 
-#include "zolp2021/level.h"
-#include "zolp2021/random.h"
+#include "game/level.h"
+#include "game/random.h"
 
 namespace {
 
-using zolp2021::Level;
-using zolp2021::NewLevel;
+using game::Level;
+using game::NewLevel;
 
 void BM_NewLevel(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(NewLevel());
@@ -17,7 +17,7 @@ BENCHMARK(BM_NewLevel);
 
 // A fresh level is part of every iteration: Randomize works only on one.
 void BM_NewLevelAndRandomize(benchmark::State& state) {
-  zolp2021::SeedRandom(1);
+  game::SeedRandom(1);
   for (auto _ : state) {
     Level level = NewLevel();
     level.Randomize(state.range(0), 5);
@@ -27,7 +27,7 @@ void BM_NewLevelAndRandomize(benchmark::State& state) {
 BENCHMARK(BM_NewLevelAndRandomize)->Arg(0)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 Level generatedLevel() {
-  zolp2021::SeedRandom(1);
+  game::SeedRandom(1);
   Level level = NewLevel();
   level.Randomize(100, 5);
   return level;
@@ -61,7 +61,7 @@ BENCHMARK(BM_ShortestPathAcrossGeneratedField);
 // a route to the player.
 void BM_ShortestPathAroundItems(benchmark::State& state) {
   const Level level = generatedLevel();
-  const auto free = [](geom::Point, const zolp2021::Tile& tile) { return !tile.Occupied(); };
+  const auto free = [](geom::Point, const game::Tile& tile) { return !tile.Occupied(); };
   geom::Point from = level.Player;
   std::int64_t farthest = 0;
   for (const auto& [p, steps] : level.Tiles.Distances(level.Player)) {

@@ -10,7 +10,7 @@
 
 #include "ulmix/sdlui/audio_format.h"
 #include "ulmix/ui/mixer.h"
-#include "zolp2021/sound_effects.h"
+#include "game/sound_effects.h"
 
 namespace {
 
@@ -21,8 +21,8 @@ constexpr std::size_t kPiece = 512;
 void BM_SynthesiseEveryEffect(benchmark::State& state) {
   const int sampleRate = static_cast<int>(state.range(0));
   for (auto _ : state) {
-    for (zolp2021::SoundEffect effect : zolp2021::kSoundEffects) {
-      benchmark::DoNotOptimize(zolp2021::SynthesiseEffect(effect, sampleRate));
+    for (game::SoundEffect effect : game::kSoundEffects) {
+      benchmark::DoNotOptimize(game::SynthesiseEffect(effect, sampleRate));
     }
   }
 }
@@ -34,9 +34,9 @@ void mixOneSecond(benchmark::State& state, SDL_AudioFormat format) {
   const auto voices = static_cast<std::size_t>(state.range(0));
   ulmix::ui::Mixer mixer(kRate);
   std::vector<std::size_t> clips;
-  clips.reserve(zolp2021::kSoundEffects.size());
-  for (zolp2021::SoundEffect effect : zolp2021::kSoundEffects) {
-    clips.push_back(*mixer.AddClip(zolp2021::SynthesiseEffect(effect, kRate)));
+  clips.reserve(game::kSoundEffects.size());
+  for (game::SoundEffect effect : game::kSoundEffects) {
+    clips.push_back(*mixer.AddClip(game::SynthesiseEffect(effect, kRate)));
   }
   std::vector<float> mono(kPiece);
   std::vector<Uint8> frames(kPiece * ulmix::sdlui::FrameBytes(format, 2));

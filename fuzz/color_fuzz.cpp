@@ -9,7 +9,7 @@
 
 #include "fuzz/fuzz_check.h"
 #include "ulmix/color.h"
-#include "zolp2021/tile_color.h"
+#include "game/tile_color.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ void checkHexColor(std::string_view text) {
 }
 
 void checkTileColor(std::string_view text) {
-  auto color = zolp2021::readHexColor(text);
+  auto color = game::readHexColor(text);
   if (!color) return;
   FUZZ_CHECK(text.front() == '#');
   for (double channel : {color->R, color->G, color->B}) {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "fuzz/fuzz_check.h"
-#include "zolp2021/texture_list.h"
+#include "game/texture_list.h"
 
 namespace {
 
@@ -19,15 +19,15 @@ bool trimmed(const std::string& text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   // The game does not read a larger list at all.
-  if (size > zolp2021::ResourceLoader::kMaxFileBytes) return 0;
+  if (size > game::ResourceLoader::kMaxFileBytes) return 0;
   const std::string text(reinterpret_cast<const char*>(data), size);
-  zolp2021::ResourceLoader loader = zolp2021::NewResourceLoader();
+  game::ResourceLoader loader = game::NewResourceLoader();
   std::istringstream in(text);
   if (!loader.parse(in)) {
     FUZZ_CHECK(loader.Resources.empty());
     return 0;
   }
-  FUZZ_CHECK(loader.Resources.size() <= zolp2021::ResourceLoader::kMaxEntries);
+  FUZZ_CHECK(loader.Resources.size() <= game::ResourceLoader::kMaxEntries);
 
   std::string written;
   for (const auto& [name, path] : loader.Resources) {
@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     written += name + ":" + path + "\n";
   }
 
-  zolp2021::ResourceLoader reread = zolp2021::NewResourceLoader();
+  game::ResourceLoader reread = game::NewResourceLoader();
   std::istringstream again(written);
   FUZZ_CHECK(reread.parse(again).has_value());
   FUZZ_CHECK(reread.Resources == loader.Resources);

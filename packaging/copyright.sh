@@ -16,7 +16,7 @@ continued() { sed -e 's/[[:space:]]*$//' -e 's/^$/./' -e 's/^/ /'; }
   for licence in "${licences[@]}"; do
     font=$(basename "$licence" -OFL.txt)
     echo
-    echo "Files: cmd/zolp2021/resources/fonts/$font-* cmd/zolp2021/resources/fonts/$font.ttf"
+    echo "Files: app/resources/fonts/$font-* app/resources/fonts/$font.ttf"
     # The lines before the licence's own first sentence name the holders.
     sed -n -e '/^This Font Software is licensed/q' -e '/[^[:space:]]/p' "$licence" |
       sed -e '1s/^/Copyright: /' -e '2,$s/^/ /'

@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 svg=tools/gnome.svg
 rsvg-convert --width 210 --height 244 --format png \
-  --output cmd/zolp2021/resources/images/dwarf.png "$svg"
+  --output app/resources/images/dwarf.png "$svg"
 for size in 16 24 32 48 64 128 256 512; do
   left=$(awk -v size="$size" 'BEGIN { printf "%.3f", (size - size * 210 / 244) / 2 }')
   rsvg-convert --keep-aspect-ratio --width "$size" --height "$size" \

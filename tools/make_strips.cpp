@@ -1,7 +1,7 @@
 // Renders the five animation strips and writes them as PNG files below a resources folder,
 // at the paths the game looks them up under (images/star.png ...).
 //
-//   make_strips [resources folder]   (default: cmd/zolp2021/resources)
+//   make_strips [resources folder]   (default: app/resources)
 
 #include <algorithm>
 #include <cstdio>
@@ -11,7 +11,7 @@
 
 #include "ulmix/files.h"
 #include "ulmix/png_encode.h"
-#include "zolp2021/animation_strips.h"
+#include "game/animation_strips.h"
 
 namespace {
 
@@ -29,10 +29,10 @@ bool writeStrip(const std::filesystem::path& file, const ulmix::Image& strip) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::filesystem::path root = argc > 1 ? argv[1] : "cmd/zolp2021/resources";
+  std::filesystem::path root = argc > 1 ? argv[1] : "app/resources";
   int threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-  auto strips = zolp2021::RenderStrips(threads);
-  auto animations = zolp2021::StripAnimations();
+  auto strips = game::RenderStrips(threads);
+  auto animations = game::StripAnimations();
   bool ok = true;
   for (std::size_t i = 0; i < strips.size(); ++i) {
     std::filesystem::path file = root / std::string(animations[i].Path);

@@ -23,7 +23,7 @@
 #include <thread>
 #include <vector>
 
-#include "cmd/zolp2021/entry.h"
+#include "app/entry.h"
 #include "ulmix/sdlui/testing/virtual_pad.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-#include "cmd/zolp2021/credit_lines.h"
+#include "app/credit_lines.h"
 #include "tests/e2e/game_session.h"
 #include "tests/e2e/process.h"
 #include "tests/e2e/scratch.h"

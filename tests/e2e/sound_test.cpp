@@ -12,13 +12,13 @@
 
 #include "tests/e2e/game_session.h"
 #include "tests/e2e/screen.h"
-#include "zolp2021/sound_effects.h"
+#include "game/sound_effects.h"
 
 namespace e2e {
 namespace {
 
 using namespace std::chrono_literals;
-using zolp2021::SoundEffect;
+using game::SoundEffect;
 
 // What the game asks SDL for, and SDL's disk driver gives: 48000 float stereo frames a
 // second.
@@ -30,7 +30,7 @@ constexpr std::size_t kPause = kRate / 10;
 // An effect's samples as they should leave the device: the synthesiser's, with the
 // silence at either end left off.
 std::vector<float> heard(SoundEffect effect) {
-  std::vector<float> samples = zolp2021::SynthesiseEffect(effect, kRate);
+  std::vector<float> samples = game::SynthesiseEffect(effect, kRate);
   auto first = std::ranges::find_if(samples, [](float s) { return s != 0; });
   auto last = std::find_if(samples.rbegin(), samples.rend(), [](float s) { return s != 0; });
   return {first, last.base()};
@@ -125,7 +125,7 @@ class GameSound : public GameSession {
     keys(key);
     std::optional<sound> next = nextSound(from);
     if (!next) return from;
-    EXPECT_EQ(next->Samples, heard(effect)) << zolp2021::SoundEffectName(effect);
+    EXPECT_EQ(next->Samples, heard(effect)) << game::SoundEffectName(effect);
     return next->End;
   }
 

@@ -1,0 +1,146 @@
+#include "app/app.h"
+
+#include <array>
+#include <string>
+#include <utility>
+
+#include "app/incremental_screen.h"
+#include "ulmix/play/fps.h"
+#include "ulmix/ui/fonts.h"
+#include "ulmix/ui/overlays.h"
+#include "ulmix/ui/renderer.h"
+#include "ulmix/ui/style.h"
+#include "ulmix/ui/textures.h"
+#include "game/texture_list.h"
+
+namespace app {
+namespace {
+
+using ulmix::ui::Context;
+
+struct fontDescriptor {
+  const char* Name;
+  const char* Path;
+  int Size;
+};
+
+constexpr std::array<fontDescriptor, 6> kGameFonts{{
+    {"debug", "fonts/FiraMono-Regular.ttf", 12},
+    {"default", "fonts/vorlenesk.ttf", 48},
+    {"small", "fonts/vorlenesk.ttf", 16},
+    {"score", "fonts/FiraMono-Regular.ttf", 24},
+    {"title", "fonts/vorlen.ttf", 80},
+    // The table of best scores under a lost game: ten lines fit below the veil's middle.
+    {"scores", "fonts/FiraMono-Regular.ttf", 16},
+}};
+
+constexpr const char* kTextureList = "textures.txt";
+
+ulmix::Status registerFonts(Context& ctx) {
+  for (const fontDescriptor& font : kGameFonts) {
+    if (auto created = ctx.Fonts().CreateFontPath(font.Name, font.Path, font.Size); !created) {
+      return ulmix::ErrorOf(created);
+    }
+  }
+  return {};
+}
+
+ulmix::Status registerTextureList(Context& ctx) {
+  return game::NewResourceLoader().LoadFromFile(
+      ctx.Resources(), kTextureList,
+      [&ctx](const std::string& name, const std::string& path) -> ulmix::Status {
+        auto created = ctx.Textures().CreateTexturePath(name, path, true);
+        if (!created) return ulmix::ErrorOf(created);
+        return {};
+      });
+}
+
+bool isAltEnter(const ulmix::ui::KeyDownEvent& key) {
+  return key.Key == ulmix::ui::Key::Enter &&
+         (key.Modifiers & ulmix::ui::KeyModifier::Alt) != ulmix::ui::KeyModifier::None;
+}
+
+void addHiddenFPS(Context& ctx) {
+  auto fps = std::make_shared<ulmix::play::FPS>();
+  fps->Align = ulmix::ui::HorizontalAlignment::Right;
+  ctx.Overlays().AddOnTop(std::string(kFpsOverlayName), std::move(fps), false);
+}
+
+}  // namespace
+
+Application::~Application() {
+  // Screens hold the application context by reference: they go first.
+  Content.reset();
+}
+
+ulmix::Status Application::Init(Context& ctx) {
+  if (ulmix::Status fonts = registerFonts(ctx); !fonts) return fonts;
+  if (ulmix::Status textures = registerTextureList(ctx); !textures) return textures;
+  addHiddenFPS(ctx);
+  context_ =
+      newAppContext(ctx, [this](ulmix::ui::ControlPtr screen) { Content = std::move(screen); });
+  context_->Scores = std::move(scores_);
+  ctx.Renderer().Audio().SetMuted(!settings_.Sound.value_or(true));
+  context_->ShowMainMenu(ctx);
+  return {};
+}
+
+bool Application::Handle(Context& ctx, const ulmix::ui::Event& event) {
+  const auto* key = dynamic_cast<const ulmix::ui::KeyDownEvent*>(&event);
+  if (key != nullptr && key->Key == ulmix::ui::Key::F3) {
+    toggleDebug(ctx);
+  } else if (key != nullptr && key->Key == ulmix::ui::Key::F11) {
+    toggleFullscreen(ctx);
+  } else if (key != nullptr && isAltEnter(*key)) {
+    // The screens never see it: the menu would take the Enter as a choice.
+    toggleFullscreen(ctx);
+    return true;
+  } else if (key != nullptr && key->Key == ulmix::ui::Key::M && !key->Repeat) {
+    // A held M switches once, not at the keyboard's repeat rate.
+    toggleSound(ctx);
+  } else if (const auto* moved = dynamic_cast<const ulmix::ui::DisplayMoveEvent*>(&event)) {
+    // Fullscreen moves the window to the screen's corner; the window's own place is kept.
+    if (!settings_.Window.Fullscreen.value_or(false)) {
+      settings_.Window.Location = moved->Bounds.Min.ToInt();
+    }
+  }
+  return Proxy::Handle(ctx, event);
+}
+
+void Application::Render(Context& ctx) {
+  const bool overlaid = ctx.Overlays().DrawsAnOverlay();
+  const bool overLastFrame = ctx.Renderer().KeepsLastFrame() && !overlaid && !overlaidLast_ &&
+                             lastScreen_.lock() == Content;
+  lastScreen_ = Content;
+  overlaidLast_ = overlaid;
+  if (auto* screen = dynamic_cast<incrementalScreen*>(Content.get());
+      overLastFrame && screen != nullptr && screen->RenderOverLastFrame(ctx)) {
+    return;
+  }
+  ctx.Renderer().Clear(ctx.Style().Palette.Background);
+  Content->Render(ctx);
+}
+
+void Application::toggleFullscreen(Context& ctx) {
+  const bool fullscreen = !settings_.Window.Fullscreen.value_or(false);
+  settings_.Window.Fullscreen = fullscreen;
+  ctx.Renderer().SetFullscreen(fullscreen);
+}
+
+void Application::toggleDebug(Context& ctx) {
+  ctx.Overlays().Toggle(std::string(ulmix::ui::kDebugOverlayName));
+  context_->Debug = !context_->Debug;
+  ctx.Overlays().Toggle(std::string(kFpsOverlayName));
+}
+
+void Application::toggleSound(Context& ctx) {
+  ulmix::ui::AudioOutput& audio = ctx.Renderer().Audio();
+  audio.SetMuted(!audio.Muted());
+  settings_.Sound = !audio.Muted();
+}
+
+std::shared_ptr<Application> newApp(game::Settings& settings, scoreBook scores) {
+  return std::make_shared<Application>(settings, std::move(scores));
+}
+
+}  // namespace app

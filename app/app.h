@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <utility>
+
+#include "app/app_context.h"
+#include "ulmix/error.h"
+#include "ulmix/ui/control.h"
+#include "ulmix/ui/main_loop.h"
+#include "game/settings.h"
+
+namespace app {
+
+// The root of the game's control tree: one screen at a time (its Content), drawn over the
+// palette's background. F3 switches the debug display on and off, M the sound (kept in the
+// settings), F11 and Alt+Enter switch between the window and fullscreen, and every move of the
+// window (not of the fullscreen) is recorded in the settings, which start-up stores when the game
+// ends.
+class Application final : public ulmix::ui::Proxy, public ulmix::ui::RootControl {
+ public:
+  Application(game::Settings& settings, scoreBook scores)
+      : settings_(settings), scores_(std::move(scores)) {}
+  ~Application() override;
+
+  // Registers the fonts, the texture list, the hidden frame-rate counter and the
+  // animation strips, keeps the sound effects, mutes the sound if the settings say so,
+  // then shows the main menu. A font or the texture list that cannot
+  // be loaded is returned as the error, and no screen is shown.
+  ulmix::Status Init(ulmix::ui::Context& ctx) override;
+  // The current screen's answer.
+  bool Handle(ulmix::ui::Context& ctx, const ulmix::ui::Event& event) override;
+  // Clears the window and renders the current screen; or, where the window still shows
+  // the last frame and that frame was this screen's alone (no overlay over it then or now),
+  // lets a screen that can draw over it do so.
+  void Render(ulmix::ui::Context& ctx) override;
+
+  // Null until Init has run.
+  appContext* AppContext() const { return context_.get(); }
+
+ private:
+  void toggleDebug(ulmix::ui::Context& ctx);
+  void toggleFullscreen(ulmix::ui::Context& ctx);
+  void toggleSound(ulmix::ui::Context& ctx);
+
+  game::Settings& settings_;
+  // Handed to the application context once Init has made it.
+  scoreBook scores_;
+  std::unique_ptr<appContext> context_;
+  // What the last frame showed: the screen, and whether an overlay was drawn over it.
+  std::weak_ptr<ulmix::ui::Control> lastScreen_;
+  bool overlaidLast_ = false;
+};
+
+// The name the frame-rate counter is registered under on the overlay stack.
+inline constexpr std::string_view kFpsOverlayName = "fps";
+
+// The scores default to a table kept in memory only.
+std::shared_ptr<Application> newApp(game::Settings& settings, scoreBook scores = {});
+
+}  // namespace app

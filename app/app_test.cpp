@@ -1,0 +1,333 @@
+#include "app/app.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "app/credits.h"
+#include "app/info.h"
+#include "app/level_controller.h"
+#include "app/main_menu.h"
+#include "app/resource_box.h"
+#include "app/screen_fixture_test.h"
+#include "ulmix/color.h"
+#include "ulmix/ui/fonts.h"
+#include "ulmix/ui/overlays.h"
+#include "ulmix/ui/texture.h"
+#include "ulmix/ui/textures.h"
+#include "game/settings.h"
+#include "game/sound_effects.h"
+
+namespace app {
+namespace {
+
+using ulmix::ui::kDebugOverlayName;
+using ulmix::ui::testing::ClearCall;
+using ulmix::ui::testing::FakeFont;
+
+struct settingsHolder {
+  game::Settings settings_;
+};
+
+// The application as the main loop runs it, over the recording renderer with the game's
+// real resources (the built-in files), before Init.
+class AppTest : public settingsHolder, public ScreenTest {
+ protected:
+  AppTest() : ScreenTest(newApp(settings_)) { renderer_.SetResourceProvider(openResources()); }
+
+  Application& App() { return dynamic_cast<Application&>(*root_); }
+  void Start() {
+    ASSERT_TRUE(App().Init(*ctx_));
+    Frame();
+  }
+  bool Visible(std::string_view overlay) {
+    return ctx_->Overlays().IsVisible(std::string(overlay));
+  }
+};
+
+TEST_F(AppTest, InitRegistersFontsTexturesTheHiddenCounterAndShowsTheMainMenu) {
+  Start();
+  const struct {
+    const char* name;
+    const char* path;
+    int size;
+  } fonts[] = {
+      {"debug", "fonts/FiraMono-Regular.ttf", 12}, {"default", "fonts/vorlenesk.ttf", 48},
+      {"small", "fonts/vorlenesk.ttf", 16},        {"score", "fonts/FiraMono-Regular.ttf", 24},
+      {"title", "fonts/vorlen.ttf", 80},           {"scores", "fonts/FiraMono-Regular.ttf", 16},
+  };
+  for (const auto& font : fonts) {
+    SCOPED_TRACE(font.name);
+    const auto* registered = dynamic_cast<const FakeFont*>(ctx_->Fonts().Font(font.name));
+    ASSERT_NE(registered, nullptr);
+    EXPECT_EQ(registered->Name(), font.path);
+    EXPECT_EQ(registered->Size(), font.size);
+  }
+
+  EXPECT_NE(ctx_->Textures().Texture("dwarf"), nullptr) << "from textures.txt";
+  for (const char* strip :
+       {"star", "heart", "straight-walking-monster", "random-walking-monster", "chasing-monster"}) {
+    SCOPED_TRACE(strip);
+    ulmix::ui::Texture* texture = ctx_->Textures().Texture(strip);
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->Width(), 20 * 128);
+    EXPECT_EQ(texture->Height(), 128);
+  }
+  EXPECT_EQ(App().AppContext()->MonsterTextureNames,
+            (std::map<game::MonsterType, std::string>{
+                {game::MonsterType::StraightWalking, "straight-walking-monster"},
+                {game::MonsterType::RandomWalking, "random-walking-monster"},
+                {game::MonsterType::Chasing, "chasing-monster"}}));
+
+  EXPECT_FALSE(Visible(kFpsOverlayName));
+  EXPECT_FALSE(App().AppContext()->Debug);
+  EXPECT_NE(ScreenAs<mainMenu>(), nullptr);
+}
+
+TEST_F(AppTest, EveryFrameStartsWithTheBackgroundColour) {
+  Start();
+  for (int frame = 0; frame < 2; ++frame) {
+    ASSERT_FALSE(renderer_.Calls().empty());
+    EXPECT_EQ(renderer_.Calls().front(),
+              ulmix::ui::testing::DrawCall(ClearCall{ulmix::MustHexColor("#494949")}));
+    EXPECT_NO_FATAL_FAILURE(TextOf("HEXALOO"));
+    Frame();
+  }
+}
+
+// Where the window keeps the last frame, the level draws its next one over it: no clear, and
+// no copy of the whole field, only what changed. Anything else on the window, then or now,
+// and a window that keeps nothing, clear every frame.
+TEST_F(AppTest, TheLevelDrawsOverItsLastFrameOnlyWhereTheWindowStillShowsItAlone) {
+  using ulmix::ui::testing::DrawTexturePointCall;
+  auto noChange = [] {};
+  auto fps = [this](bool shown) {
+    return [this, shown] { ctx_->Overlays().SetVisibility(std::string(kFpsOverlayName), shown); };
+  };
+  struct frameStep {
+    std::function<void()> before;
+    bool clears;
+  };
+  const struct {
+    const char* name;
+    bool keeps;
+    std::vector<frameStep> frames;
+  } cases[] = {
+      {"the window keeps its frames",
+       true,
+       {{noChange, true}, {noChange, false}, {noChange, false}}},
+      {"the window keeps none", false, {{noChange, true}, {noChange, true}}},
+      {"F3: the debug display with its overlays",
+       true,
+       {{noChange, true},
+        {[this] { Type(ulmix::ui::Key::F3); }, true},
+        {noChange, true},
+        {[this] { Type(ulmix::ui::Key::F3); }, true},
+        {noChange, false}}},
+      {"the frame counter alone",
+       true,
+       {{noChange, true}, {fps(true), true}, {fps(false), true}, {noChange, false}}},
+      {"a tooltip",
+       true,
+       {{noChange, true},
+        {[this] { ctx_->Overlays().Show(std::string(ulmix::ui::kTooltipOverlayName)); }, true},
+        {[this] { ctx_->Overlays().Hide(std::string(ulmix::ui::kTooltipOverlayName)); }, true},
+        {noChange, false}}},
+      {"another screen between",
+       true,
+       {{noChange, true},
+        {[this] { Type(ulmix::ui::Key::Escape); }, true},
+        {[this] { Type(ulmix::ui::Key::Enter); }, true},
+        {noChange, false}}},
+  };
+  Start();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    App().AppContext()->Play(*ctx_);
+    renderer_.SetKeepsLastFrame(c.keeps);
+    for (std::size_t i = 0; i < c.frames.size(); ++i) {
+      SCOPED_TRACE("frame " + std::to_string(i + 1));
+      c.frames[i].before();
+      Frame();
+      EXPECT_EQ(!renderer_.CallsOf<ClearCall>().empty(), c.frames[i].clears);
+      if (c.frames[i].clears) continue;
+      for (const DrawTexturePointCall& copy : renderer_.CallsOf<DrawTexturePointCall>()) {
+        EXPECT_FALSE(copy.Options.Opaque && !copy.Options.Source) << "the whole field copied";
+      }
+      EXPECT_FALSE(renderer_.CallsOf<DrawTexturePointCall>().empty()) << "the gnome drawn";
+    }
+  }
+}
+
+TEST_F(AppTest, AFontThatCannotBeOpenedStopsTheStartWithItsError) {
+  renderer_.FailFont("fonts/vorlenesk.ttf", "no font 'fonts/vorlenesk.ttf'");
+  const ulmix::Status started = App().Init(*ctx_);
+  ASSERT_FALSE(started);
+  EXPECT_EQ(started.error().message, "no font 'fonts/vorlenesk.ttf'");
+  EXPECT_NE(ctx_->Fonts().Font("debug"), nullptr) << "the fonts before it are registered";
+  EXPECT_EQ(ctx_->Fonts().Font("score"), nullptr) << "the fonts after it are not";
+  EXPECT_EQ(ctx_->Textures().Texture("star"), nullptr);
+  EXPECT_EQ(Screen(), nullptr) << "no screen is shown";
+}
+
+TEST_F(AppTest, F3TogglesTheDebugOverlayTheDebugFlagAndTheCounterTogether) {
+  Start();
+  for (bool on : {true, false, true}) {
+    Type(ulmix::ui::Key::F3);
+    EXPECT_EQ(Visible(kDebugOverlayName), on);
+    EXPECT_EQ(App().AppContext()->Debug, on);
+    EXPECT_EQ(Visible(kFpsOverlayName), on);
+  }
+  EXPECT_NE(ScreenAs<mainMenu>(), nullptr);
+}
+
+TEST_F(AppTest, TheLastWindowMoveIsKeptInTheSettings) {
+  Start();
+  EXPECT_FALSE(settings_.Window.Location.has_value());
+  Send(ulmix::ui::DisplayMoveEvent(0, geom::RectF32(10, 20, 1034, 788)));
+  Send(ulmix::ui::DisplayMoveEvent(0, geom::RectF32(120.9f, 80.2f, 1144.9f, 848.2f)));
+  Send(ulmix::ui::DisplayMoveEvent(0, geom::RectF32(-300.7f, 50.5f, 723.3f, 818.5f)));
+  ASSERT_TRUE(settings_.Window.Location.has_value());
+  EXPECT_EQ(*settings_.Window.Location, (geom::Point{-300, 50}));
+}
+
+TEST_F(AppTest, F11AndAltEnterSwitchFullscreenWhichLeavesTheWindowsPlaceInTheSettings) {
+  Start();
+  Send(ulmix::ui::DisplayMoveEvent(0, geom::RectF32(120, 80, 1144, 848)));
+  const struct {
+    ulmix::ui::KeyDownEvent key;
+    bool fullscreen;
+  } steps[] = {
+      {{0, ulmix::ui::Key::F11, ulmix::ui::KeyModifier::None}, true},
+      {{0, ulmix::ui::Key::F11, ulmix::ui::KeyModifier::None}, false},
+      {{0, ulmix::ui::Key::Enter, ulmix::ui::KeyModifier::Alt}, true},
+      {{0, ulmix::ui::Key::Enter, ulmix::ui::KeyModifier::Alt | ulmix::ui::KeyModifier::Shift},
+       false},
+      {{0, ulmix::ui::Key::F11, ulmix::ui::KeyModifier::Control}, true},
+  };
+  geom::Point window{120, 80};
+  for (const auto& step : steps) {
+    SCOPED_TRACE(std::to_underlying(step.key.Key));
+    Send(step.key);
+    EXPECT_EQ(renderer_.Fullscreen(), step.fullscreen);
+    EXPECT_EQ(settings_.Window.Fullscreen, step.fullscreen);
+    if (step.fullscreen) {
+      // Going fullscreen moves the window to the screen's corner.
+      Send(ulmix::ui::DisplayMoveEvent(0, geom::RectF32(0, 0, 1920, 1080)));
+    } else {
+      // Back in a window, the player moves it on.
+      window.X += 10;
+      const auto at = window.ToF32();
+      Send(ulmix::ui::DisplayMoveEvent(0, geom::RectF32(at.X, at.Y, at.X + 1024, at.Y + 768)));
+    }
+    EXPECT_EQ(settings_.Window.Location, window);
+  }
+  // Alt+Enter is not also the menu's Enter: the menu stays.
+  EXPECT_NE(ScreenAs<mainMenu>(), nullptr);
+}
+
+// Each step replaces the screen from inside the screen's own handler, which goes on
+// running on the replaced screen after the switch; under AddressSanitizer any use of a
+// screen freed too early fails the test. Once the event has been handled the old screen
+// is gone: nothing keeps it for later.
+TEST_F(AppTest, ScreensReplaceThemselvesSafelyAndAreThenDropped) {
+  Start();
+  std::weak_ptr<ulmix::ui::Control> previous = Screen();
+  auto expectReplaced = [&](auto* now) {
+    EXPECT_NE(now, nullptr);
+    EXPECT_TRUE(previous.expired());
+    previous = Screen();
+    Frame();
+  };
+
+  const geom::PointF32 info = TextOf("Info").At.Add2D(4, 4);
+  MouseTo(info.X, info.Y);
+  Press(info.X, info.Y, ulmix::ui::MouseButton::Left);
+  expectReplaced(ScreenAs<class info>());
+  Type(ulmix::ui::Key::Escape);
+  expectReplaced(ScreenAs<mainMenu>());
+  Type(ulmix::ui::Key::Down);
+  Type(ulmix::ui::Key::Enter);
+  expectReplaced(ScreenAs<credits>());
+  Type(ulmix::ui::Key::Escape);
+  expectReplaced(ScreenAs<mainMenu>());
+  Type(ulmix::ui::Key::Enter);
+  expectReplaced(ScreenAs<levelController>());
+  Type(ulmix::ui::Key::Escape);
+  expectReplaced(ScreenAs<mainMenu>());
+  Type(ulmix::ui::Key::Escape);
+  EXPECT_TRUE(ctx_->HasQuit());
+}
+
+TEST_F(AppTest, TheNextLevelCarriesScoreAndLivesButANewGameStartsAfresh) {
+  Start();
+  Type(ulmix::ui::Key::Enter);
+  levelController* level = ScreenAs<levelController>();
+  ASSERT_NE(level, nullptr);
+  EXPECT_EQ(level->Level.Difficulty, 0);
+  EXPECT_EQ(level->Level.Stars, 5);
+  level->Level.Score = 42;
+  level->Level.Lives = 2;
+
+  App().AppContext()->PlayNext(*ctx_, *level);
+  EXPECT_EQ(ScreenAs<levelController>(), level) << "the same screen plays on";
+  EXPECT_EQ(level->Level.Difficulty, 1);
+  EXPECT_EQ(level->Level.Stars, 5);
+  EXPECT_EQ(level->Level.Score, 42);
+  EXPECT_EQ(level->Level.Lives, 2);
+
+  Type(ulmix::ui::Key::Escape);
+  Type(ulmix::ui::Key::Enter);
+  level = ScreenAs<levelController>();
+  ASSERT_NE(level, nullptr);
+  EXPECT_EQ(level->Level.Difficulty, 0);
+  EXPECT_EQ(level->Level.Score, 0);
+  EXPECT_EQ(level->Level.Lives, 3);
+}
+
+TEST_F(AppTest, InitKeepsEveryEffectAtTheOutputsRate) {
+  Start();
+  const auto& clips = renderer_.AudioRecord().Clips();
+  ASSERT_EQ(clips.size(), game::kSoundEffects.size());
+  for (game::SoundEffect effect : game::kSoundEffects) {
+    const auto clip = App().AppContext()->Sounds.Clip(effect);
+    ASSERT_TRUE(clip) << game::SoundEffectName(effect);
+    EXPECT_EQ(clips[*clip], game::SynthesiseEffect(effect, renderer_.Audio().SampleRate()));
+  }
+}
+
+TEST_F(AppTest, MSwitchesTheSoundOffAndOnOnEveryScreenAndTheSettingsKeepIt) {
+  Start();
+  EXPECT_FALSE(renderer_.Audio().Muted());
+  Type(ulmix::ui::Key::M);
+  EXPECT_TRUE(renderer_.Audio().Muted());
+  EXPECT_EQ(settings_.Sound, false);
+  Type(ulmix::ui::Key::Enter);
+  ASSERT_NE(ScreenAs<levelController>(), nullptr);
+  Type(ulmix::ui::Key::M);
+  EXPECT_FALSE(renderer_.Audio().Muted());
+  EXPECT_EQ(settings_.Sound, true);
+  Send(ulmix::ui::KeyDownEvent(0, ulmix::ui::Key::M, ulmix::ui::KeyModifier::None, true));
+  EXPECT_FALSE(renderer_.Audio().Muted()) << "a held M switched again";
+  EXPECT_NE(ScreenAs<levelController>(), nullptr) << "M is no key of the level";
+}
+
+TEST_F(AppTest, SoundSwitchedOffInTheSettingsStartsMuted) {
+  for (std::optional<bool> sound :
+       {std::optional<bool>{false}, std::optional<bool>{true}, std::optional<bool>{}}) {
+    settings_.Sound = sound;
+    renderer_.Audio().SetMuted(false);
+    ASSERT_TRUE(App().Init(*ctx_));
+    EXPECT_EQ(renderer_.Audio().Muted(), sound == false);
+  }
+}
+
+}  // namespace
+}  // namespace app

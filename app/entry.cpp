@@ -1,0 +1,121 @@
+#include "app/entry.h"
+
+#include <csignal>
+#include <cstdio>
+#include <memory>
+
+#include "app/app.h"
+#include "app/flags.h"
+#include "app/palette.h"
+#include "app/resource_box.h"
+#include "ulmix/clean_up.h"
+#include "ulmix/log.h"
+#include "ulmix/ui/image_source_resource.h"
+#include "ulmix/ui/main_loop.h"
+#include "ulmix/ui/renderer.h"
+#include "ulmix/ui/renderer_factory.h"
+#include "ulmix/ui/style.h"
+#include "game/settings.h"
+
+namespace app {
+namespace {
+
+constexpr const char* kWindowTitle = "Hexaloo - ZOLP 2021";
+constexpr int kWindowWidth = 1024;
+constexpr int kWindowHeight = 768;
+// The desktop entry's StartupWMClass, which groups the window with the entry.
+constexpr const char* kWindowClass = "org.hexaloo.Hexaloo";
+// The window's icon: the player's gnome, from the resources like the sprite on the tiles.
+constexpr const char* kIconResource = "images/dwarf.png";
+
+// Runs an action when the scope is left, whichever way.
+template <typename Action>
+class atExit {
+ public:
+  explicit atExit(Action action) : action_(std::move(action)) {}
+  ~atExit() { action_(); }
+  atExit(const atExit&) = delete;
+  atExit& operator=(const atExit&) = delete;
+
+ private:
+  Action action_;
+};
+
+// A stored size is never used, and vertical sync is on unless switched off.
+void adjustAtStart(game::Settings& settings) {
+  settings.Window.Size = geom::Point{kWindowWidth, kWindowHeight};
+  if (!settings.Window.VSync) settings.Window.VSync = true;
+}
+
+ulmix::ui::NewRendererOptions rendererOptions(const game::Settings& settings) {
+  ulmix::ui::NewRendererOptions options;
+  if (const auto& at = settings.Window.Location) {
+    options.Location = geom::PointF32{static_cast<float>(at->X), static_cast<float>(at->Y)};
+  }
+  options.Resizable = true;
+  options.VSync = settings.Window.VSync.value_or(true);
+  options.ClassName = kWindowClass;
+  return options;
+}
+
+}  // namespace
+
+int Main(std::span<const std::string> args) {
+  ulmix::Log("Using SDL rendering backend");
+  // A write beyond the file size limit then fails with EFBIG, which the writers report,
+  // instead of killing the game halfway through storing a file.
+  std::signal(SIGXFSZ, SIG_IGN);
+  ulmix::CleanUpOnTerminate();
+
+  Options options;
+  Flags flags("hexaloo");
+  flags.Bool("extract-resources", &options.ExtractResources, false,
+             "extracts all resources to the current working directory");
+  FlagsOutcome parsed = flags.Parse(args);
+  switch (parsed.Outcome) {
+    case FlagsOutcome::Kind::HelpAsked:
+      std::fputs(flags.Usage().c_str(), stderr);
+      return 0;
+    case FlagsOutcome::Kind::Failed:
+      std::fprintf(stderr, "%s\n%s", parsed.Message.c_str(), flags.Usage().c_str());
+      return 2;
+    case FlagsOutcome::Kind::Parsed:
+      break;
+  }
+
+  ulmix::Status ran = run(options);
+  if (!ran) {
+    ulmix::Log(ran.error().message);
+    return 1;
+  }
+  return 0;
+}
+
+ulmix::Status run(const Options& options) {
+  if (options.ExtractResources) return copyBoxToDisk();
+
+  std::unique_ptr<ulmix::ui::Resources> resources = openResources();
+  game::Settings settings;
+  if (ulmix::Status loaded = settings.Init(); !loaded) return loaded;
+  // Storing is the very last thing run does; a failure to store is not reported. A fatal
+  // error skips the way out, so it stores them too.
+  atExit storeSettings([&settings] { (void)settings.Store(); });
+  ulmix::CleanUpOnFatal storeOnFatal([&settings] { (void)settings.Store(); });
+
+  adjustAtStart(settings);
+  auto renderer =
+      ulmix::ui::NewRenderer(kWindowTitle, kWindowWidth, kWindowHeight, rendererOptions(settings));
+  // Declared after storeSettings, so the renderer's destructor closes the window and
+  // removes the font copies before the store.
+  if (!renderer) return ulmix::ErrorOf(renderer);
+
+  (*renderer)->SetResourceProvider(std::move(resources));
+  ulmix::ui::ImageSourceResource icon((*renderer)->Resources(), kIconResource);
+  (*renderer)->SetIcon(icon);
+  if (settings.Window.Fullscreen.value_or(false)) (*renderer)->SetFullscreen(true);
+  auto root = newApp(settings, scoreBook::Open());
+  ulmix::ui::Style style = GameStyle();
+  return ulmix::ui::Run(**renderer, &style, root);
+}
+
+}  // namespace app

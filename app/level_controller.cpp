@@ -1,0 +1,233 @@
+#include "app/level_controller.h"
+
+#include <chrono>
+#include <optional>
+#include <vector>
+
+#include "app/level_sounds.h"
+#include "app/level_view.h"
+#include "ulmix/log.h"
+#include "ulmix/ui/fonts.h"
+#include "ulmix/ui/pad_direction.h"
+#include "game/direction.h"
+#include "game/random.h"
+
+namespace app {
+namespace {
+
+using namespace std::chrono_literals;
+
+// The field's colour, the palette's primary.
+constexpr const char* kTileColour = "#FF9849";
+
+// A step takes 20 frames of 50 ms; from frame 15 the monster already catches a gnome
+// standing on its destination.
+constexpr int kStepFrames = 20;
+constexpr int kCatchFrame = 15;
+// A resting monster gets one chance per 500 ms; it may pile up at most this many.
+constexpr int kRestPeriods = 100;
+// Nine chances in ten to be asked for a step.
+constexpr std::int64_t kChanceDraws = 10;
+
+// The step keys lie like the arrows: a gamepad's up is W, its left A, down S, right D.
+constexpr ulmix::ui::DirectionKeys kStepKeys{ulmix::ui::Key::W, ulmix::ui::Key::A,
+                                             ulmix::ui::Key::S, ulmix::ui::Key::D};
+
+game::Animations spriteClocks(std::chrono::milliseconds interval, const ulmix::Clock& clock) {
+  return game::NewAnimations(interval, 20, true, true, clock);
+}
+
+game::Animations restingClocks(const ulmix::Clock& clock) {
+  return game::NewAnimations(500ms, kRestPeriods, false, false, clock);
+}
+
+game::Animations movingClocks(const ulmix::Clock& clock) {
+  return game::NewAnimations(50ms, kStepFrames, false, false, clock);
+}
+
+// The digits of the debug display, from the font "small". The font is registered at
+// start-up, so a failure is a broken installation and ends the program.
+game::BitmapFont newSmallFont(ulmix::ui::Context& ctx) {
+  ulmix::ui::Font* small = ctx.Fonts().Font("small");
+  if (small == nullptr) ulmix::Fatal("no font with name 'small'");
+  auto font = game::NewBitmapFont(ctx.Renderer(), *small, U"0123456789");
+  if (!font) ulmix::Fatal(font.error().message);
+  return std::move(*font);
+}
+
+}  // namespace
+
+levelController::levelController(appContext& application, ulmix::ui::Context& ctx,
+                                 const ulmix::Clock& clock)
+    : clock_(clock),
+      app(application),
+      Cubes(game::newCubeTexture(ctx.Textures(), kTileColour)),
+      IdleMonsters(restingClocks(clock_)),
+      MovingMonsters(movingClocks(clock_)),
+      SmallFont(newSmallFont(ctx)) {}
+
+void levelController::Play(game::Level level) {
+  Level = std::move(level);
+  // The last frame showed another level.
+  DrawnOverField.reset();
+  Animations.clear();
+  Animations.emplace("star", spriteClocks(50ms, clock_));
+  Animations.emplace("heart", spriteClocks(80ms, clock_));
+  IdleMonsters = restingClocks(clock_);
+  MovingMonsters = movingClocks(clock_);
+  for (const auto& [position, monster] : Level.Monsters) IdleMonsters.Frame(position);
+  for (const auto& [type, name] : app.MonsterTextureNames) {
+    Animations.insert_or_assign(name, spriteClocks(80ms, clock_));
+  }
+}
+
+bool levelController::IsComplete() const {
+  return Level.StarsCollected == Level.Stars;
+}
+
+bool levelController::IsPlaying() const {
+  return !Level.GameOver && !IsComplete();
+}
+
+bool levelController::Handle(ulmix::ui::Context& ctx, const ulmix::ui::Event& event) {
+  const auto* key = dynamic_cast<const ulmix::ui::KeyDownEvent*>(&event);
+  // The menu replaces this screen, but the application keeps it alive until this
+  // handling is over; what follows then acts on a level nobody sees.
+  if (key != nullptr && key->Key == ulmix::ui::Key::Escape) app.ShowMainMenu(ctx);
+  if (Level.GameOver) return false;
+  if (IsComplete()) {
+    if (key != nullptr && key->Key == ulmix::ui::Key::Enter) app.PlayNext(ctx, *this);
+    return false;
+  }
+  switchPause(event);
+  // Resumed, this very handling runs the clocks again, from where they stopped.
+  if (IsPaused()) return false;
+  const levelTally start = levelTally::Of(Level);
+  std::optional<game::SoundEffect> stepped;
+  if (key != nullptr) stepped = step(ulmix::ui::KeyIn(*key, kStepKeys));
+  advanceClocks();
+  const levelTally beforeMoves = levelTally::Of(Level);
+  finishMoves();
+  const std::optional<game::SoundEffect> caught =
+      caughtSound(beforeMoves, levelTally::Of(Level));
+  startMoves();
+  // The step or the catch that took the last life: this handling is the game's last.
+  if (Level.GameOver) FinalPlace = app.Scores.Enter(Level.Score, Level.Difficulty);
+  // The end of the level drowns whatever else happened on the way to it.
+  if (auto ended = endSound(start, levelTally::Of(Level))) {
+    app.Sounds.Play(*ended);
+  } else {
+    for (const auto& sound : {stepped, caught}) {
+      if (sound) app.Sounds.Play(*sound);
+    }
+  }
+  ctx.Animate();
+  return false;
+}
+
+void levelController::switchPause(const ulmix::ui::Event& event) {
+  const auto* key = dynamic_cast<const ulmix::ui::KeyDownEvent*>(&event);
+  // A held P pauses or resumes once, not at the key's repeat rate.
+  if (key != nullptr && key->Key == ulmix::ui::Key::P && !key->Repeat) {
+    if (IsPaused()) {
+      clock_.Resume();
+    } else {
+      clock_.Pause();
+    }
+  } else if (dynamic_cast<const ulmix::ui::DisplayFocusLostEvent*>(&event) != nullptr) {
+    clock_.Pause();
+  }
+}
+
+std::optional<game::SoundEffect> levelController::step(ulmix::ui::Key key) {
+  std::optional<game::Direction> direction;
+  switch (key) {
+    case ulmix::ui::Key::W:
+      direction = game::kDirectionUpLeft;
+      break;
+    case ulmix::ui::Key::A:
+      direction = game::kDirectionDownLeft;
+      break;
+    case ulmix::ui::Key::S:
+      direction = game::kDirectionDownRight;
+      break;
+    case ulmix::ui::Key::D:
+      direction = game::kDirectionUpRight;
+      break;
+    default:
+      return std::nullopt;
+  }
+  const levelTally before = levelTally::Of(Level);
+  const bool moved = Level.MovePlayer(*direction);
+  return stepSound(before, levelTally::Of(Level), moved);
+}
+
+void levelController::advanceClocks() {
+  for (auto& [name, clocks] : Animations) clocks.Update();
+  IdleMonsters.Update();
+  MovingMonsters.Update();
+}
+
+void levelController::finishMoves() {
+  std::vector<geom::Point> finished;
+  for (const auto& [from, clock] : MovingMonsters.Values) {
+    auto target = Level.MonsterTargets.find(from);
+    // The gnome destroyed this monster on its old tile. Its clock goes at once, so that a
+    // monster starting from that tile later gets a fresh one.
+    if (target == Level.MonsterTargets.end()) {
+      finished.push_back(from);
+      continue;
+    }
+    if (clock.Frame < kCatchFrame) continue;
+    const geom::Point to = target->second;
+    if (to == Level.Player) {
+      Level.DestroyMonster(from);
+      Level.DecrementLive();
+      finished.push_back(from);
+    } else if (clock.Frame >= kStepFrames) {
+      Level.MoveMonster(from, to);
+      IdleMonsters.Frame(to);
+      finished.push_back(from);
+    }
+  }
+  for (geom::Point from : finished) MovingMonsters.Values.erase(from);
+}
+
+void levelController::startMoves() {
+  std::vector<geom::Point> started;
+  // Each monster is done with before the next, so the first to reserve a tile keeps it and
+  // CanMonsterMoveTo refuses it to the others.
+  for (auto& [position, clock] : IdleMonsters.Values) {
+    while (clock.Frame > 0) {
+      const bool chance = game::RandomInt(kChanceDraws) != 0;
+      auto monster = Level.Monsters.find(position);
+      if (chance && monster != Level.Monsters.end()) {
+        if (auto target = monster->second->FindTarget(Level, position)) {
+          Level.MonsterTargets[position] = *target;
+          MovingMonsters.Frame(position);
+          started.push_back(position);
+          break;
+        }
+      }
+      --clock.Frame;
+    }
+  }
+  for (geom::Point position : started) IdleMonsters.Values.erase(position);
+}
+
+void levelController::Render(ulmix::ui::Context& ctx) {
+  renderLevelView(ctx, *this);
+}
+
+bool levelController::RenderOverLastFrame(ulmix::ui::Context& ctx) {
+  return renderLevelViewOverLastFrame(ctx, *this);
+}
+
+std::shared_ptr<levelController> newLevelControl(appContext& app, ulmix::ui::Context& ctx,
+                                                 game::Level level, const ulmix::Clock& clock) {
+  auto controller = std::make_shared<levelController>(app, ctx, clock);
+  controller->Play(std::move(level));
+  return controller;
+}
+
+}  // namespace app

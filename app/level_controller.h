@@ -1,0 +1,101 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "app/app_context.h"
+#include "app/field_picture.h"
+#include "app/incremental_screen.h"
+#include "app/text_cache.h"
+#include "geom/rectangle.h"
+#include "ulmix/clock.h"
+#include "ulmix/ui/context.h"
+#include "ulmix/ui/control.h"
+#include "game/animations.h"
+#include "game/bitmap_font.h"
+#include "game/cube_texture.h"
+#include "game/level.h"
+#include "game/sound_effects.h"
+
+namespace app {
+
+// The level screen: plays a level in real time and draws it. Key presses step the gnome;
+// the monsters move on frame clocks that advance whenever an event is handled, and while
+// the level is played every event asks for another refresh, so they keep moving without
+// input. Escape returns to the main menu at any time; Enter after the last star asks the
+// application for the next level, which this same controller then plays. P, or the window
+// losing the focus, pauses a level in play; only P resumes it. Steps, stars, hearts, lost
+// lives and the level's end sound through the application's sound board.
+class levelController : public ulmix::ui::ControlBase, public incrementalScreen {
+  // Every clock of the level reads this one, which stands still while the game is paused.
+  // Declared first: the clock sets below keep a reference to it.
+  ulmix::PausableClock clock_;
+
+ public:
+  // Use newLevelControl.
+  levelController(appContext& application, ulmix::ui::Context& ctx, const ulmix::Clock& clock);
+
+  // Starts afresh on `level` with new clocks; the tile textures and the small font stay.
+  void Play(game::Level level);
+
+  // Never reports the event as handled.
+  bool Handle(ulmix::ui::Context& ctx, const ulmix::ui::Event& event) override;
+  void Render(ulmix::ui::Context& ctx) override;
+  // Where the field's picture and the last frame allow it: the gnome, the monsters, the
+  // panel and the sprites that changed, over the field put back where they stood.
+  bool RenderOverLastFrame(ulmix::ui::Context& ctx) override;
+
+  // Neither lost nor won yet. Keys step and clocks run unless the game is paused.
+  bool IsPlaying() const;
+  // Stopped by P or a lost focus: every clock stands still and steps are ignored.
+  bool IsPaused() const { return clock_.Paused(); }
+  // All stars collected; a lost game counts as lost even then.
+  bool IsComplete() const;
+
+  appContext& app;
+  game::Level Level;
+  // The cube and hole of the field's colour, made once per controller.
+  game::cubeTexture Cubes;
+  // The sprite clocks by texture name: "star", "heart" and one per monster kind.
+  std::unordered_map<std::string, game::Animations> Animations;
+  // The 500 ms periods each resting monster has waited and not yet used, by its position.
+  game::Animations IdleMonsters;
+  // The 50 ms frames of each step in progress, by the position the monster is leaving.
+  game::Animations MovingMonsters;
+  // Digits for the step counts of the debug display.
+  game::BitmapFont SmallFont;
+  // Once the game is lost: the place of its final score among the best, none when it is
+  // not among them.
+  std::optional<std::size_t> FinalPlace;
+  // The field as last drawn, copied by every frame while it still looks the same.
+  fieldPicture Field;
+  // The panel's lines as last drawn.
+  textCache PanelTexts;
+  // What the last frame drew over the field's picture and the background (the gnome, the
+  // monsters and the panel, in whole pixels, one more on every side), so that the next
+  // frame can put them back and draw over that one. None when it cannot: that frame had
+  // no picture, showed the debug display or the veil.
+  std::optional<std::vector<geom::RectangleF32>> DrawnOverField;
+
+ private:
+  // P pauses a level in play and resumes it; a lost focus only pauses it.
+  void switchPause(const ulmix::ui::Event& event);
+  // Steps the gnome for a W, A, S or D and gives the step's sound.
+  std::optional<game::SoundEffect> step(ulmix::ui::Key key);
+  void advanceClocks();
+  // Monsters on their way catch the gnome or arrive.
+  void finishMoves();
+  // Resting monsters use their waited periods to start a step.
+  void startMoves();
+};
+
+// A level screen playing `level`. The clocks read `clock`; tests pass one they drive.
+std::shared_ptr<levelController> newLevelControl(appContext& app, ulmix::ui::Context& ctx,
+                                                 game::Level level,
+                                                 const ulmix::Clock& clock = ulmix::SystemClock());
+
+}  // namespace app

@@ -1,0 +1,617 @@
+#include "app/level_controller.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/level_fixture_test.h"
+#include "app/sounds_fixture_test.h"
+#include "ulmix/ui/pad_direction.h"
+#include "game/direction.h"
+#include "game/monster.h"
+#include "game/sound_effects.h"
+
+namespace app {
+namespace {
+
+using namespace std::chrono_literals;
+using geom::Point;
+using ulmix::ui::Key;
+
+class LevelControllerTest : public LevelScreenTest {
+ protected:
+  static void placeWalker(game::Level& level, Point at, game::Direction towards) {
+    level.Monsters[at] = std::make_unique<game::StraightWalkingMonster>(towards);
+  }
+
+  // Lets time pass in rest periods until some monster sets off; the step starts at the
+  // clock's time on return.
+  void untilAMonsterSetsOff() {
+    for (int period = 0; period < 40 && controller_->Level.MonsterTargets.empty(); ++period) {
+      clock_.Advance(510ms);
+      refresh();
+    }
+    ASSERT_FALSE(controller_->Level.MonsterTargets.empty());
+  }
+
+  // Advances the clock to `sinceStart` after the moment the step began, then refreshes.
+  void refreshAt(std::chrono::milliseconds sinceStart) {
+    clock_.Set(stepStart_ + sinceStart);
+    refresh();
+  }
+
+  void startWalkerStep(game::Level level) {
+    start(std::move(level));
+    untilAMonsterSetsOff();
+    stepStart_ = clock_.Now();
+  }
+
+  ulmix::Clock::TimePoint stepStart_;
+};
+
+TEST_F(LevelControllerTest, KeysStepTheGnomeDiagonally) {
+  struct Case {
+    Key key;
+    Point player;
+    std::int64_t score;
+  };
+  // From (1, 1) only the step down to the right stays on the field.
+  const Case cases[] = {
+      {ulmix::ui::Key::S, {1, 2}, -1}, {ulmix::ui::Key::W, {1, 1}, 0},
+      {ulmix::ui::Key::A, {1, 1}, 0},  {ulmix::ui::Key::D, {1, 1}, 0},
+      {ulmix::ui::Key::E, {1, 1}, 0},  {ulmix::ui::Key::Down, {1, 1}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_underlying(c.key));
+    levelController& level = start(playedLevel());
+    press(c.key);
+    EXPECT_EQ(level.Level.Player, c.player);
+    EXPECT_EQ(level.Level.Score, c.score);
+  }
+}
+
+// Up on a gamepad is W, left A, down S and right D.
+TEST_F(LevelControllerTest, AGamepadStepsLikeTheKeysLaidOutAsItsDirections) {
+  const struct {
+    ulmix::ui::PadDirection direction;
+    Key key;
+  } cases[] = {
+      {ulmix::ui::PadDirection::Up, ulmix::ui::Key::W},
+      {ulmix::ui::PadDirection::Left, ulmix::ui::Key::A},
+      {ulmix::ui::PadDirection::Down, ulmix::ui::Key::S},
+      {ulmix::ui::PadDirection::Right, ulmix::ui::Key::D},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_underlying(c.key));
+    // Two steps down to the right first, to where every step stays on the field.
+    levelController& byKey = start(playedLevel());
+    for (Key key : {ulmix::ui::Key::S, ulmix::ui::Key::S, c.key}) press(key);
+    const Point expected = byKey.Level.Player;
+    ASSERT_EQ(byKey.Level.Score, -3);
+
+    levelController& byPad = start(playedLevel());
+    press(ulmix::ui::Key::S);
+    press(ulmix::ui::Key::S);
+    handle(ulmix::ui::PadDirectionEvent(0, c.direction, ulmix::ui::KeyModifier::None));
+    EXPECT_EQ(byPad.Level.Player, expected);
+    EXPECT_EQ(byPad.Level.Score, -3);
+  }
+}
+
+TEST_F(LevelControllerTest, EveryAutoRepeatedPressStepsAgainAndReleasesDoNothing) {
+  levelController& level = start(playedLevel());
+  for (int i = 0; i < 3; ++i) {
+    press(ulmix::ui::Key::S);
+    handle(ulmix::ui::KeyUpEvent(0, ulmix::ui::Key::S, {}));
+  }
+  EXPECT_EQ(level.Level.Player, (Point{2, 4}));
+  EXPECT_EQ(level.Level.Score, -3);
+}
+
+TEST_F(LevelControllerTest, WhilePlayingEveryEventAsksForAnotherFrameAndNoneIsHandled) {
+  levelController& level = start(playedLevel());
+  const std::vector<std::shared_ptr<ulmix::ui::Event>> events = {
+      std::make_shared<ulmix::ui::KeyDownEvent>(0, ulmix::ui::Key::S, ulmix::ui::KeyModifier::None),
+      std::make_shared<ulmix::ui::KeyUpEvent>(0, ulmix::ui::Key::S, ulmix::ui::KeyModifier::None),
+      std::make_shared<ulmix::ui::MouseMoveEvent>(0, 10.0f, 10.0f),
+      std::make_shared<ulmix::ui::RefreshEvent>(0),
+  };
+  for (const auto& event : events) {
+    EXPECT_FALSE(level.Handle(*ctx_, *event));
+    EXPECT_TRUE(animateRequested());
+  }
+}
+
+// The three ways a level can stand, each reached by playing: a star next to the gnome,
+// and for the lost game a monster on that star with the last life at stake.
+enum class Ending { Playing, Paused, Complete, GameOver, GameOverOnTheLastStar };
+
+struct EndingCase {
+  const char* name;
+  Ending ending;
+};
+
+class LevelEndingTest : public LevelControllerTest,
+                        public ::testing::WithParamInterface<EndingCase> {
+ protected:
+  levelController& reach(Ending ending) {
+    game::Level level = playedLevel();
+    const Point next{1, 2};
+    switch (ending) {
+      case Ending::Playing:
+      case Ending::Paused:
+        break;
+      case Ending::Complete:
+        level.Tiles.Find(next)->Star = true;
+        level.Stars = 2;
+        level.StarsCollected = 1;
+        level.Lives = 4;
+        break;
+      case Ending::GameOver:
+        placeWalker(level, next, game::kDirectionDownRight);
+        level.Lives = 1;
+        break;
+      case Ending::GameOverOnTheLastStar:
+        level.Tiles.Find(next)->Star = true;
+        level.Stars = 2;
+        level.StarsCollected = 1;
+        placeWalker(level, next, game::kDirectionDownRight);
+        level.Lives = 1;
+        break;
+    }
+    levelController& controller = start(std::move(level));
+    press(ulmix::ui::Key::S);
+    if (ending == Ending::Paused) press(ulmix::ui::Key::P);
+    animateRequested();
+    return controller;
+  }
+};
+
+TEST_P(LevelEndingTest, EnterPlaysTheNextLevelOnlyOnceAllStarsAreCollected) {
+  const Ending ending = GetParam().ending;
+  levelController& level = reach(ending);
+  const std::int64_t score = level.Level.Score;
+  const std::int64_t lives = level.Level.Lives;
+  press(ulmix::ui::Key::Enter);
+  if (ending == Ending::Complete) {
+    EXPECT_EQ(level.Level.Difficulty, 1);
+    EXPECT_EQ(level.Level.Stars, 5);
+    EXPECT_EQ(level.Level.StarsCollected, 0);
+    EXPECT_EQ(level.Level.Score, score);
+    EXPECT_EQ(level.Level.Lives, lives);
+    EXPECT_TRUE(level.IsPlaying());
+    EXPECT_EQ(shown_, nullptr) << "the next level is played on the same screen";
+  } else {
+    EXPECT_EQ(level.Level.Difficulty, 0);
+    EXPECT_EQ(level.Level.Score, score);
+  }
+}
+
+TEST_P(LevelEndingTest, EscapeShowsTheMainMenuInEveryState) {
+  reach(GetParam().ending);
+  press(ulmix::ui::Key::Escape);
+  ASSERT_NE(shown_, nullptr);
+  EXPECT_EQ(dynamic_cast<levelController*>(shown_.get()), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, LevelEndingTest,
+    ::testing::Values(EndingCase{"Playing", Ending::Playing}, EndingCase{"Paused", Ending::Paused},
+                      EndingCase{"Complete", Ending::Complete},
+                      EndingCase{"GameOver", Ending::GameOver},
+                      EndingCase{"GameOverOnTheLastStar", Ending::GameOverOnTheLastStar}),
+    [](const auto& param_info) { return std::string(param_info.param.name); });
+
+TEST_P(LevelEndingTest, OnlyALostGameEntersItsFinalScoreAmongTheBestAndOnlyOnce) {
+  const Ending ending = GetParam().ending;
+  levelController& level = reach(ending);
+  clock_.Advance(5s);
+  refresh();
+  press(ulmix::ui::Key::S);
+  const auto& entries = app_.Scores.Table().Entries();
+  if (!level.Level.GameOver) {
+    EXPECT_TRUE(entries.empty());
+    EXPECT_FALSE(level.FinalPlace.has_value());
+    return;
+  }
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries[0].Score, level.Level.Score);
+  EXPECT_EQ(entries[0].Difficulty, level.Level.Difficulty);
+  EXPECT_EQ(level.FinalPlace, 0u);
+}
+
+// The two ends of a level, and both at once.
+class LevelEndedTest : public LevelEndingTest {};
+
+TEST_P(LevelEndedTest, TakesNoStepsAndFreezesItsClocks) {
+  const Ending ending = GetParam().ending;
+  levelController& level = reach(ending);
+  EXPECT_FALSE(level.IsPlaying());
+  EXPECT_EQ(level.IsComplete() && !level.Level.GameOver, ending == Ending::Complete);
+  const Point player = level.Level.Player;
+  const std::int64_t score = level.Level.Score;
+  level.Animations.at("star").Frame({3, 3});
+  const int frame = level.Animations.at("star").Values.at({3, 3}).Frame;
+  clock_.Advance(2s);
+  for (Key key : {ulmix::ui::Key::W, ulmix::ui::Key::A, ulmix::ui::Key::S, ulmix::ui::Key::D,
+                  ulmix::ui::Key::P}) {
+    press(key);
+  }
+  handle(ulmix::ui::DisplayFocusLostEvent(0));
+  refresh();
+  EXPECT_FALSE(level.IsPaused()) << "only a level in play pauses";
+  EXPECT_EQ(level.Level.Player, player);
+  EXPECT_EQ(level.Level.Score, score);
+  EXPECT_EQ(level.Animations.at("star").Values.at({3, 3}).Frame, frame);
+  EXPECT_FALSE(animateRequested());
+}
+
+INSTANTIATE_TEST_SUITE_P(States, LevelEndedTest,
+                         ::testing::Values(EndingCase{"Complete", Ending::Complete},
+                                           EndingCase{"GameOver", Ending::GameOver},
+                                           EndingCase{"GameOverOnTheLastStar",
+                                                      Ending::GameOverOnTheLastStar}),
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
+
+TEST_F(LevelControllerTest, TheNextLevelStartsWithFreshClocksForItsOwnMonsters) {
+  game::Level level = playedLevel();
+  level.Tiles.Find({1, 2})->Star = true;
+  level.Stars = 2;
+  level.StarsCollected = 1;
+  placeWalker(level, {5, 5}, game::kDirectionDownRight);
+  levelController& controller = start(std::move(level));
+  untilAMonsterSetsOff();
+  press(ulmix::ui::Key::S);
+  press(ulmix::ui::Key::Enter);
+
+  ASSERT_EQ(controller.Level.Difficulty, 1);
+  EXPECT_TRUE(controller.MovingMonsters.Values.empty());
+  EXPECT_EQ(controller.IdleMonsters.Values.size(), controller.Level.Monsters.size());
+  for (const auto& [position, monster] : controller.Level.Monsters) {
+    ASSERT_TRUE(controller.IdleMonsters.Values.contains(position));
+    EXPECT_EQ(controller.IdleMonsters.Values.at(position).Frame, 0);
+  }
+  for (const char* clocks :
+       {"star", "heart", "straight-walking-monster", "random-walking-monster", "chasing-monster"}) {
+    EXPECT_TRUE(controller.Animations.contains(clocks)) << clocks;
+  }
+}
+
+TEST_F(LevelControllerTest, AMonsterRestsMoreThanHalfASecondBeforeItsFirstStep) {
+  game::Level level = playedLevel();
+  placeWalker(level, {5, 5}, game::kDirectionDownRight);
+  levelController& controller = start(std::move(level));
+  clock_.Advance(500ms);
+  refresh();
+  EXPECT_TRUE(controller.Level.MonsterTargets.empty());
+  // Ten seconds without events pile up twenty chances, used in one handling until one
+  // starts a step.
+  clock_.Advance(10s);
+  refresh();
+  EXPECT_EQ(controller.Level.MonsterTargets.at({5, 5}), (Point{5, 6}));
+}
+
+// A walker at (5, 5) heading for (5, 6), with the gnome waiting there.
+class MonsterStepTest : public LevelControllerTest {
+ protected:
+  static constexpr Point kFrom{5, 5};
+  static constexpr Point kTo{5, 6};
+
+  levelController& walkerTowardsTheGnome() {
+    game::Level level = playedLevel();
+    level.Player = kTo;
+    placeWalker(level, kFrom, game::kDirectionDownRight);
+    startWalkerStep(std::move(level));
+    EXPECT_EQ(controller_->Level.MonsterTargets.at(kFrom), kTo);
+    return *controller_;
+  }
+};
+
+TEST_F(MonsterStepTest, CatchesAGnomeOnItsDestinationFromFrameFifteen) {
+  levelController& level = walkerTowardsTheGnome();
+  refreshAt(740ms);
+  EXPECT_TRUE(level.Level.Monsters.contains(kFrom));
+  EXPECT_EQ(level.Level.Lives, 3);
+
+  refreshAt(760ms);
+  EXPECT_TRUE(level.Level.Monsters.empty());
+  EXPECT_TRUE(level.Level.MonsterTargets.empty());
+  EXPECT_TRUE(level.MovingMonsters.Values.empty());
+  EXPECT_EQ(level.Level.Lives, 2);
+}
+
+TEST_F(MonsterStepTest, AGnomeThatLeftInTimeIsMissedAndTheMonsterArrivesAtFrameTwenty) {
+  levelController& level = walkerTowardsTheGnome();
+  refreshAt(740ms);
+  press(ulmix::ui::Key::S);
+  ASSERT_NE(level.Level.Player, kTo);
+
+  refreshAt(990ms);
+  EXPECT_TRUE(level.Level.Monsters.contains(kFrom));
+  refreshAt(1010ms);
+  EXPECT_FALSE(level.Level.Monsters.contains(kFrom));
+  EXPECT_TRUE(level.Level.Monsters.contains(kTo));
+  EXPECT_TRUE(level.Level.MonsterTargets.empty());
+  EXPECT_TRUE(level.MovingMonsters.Values.empty());
+  EXPECT_EQ(level.Level.Lives, 3);
+
+  // Come to rest, it waits a full period again.
+  refreshAt(1500ms);
+  EXPECT_TRUE(level.Level.MonsterTargets.empty());
+}
+
+TEST_F(MonsterStepTest, AMonsterDestroyedOnItsWayFreesItsDestinationForGood) {
+  game::Level level = playedLevel();
+  level.Player = {5, 4};
+  placeWalker(level, kFrom, game::kDirectionDownRight);
+  startWalkerStep(std::move(level));
+  levelController& controller = *controller_;
+
+  press(ulmix::ui::Key::A);
+  ASSERT_EQ(controller.Level.Player, kFrom);
+  EXPECT_EQ(controller.Level.Lives, 2);
+  EXPECT_TRUE(controller.Level.MonsterTargets.empty());
+  EXPECT_TRUE(controller.Level.CanMonsterMoveTo(kTo));
+
+  refreshAt(1100ms);
+  EXPECT_TRUE(controller.Level.Monsters.empty());
+  EXPECT_EQ(controller.Level.Lives, 2);
+  EXPECT_TRUE(controller.MovingMonsters.Values.empty());
+}
+
+// What a player sees of a level: where the gnome and the monsters stand, the score, and
+// the frames of a sprite, of the steps in progress and of the resting monsters.
+struct Snapshot {
+  using Frames = std::vector<std::pair<Point, int>>;
+
+  Point player;
+  std::int64_t score = 0;
+  std::vector<Point> monsters;
+  int starFrame = 0;
+  Frames moving;
+  Frames resting;
+
+  bool operator==(const Snapshot&) const = default;
+};
+
+void PrintTo(const Snapshot& s, std::ostream* out) {
+  const auto point = [out](Point p) { *out << " (" << p.X << ", " << p.Y << ")"; };
+  *out << "gnome";
+  point(s.player);
+  *out << " score " << s.score << ", monsters";
+  for (Point p : s.monsters) point(p);
+  *out << ", star frame " << s.starFrame;
+  for (const auto* frames : {&s.moving, &s.resting}) {
+    *out << (frames == &s.moving ? ", moving" : ", resting");
+    for (const auto& [p, frame] : *frames) {
+      point(p);
+      *out << " at " << frame;
+    }
+  }
+}
+
+bool before(Point a, Point b) {
+  return a.X != b.X ? a.X < b.X : a.Y < b.Y;
+}
+
+Snapshot::Frames framesOf(const game::Animations& clocks) {
+  Snapshot::Frames frames;
+  for (const auto& [p, clock] : clocks.Values) frames.emplace_back(p, clock.Frame);
+  std::sort(frames.begin(), frames.end(),
+            [](const auto& a, const auto& b) { return before(a.first, b.first); });
+  return frames;
+}
+
+class PauseTest : public LevelControllerTest, public ::testing::WithParamInterface<EndingCase> {
+ protected:
+  static constexpr Point kStar{3, 3};
+
+  // A walker at (5, 5) halfway through its step down to (5, 6), and another that came to
+  // rest at (8, 3) a quarter of a second into that step.
+  levelController& midStep() {
+    game::Level level = playedLevel();
+    placeWalker(level, {5, 5}, game::kDirectionDownRight);
+    startWalkerStep(std::move(level));
+    clock_.Set(stepStart_ + 250ms);
+    placeWalker(controller_->Level, {8, 3}, game::kDirectionUpRight);
+    controller_->IdleMonsters.Frame({8, 3});
+    controller_->Animations.at("star").Frame(kStar);
+    refreshAt(510ms);
+    EXPECT_EQ(controller_->MovingMonsters.Values.at({5, 5}).Frame, 10);
+    return *controller_;
+  }
+
+  Snapshot snapshot() const {
+    const levelController& c = *controller_;
+    Snapshot s;
+    s.player = c.Level.Player;
+    s.score = c.Level.Score;
+    for (const auto& [p, monster] : c.Level.Monsters) s.monsters.push_back(p);
+    std::sort(s.monsters.begin(), s.monsters.end(), before);
+    s.starFrame = c.Animations.at("star").Values.at(kStar).Frame;
+    s.moving = framesOf(c.MovingMonsters);
+    s.resting = framesOf(c.IdleMonsters);
+    return s;
+  }
+
+  void pause() {
+    if (GetParam().ending == Ending::Paused) {
+      press(ulmix::ui::Key::P);
+    } else {
+      handle(ulmix::ui::DisplayFocusLostEvent(0));
+    }
+  }
+};
+
+TEST_P(PauseTest, NothingMovesWhilePausedAndNothingJumpsAfter) {
+  levelController& level = midStep();
+  const Snapshot before = snapshot();
+  animateRequested();
+  pause();
+  EXPECT_TRUE(level.IsPaused());
+  EXPECT_FALSE(animateRequested()) << "a paused level needs no frames";
+
+  // Ten seconds of refreshes, steps, a second loss of focus and the mouse coming back.
+  for (int tick = 0; tick < 10; ++tick) {
+    clock_.Advance(1s);
+    refresh();
+    press(ulmix::ui::Key::S);
+    press(ulmix::ui::Key::D);
+  }
+  handle(ulmix::ui::DisplayFocusLostEvent(0));
+  handle(ulmix::ui::MouseEnterEvent(0, 5, 5));
+  EXPECT_TRUE(level.IsPaused()) << "only P resumes";
+  EXPECT_EQ(snapshot(), before);
+  EXPECT_FALSE(animateRequested());
+
+  press(ulmix::ui::Key::P);
+  EXPECT_FALSE(level.IsPaused());
+  EXPECT_TRUE(animateRequested());
+  EXPECT_EQ(snapshot(), before) << "no clock catches up on the paused time";
+
+  // The step goes on where it stopped, with half a second to go; the walker at rest has
+  // waited a quarter of a second and keeps waiting for the rest of its period.
+  clock_.Advance(240ms);
+  refresh();
+  EXPECT_EQ(level.MovingMonsters.Values.at({5, 5}).Frame, 14);
+  EXPECT_FALSE(level.Level.MonsterTargets.contains({8, 3}));
+  clock_.Advance(250ms);
+  refresh();
+  EXPECT_TRUE(level.Level.Monsters.contains({5, 5})) << "arrives at frame 20, not before";
+  clock_.Advance(10ms);
+  refresh();
+  EXPECT_TRUE(level.Level.Monsters.contains({5, 6}));
+  EXPECT_FALSE(level.Level.Monsters.contains({5, 5}));
+}
+
+TEST_F(LevelControllerTest, AHeldPSwitchesOnceAndAHeldStepKeyStepsAgain) {
+  levelController& level = start(playedLevel());
+  for (bool held : {false, true, true, true}) {
+    handle(ulmix::ui::KeyDownEvent(0, ulmix::ui::Key::P, {}, held));
+    EXPECT_TRUE(level.IsPaused());
+  }
+  press(ulmix::ui::Key::P);
+  for (bool held : {false, true, true})
+    handle(ulmix::ui::KeyDownEvent(0, ulmix::ui::Key::S, {}, held));
+  EXPECT_FALSE(level.IsPaused());
+  EXPECT_EQ(level.Level.Player, (Point{2, 4}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, PauseTest,
+                         ::testing::Values(EndingCase{"P", Ending::Paused},
+                                           EndingCase{"LostFocus", Ending::Playing}),
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
+
+TEST_F(LevelControllerTest, TwoRestingMonstersNeverReserveTheSameTile) {
+  // Both walkers head for (5, 6): one from above, one from below.
+  ASSERT_EQ(game::AdjacentPosition({5, 5}, game::kDirectionDownRight), (Point{5, 6}));
+  ASSERT_EQ(game::AdjacentPosition({6, 7}, game::kDirectionUpLeft), (Point{5, 6}));
+  // Each run draws other numbers from the random source.
+  for (int run = 0; run < 5; ++run) {
+    SCOPED_TRACE(run);
+    game::Level level = playedLevel();
+    placeWalker(level, {5, 5}, game::kDirectionDownRight);
+    placeWalker(level, {6, 7}, game::kDirectionUpLeft);
+    levelController& controller = start(std::move(level));
+    // Many piled-up periods: both get their chances in the same handling.
+    clock_.Advance(10s);
+    refresh();
+    int toTheSharedTile = 0;
+    for (const auto& [from, to] : controller.Level.MonsterTargets) {
+      if (to == Point{5, 6}) ++toTheSharedTile;
+    }
+    EXPECT_EQ(toTheSharedTile, 1);
+  }
+}
+
+// The level's sounds, heard through the recording renderer's audio.
+class LevelSoundTest : public MonsterStepTest {
+ protected:
+  LevelSoundTest() { app_.Sounds = soundBoard(renderer_.Audio()); }
+
+  // What played since the last call.
+  std::vector<game::SoundEffect> played() {
+    auto effects = playedEffects(app_.Sounds, renderer_.AudioRecord());
+    renderer_.AudioRecord().ClearPlays();
+    return effects;
+  }
+};
+
+TEST_F(LevelSoundTest, EachStepSoundsAsWhatItLandsOn) {
+  using enum game::SoundEffect;
+  struct Case {
+    const char* what;
+    std::function<void(game::Level&)> arrange;
+    Key key;
+    std::vector<game::SoundEffect> sounds;
+  };
+  const Point next{1, 2};
+  auto extraStar = [next](game::Level& l) {
+    l.Tiles.Find(next)->Star = true;
+    l.Stars = 2;
+  };
+  const Case cases[] = {
+      {"a plain step", [](game::Level&) {}, Key::S, {Step}},
+      {"a step off the field", [](game::Level&) {}, Key::W, {BlockedStep}},
+      {"a key that is no step", [](game::Level&) {}, Key::M, {}},
+      {"a star", extraStar, Key::S, {Star}},
+      {"a heart",
+       [next](game::Level& l) { l.Tiles.Find(next)->Heart = true; },
+       Key::S,
+       {Heart}},
+      {"a monster",
+       [next](game::Level& l) { placeWalker(l, next, game::kDirectionUpLeft); },
+       Key::S,
+       {LifeLost}},
+      {"a monster with the last life",
+       [next](game::Level& l) {
+         placeWalker(l, next, game::kDirectionUpLeft);
+         l.Lives = 1;
+       },
+       Key::S,
+       {GameOver}},
+      {"the last star",
+       [next](game::Level& l) {
+         l.Tiles.Find({11, 11})->Star = false;
+         l.Tiles.Find(next)->Star = true;
+       },
+       Key::S,
+       {LevelCompleted}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    game::Level level = playedLevel();
+    c.arrange(level);
+    start(std::move(level));
+    press(c.key);
+    EXPECT_EQ(played(), c.sounds);
+    // The frames that follow are silent, and so are keys once the level is over.
+    refresh();
+    press(Key::S);
+    refresh();
+    if (!controller_->IsPlaying()) {
+      EXPECT_EQ(played(), std::vector<game::SoundEffect>{});
+    }
+    played();
+  }
+}
+
+TEST_F(LevelSoundTest, AMonsterThatCatchesTheGnomeSoundsOnce) {
+  walkerTowardsTheGnome();
+  refreshAt(740ms);
+  EXPECT_TRUE(played().empty());
+  refreshAt(760ms);
+  EXPECT_EQ(played(), std::vector{game::SoundEffect::LifeLost});
+  refreshAt(1010ms);
+  EXPECT_TRUE(played().empty());
+}
+
+}  // namespace
+}  // namespace app

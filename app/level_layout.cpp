@@ -1,0 +1,56 @@
+#include "app/level_layout.h"
+
+#include "geom/scalar.h"
+
+namespace app {
+namespace {
+
+// The rows of the hexagons are tilted by 30 degrees; the value is that of the 32-bit pi / 6.
+constexpr float kTilt = 0.5235987901687622f;
+// The tile art is drawn in a square of this side.
+constexpr float kArtSide = 128;
+
+}  // namespace
+
+levelLayout newLevelLayout(float width, float height, geom::Rectangle field) {
+  const float sine = geom::Sin32(kTilt);
+  const float cosine = geom::Cos32(kTilt);
+  levelLayout l;
+  l.Cols = static_cast<int>(field.Max.X - field.Min.X + 2);
+  l.Rows = static_cast<int>(field.Max.Y - field.Min.Y + 2);
+  // The field's extent in tile sides.
+  const float gridW = static_cast<float>(l.Cols) * cosine;
+  const float rowFactor = 0.5f + 0.5f * sine;
+  const float gridH = static_cast<float>(l.Rows) * rowFactor;
+  // The columns fill three quarters of the width; the rest is the panel's.
+  const float byWidth = geom::Floor32((kArtSide * width * 0.75f) / (kArtSide * gridW));
+  const float byHeight = geom::Floor32((kArtSide * height) / (kArtSide * gridH));
+  l.Size = geom::Min32(byWidth, byHeight);
+  l.Top = (height - gridH * l.Size) * 0.5f;
+  l.ColPitch = geom::Round32(cosine * l.Size);
+  l.RowPitch = geom::Round32(rowFactor * l.Size);
+  l.Scale = l.Size * 0.0078125f;
+  const float rowHeight = rowFactor * l.Size;
+  l.Panel = geom::RectF32(gridW * l.Size, l.Top + rowHeight, width, height - rowHeight - l.Top);
+  return l;
+}
+
+geom::PointF32 levelLayout::TileOrigin(geom::Point p) const {
+  const float x = static_cast<float>(p.X) * ColPitch;
+  const float y = Top + static_cast<float>(p.Y) * RowPitch;
+  if (p.Y % 2 == 0) return {x + 0.5f * ColPitch, y};
+  return {x, y};
+}
+
+geom::PointF32 levelLayout::TileAnchor(geom::Point p, bool inversed, int cubeWidth,
+                                       int cubeHeight) const {
+  const float down = inversed ? 0.6f : 0.2f;
+  return TileOrigin(p).Add2D(0.5f * static_cast<float>(cubeWidth),
+                             down * static_cast<float>(cubeHeight));
+}
+
+geom::PointF32 SpriteTopLeft(geom::PointF32 anchor, float spriteSide) {
+  return anchor.Add2D(-0.5f * spriteSide, -0.8f * spriteSide);
+}
+
+}  // namespace app

@@ -1,0 +1,568 @@
+#include "app/level_view.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/level_controller.h"
+#include "app/level_fixture_test.h"
+#include "ulmix/ui/testing/draw_calls.h"
+
+namespace app {
+namespace {
+
+using geom::Point;
+using geom::PointF32;
+using ulmix::ui::testing::DrawCall;
+using ulmix::ui::testing::DrawTexturePointCall;
+using ulmix::ui::testing::FillRectangleCall;
+using ulmix::ui::testing::TextCall;
+
+// At 1024 x 768 the tiles are 63 pixels, the star strip's frames 25.
+constexpr float kScale = 63.0f / 128;
+constexpr float kSpriteSide = 25;
+
+class LevelViewTest : public LevelScreenTest {
+ protected:
+  ulmix::ui::Texture* scaled(const std::string& name, float factor) {
+    return ctx_->Textures().ScaledByName(name, factor);
+  }
+  ulmix::ui::Texture* cube() { return scaled("cube_#FF9849", kScale); }
+  ulmix::ui::Texture* hole() { return scaled("cube_#FF9849_inversed", kScale); }
+  ulmix::ui::Texture* strip(const std::string& name) { return scaled(name, 0.4f * kScale); }
+  ulmix::ui::Font* font(const std::string& name) { return ctx_->Fonts().Font(name); }
+
+  // The texts of the frame, drawn directly or from a text texture made in this frame or an
+  // earlier one, in drawing order.
+  std::vector<TextCall> textsDrawn() {
+    for (const auto& made : renderer_.CallsOf<ulmix::ui::testing::TextTextureCall>()) {
+      madeTexts_[made.Texture] = TextCall{made.Font, {}, made.Color, made.Text};
+    }
+    std::vector<TextCall> texts;
+    for (const DrawCall& call : renderer_.Calls()) {
+      if (const auto* t = std::get_if<TextCall>(&call)) texts.push_back(*t);
+      const auto* draw = std::get_if<DrawTexturePointCall>(&call);
+      if (draw == nullptr) continue;
+      auto found = madeTexts_.find(draw->Texture);
+      if (found != madeTexts_.end()) {
+        TextCall drawn = found->second;
+        drawn.Point = draw->TopLeft;
+        texts.push_back(drawn);
+      }
+    }
+    return texts;
+  }
+
+  std::map<const ulmix::ui::Texture*, TextCall> madeTexts_;
+
+  // A frame that draws every tile anew instead of copying the field's picture.
+  void renderEveryTile(float width = 1024, float height = 768) {
+    controller_->Arrange(*ctx_, geom::RectF32(0, 0, width, height), {0, 0}, nullptr);
+    renderer_.ClearCalls();
+    renderLevelView(*ctx_, *controller_, fieldDrawing::everyTile);
+  }
+
+  // The index in the frame's calls of each draw of `texture`, in order.
+  std::vector<std::size_t> drawsOf(const ulmix::ui::Texture* texture) const {
+    std::vector<std::size_t> found;
+    const std::vector<DrawCall>& calls = renderer_.Calls();
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+      const auto* draw = std::get_if<DrawTexturePointCall>(&calls[i]);
+      if (draw != nullptr && draw->Texture == texture) found.push_back(i);
+    }
+    return found;
+  }
+  const DrawTexturePointCall& drawAt(std::size_t index) const {
+    return std::get<DrawTexturePointCall>(renderer_.Calls()[index]);
+  }
+  // The one draw of the strip at `topLeft`, which must show the frame of its clock.
+  void expectSprite(const std::string& name, const std::string& clocks, Point position,
+                    PointF32 topLeft) {
+    SCOPED_TRACE(name);
+    ulmix::ui::Texture* texture = strip(name);
+    std::vector<std::size_t> draws = drawsOf(texture);
+    auto at = std::find_if(draws.begin(), draws.end(), [&](std::size_t i) {
+      return std::abs(drawAt(i).TopLeft.X - topLeft.X) < 0.01f &&
+             std::abs(drawAt(i).TopLeft.Y - topLeft.Y) < 0.01f;
+    });
+    ASSERT_NE(at, draws.end()) << "no draw at " << topLeft.X << ", " << topLeft.Y;
+    const int frame = controller_->Animations.at(clocks).Values.at(position).Frame;
+    const float w = static_cast<float>(texture->Width()) / 20;
+    ASSERT_TRUE(drawAt(*at).Options.Source.has_value());
+    const geom::RectangleF32 source = *drawAt(*at).Options.Source;
+    EXPECT_NEAR(source.Min.X, static_cast<float>(frame) * w, 1e-3);
+    EXPECT_NEAR(source.Dx(), w, 1e-3);
+    EXPECT_EQ(source.Dy(), kSpriteSide);
+  }
+};
+
+TEST_F(LevelViewTest, DrawsTheFieldRowByRowFromTheTopWithHolesWhereTilesAreInversed) {
+  game::Level level = playedLevel();
+  level.Tiles.Find({4, 2})->Invert();
+  start(std::move(level));
+  renderEveryTile();
+
+  std::vector<std::size_t> cubes = drawsOf(cube());
+  std::vector<std::size_t> holes = drawsOf(hole());
+  ASSERT_EQ(cubes.size(), 137u);
+  ASSERT_EQ(holes.size(), 1u);
+  std::vector<std::size_t> tiles = cubes;
+  tiles.insert(std::upper_bound(tiles.begin(), tiles.end(), holes[0]), holes[0]);
+
+  // Odd rows hold 12 tiles from x = 1, even rows 11 from x = 1, shifted half a pitch.
+  std::vector<PointF32> expected;
+  for (int y = 1; y <= 12; ++y) {
+    const bool even = y % 2 == 0;
+    for (int x = 1; x <= (even ? 11 : 12); ++x) {
+      expected.push_back({55.0f * static_cast<float>(x) + (even ? 27.5f : 0),
+                          53.25f + 47.0f * static_cast<float>(y)});
+    }
+  }
+  for (std::size_t i = 0; i < tiles.size(); ++i) {
+    EXPECT_THAT(drawAt(tiles[i]).TopLeft, NearPoint(expected[i])) << "tile " << i;
+  }
+  EXPECT_THAT(drawAt(holes[0]).TopLeft, NearPoint(PointF32{247.5f, 147.25f}));
+}
+
+TEST_F(LevelViewTest, TheGnomeStandsOnItsCubeOrLowerInAHole) {
+  struct Case {
+    const char* name;
+    bool inHole;
+    float feet;
+  };
+  for (const Case& c : {Case{"cube", false, 0.25f * 63}, Case{"hole", true, 0.75f * 63}}) {
+    SCOPED_TRACE(c.name);
+    game::Level level = playedLevel();
+    if (c.inHole) level.Tiles.Find({1, 1})->Invert();
+    start(std::move(level));
+    render();
+
+    ulmix::ui::Texture* gnome = scaled("dwarf", 0.6f * kScale);
+    std::vector<std::size_t> draws = drawsOf(gnome);
+    ASSERT_EQ(draws.size(), 1u);
+    const float x = 55.0f - static_cast<float>(gnome->Width() / 2) + 31.5f;
+    const float y = 100.25f - static_cast<float>(gnome->Height()) + c.feet;
+    EXPECT_THAT(drawAt(draws[0]).TopLeft, NearPoint(PointF32{x, y}));
+    const std::size_t lastTile =
+        std::max(drawsOf(cube()).back(), drawsOf(hole()).empty() ? 0 : drawsOf(hole()).back());
+    EXPECT_GT(draws[0], lastTile) << "the gnome is drawn over the field";
+  }
+}
+
+TEST_F(LevelViewTest, SpritesStandOnTheirTilesShowingTheFramesOfTheirClocks) {
+  game::Level level = playedLevel();
+  level.Tiles.Find({3, 3})->Star = true;
+  level.Tiles.Find({4, 4})->Heart = true;
+  level.Monsters[{5, 5}] =
+      std::make_unique<game::StraightWalkingMonster>(game::kDirectionDownRight);
+  level.Tiles.Find({6, 6})->Invert();
+  level.Monsters[{6, 6}] = std::make_unique<game::ChasingMonster>();
+  start(std::move(level));
+  renderEveryTile();
+  ASSERT_EQ(strip("star")->Height(), kSpriteSide);
+
+  // Anchor: origin + (31.5, 12.6) on a cube, (31.5, 37.8) in a hole; sprites 12.5 to its
+  // left and 20 above it.
+  expectSprite("star", "star", {3, 3}, {165 + 31.5f - 12.5f, 194.25f + 12.6f - 20});
+  expectSprite("heart", "heart", {4, 4}, {247.5f + 31.5f - 12.5f, 241.25f + 12.6f - 20});
+  expectSprite("straight-walking-monster", "straight-walking-monster", {5, 5},
+               {275 + 31.5f - 12.5f, 288.25f + 12.6f - 20});
+  expectSprite("chasing-monster", "chasing-monster", {6, 6},
+               {357.5f + 31.5f - 12.5f, 335.25f + 37.8f - 20});
+
+  const std::size_t gnome = drawsOf(scaled("dwarf", 0.6f * kScale)).at(0);
+  EXPECT_GT(drawsOf(strip("chasing-monster")).at(0), gnome) << "monsters are drawn last";
+  EXPECT_LT(drawsOf(strip("star")).at(0), gnome);
+}
+
+TEST_F(LevelViewTest, TheFrameOfAPositionStaysWhileNoEventAdvancesTheClocks) {
+  game::Level level = playedLevel();
+  level.Tiles.Find({3, 3})->Star = true;
+  start(std::move(level));
+  renderEveryTile();
+  const auto first = drawAt(drawsOf(strip("star")).at(0));
+  clock_.Advance(std::chrono::seconds(3));
+  renderEveryTile();
+  EXPECT_EQ(drawAt(drawsOf(strip("star")).at(0)), first);
+}
+
+// What one frame does with the field's picture: how often it draws the picture into its
+// texture and copies it, and how many cubes it draws outside a clip.
+struct fieldWork {
+  int repaints = 0;
+  int copies = 0;
+  int unclippedCubes = 0;
+  int clippedCubes = 0;
+};
+
+fieldWork workOf(const std::vector<DrawCall>& calls, const ulmix::ui::Texture* cube) {
+  fieldWork work;
+  bool clipped = false;
+  for (const DrawCall& call : calls) {
+    if (const auto* to = std::get_if<ulmix::ui::testing::RenderToCall>(&call)) {
+      if (auto* texture = dynamic_cast<const ulmix::ui::testing::RecordingTexture*>(to->Texture);
+          texture != nullptr && texture->Made().IsTarget) {
+        ++work.repaints;
+      }
+    } else if (const auto* clip = std::get_if<ulmix::ui::testing::ClipCall>(&call)) {
+      clipped = clip->Rectangle.has_value();
+    } else if (const auto* draw = std::get_if<DrawTexturePointCall>(&call)) {
+      const auto* texture =
+          dynamic_cast<const ulmix::ui::testing::RecordingTexture*>(draw->Texture);
+      if (texture != nullptr && texture->Made().IsTarget) {
+        ++work.copies;
+        EXPECT_TRUE(draw->Options.Opaque) << "the picture covers what is under it";
+      }
+      if (draw->Texture == cube) ++(clipped ? work.clippedCubes : work.unclippedCubes);
+    }
+  }
+  return work;
+}
+
+// The first frame paints the picture with its two stars; later ones copy it, painting
+// again only around the stars that show another frame or go, until the field looks
+// different. The debug display draws every tile.
+TEST_F(LevelViewTest, FramesCopyTheFieldsPictureAndPaintOnlyWhatChanged) {
+  game::Level level = playedLevel();
+  level.Tiles.Find({3, 3})->Star = true;
+  start(std::move(level));
+  struct step {
+    const char* name;
+    std::function<void()> change;
+    int repaints;
+    int unclippedCubes;
+    int starDraws;
+    bool aroundTheStar;
+  };
+  const step steps[] = {
+      {"first frame", [] {}, 1, 138, 2, false},
+      {"nothing changed", [] {}, 0, 0, 0, false},
+      {"the clocks moved on",
+       [this] {
+         clock_.Advance(std::chrono::milliseconds(50));
+         refresh();
+       },
+       1, 0, 2, true},
+      {"a tile turned into a hole",
+       [this] {
+         controller_->Level.Tiles.Find({7, 7})->Invert();
+       },
+       1, 137, 2, false},
+      {"debug on", [this] { app_.Debug = true; }, 0, 137, 2, false},
+      {"debug off", [this] { app_.Debug = false; }, 0, 0, 0, false},
+      {"the star collected",
+       [this] {
+         controller_->Level.Tiles.Find({3, 3})->Star = false;
+       },
+       1, 0, 0, true},
+  };
+  for (const step& s : steps) {
+    SCOPED_TRACE(s.name);
+    s.change();
+    render();
+    const fieldWork work = workOf(renderer_.Calls(), cube());
+    EXPECT_EQ(work.repaints, s.repaints);
+    EXPECT_EQ(work.unclippedCubes, s.unclippedCubes);
+    EXPECT_EQ(static_cast<int>(drawsOf(strip("star")).size()) - 1, s.starDraws)
+        << "besides the panel's star";
+    EXPECT_EQ(work.copies, app_.Debug ? 0 : 1);
+    if (s.aroundTheStar) {
+      EXPECT_GT(work.clippedCubes, 0) << "the neighbours of the stars are painted again";
+      EXPECT_LT(work.clippedCubes, 2 * 8) << "and nothing else";
+    } else {
+      EXPECT_EQ(work.clippedCubes, 0);
+    }
+  }
+  render(1920, 1080);
+  EXPECT_EQ(workOf(renderer_.Calls(), scaled("cube_#FF9849", 102.0f / 128)).repaints, 1)
+      << "a resized window paints the picture anew";
+}
+
+struct PanelCase {
+  const char* name;
+  float width, height;
+  float size, spriteSide, left, top, bottom;
+};
+
+class LevelPanelTest : public LevelViewTest, public ::testing::WithParamInterface<PanelCase> {};
+
+TEST_P(LevelPanelTest, ListsStarsLivesScoreAndDifficultyBesideTheField) {
+  const PanelCase& c = GetParam();
+  game::Level level = playedLevel();
+  level.Score = -3;
+  level.Difficulty = 2;
+  level.Lives = 4;
+  start(std::move(level));
+  render(c.width, c.height);
+
+  const ulmix::Color text = style_.Palette.Text;
+  const float besideSprite = 0.5f * (c.spriteSide - kScoreHeight);
+  const struct {
+    PointF32 at;
+    std::string text;
+  } expected[] = {
+      {{c.left + c.size, c.top + besideSprite}, "x 0 / 1"},
+      {{c.left + c.size, c.top + c.size + besideSprite}, "x 4"},
+      {{c.left, c.bottom - kScoreHeight}, "2"},
+      {{c.left, c.bottom - 2 * kScoreHeight}, "Difficulty:"},
+      {{c.left, c.bottom - 4 * kScoreHeight}, "-3"},
+      {{c.left, c.bottom - 5 * kScoreHeight}, "Score:"},
+  };
+  for (int frame = 1; frame <= 2; ++frame) {
+    SCOPED_TRACE(frame == 1 ? "first frame" : "the same again");
+    std::vector<TextCall> lines = textsDrawn();
+    ASSERT_EQ(lines.size(), std::size(expected));
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      SCOPED_TRACE(expected[i].text);
+      EXPECT_EQ(lines[i].Font, font("score"));
+      EXPECT_EQ(lines[i].Color, text);
+      EXPECT_EQ(lines[i].Text, expected[i].text);
+      EXPECT_THAT(lines[i].Point, NearPoint(expected[i].at));
+    }
+    if (frame == 2) {
+      EXPECT_TRUE(renderer_.CallsOf<ulmix::ui::testing::TextTextureCall>().empty())
+          << "unchanged lines are not rendered again";
+      break;
+    }
+    render(c.width, c.height);
+  }
+
+  // Frame 0 of the star and heart strips head the panel.
+  const float factor = 0.4f * c.size / 128;
+  const std::size_t star = drawsOf(scaled("star", factor)).back();
+  const std::size_t heart = drawsOf(scaled("heart", factor)).back();
+  EXPECT_THAT(drawAt(star).TopLeft, NearPoint(PointF32{c.left, c.top}));
+  EXPECT_THAT(drawAt(heart).TopLeft, NearPoint(PointF32{c.left, c.top + c.size}));
+  EXPECT_EQ(drawAt(star).Options.Source->Min.X, 0);
+  EXPECT_EQ(drawAt(heart).Options.Source->Min.X, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WindowSizes, LevelPanelTest,
+    ::testing::Values(PanelCase{"Start", 1024, 768, 63, 25, 763.8344f, 100.5f, 667.5f},
+                      PanelCase{"FullHd", 1920, 1080, 102, 41, 1236.6842f, 81, 999}),
+    [](const auto& param_info) { return std::string(param_info.param.name); });
+
+TEST_F(LevelViewTest, AResizedWindowIsLaidOutAnewAtTheNextFrame) {
+  start(playedLevel());
+  renderEveryTile(1024, 768);
+  renderEveryTile(1920, 1080);
+  const std::size_t first = drawsOf(scaled("cube_#FF9849", 102.0f / 128)).at(0);
+  EXPECT_THAT(drawAt(first).TopLeft, NearPoint(PointF32{88, 81.5f}));
+}
+
+struct VeilCase {
+  const char* name;
+  bool gameOver;
+  bool complete;
+  std::vector<std::pair<std::string, std::string>> lines;  // font and text, top to bottom
+  bool paused = false;
+};
+
+class LevelVeilTest : public LevelViewTest, public ::testing::WithParamInterface<VeilCase> {};
+
+TEST_P(LevelVeilTest, AnEndedOrPausedLevelIsVeiledWithItsHeadline) {
+  const VeilCase& c = GetParam();
+  game::Level level = playedLevel();
+  level.Score = -3;
+  level.GameOver = c.gameOver;
+  if (c.complete) level.StarsCollected = level.Stars;
+  start(std::move(level));
+  if (c.paused) press(ulmix::ui::Key::P);
+  render();
+
+  const ulmix::Color shade{0, 0, 0, 127};
+  std::vector<FillRectangleCall> fills;
+  for (const FillRectangleCall& fill : renderer_.CallsOf<FillRectangleCall>()) {
+    if (fill.Color == shade) fills.push_back(fill);
+  }
+  std::vector<TextCall> lines = renderer_.CallsOf<TextCall>();
+  if (c.lines.empty()) {
+    EXPECT_TRUE(fills.empty());
+    EXPECT_TRUE(lines.empty());
+    return;
+  }
+  ASSERT_EQ(fills.size(), 1u);
+  EXPECT_EQ(fills[0].Rectangle, geom::RectF32(0, 0, 1024, 768));
+  EXPECT_TRUE(std::holds_alternative<FillRectangleCall>(
+      *std::find_if(renderer_.Calls().begin(), renderer_.Calls().end(), [&](const DrawCall& d) {
+        const auto* fill = std::get_if<FillRectangleCall>(&d);
+        return (fill != nullptr && fill->Color == shade) || std::holds_alternative<TextCall>(d);
+      })));
+  // The headline's top lies one title height above the middle; a score line and a gap
+  // follow, then the instructions line by line.
+  const float tops[] = {384 - kTitleHeight, 384 + kScoreHeight, 384 + 3 * kScoreHeight,
+                        384 + 4 * kScoreHeight};
+  ASSERT_EQ(lines.size(), c.lines.size());
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    SCOPED_TRACE(c.lines[i].second);
+    EXPECT_EQ(lines[i].Font, font(c.lines[i].first));
+    EXPECT_EQ(lines[i].Text, c.lines[i].second);
+    EXPECT_EQ(lines[i].Alignment, ulmix::ui::HorizontalAlignment::Center);
+    EXPECT_EQ(lines[i].Color, style_.Palette.Text);
+    EXPECT_THAT(lines[i].Point, NearPoint(PointF32{512, tops[i]}));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(States, LevelVeilTest,
+                         ::testing::Values(VeilCase{"Playing", false, false, {}},
+                                           VeilCase{"GameOver",
+                                                    true,
+                                                    false,
+                                                    {{"title", "GAME OVER"},
+                                                     {"score", "Final score: -3"},
+                                                     {"score", "Press [escape] to quit."}}},
+                                           VeilCase{"Completed",
+                                                    false,
+                                                    true,
+                                                    {{"title", "COMPLETED"},
+                                                     {"score", "Score: -3"},
+                                                     {"score", "Press [enter] to continue."},
+                                                     {"score", "Press [escape] to quit."}}},
+                                           VeilCase{"Paused",
+                                                    false,
+                                                    false,
+                                                    {{"title", "PAUSED"},
+                                                     {"score", "Press [p] to continue."}},
+                                                    true},
+                                           VeilCase{"GameOverWinsOverCompleted",
+                                                    true,
+                                                    true,
+                                                    {{"title", "GAME OVER"},
+                                                     {"score", "Final score: -3"},
+                                                     {"score", "Press [escape] to quit."}}}),
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
+
+struct TableCase {
+  const char* name;
+  std::int64_t finalScore;
+  // The lines of the veil under "Final score", in the score font first and then the
+  // table's, with the place of the lit line in the table.
+  std::vector<std::string> news;
+  std::vector<std::string> table;
+  std::size_t lit;
+};
+
+class LevelTableTest : public LevelViewTest, public ::testing::WithParamInterface<TableCase> {};
+
+TEST_P(LevelTableTest, ALostGameShowsTheBestScoresUnderItsFinalScore) {
+  const TableCase& c = GetParam();
+  // What the fatal step costs.
+  start(lastLifeLevel(0));
+  press(ulmix::ui::Key::S);
+  const std::int64_t cost = -controller_->Level.Score;
+  ASSERT_TRUE(app_.Scores.Table().Entries().size() == 1u);
+  app_.Scores = scoreBook();
+
+  app_.Scores.Now = [] { return std::chrono::sys_days{std::chrono::year{2026} / 12 / 21}; };
+  for (std::int64_t score : {500, 90, 90, 40}) app_.Scores.Enter(score, 3);
+  app_.Scores.Now = [] { return std::chrono::sys_days{std::chrono::year{2026} / 12 / 22}; };
+  start(lastLifeLevel(c.finalScore + cost));
+  press(ulmix::ui::Key::S);  // onto the walker with the last life
+  ASSERT_TRUE(controller_->Level.GameOver);
+  render();
+
+  std::vector<TextCall> lines = renderer_.CallsOf<TextCall>();
+  const std::string finalLine = "Final score: " + std::to_string(c.finalScore);
+  auto final = std::find_if(lines.begin(), lines.end(),
+                            [&](const TextCall& l) { return l.Text == finalLine; });
+  ASSERT_NE(final, lines.end());
+  const float y1 = final->Point.Y;
+  std::vector<TextCall> below(final + 1, lines.end());
+  ASSERT_EQ(below.size(), c.news.size() + c.table.size());
+  for (std::size_t i = 0; i < c.news.size(); ++i) {
+    SCOPED_TRACE(c.news[i]);
+    EXPECT_EQ(below[i].Text, c.news[i]);
+    EXPECT_EQ(below[i].Font, font("score"));
+  }
+  // The news on the free line under the score, the instruction where it always is, and
+  // the table from two lines below it.
+  if (c.news.size() == 2) {
+    EXPECT_EQ(below[0].Point.Y, y1 + kScoreHeight);
+    EXPECT_EQ(below[0].Color, style_.Palette.Secondary);
+  }
+  EXPECT_EQ(below[c.news.size() - 1].Point.Y, y1 + 2 * kScoreHeight);
+  for (std::size_t i = 0; i < c.table.size(); ++i) {
+    SCOPED_TRACE(c.table[i]);
+    const TextCall& row = below[c.news.size() + i];
+    EXPECT_EQ(row.Text, c.table[i]);
+    EXPECT_EQ(row.Font, font("scores"));
+    EXPECT_EQ(row.Alignment, ulmix::ui::HorizontalAlignment::Center);
+    EXPECT_EQ(row.Point.Y, y1 + 4 * kScoreHeight + static_cast<float>(i) * kTableHeight);
+    EXPECT_EQ(row.Color, i == c.lit ? style_.Palette.Secondary : style_.Palette.Text);
+    EXPECT_EQ(row.Text.size(), c.table[0].size()) << "the columns stand one under the other";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, LevelTableTest,
+                         ::testing::Values(TableCase{"First",
+                                                     600,
+                                                     {"New best score!", "Press [escape] to quit."},
+                                                     {" 1.     600   difficulty 0     2026-12-22",
+                                                      " 2.     500   difficulty 3     2026-12-21",
+                                                      " 3.      90   difficulty 3     2026-12-21",
+                                                      " 4.      90   difficulty 3     2026-12-21",
+                                                      " 5.      40   difficulty 3     2026-12-21"},
+                                                     0},
+                                           TableCase{"AfterTheOlderOfAnEqualScore",
+                                                     90,
+                                                     {"Press [escape] to quit."},
+                                                     {" 1.     500   difficulty 3     2026-12-21",
+                                                      " 2.      90   difficulty 3     2026-12-21",
+                                                      " 3.      90   difficulty 3     2026-12-21",
+                                                      " 4.      90   difficulty 0     2026-12-22",
+                                                      " 5.      40   difficulty 3     2026-12-21"},
+                                                     3}),
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
+
+// The digits of the debug display, tinted black; each 6 pixels wide in the small font.
+std::vector<DrawTexturePointCall> digitDraws(const std::vector<DrawCall>& calls) {
+  std::vector<DrawTexturePointCall> digits;
+  for (const auto& draw : ulmix::ui::testing::CallsOf<DrawTexturePointCall>(calls)) {
+    if (draw.Options.Tint == ulmix::Color{0, 0, 0, 255}) digits.push_back(draw);
+  }
+  return digits;
+}
+
+float digitOf(const DrawTexturePointCall& draw) {
+  return draw.Options.Source->Min.X / LevelScreenTest::kSmallAdvance;
+}
+
+TEST_F(LevelViewTest, TheDebugDisplayWritesEachTilesStepCountOnIt) {
+  game::Level level = playedLevel();
+  // A hole is entered downwards only from a hole and upwards from below; in the bottom row
+  // among cubes it cannot be entered at all and counts 0.
+  level.Tiles.Find({5, 12})->Invert();
+  start(std::move(level));
+  render();
+  EXPECT_TRUE(digitDraws(renderer_.Calls()).empty());
+
+  app_.Debug = true;
+  render();
+  std::vector<DrawTexturePointCall> digits = digitDraws(renderer_.Calls());
+  auto digitAt = [&](PointF32 at) -> float {
+    for (const auto& d : digits) {
+      if (std::abs(d.TopLeft.X - at.X) < 0.01f && std::abs(d.TopLeft.Y - at.Y) < 0.01f) {
+        return digitOf(d);
+      }
+    }
+    ADD_FAILURE() << "no digit at " << at.X << ", " << at.Y;
+    return -1;
+  };
+  // Centred on the anchor, the digit's top at the anchor.
+  EXPECT_EQ(digitAt({86.5f - 3, 112.85f}), 0) << "the gnome's own tile";
+  EXPECT_EQ(digitAt({114 - 3, 159.85f}), 1) << "one step down to the right";
+  EXPECT_EQ(digitAt({334 - 3, 655.05f}), 0) << "the unreachable hole";
+  EXPECT_GE(digits.size(), 137u);
+}
+
+}  // namespace
+}  // namespace app

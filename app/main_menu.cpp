@@ -1,0 +1,39 @@
+#include "app/main_menu.h"
+
+#include <memory>
+
+#include "app/app_context.h"
+#include "app/center.h"
+#include "app/menu.h"
+
+namespace app {
+
+using ulmix::ui::Context;
+
+bool mainMenu::Handle(Context& ctx, const ulmix::ui::Event& event) {
+  if (const auto* key = dynamic_cast<const ulmix::ui::KeyDownEvent*>(&event);
+      key != nullptr && key->Key == ulmix::ui::Key::Escape) {
+    ctx.Quit();
+  }
+  return StackPanel::Handle(ctx, event);
+}
+
+ulmix::ui::ControlPtr newMainMenu(appContext& app, Context& ctx) {
+  std::shared_ptr<Menu> menu = NewMenu();
+  menu->Add("Info", [&app](Context& c) { app.ShowInfo(c); });
+  menu->Add("Play", [&app](Context& c) { app.Play(c); });
+  menu->Add("Credits", [&app](Context& c) { app.ShowCredits(c); });
+  menu->Add("Quit", [](Context& c) { c.Quit(); });
+  menu->Activate(1);
+  menu->OnMove = [&app](Context&) { app.Sounds.Play(game::SoundEffect::MenuMove); };
+  menu->OnConfirm = [&app](Context&) { app.Sounds.Play(game::SoundEffect::MenuConfirm); };
+  ctx.Animate();
+
+  auto column = std::make_shared<mainMenu>();
+  column->AddChild(label("HEXALOO", "title"));
+  column->AddChild(label("", "default"));
+  column->AddChild(menu);
+  return Center(column);
+}
+
+}  // namespace app

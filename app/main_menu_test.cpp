@@ -1,0 +1,118 @@
+#include "app/main_menu.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "app/credits.h"
+#include "app/info.h"
+#include "app/level_controller.h"
+#include "app/menu.h"
+#include "app/screen_fixture_test.h"
+#include "app/sounds_fixture_test.h"
+#include "ulmix/ui/fonts.h"
+
+namespace app {
+namespace {
+
+using ulmix::ui::Key;
+
+class MainMenuTest : public ScreenTest {
+ protected:
+  void SetUp() override {
+    RegisterFonts();
+    Open();
+  }
+  void Open() {
+    app_.ShowMainMenu(*ctx_);
+    Frame();
+  }
+};
+
+TEST_F(MainMenuTest, ShowsTheTitleOverTheFourButtonsWithPlayLit) {
+  const auto title = TextOf("HEXALOO");
+  EXPECT_EQ(title.Font, ctx_->Fonts().Font("title"));
+  std::vector<std::string> buttons;
+  for (const auto& call : Texts()) {
+    if (call.Text != "HEXALOO" && !call.Text.empty()) buttons.push_back(call.Text);
+  }
+  EXPECT_EQ(buttons, (std::vector<std::string>{"Info", "Play", "Credits", "Quit"}));
+  EXPECT_EQ(TextOf("Play").Color, Palette().Primary);
+  EXPECT_EQ(TextOf("Info").Color, Palette().Text);
+  // Below the padded title (its text 8 pixels into it) comes a padded blank line in the
+  // "default" font, then the first button, whose text starts at its top.
+  EXPECT_EQ(TextOf("Info").At.Y - title.At.Y, (40 + 16) - 8 + (24 + 16));
+  EXPECT_TRUE(ctx_->animateFlag().load());
+}
+
+TEST_F(MainMenuTest, EachButtonLeadsToItsScreen) {
+  Type(Key::Enter);
+  EXPECT_NE(ScreenAs<levelController>(), nullptr) << "Enter on a fresh menu plays";
+  EXPECT_EQ(ScreenAs<levelController>()->Level.Difficulty, 0);
+
+  Open();
+  Type(Key::Up);
+  Type(Key::Enter);
+  EXPECT_NE(ScreenAs<info>(), nullptr);
+
+  Open();
+  Type(Key::Down);
+  Type(Key::Enter);
+  EXPECT_NE(ScreenAs<credits>(), nullptr);
+
+  Open();
+  EXPECT_FALSE(ctx_->HasQuit());
+  Type(Key::Up);
+  Type(Key::Up);
+  Type(Key::Enter);
+  EXPECT_TRUE(ctx_->HasQuit());
+}
+
+TEST_F(MainMenuTest, ALeftPressOnCreditsOpensThemAtOnce) {
+  const geom::PointF32 at = TextOf("Credits").At.Add2D(4, 4);
+  MouseTo(at.X, at.Y);
+  Press(at.X, at.Y, ulmix::ui::MouseButton::Right);
+  EXPECT_NE(ScreenAs<mainMenu>(), nullptr);
+  Press(at.X, at.Y, ulmix::ui::MouseButton::Left);
+  EXPECT_NE(ScreenAs<credits>(), nullptr);
+}
+
+TEST_F(MainMenuTest, EscapeEndsTheGame) {
+  Type(ulmix::ui::Key::Escape);
+  EXPECT_TRUE(ctx_->HasQuit());
+  EXPECT_NE(ScreenAs<mainMenu>(), nullptr);
+}
+
+TEST_F(MainMenuTest, MovingToAnotherButtonAndClickingOneSound) {
+  using enum game::SoundEffect;
+  app_.Sounds = soundBoard(renderer_.Audio());
+  Open();
+  auto played = [this] {
+    auto effects = playedEffects(app_.Sounds, renderer_.AudioRecord());
+    renderer_.AudioRecord().ClearPlays();
+    return effects;
+  };
+  Type(Key::Down);
+  Type(Key::Up);
+  EXPECT_EQ(played(), (std::vector{MenuMove, MenuMove}));
+  Type(ulmix::ui::Key::A);
+  const geom::PointF32 credits = TextOf("Credits").At.Add2D(4, 4);
+  MouseTo(credits.X, credits.Y);
+  EXPECT_EQ(played(), std::vector{MenuMove});
+  MouseTo(credits.X + 2, credits.Y);
+  EXPECT_TRUE(played().empty()) << "still the same button";
+  Press(credits.X, credits.Y, ulmix::ui::MouseButton::Left);
+  EXPECT_EQ(played(), std::vector{MenuConfirm});
+  Open();
+  Type(Key::Enter);
+  EXPECT_EQ(played(), std::vector{MenuConfirm});
+}
+
+TEST_F(MainMenuTest, AWindowSmallerThanTheColumnHoldsItWhole) {
+  renderer_.SetSize({120, 100});
+  Frame();
+  EXPECT_EQ(Screen()->Bounds(), geom::RectF32(0, 0, 120, 100));
+}
+
+}  // namespace
+}  // namespace app

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "app/palette.h"
+#include "app/resource_box.h"
+#include "ulmix/sdlui/renderer.h"
+#include "ulmix/ui/loop_context.h"
+#include "ulmix/ui/renderer.h"
+#include "ulmix/ui/renderer_factory.h"
+#include "ulmix/ui/style.h"
+#include "game/settings.h"
+
+namespace app {
+
+// A frame read back from SDL's renderer, row by row.
+using Pixels = std::vector<std::uint32_t>;
+
+// How two frames `width` pixels wide differ, or "" when they are the same.
+inline std::string difference(const Pixels& drawn, const Pixels& expected, int width) {
+  if (drawn.size() != expected.size()) return "the frames differ in size";
+  std::size_t differing = 0, first = 0;
+  for (std::size_t i = 0; i < drawn.size(); ++i) {
+    if (drawn[i] == expected[i]) continue;
+    if (differing++ == 0) first = i;
+  }
+  if (differing == 0) return "";
+  char text[160];
+  std::snprintf(text, sizeof text,
+                "%zu pixels differ, the first at (%zu, %zu): %08x instead of %08x", differing,
+                first % static_cast<std::size_t>(width), first / static_cast<std::size_t>(width),
+                drawn[first], expected[first]);
+  return text;
+}
+
+// Every pixel of the renderer's current target, which is as large as the window.
+inline Pixels targetPixels(ulmix::ui::Renderer& renderer) {
+  const geom::Point size = renderer.Size();
+  Pixels read(static_cast<std::size_t>(size.X * size.Y));
+  auto& sdl = dynamic_cast<ulmix::sdlui::Renderer&>(renderer);
+  EXPECT_EQ(SDL_RenderReadPixels(sdl.Native(), nullptr, SDL_PIXELFORMAT_ARGB8888, read.data(),
+                                 static_cast<int>(size.X) * 4),
+            0)
+      << SDL_GetError();
+  return read;
+}
+
+// The game with its own files on a real 1024 x 768 window of SDL's software renderer. A
+// test that shows a screen releases it before this TearDown.
+class GameOnSdlTest : public ::testing::Test {
+ protected:
+  static constexpr int kWindowWidth = 1024, kWindowHeight = 768;
+
+  void SetUp() override {
+    auto made = ulmix::ui::NewRenderer("pixels", kWindowWidth, kWindowHeight, {});
+    ASSERT_TRUE(made) << made.error().message;
+    renderer_ = std::move(*made);
+    renderer_->SetResourceProvider(openResources());
+    game_ = newApp(settings_);
+    ctx_ = ulmix::ui::newContext(*renderer_, style_, game_);
+    ASSERT_TRUE(game_->Init(*ctx_));
+  }
+
+  void TearDown() override {
+    if (ctx_) ctx_->Destroy();
+    ctx_.reset();
+    game_.reset();
+    if (renderer_) {
+      EXPECT_TRUE(renderer_->Destroy());
+    }
+  }
+
+  Pixels pixels() { return targetPixels(*renderer_); }
+
+  game::Settings settings_;
+  ulmix::ui::Style style_ = GameStyle();
+  std::unique_ptr<ulmix::ui::Renderer> renderer_;
+  std::shared_ptr<Application> game_;
+  std::unique_ptr<ulmix::ui::LoopContext> ctx_;
+};
+
+}  // namespace app

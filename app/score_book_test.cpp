@@ -1,0 +1,75 @@
+#include "app/score_book.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <iterator>
+#include <string>
+
+#include "tests/support/config_folder.h"
+#include "tests/support/log_capture.h"
+
+namespace app {
+namespace {
+
+class ScoreBookTest : public hexaloo_testing::ConfigFolderTest {
+ protected:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(ConfigFolderTest::SetUp());
+    std::filesystem::create_directories(gameFolder());
+    path_ = gameFolder() / "scores.json";
+  }
+
+  void write(const std::string& content) const { writeGameFile("scores.json", content); }
+  std::string read() const { return readGameFile("scores.json"); }
+
+  hexaloo_testing::LogCapture log_;
+  std::string path_;
+};
+
+TEST_F(ScoreBookTest, EveryGameInTheTableIsStoredAtOnce) {
+  write("{\"Scores\":[{\"Score\":40,\"Difficulty\":1,\"Date\":\"2026-12-21T20:00:00Z\"}]}\n");
+  scoreBook book = scoreBook::Open();
+  EXPECT_EQ(book.Enter(40, 2), 1u) << "after the older forty";
+  EXPECT_EQ(book.Enter(70, 3), 0u);
+  EXPECT_EQ(book.Table().Entries().size(), 3u);
+
+  scoreBook again = scoreBook::Open();
+  EXPECT_EQ(again.Table().Entries(), book.Table().Entries());
+  EXPECT_TRUE(log_.lines.empty());
+}
+
+TEST_F(ScoreBookTest, AnUnreadableFileIsLoggedOnceAndLeftAsItIsWhileTheRunsGamesAreShown) {
+  const std::string damaged = "{\"Scores\":[{\"Score\":40,";
+  write(damaged);
+  const auto before = std::filesystem::last_write_time(path_);
+  scoreBook book = scoreBook::Open();
+  ASSERT_EQ(log_.lines.size(), 1u);
+  EXPECT_NE(log_.lines[0].find(path_), std::string::npos) << log_.lines[0];
+  EXPECT_NE(log_.lines[0].find("parse error"), std::string::npos) << "the reason";
+
+  EXPECT_EQ(book.Enter(10, 0), 0u);
+  EXPECT_EQ(book.Enter(20, 1), 0u);
+  EXPECT_EQ(book.Table().Entries().size(), 2u);
+  EXPECT_EQ(log_.lines.size(), 1u) << "logged once";
+  EXPECT_EQ(read(), damaged);
+  EXPECT_EQ(std::filesystem::last_write_time(path_), before);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.FilePath("zolp2021_hexaloo")),
+                          std::filesystem::directory_iterator()),
+            1)
+      << "nothing else is written";
+}
+
+TEST_F(ScoreBookTest, AFailedStoreIsLoggedAndTheGameStaysInTheTable) {
+  scoreBook book = scoreBook::Open();
+  // The temporary file cannot be made where a folder of its name stands.
+  std::filesystem::create_directory(path_ + "." + std::to_string(::getpid()) + ".tmp");
+  EXPECT_EQ(book.Enter(10, 0), 0u);
+  EXPECT_EQ(book.Table().Entries().size(), 1u);
+  ASSERT_EQ(log_.lines.size(), 1u);
+  EXPECT_FALSE(std::filesystem::exists(path_));
+}
+
+}  // namespace
+}  // namespace app

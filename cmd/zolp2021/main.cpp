@@ -1,9 +1,0 @@
-#include <string>
-#include <vector>
-
-#include "cmd/zolp2021/entry.h"
-
-int main(int argc, char** argv) {
-  std::vector<std::string> args(argv + 1, argv + argc);
-  return app::Main(args);
-}

@@ -1,0 +1,67 @@
+#include "game/animated_texture.h"
+
+#include <gtest/gtest.h>
+
+#include "ulmix/ui/testing/recording_renderer.h"
+
+namespace game {
+namespace {
+
+using ulmix::ui::testing::DrawTexturePointCall;
+
+class AnimatedTextureTest : public testing::Test {
+ protected:
+  std::unique_ptr<ulmix::ui::Texture> texture(int width, int height) {
+    return std::move(*renderer.CreateTextureFromImage(ulmix::Image(width, height), false));
+  }
+
+  ulmix::ui::testing::RecordingRenderer renderer;
+};
+
+TEST_F(AnimatedTextureTest, EqualFramesDivideTheWidth) {
+  auto strip = texture(1024, 51);
+  AnimatedTexture animated = NewAnimatedTexture(*strip, 20);
+  ASSERT_EQ(animated.Frames.size(), 20u);
+  EXPECT_EQ(animated.Frames[0], geom::RectF32(0, 0, 51.2f, 51));
+  EXPECT_EQ(animated.Frames[1], geom::RectF32(51.2f, 0, 102.4f, 51));
+  EXPECT_EQ(animated.Frames[19].Max.X, 1024);
+}
+
+TEST_F(AnimatedTextureTest, SquareFramesAsLongAsTheyStartInside) {
+  struct Case {
+    int width, height;
+    std::size_t frames;
+    geom::RectangleF32 last;
+  };
+  const Case cases[] = {
+      {2560, 128, 20, geom::RectF32(2432, 0, 2560, 128)},
+      {300, 128, 3, geom::RectF32(256, 0, 384, 128)},  // reaching beyond the texture
+      {128, 128, 1, geom::RectF32(0, 0, 128, 128)},
+  };
+  for (const Case& c : cases) {
+    auto strip = texture(c.width, c.height);
+    AnimatedTexture animated = NewSquareAnimatedTexture(*strip);
+    ASSERT_EQ(animated.Frames.size(), c.frames) << c.width;
+    EXPECT_EQ(animated.Frames.back(), c.last) << c.width;
+  }
+}
+
+TEST_F(AnimatedTextureTest, ATextureWithoutHeightHasNoSquareFrames) {
+  auto strip = texture(300, 0);
+  EXPECT_TRUE(NewSquareAnimatedTexture(*strip).Frames.empty());
+}
+
+TEST_F(AnimatedTextureTest, DrawsOneFrameAtItsOwnSizeUntinted) {
+  auto strip = texture(2560, 128);
+  AnimatedTexture animated = NewSquareAnimatedTexture(*strip);
+  animated.Draw(renderer, 3, geom::PointF32{10, 20});
+  auto calls = renderer.CallsOf<DrawTexturePointCall>();
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].Texture, strip.get());
+  EXPECT_EQ(calls[0].TopLeft, (geom::PointF32{10, 20}));
+  EXPECT_EQ(calls[0].Options.Source, geom::RectF32(384, 0, 512, 128));
+  EXPECT_FALSE(calls[0].Options.Tint.has_value());
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,61 @@
+#include "game/animation_strips.h"
+
+#include <array>
+#include <atomic>
+#include <numbers>
+#include <thread>
+
+#include "game/shape_animation.h"
+#include "game/shapes.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kStripFrames = 20;
+// One full turn over the strip.
+constexpr double kTurnPerFrame = 0.1 * std::numbers::pi;
+constexpr double kMonsterSway = 30;
+constexpr int kStarTips = 5;
+
+ulmix::Image turning(const geom::PolygonF& outline, std::string_view colour) {
+  auto renderer = NewRotateAnimation(kStripFrames, kTurnPerFrame);
+  return AnimatePolygon(outline, colour, *renderer);
+}
+
+ulmix::Image swayingMonster(std::string_view colour) {
+  auto renderer = NewWobbleAnimation(kStripFrames, kMonsterSway);
+  return AnimatePolygon(CreateHexagon(), colour, *renderer);
+}
+
+const std::array<StripAnimation, 5> kStrips = {{
+    {"star", "images/star.png", [] { return turning(CreateStar(kStarTips), "#FFEF49"); }},
+    {"heart", "images/heart.png", [] { return turning(CreateHeart(), "#FF4949"); }},
+    {"straight-walking-monster", "images/monster-straight.png",
+     [] { return swayingMonster("#9BFF49"); }},
+    {"random-walking-monster", "images/monster-random.png",
+     [] { return swayingMonster("#499BFF"); }},
+    {"chasing-monster", "images/monster-chaser.png", [] { return swayingMonster("#9E49FF"); }},
+}};
+
+}  // namespace
+
+std::span<const StripAnimation> StripAnimations() {
+  return kStrips;
+}
+
+std::vector<ulmix::Image> RenderStrips(int threads) {
+  std::vector<ulmix::Image> strips(kStrips.size());
+  std::atomic<std::size_t> next = 0;
+  auto work = [&] {
+    for (std::size_t i = next++; i < kStrips.size(); i = next++) strips[i] = kStrips[i].Render();
+  };
+  {
+    std::vector<std::jthread> helpers;
+    for (int i = 1; i < threads; ++i) helpers.emplace_back(work);
+    work();
+  }
+  return strips;
+}
+
+}  // namespace game

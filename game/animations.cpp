@@ -1,0 +1,51 @@
+#include "game/animations.h"
+
+#include "game/random.h"
+
+namespace game {
+
+Animations::Animations(ulmix::Clock::Duration interval, int frames, bool autoReset, bool randomInit,
+                       const ulmix::Clock& clock)
+    : Interval(interval),
+      Frames(frames),
+      AutoReset(autoReset),
+      RandomInit(randomInit),
+      clock_(&clock) {}
+
+int Animations::Frame(geom::Point position) {
+  auto found = Values.find(position);
+  if (found != Values.end()) return found->second.Frame;
+  Animation animation{clock_->Now(), 0};
+  if (RandomInit) {
+    animation.LastUpdate -= RandomDuration(Interval);
+    animation.Frame = static_cast<int>(RandomInt(Frames));
+  }
+  Values.emplace(position, animation);
+  return animation.Frame;
+}
+
+void Animations::Update() {
+  // A clock without a positive interval would never catch up.
+  if (Interval <= ulmix::Clock::Duration::zero()) return;
+  ulmix::Clock::TimePoint threshold = clock_->Now() - Interval;
+  for (auto& [position, animation] : Values) advance(animation, threshold);
+}
+
+void Animations::advance(Animation& animation, ulmix::Clock::TimePoint threshold) const {
+  if (animation.Frame == Frames) return;
+  while (animation.LastUpdate < threshold) {
+    animation.LastUpdate += Interval;
+    ++animation.Frame;
+    if (animation.Frame == Frames) {
+      if (!AutoReset) return;
+      animation.Frame = 0;
+    }
+  }
+}
+
+Animations NewAnimations(ulmix::Clock::Duration interval, int frames, bool autoReset,
+                         bool randomInit, const ulmix::Clock& clock) {
+  return {interval, frames, autoReset, randomInit, clock};
+}
+
+}  // namespace game

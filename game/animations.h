@@ -1,0 +1,48 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "geom/point.h"
+#include "ulmix/clock.h"
+
+namespace game {
+
+// One frame clock.
+struct Animation {
+  // When the current frame began, on the clock's own schedule.
+  ulmix::Clock::TimePoint LastUpdate;
+  int Frame = 0;
+};
+
+// Frame clocks by grid position, all running at one interval over one number of frames.
+// Without AutoReset a clock stops at Frames, one past the last frame, which its users take
+// as "finished".
+class Animations {
+ public:
+  Animations(ulmix::Clock::Duration interval, int frames, bool autoReset, bool randomInit,
+             const ulmix::Clock& clock = ulmix::SystemClock());
+
+  // The frame of the clock at `position`, made there first if there is none: at frame 0
+  // now, or with RandomInit at a random frame and a random phase within one interval.
+  // Reading never advances a clock.
+  int Frame(geom::Point position);
+  // Advances every clock one frame for each whole interval passed since its frame began.
+  void Update();
+
+  // Users delete the clocks of positions they are done with, and may lower a Frame.
+  std::unordered_map<geom::Point, Animation> Values;
+  ulmix::Clock::Duration Interval;
+  int Frames;
+  bool AutoReset;
+  bool RandomInit;
+
+ private:
+  void advance(Animation& animation, ulmix::Clock::TimePoint threshold) const;
+
+  const ulmix::Clock* clock_;
+};
+
+Animations NewAnimations(ulmix::Clock::Duration interval, int frames, bool autoReset,
+                         bool randomInit, const ulmix::Clock& clock = ulmix::SystemClock());
+
+}  // namespace game

@@ -1,0 +1,114 @@
+#include "game/animations.h"
+
+#include <gtest/gtest.h>
+
+#include "game/random.h"
+
+namespace game {
+namespace {
+
+using std::chrono::milliseconds;
+
+class AnimationsTest : public testing::Test {
+ protected:
+  Animations clocks(bool autoReset, bool randomInit = false) {
+    return NewAnimations(milliseconds(50), 20, autoReset, randomInit, clock);
+  }
+
+  ulmix::ManualClock clock;
+};
+
+TEST_F(AnimationsTest, CatchesUpIntervalByIntervalAndWraps) {
+  struct Case {
+    milliseconds after;
+    int frame;
+  };
+  const Case cases[] = {
+      {milliseconds(0), 0},    {milliseconds(50), 0},   {milliseconds(51), 1},
+      {milliseconds(1020), 0}, {milliseconds(1070), 1}, {milliseconds(2049), 0},
+  };
+  auto start = clock.Now();
+  for (const Case& c : cases) {
+    clock.Set(start);
+    Animations set = clocks(true);
+    ASSERT_EQ(set.Frame({3, 4}), 0);
+    clock.Advance(c.after);
+    set.Update();
+    EXPECT_EQ(set.Frame({3, 4}), c.frame) << c.after.count() << " ms";
+  }
+}
+
+TEST_F(AnimationsTest, ScheduleDoesNotDriftWithTheMomentOfUpdate) {
+  Animations set = clocks(true);
+  set.Frame({0, 0});
+  auto start = clock.Now();
+  // Updates at odd moments: frame k shows from just after k * 50 ms, whenever it is
+  // looked at.
+  for (int ms : {70, 130, 149, 151, 260}) {
+    clock.Set(start + milliseconds(ms));
+    set.Update();
+    EXPECT_EQ(set.Frame({0, 0}), (ms - 1) / 50) << ms << " ms";
+  }
+}
+
+TEST_F(AnimationsTest, WithoutAutoResetAClockStopsAtTheEndWhileOthersGoOn) {
+  Animations once = clocks(false);
+  once.Frame({0, 0});
+  clock.Advance(milliseconds(1020));
+  once.Update();
+  EXPECT_EQ(once.Frame({0, 0}), 20);
+  // A clock made later keeps advancing while the first stays finished.
+  once.Frame({1, 0});
+  clock.Advance(milliseconds(3980));
+  once.Update();
+  EXPECT_EQ(once.Frame({0, 0}), 20);
+  EXPECT_EQ(once.Frame({1, 0}), 20);
+  once.Frame({2, 0});
+  clock.Advance(milliseconds(120));
+  once.Update();
+  EXPECT_EQ(once.Frame({2, 0}), 2);
+}
+
+TEST_F(AnimationsTest, ReadingNeverAdvancesAndUsersMayRewind) {
+  Animations set = clocks(false);
+  set.Frame({0, 0});
+  clock.Advance(milliseconds(500));
+  EXPECT_EQ(set.Frame({0, 0}), 0);
+  set.Update();
+  EXPECT_EQ(set.Frame({0, 0}), 9);
+  set.Values.at({0, 0}).Frame -= 4;
+  EXPECT_EQ(set.Frame({0, 0}), 5);
+  set.Values.erase({0, 0});
+  EXPECT_EQ(set.Frame({0, 0}), 0);
+}
+
+TEST_F(AnimationsTest, RandomStartFrameAndPhaseComeFromTheSharedSource) {
+  SeedRandom(7);
+  auto phase = RandomDuration(milliseconds(50));
+  auto frame = RandomInt(20);
+  SeedRandom(7);
+
+  Animations set = clocks(true, true);
+  EXPECT_EQ(set.Frame({5, 5}), frame);
+  const Animation& made = set.Values.at({5, 5});
+  EXPECT_EQ(made.LastUpdate, clock.Now() - phase);
+
+  // The first advance comes at most one interval later.
+  clock.Advance(milliseconds(50));
+  set.Update();
+  EXPECT_EQ(set.Frame({5, 5}), (frame + 1) % 20);
+}
+
+TEST_F(AnimationsTest, RandomStartsStayWithinTheCycle) {
+  SeedRandom(1);
+  Animations set = clocks(true, true);
+  for (int i = 0; i < 200; ++i) {
+    int frame = set.Frame({i, 0});
+    EXPECT_GE(frame, 0);
+    EXPECT_LT(frame, 20);
+    EXPECT_GT(set.Values.at({i, 0}).LastUpdate, clock.Now() - milliseconds(50));
+  }
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "ulmix/error.h"
+
+namespace game {
+
+// One finished game.
+struct BestScore {
+  std::int64_t Score = 0;
+  // The difficulty of the level on which the game ended.
+  std::int64_t Difficulty = 0;
+  // When it ended, UTC in ISO 8601: "2026-12-22T08:15:00Z".
+  std::string Date;
+
+  bool operator==(const BestScore&) const = default;
+};
+
+// The ten best final scores, best first; of equal scores the older comes first.
+class BestScores {
+ public:
+  static constexpr std::size_t kKept = 10;
+
+  // Enters a finished game: its place (0 for the best), or none when ten scores at least
+  // as good are kept already.
+  std::optional<std::size_t> Enter(BestScore score);
+  const std::vector<BestScore>& Entries() const { return entries_; }
+
+ private:
+  std::vector<BestScore> entries_;
+};
+
+// The date of a moment as BestScore keeps it.
+std::string UTCDate(std::chrono::system_clock::time_point when);
+
+// The most scores.json may hold: ten scores take well under a kilobyte, and a file that is
+// not a table of scores is refused unread.
+inline constexpr std::size_t kMaxScoresBytes = 64u << 10;
+
+// The path of scores.json, beside settings.json; computing it creates the folder.
+ulmix::Result<std::string> ScoresPath();
+
+// The table stored at `path`; an empty one when there is no file. A file that cannot be
+// read or decoded is an error naming it, and is left untouched.
+ulmix::Result<BestScores> LoadBestScores(const std::string& path);
+// Stores the table at `path` whole or not at all, as the settings are stored.
+ulmix::Status StoreBestScores(const std::string& path, const BestScores& scores);
+
+// {"Scores":[{"Score":120,"Difficulty":2,"Date":"..."},...]}, best first. Reading takes
+// the entries in the order of the file for equal scores and keeps the best ten.
+void to_json(nlohmann::json& json, const BestScores& scores);
+void from_json(const nlohmann::json& json, BestScores& scores);
+
+}  // namespace game

@@ -1,0 +1,135 @@
+#include "game/best_scores.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <filesystem>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "tests/support/config_folder.h"
+
+namespace game {
+namespace {
+
+using namespace std::chrono_literals;
+
+std::vector<std::int64_t> scoresOf(const BestScores& table) {
+  std::vector<std::int64_t> scores;
+  for (const BestScore& entry : table.Entries()) scores.push_back(entry.Score);
+  return scores;
+}
+
+TEST(BestScores, KeepsTheTenBestWithTheOlderOfEqualScoresFirst) {
+  BestScores table;
+  struct Case {
+    std::int64_t score;
+    std::optional<std::size_t> place;
+  };
+  const Case cases[] = {
+      {50, 0},  {80, 0}, {50, 2}, {-3, 3}, {90, 0},
+      {10, 4},  {20, 4}, {30, 4}, {40, 4}, {60, 2},  // the table is full now
+      {-3, {}},                                      // as good as the last, which is older
+      {-9, {}}, {50, 5},                             // after the two older fifties
+      {100, 0},
+  };
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(i);
+    const Case& c = cases[i];
+    EXPECT_EQ(table.Enter({c.score, 1, "game " + std::to_string(i)}), c.place);
+  }
+  EXPECT_EQ(scoresOf(table), (std::vector<std::int64_t>{100, 90, 80, 60, 50, 50, 50, 40, 30, 20}));
+  EXPECT_EQ(table.Entries()[4].Date, "game 0");
+  EXPECT_EQ(table.Entries()[5].Date, "game 2");
+  EXPECT_EQ(table.Entries()[6].Date, "game 12");
+}
+
+TEST(BestScores, DatesAreUTCInISO8601) {
+  const auto moment = std::chrono::sys_days{std::chrono::year{2026} / 12 / 22} + 8h + 5min + 9s;
+  EXPECT_EQ(UTCDate(moment), "2026-12-22T08:05:09Z");
+}
+
+class ScoresFile : public hexaloo_testing::ConfigFolderTest {
+ protected:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(ConfigFolderTest::SetUp());
+    auto path = ScoresPath();
+    ASSERT_TRUE(path) << path.error().message;
+    path_ = *path;
+  }
+
+  void write(const std::string& content) const { writeGameFile("scores.json", content); }
+  std::string read() const { return readGameFile("scores.json"); }
+
+  std::string path_;
+};
+
+TEST_F(ScoresFile, LivesBesideTheSettingsAndStartsEmpty) {
+  EXPECT_EQ(path_, dir_.FilePath("zolp2021_hexaloo/scores.json"));
+  auto loaded = LoadBestScores(path_);
+  ASSERT_TRUE(loaded) << loaded.error().message;
+  EXPECT_TRUE(loaded->Entries().empty());
+  EXPECT_FALSE(std::filesystem::exists(path_));
+}
+
+TEST_F(ScoresFile, StoresCompactlyAndReadsBackTheSameTable) {
+  BestScores table;
+  table.Enter({120, 2, "2026-12-22T08:05:09Z"});
+  table.Enter({-4, 0, "2026-12-22T08:15:00Z"});
+  ASSERT_TRUE(StoreBestScores(path_, table));
+  EXPECT_EQ(read(),
+            "{\"Scores\":[{\"Date\":\"2026-12-22T08:05:09Z\",\"Difficulty\":2,\"Score\":120},"
+            "{\"Date\":\"2026-12-22T08:15:00Z\",\"Difficulty\":0,\"Score\":-4}]}\n");
+  auto loaded = LoadBestScores(path_);
+  ASSERT_TRUE(loaded) << loaded.error().message;
+  EXPECT_EQ(loaded->Entries(), table.Entries());
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.FilePath("zolp2021_hexaloo")),
+                          std::filesystem::directory_iterator()),
+            1)
+      << "no temporary file is left";
+}
+
+TEST_F(ScoresFile, AFileOutOfOrderOrTooLongIsReadAsTheTableItWouldBe) {
+  std::string entries;
+  for (int score : {5, 70, 5, 30, 1, 2, 3, 4, 6, 7, 8, 9}) {
+    if (!entries.empty()) entries += ",";
+    entries += "{\"Score\":" + std::to_string(score) + ",\"Difficulty\":0,\"Date\":\"d" +
+               std::to_string(score) + "\",\"Note\":\"kept aside\"}";
+  }
+  write("{\"Scores\":[" + entries + "]}");
+  auto loaded = LoadBestScores(path_);
+  ASSERT_TRUE(loaded) << loaded.error().message;
+  EXPECT_EQ(scoresOf(*loaded), (std::vector<std::int64_t>{70, 30, 9, 8, 7, 6, 5, 5, 4, 3}));
+}
+
+TEST_F(ScoresFile, ADamagedFileIsAnErrorNamingItAndStaysAsItIs) {
+  for (const char* content :
+       {"", "{\"Scores\":", "[]", "{}", "{\"Scores\":{}}", "{\"Scores\":[{\"Score\":1}]}",
+        "{\"Scores\":[{\"Score\":\"many\",\"Difficulty\":0,\"Date\":\"d\"}]}",
+        "{\"Scores\":[{\"Score\":1.5,\"Difficulty\":0,\"Date\":\"d\"}]}",
+        "{\"Scores\":[{\"Score\":18446744073709551615,\"Difficulty\":0,\"Date\":\"d\"}]}",
+        "{\"Scores\":[{\"Score\":1,\"Difficulty\":0,\"Date\":7}]}"}) {
+    SCOPED_TRACE(content);
+    write(content);
+    auto loaded = LoadBestScores(path_);
+    ASSERT_FALSE(loaded);
+    EXPECT_NE(loaded.error().message.find(path_), std::string::npos) << loaded.error().message;
+    EXPECT_EQ(read(), content);
+  }
+}
+
+TEST_F(ScoresFile, AFailedStoreKeepsTheOldFile) {
+  const std::string old = "{\"Scores\":[]}\n";
+  write(old);
+  // The temporary file cannot be created where a folder of its name stands.
+  std::filesystem::create_directory(path_ + "." + std::to_string(::getpid()) + ".tmp");
+  BestScores table;
+  table.Enter({1, 0, "d"});
+  EXPECT_FALSE(StoreBestScores(path_, table));
+  EXPECT_EQ(read(), old);
+}
+
+}  // namespace
+}  // namespace game

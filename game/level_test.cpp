@@ -1,0 +1,82 @@
+#include "game/level.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace game {
+namespace {
+
+TEST(NewLevel, HasTheFullFieldAndNothingPlaced) {
+  const Level level = NewLevel();
+  EXPECT_EQ(level.Tiles.Size(), 138u);
+  EXPECT_TRUE(level.Tiles.Contains({12, 1}));
+  EXPECT_FALSE(level.Tiles.Contains({12, 2}));
+  EXPECT_TRUE(level.Tiles.Contains({11, 12}));
+  EXPECT_FALSE(level.Tiles.Contains({1, 13}));
+  EXPECT_FALSE(level.Tiles.Contains({0, 1}));
+  for (const auto& [p, tile] : level.Tiles) {
+    EXPECT_FALSE(tile.Inversed || tile.Star || tile.Heart) << p.X << "," << p.Y;
+  }
+  EXPECT_EQ(level.Player, (geom::Point{1, 1}));
+  EXPECT_EQ(level.Lives, 3);
+  EXPECT_EQ(level.Stars, 0);
+  EXPECT_EQ(level.StarsCollected, 0);
+  EXPECT_EQ(level.Score, 0);
+  EXPECT_EQ(level.Difficulty, 0);
+  EXPECT_FALSE(level.GameOver);
+  EXPECT_TRUE(level.Monsters.empty());
+  EXPECT_TRUE(level.MonsterTargets.empty());
+  EXPECT_EQ(level.Bounds.Min, (geom::Point{1, 1}));
+  EXPECT_EQ(level.Bounds.Max, (geom::Point{13, 13}));
+}
+
+TEST(Level, DecrementLiveEndsTheGameAtZero) {
+  Level level = NewLevel();
+  level.Lives = 2;
+  level.DecrementLive();
+  EXPECT_EQ(level.Lives, 1);
+  EXPECT_FALSE(level.GameOver);
+  level.DecrementLive();
+  EXPECT_EQ(level.Lives, 0);
+  EXPECT_TRUE(level.GameOver);
+}
+
+class MonsterBookkeeping : public testing::Test {
+ protected:
+  void SetUp() override {
+    auto monster = std::make_unique<ChasingMonster>();
+    chaser = monster.get();
+    level.Monsters[{3, 3}] = std::move(monster);
+    level.MonsterTargets[{3, 3}] = {3, 4};
+  }
+
+  Level level = NewLevel();
+  Monster* chaser = nullptr;
+};
+
+TEST_F(MonsterBookkeeping, DestroyRemovesTheMonsterAndItsTarget) {
+  level.DestroyMonster({3, 3});
+  EXPECT_TRUE(level.Monsters.empty());
+  EXPECT_TRUE(level.MonsterTargets.empty());
+  level.DestroyMonster({3, 3});  // nothing left to remove
+  EXPECT_TRUE(level.Monsters.empty());
+}
+
+TEST_F(MonsterBookkeeping, MoveCarriesTheSameMonsterAndEndsItsMove) {
+  level.MoveMonster({3, 3}, {3, 4});
+  EXPECT_FALSE(level.Monsters.contains({3, 3}));
+  EXPECT_TRUE(level.MonsterTargets.empty());
+  ASSERT_TRUE(level.Monsters.contains({3, 4}));
+  EXPECT_EQ(level.Monsters.at({3, 4}).get(), chaser);
+}
+
+TEST_F(MonsterBookkeeping, MoveOntoItsOwnTileKeepsTheMonster) {
+  level.MoveMonster({3, 3}, {3, 3});
+  ASSERT_TRUE(level.Monsters.contains({3, 3}));
+  EXPECT_EQ(level.Monsters.at({3, 3}).get(), chaser);
+  EXPECT_TRUE(level.MonsterTargets.empty());
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "geom/point.h"
+#include "game/direction.h"
+
+namespace game {
+
+struct Level;
+
+enum class MonsterType : std::int64_t {
+  StraightWalking = 0,
+  RandomWalking = 1,
+  Chasing = 2,
+};
+
+// A monster does not know where it stands: the level's map of monsters does.
+class Monster {
+ public:
+  virtual ~Monster() = default;
+
+  // The position the monster standing at `position` wants to step to next, or nothing when it
+  // rests. May change the monster's own state.
+  virtual std::optional<geom::Point> FindTarget(Level& level, geom::Point position) = 0;
+
+  virtual MonsterType Type() const = 0;
+};
+
+// Walks to and fro along one diagonal, turning around where the way on is blocked.
+class StraightWalkingMonster final : public Monster {
+ public:
+  explicit StraightWalkingMonster(game::Direction direction) : Direction(direction) {}
+
+  std::optional<geom::Point> FindTarget(Level& level, geom::Point position) override;
+  MonsterType Type() const override { return MonsterType::StraightWalking; }
+
+  game::Direction Direction;
+};
+
+// Tries a few random directions and rests when none of them is free.
+class RandomWalkingMonster final : public Monster {
+ public:
+  std::optional<geom::Point> FindTarget(Level& level, geom::Point position) override;
+  MonsterType Type() const override { return MonsterType::RandomWalking; }
+};
+
+// Takes the first step of a route to the player that avoids stars and hearts.
+class ChasingMonster final : public Monster {
+ public:
+  std::optional<geom::Point> FindTarget(Level& level, geom::Point position) override;
+  MonsterType Type() const override { return MonsterType::Chasing; }
+};
+
+}  // namespace game

@@ -1,0 +1,142 @@
+#include "game/monster.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "game/level.h"
+#include "game/random.h"
+
+namespace game {
+namespace {
+
+enum class Block { None, Ahead, Behind, Both };
+
+struct StraightCase {
+  const char* name;
+  geom::Point at;
+  Direction facing;
+  Block block;
+  std::optional<geom::Point> target;
+  Direction facingAfter;
+};
+
+TEST(StraightWalkingMonster, WalksOnOrTurnsAround) {
+  // (5, 5) faces up-right towards (5, 4); behind it lies (4, 6).
+  const StraightCase cases[] = {
+      {"free way on", {5, 5}, kDirectionUpRight, Block::None, geom::Point{5, 4}, kDirectionUpRight},
+      {"blocked ahead",
+       {5, 5},
+       kDirectionUpRight,
+       Block::Ahead,
+       geom::Point{4, 6},
+       kDirectionDownLeft},
+      {"blocked behind only",
+       {5, 5},
+       kDirectionUpRight,
+       Block::Behind,
+       geom::Point{5, 4},
+       kDirectionUpRight},
+      {"blocked both ways",
+       {5, 5},
+       kDirectionUpRight,
+       Block::Both,
+       std::nullopt,
+       kDirectionUpRight},
+      {"facing off the field",
+       {1, 1},
+       kDirectionUpLeft,
+       Block::None,
+       geom::Point{1, 2},
+       kDirectionDownRight},
+  };
+  for (const StraightCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Level level = NewLevel();
+    const geom::Point ahead = AdjacentPosition(c.at, c.facing);
+    const geom::Point behind = AdjacentPosition(c.at, c.facing.Reverse());
+    if (c.block == Block::Ahead || c.block == Block::Both) {
+      level.Monsters[ahead] = std::make_unique<ChasingMonster>();
+    }
+    if (c.block == Block::Behind || c.block == Block::Both) {
+      level.Tiles.Find(behind)->Heart = true;
+    }
+    StraightWalkingMonster monster(c.facing);
+    EXPECT_EQ(monster.FindTarget(level, c.at), c.target);
+    EXPECT_EQ(monster.Direction, c.facingAfter);
+  }
+}
+
+// (5, 5) with every neighbour taken: stars below, a monster and a reservation above.
+Level boxedIn() {
+  Level level = NewLevel();
+  level.Tiles.Find({5, 6})->Star = true;
+  level.Tiles.Find({4, 6})->Heart = true;
+  level.Monsters[{4, 4}] = std::make_unique<ChasingMonster>();
+  level.Monsters[{8, 8}] = std::make_unique<ChasingMonster>();
+  level.MonsterTargets[{8, 8}] = {5, 4};
+  return level;
+}
+
+TEST(RandomWalkingMonster, RestsAfterFiveRefusedDraws) {
+  Level level = boxedIn();
+  RandomWalkingMonster monster;
+  SeedRandom(11);
+  EXPECT_FALSE(monster.FindTarget(level, {5, 5}));
+  const std::int64_t next = RandomInt(1'000'000);
+
+  SeedRandom(11);
+  for (int i = 0; i < 5; ++i) RandomDirection();
+  EXPECT_EQ(RandomInt(1'000'000), next) << "the monster drew a different number of times";
+}
+
+TEST(RandomWalkingMonster, OnlyEverTakesAFreeStep) {
+  Level level = boxedIn();
+  level.Tiles.Find({4, 6})->Heart = false;  // the one way out
+  RandomWalkingMonster monster;
+  SeedRandom(5);
+  int moved = 0;
+  for (int i = 0; i < 200; ++i) {
+    std::optional<geom::Point> target = monster.FindTarget(level, {5, 5});
+    if (!target) continue;
+    EXPECT_EQ(*target, (geom::Point{4, 6}));
+    ++moved;
+  }
+  // Five draws miss the one free direction with probability (3/4)^5, about one in four.
+  EXPECT_GT(moved, 100);
+  EXPECT_LT(moved, 200);
+}
+
+TEST(ChasingMonster, StepsTowardsThePlayer) {
+  Level level = NewLevel();
+  ChasingMonster monster;
+  // From (1, 3) the only step up leads through (1, 2).
+  EXPECT_EQ(monster.FindTarget(level, {1, 3}), (geom::Point{1, 2}));
+  // Next to the player the first step is the player's own tile.
+  EXPECT_EQ(monster.FindTarget(level, {1, 2}), (geom::Point{1, 1}));
+}
+
+TEST(ChasingMonster, RestsWhenTheFirstStepIsTaken) {
+  ChasingMonster monster;
+  Level standing = NewLevel();
+  standing.Monsters[{1, 1}] = std::make_unique<RandomWalkingMonster>();
+  EXPECT_FALSE(monster.FindTarget(standing, {1, 2}));
+
+  Level reserved = NewLevel();
+  reserved.Monsters[{2, 3}] = std::make_unique<RandomWalkingMonster>();
+  reserved.MonsterTargets[{2, 3}] = {1, 1};
+  EXPECT_FALSE(monster.FindTarget(reserved, {1, 2}));
+}
+
+TEST(ChasingMonster, NeverCrossesAStar) {
+  Level level = NewLevel();
+  for (std::int64_t x = 1; x <= 11; ++x) level.Tiles.Find({x, 6})->Star = true;
+  ChasingMonster monster;
+  EXPECT_FALSE(monster.FindTarget(level, {5, 10}));
+  // With one star gone the way through it opens.
+  level.Tiles.Find({7, 6})->Star = false;
+  EXPECT_TRUE(monster.FindTarget(level, {5, 10}));
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,148 @@
+#include "game/rasterizer.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace game {
+namespace {
+
+constexpr double kFar = std::numeric_limits<double>::max();
+
+// Clip space is model space and the colour is the object's own: every fragment of a mesh
+// comes out in exactly its object colour.
+PhongShader unlitShader(glm::dvec4 colour) {
+  PhongShader shader;
+  shader.ObjectColor = colour;
+  shader.AmbientColor = glm::dvec3(1);
+  return shader;
+}
+
+class RasterizerTest : public testing::Test {
+ protected:
+  RasterizerTest() : context(8, 8) {
+    context.ClearColorBuffer(ulmix::Color{});
+    context.ClearDepthBuffer(kFar);
+    context.SetShader(unlitShader(glm::dvec4(1, 0, 0, 1)));
+  }
+
+  void draw(glm::dvec3 a, glm::dvec3 b, glm::dvec3 c) {
+    context.DrawTriangle(NewTriangleForPoints(a, b, c));
+  }
+  void drawSquare(double z) {
+    draw({-1, -1, z}, {1, -1, z}, {1, 1, z});
+    draw({-1, -1, z}, {1, 1, z}, {-1, 1, z});
+  }
+  ulmix::Color at(int x, int y) const { return context.ColorBuffer().ColorAt(x, y); }
+
+  RenderContext context;
+};
+
+const ulmix::Color kRed{255, 0, 0, 255};
+const ulmix::Color kClear{};
+
+TEST_F(RasterizerTest, FillsCounterClockwiseTrianglesAndCullsTheOthers) {
+  // The lower-left half of the view; the top left of the image is (-1, 1).
+  draw({-1, -1, 0}, {1, -1, 0}, {-1, 1, 0});
+  EXPECT_EQ(at(0, 7), kRed);
+  EXPECT_EQ(at(1, 5), kRed);
+  EXPECT_EQ(at(7, 0), kClear);
+  EXPECT_EQ(at(6, 3), kClear);
+
+  context.ClearColorBuffer(kClear);
+  draw({-1, -1, 0}, {-1, 1, 0}, {1, -1, 0});
+  draw({0, 0, 0}, {0.5, 0, 0}, {1, 0, 0});  // degenerate
+  for (int y = 0; y < 8; ++y) {
+    for (int x = 0; x < 8; ++x) EXPECT_EQ(at(x, y), kClear) << x << ", " << y;
+  }
+}
+
+TEST_F(RasterizerTest, NearerFragmentsWinAndEqualDepthsOverwrite) {
+  // Depth runs from 0 at the near plane (z = -1) to 1 at the far one.
+  context.SetShader(unlitShader(glm::dvec4(0, 0, 1, 1)));
+  drawSquare(-0.5);
+  context.SetShader(unlitShader(glm::dvec4(1, 0, 0, 1)));
+  drawSquare(0.5);
+  EXPECT_EQ(at(3, 3), (ulmix::Color{0, 0, 255, 255}));
+  EXPECT_DOUBLE_EQ(context.DepthAt(3, 3), 0.25);
+
+  drawSquare(-0.5);
+  EXPECT_EQ(at(3, 3), kRed);
+}
+
+TEST_F(RasterizerTest, ClipsTrianglesToTheViewVolume) {
+  // Reaches far past the right edge and through the near plane; only the part inside is
+  // drawn, and nothing is written outside the buffers (the sanitizer build checks that).
+  draw({-0.5, -0.5, 0}, {30, -0.5, -4}, {-0.5, 0.5, 0});
+  EXPECT_EQ(at(2, 3), kRed);
+  EXPECT_EQ(at(7, 3), kRed);
+  EXPECT_EQ(at(1, 3), kClear);
+  EXPECT_EQ(at(7, 7), kClear);
+  // Wholly outside: nothing.
+  context.ClearColorBuffer(kClear);
+  draw({2, -1, 0}, {3, -1, 0}, {2, 1, 0});
+  EXPECT_EQ(at(7, 3), kClear);
+}
+
+TEST_F(RasterizerTest, SharedEdgesAreDrawnOnce) {
+  // A translucent square of two triangles over a clear buffer: a pixel written twice along
+  // the diagonal would come out more opaque than the rest.
+  context.SetShader(unlitShader(glm::dvec4(1, 1, 1, 0.5)));
+  drawSquare(0);
+  for (int y = 0; y < 8; ++y) {
+    for (int x = 0; x < 8; ++x) EXPECT_EQ(at(x, y).A, 127) << x << ", " << y;
+  }
+}
+
+TEST(PhongShaderTest, LightsAFragment) {
+  PhongShader shader;
+  shader.ObjectColor = glm::dvec4(1, 0.5, 0.25, 1);
+  shader.AmbientColor = glm::dvec3(0.25);
+  shader.DiffuseColor = glm::dvec3(0.5);
+  shader.SpecularColor = glm::dvec3(1);
+  shader.SpecularPower = 2;
+  shader.LightDirection = glm::dvec3(0, 0, 1);
+  shader.CameraPosition = glm::dvec3(0, 0, 10);
+
+  // Facing both the light and the camera: ambient, full diffuse and full specular.
+  glm::dvec4 lit = shader.Shade(glm::dvec3(0), glm::dvec3(0, 0, 1));
+  EXPECT_DOUBLE_EQ(lit.r, 1);  // 1.75, clamped
+  EXPECT_DOUBLE_EQ(lit.g, 0.875);
+  EXPECT_DOUBLE_EQ(lit.b, 0.4375);
+  EXPECT_DOUBLE_EQ(lit.a, 1);
+
+  // Turned away from the light: ambient only.
+  glm::dvec4 dark = shader.Shade(glm::dvec3(0), glm::dvec3(0, 0, -1));
+  EXPECT_DOUBLE_EQ(dark.r, 0.25);
+  EXPECT_DOUBLE_EQ(dark.g, 0.125);
+
+  // At 60 degrees to the light and with the reflection at 90 degrees to the camera:
+  // half the diffuse and no specular.
+  shader.CameraPosition = glm::dvec3(-10, 0, 0);
+  glm::dvec4 grazing = shader.Shade(glm::dvec3(0), glm::dvec3(std::sqrt(0.75), 0, 0.5));
+  EXPECT_NEAR(grazing.g, 0.5 * (0.25 + 0.25), 1e-12);
+}
+
+TEST(ObjectColorTest, ReadsThreeFourSixAndEightDigits) {
+  struct Case {
+    const char* text;
+    glm::dvec4 colour;
+  };
+  const Case cases[] = {
+      {"#FFEF49", {1, 239 / 255.0, 73 / 255.0, 1}},
+      {"#F0A", {1, 0, 10 / 15.0, 1}},
+      {"#F0A8", {1, 0, 10 / 15.0, 8 / 15.0}},
+      {"#FFEF4980", {1, 239 / 255.0, 73 / 255.0, 128 / 255.0}},
+      {"FFEF49", {1, 239 / 255.0, 73 / 255.0, 1}},
+      {"#FFEF4", {0, 0, 0, 1}},
+      {"#GGEF49", {0, 0, 0, 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    glm::dvec4 colour = ObjectColorFromHex(c.text);
+    for (int i = 0; i < 4; ++i) EXPECT_DOUBLE_EQ(colour[i], c.colour[i]);
+  }
+}
+
+}  // namespace
+}  // namespace game

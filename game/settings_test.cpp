@@ -1,0 +1,286 @@
+#include "game/settings.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "tests/support/config_folder.h"
+#include "tests/support/full_disk.h"
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SettingsFile : public hexaloo_testing::ConfigFolderTest {
+ protected:
+  fs::path folder() const { return gameFolder(); }
+  fs::path file() const { return folder() / "settings.json"; }
+
+  void write(const std::string& content) const { writeGameFile("settings.json", content); }
+  std::string read() const { return readGameFile("settings.json"); }
+};
+
+TEST_F(SettingsFile, PathIsInTheUserFolderWhichItCreates) {
+  auto path = SettingsPath();
+  ASSERT_TRUE(path.has_value()) << path.error().message;
+  EXPECT_EQ(*path, file().string());
+  EXPECT_TRUE(fs::is_directory(folder()));
+}
+
+TEST_F(SettingsFile, StoresExactlyTheCompactForm) {
+  struct Case {
+    WindowSettings window;
+    std::string bytes;
+    std::optional<bool> sound = std::nullopt;
+  };
+  for (const Case& c : {
+           Case{{geom::Point{120, 80}, geom::Point{1024, 768}, true},
+                "{\"Window\":{\"Location\":{\"X\":120,\"Y\":80},\"Size\":{\"X\":1024,\"Y\":768},"
+                "\"VSync\":true}}\n"},
+           Case{
+               {std::nullopt, geom::Point{1024, 768}, true},
+               "{\"Window\":{\"Location\":null,\"Size\":{\"X\":1024,\"Y\":768},\"VSync\":true}}\n"},
+           Case{
+               {geom::Point{-300, 50}, std::nullopt, false},
+               "{\"Window\":{\"Location\":{\"X\":-300,\"Y\":50},\"Size\":null,\"VSync\":false}}\n"},
+           Case{{geom::Point{120, 80}, geom::Point{1024, 768}, true, true},
+                "{\"Window\":{\"Fullscreen\":true,\"Location\":{\"X\":120,\"Y\":80},"
+                "\"Size\":{\"X\":1024,\"Y\":768},\"VSync\":true}}\n"},
+           Case{{std::nullopt, geom::Point{1024, 768}, true, false},
+                "{\"Window\":{\"Fullscreen\":false,\"Location\":null,\"Size\":{\"X\":1024,"
+                "\"Y\":768},\"VSync\":true}}\n"},
+           Case{{std::nullopt, geom::Point{1024, 768}, true},
+                "{\"Sound\":false,\"Window\":{\"Location\":null,\"Size\":{\"X\":1024,\"Y\":768},"
+                "\"VSync\":true}}\n",
+                false},
+           Case{{std::nullopt, std::nullopt, std::nullopt, true},
+                "{\"Sound\":true,\"Window\":{\"Fullscreen\":true,\"Location\":null,\"Size\":null,"
+                "\"VSync\":null}}\n",
+                true},
+       }) {
+    Settings settings{c.window, c.sound};
+    ASSERT_TRUE(settings.Store().has_value());
+    EXPECT_EQ(read(), c.bytes);
+
+    Settings loaded;
+    ASSERT_TRUE(loaded.Init().has_value());
+    EXPECT_EQ(loaded.Window.Location, c.window.Location);
+    EXPECT_EQ(loaded.Window.Size, c.window.Size);
+    EXPECT_EQ(loaded.Window.VSync, c.window.VSync);
+    EXPECT_EQ(loaded.Window.Fullscreen, c.window.Fullscreen);
+    EXPECT_EQ(loaded.Sound, c.sound);
+  }
+}
+
+TEST_F(SettingsFile, TheSoundSwitchIsReadInAnyLetterCaseAndAbsentLeavesItAlone) {
+  struct Case {
+    std::string content;
+    std::optional<bool> before;
+    std::optional<bool> want;
+  };
+  for (const Case& c :
+       {Case{"{\"Sound\":false}", true, false}, Case{"{\"sOUND\":true}", false, true},
+        Case{"{\"Window\":{}}", false, false}, Case{"{}", std::nullopt, std::nullopt},
+        Case{"{\"Sound\":null}", true, std::nullopt},
+        // A window's key of that name is not the switch.
+        Case{"{\"Window\":{\"Sound\":false}}", true, true}}) {
+    write(c.content);
+    Settings settings;
+    settings.Sound = c.before;
+    auto loaded = settings.Init();
+    ASSERT_TRUE(loaded.has_value()) << c.content << ": " << loaded.error().message;
+    EXPECT_EQ(settings.Sound, c.want) << c.content;
+  }
+}
+
+TEST_F(SettingsFile, StoreReplacesTheFileAndLeavesNoTemporaryBehind) {
+  write("{\"Window\":{\"Location\":{\"X\":1,\"Y\":2},\"VSync\":false,\"Extra\":\"long text\"}}\n");
+  Settings settings{{geom::Point{3, 4}, geom::Point{1024, 768}, true}};
+  ASSERT_TRUE(settings.Store().has_value());
+  EXPECT_EQ(read(),
+            "{\"Window\":{\"Location\":{\"X\":3,\"Y\":4},\"Size\":{\"X\":1024,\"Y\":768},"
+            "\"VSync\":true}}\n");
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder())) {
+    names.push_back(entry.path().filename().string());
+  }
+  EXPECT_EQ(names, std::vector<std::string>{"settings.json"});
+}
+
+TEST_F(SettingsFile, AFailedStoreKeepsTheOldFile) {
+  const std::string old = "{\"Window\":{\"VSync\":false}}\n";
+  write(old);
+  // The temporary file cannot be created where a folder of its name stands.
+  fs::create_directory(file().string() + "." + std::to_string(::getpid()) + ".tmp");
+  Settings settings{{geom::Point{3, 4}, geom::Point{1024, 768}, true}};
+  EXPECT_FALSE(settings.Store().has_value());
+  EXPECT_EQ(read(), old);
+}
+
+TEST_F(SettingsFile, MissingFileLeavesTheRecordAsItIs) {
+  Settings settings{{geom::Point{5, 6}, std::nullopt, false}};
+  ASSERT_TRUE(settings.Init().has_value());
+  EXPECT_EQ(settings.Window.Location, (geom::Point{5, 6}));
+  EXPECT_FALSE(settings.Window.Size.has_value());
+  EXPECT_EQ(settings.Window.VSync, false);
+  EXPECT_FALSE(fs::exists(file()));
+}
+
+TEST_F(SettingsFile, DecodesLeniently) {
+  struct Case {
+    const char* name;
+    std::string content;
+    WindowSettings want;
+  };
+  const WindowSettings before{geom::Point{7, 8}, geom::Point{9, 10}, true};
+  for (const Case& c : {
+           Case{"any letter case",
+                "{\"wInDoW\":{\"location\":{\"x\":-300,\"Y\":50},\"SIZE\":{\"X\":640,\"y\":480},"
+                "\"vsync\":false}}",
+                {geom::Point{-300, 50}, geom::Point{640, 480}, false}},
+           Case{"unknown keys ignored",
+                "{\"Theme\":\"dark\",\"Window\":{\"Maximised\":true,\"VSync\":false}}",
+                {geom::Point{7, 8}, geom::Point{9, 10}, false}},
+           Case{"fullscreen in any letter case",
+                "{\"Window\":{\"FULLscreen\":true}}",
+                {geom::Point{7, 8}, geom::Point{9, 10}, true, true}},
+           Case{"a file from before fullscreen reads as before",
+                "{\"Window\":{\"Location\":{\"X\":1,\"Y\":2},\"Size\":null,\"VSync\":true}}",
+                {geom::Point{1, 2}, std::nullopt, true, std::nullopt}},
+           Case{"missing keys keep the fields", "{}", before},
+           Case{"null clears a field",
+                "{\"Window\":{\"Location\":null,\"VSync\":null}}",
+                {std::nullopt, geom::Point{9, 10}, std::nullopt}},
+           Case{"a partial point keeps the other coordinate",
+                "{\"Window\":{\"Size\":{\"X\":1}}}",
+                {geom::Point{7, 8}, geom::Point{1, 10}, true}},
+           Case{"white space after the object",
+                "{\"Window\":{\"VSync\":false}}\n\n  \t",
+                {geom::Point{7, 8}, geom::Point{9, 10}, false}},
+       }) {
+    write(c.content);
+    Settings settings{before};
+    auto loaded = settings.Init();
+    ASSERT_TRUE(loaded.has_value()) << c.name << ": " << loaded.error().message;
+    EXPECT_EQ(settings.Window.Location, c.want.Location) << c.name;
+    EXPECT_EQ(settings.Window.Size, c.want.Size) << c.name;
+    EXPECT_EQ(settings.Window.VSync, c.want.VSync) << c.name;
+    EXPECT_EQ(settings.Window.Fullscreen, c.want.Fullscreen) << c.name;
+  }
+}
+
+TEST_F(SettingsFile, UnreadableContentFailsNamingTheFileAndLeavesItInPlace) {
+  for (const char* content :
+       {"", "   \n", "{\"Window\":", "[1, 2]", "{\"Window\":{\"VSync\":1}}",
+        "{\"Window\":{\"Fullscreen\":\"yes\"}}", "{\"Sound\":\"on\"}",
+        "{\"Window\":{\"Location\":{\"X\":\"left\"}}}", "{\"Window\":{\"Size\":[1024,768]}}",
+        // Coordinates are whole numbers that fit 64 bits, not whatever a cast makes of them.
+        "{\"Window\":{\"Location\":{\"X\":1e300,\"Y\":0}}}",
+        "{\"Window\":{\"Location\":{\"X\":120.5,\"Y\":80}}}",
+        "{\"Window\":{\"Size\":{\"X\":18446744073709551615,\"Y\":768}}}",
+        // Whatever follows the object would be lost when the file is stored again.
+        "{\"Window\":{\"VSync\":false}}\n{\"Window\":{\"VSync\":true}}",
+        "{\"Window\":{\"VSync\":false}} trailing"}) {
+    write(content);
+    Settings settings;
+    auto loaded = settings.Init();
+    ASSERT_FALSE(loaded.has_value()) << content;
+    EXPECT_NE(loaded.error().message.find(file().string()), std::string::npos)
+        << loaded.error().message;
+    EXPECT_EQ(read(), content);
+  }
+}
+
+// Hostile files: each is refused with a message that names the file and stays short, and
+// the file keeps every byte.
+TEST_F(SettingsFile, HostileFilesAreRefusedWithAShortMessage) {
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  const std::string longText(500000, 'x');
+  struct Case {
+    const char* name;
+    std::string content;
+    const char* reason;
+  } cases[] = {
+      {"a coordinate nested 100 000 lists deep",
+       "{\"Window\":{\"Location\":{\"X\":" + deep + ",\"Y\":0}}}", "nested more than 32 levels"},
+      {"a coordinate that is a long text",
+       "{\"Window\":{\"Location\":{\"X\":\"" + longText + "\",\"Y\":0}}}",
+       "must hold whole numbers, not \"xxxx"},
+      {"a coordinate that is a list", "{\"Window\":{\"Location\":{\"X\":[1,[2]],\"Y\":0}}}",
+       "must hold whole numbers, not a list"},
+      {"more than the file may hold", "{\"Theme\":\"" + std::string(kMaxSettingsBytes, 't') + "\"}",
+       "larger than 1048576 bytes"},
+  };
+  for (const Case& c : cases) {
+    write(c.content);
+    Settings settings;
+    auto loaded = settings.Init();
+    ASSERT_FALSE(loaded.has_value()) << c.name;
+    EXPECT_NE(loaded.error().message.find(file().string()), std::string::npos) << c.name;
+    EXPECT_NE(loaded.error().message.find(c.reason), std::string::npos)
+        << c.name << ": " << loaded.error().message.substr(0, 400);
+    EXPECT_LT(loaded.error().message.size(), 400u) << c.name;
+    EXPECT_EQ(read(), c.content) << c.name;
+  }
+}
+
+// Where settings.json is no readable file, the start fails naming it, and nothing is
+// written in its place.
+TEST_F(SettingsFile, AFileThatCannotBeReadIsAnErrorNamingIt) {
+  fs::create_directories(file());
+  Settings settings;
+  auto folder = settings.Init();
+  ASSERT_FALSE(folder.has_value());
+  EXPECT_NE(folder.error().message.find(file().string() + ": a folder"), std::string::npos)
+      << folder.error().message;
+  fs::remove(file());
+  // A regular file whose reads fail with EIO.
+  fs::create_symlink("/proc/self/mem", file());
+  auto unreadable = settings.Init();
+  ASSERT_FALSE(unreadable.has_value());
+  EXPECT_NE(unreadable.error().message.find("Input/output error"), std::string::npos)
+      << unreadable.error().message;
+  EXPECT_NE(unreadable.error().message.find(file().string()), std::string::npos);
+  EXPECT_TRUE(fs::is_symlink(file()));
+}
+
+// On a full disk, for real, storing fails and the settings stored before keep every byte.
+TEST_F(SettingsFile, StoringOnAFullDiskKeepsTheOldFile) {
+  hexaloo_testing::SmallDisk disk(folder(), 16);
+  if (!disk.Mounted()) GTEST_SKIP() << "mounting a small disk needs root";
+  const std::string old = "{\"Window\":{\"Location\":{\"X\":1,\"Y\":2}}}\n";
+  write(old);
+  disk.FillUp();
+  Settings settings;
+  settings.Window.VSync = false;
+  EXPECT_FALSE(settings.Store().has_value());
+  EXPECT_EQ(read(), old);
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder())) {
+    names.insert(entry.path().filename().string());
+  }
+  EXPECT_EQ(names, (std::set<std::string>{"filler", "settings.json"}));
+}
+
+TEST_F(SettingsFile, ASettingsFileThatIsALinkStaysOne) {
+  fs::create_directories(folder());
+  const fs::path kept = dir_.FilePath("dotfiles/hexaloo.json");
+  fs::create_directories(kept.parent_path());
+  std::ofstream(kept) << "{}";
+  fs::create_symlink(kept, file());
+  Settings settings;
+  settings.Window.VSync = false;
+  ASSERT_TRUE(settings.Store().has_value());
+  EXPECT_TRUE(fs::is_symlink(file()));
+  EXPECT_EQ(read(), "{\"Window\":{\"Location\":null,\"Size\":null,\"VSync\":false}}\n");
+}
+
+}  // namespace
+}  // namespace game

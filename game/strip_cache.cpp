@@ -1,0 +1,66 @@
+#include "game/strip_cache.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
+#include <span>
+
+#include "ulmix/files.h"
+#include "ulmix/image_decode.h"
+#include "ulmix/log.h"
+#include "ulmix/png_encode.h"
+#include "ulmix/ui/context.h"
+#include "ulmix/ui/resources.h"
+#include "ulmix/ui/textures.h"
+#include "game/cube_texture.h"
+
+namespace game {
+
+namespace {
+
+bool isPNG(std::span<const std::uint8_t> data) {
+  static constexpr std::uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  return data.size() >= sizeof kSignature &&
+         std::equal(std::begin(kSignature), std::end(kSignature), data.begin());
+}
+
+}  // namespace
+
+std::optional<ulmix::Image> loadTextureImage(ulmix::ui::Resources& resources,
+                                             const std::string& path) {
+  auto stream = resources.OpenResource(path);
+  if (!stream) return std::nullopt;
+  auto bytes = ulmix::ReadStream(**stream, ulmix::kMaxResourceBytes, path);
+  if (!bytes) return std::nullopt;
+  std::span data(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size());
+  // Strips are cached as PNG only; anything else there is rendered afresh.
+  if (!isPNG(data)) return std::nullopt;
+  auto image = ulmix::DecodeImage(data);
+  if (!image) return std::nullopt;
+  return std::move(*image);
+}
+
+void saveTextureImage(const std::string& path, const ulmix::Image& image) {
+  ulmix::LogFailure("cannot keep the rendered strip",
+                    ulmix::EncodeFile(path, [&image](std::ostream& out) {
+                      return ulmix::EncodePNG(image, out);
+                    }));
+}
+
+AnimatedTexture newAnimatedTexture(ulmix::ui::Resources& resources, ulmix::ui::Textures& textures,
+                                   const std::string& name, const std::string& path,
+                                   const StripRenderer& render) {
+  std::optional<ulmix::Image> image = loadTextureImage(resources, path);
+  if (!image) {
+    image = render();
+    saveTextureImage(path, *image);
+  }
+  return NewSquareAnimatedTexture(*newNamedTexture(textures, name, *image).Texture);
+}
+
+AnimatedTexture newAnimatedTexture(ulmix::ui::Context& context, const std::string& name,
+                                   const std::string& path, const StripRenderer& render) {
+  return newAnimatedTexture(context.Resources(), context.Textures(), name, path, render);
+}
+
+}  // namespace game

@@ -1,0 +1,181 @@
+#include "game/texture_list.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "ulmix/files.h"
+#include "ulmix/ui/resources.h"
+
+namespace game {
+namespace {
+
+using Entries = std::map<std::string, std::string>;
+
+Entries parsed(const std::string& text) {
+  std::istringstream in(text);
+  ResourceLoader loader = NewResourceLoader();
+  EXPECT_TRUE(loader.parse(in).has_value());
+  return Entries(loader.Resources.begin(), loader.Resources.end());
+}
+
+TEST(TextureListTest, ParsesNamePathLines) {
+  const std::string longLine(ResourceLoader::kMaxLineLength + 1, 'x');
+  const std::string longestEntry = "b:" + std::string(ResourceLoader::kMaxLineLength - 2, 'p');
+  struct Case {
+    const char* what;
+    std::string text;
+    Entries entries;
+  };
+  const Case cases[] = {
+      {"one entry", "dwarf: images/dwarf.png", {{"dwarf", "images/dwarf.png"}}},
+      {"spaces around", "  dwarf  :images/dwarf.png   \n", {{"dwarf", "images/dwarf.png"}}},
+      {"unicode spaces",
+       "\u3000dwarf\u00A0: images/dwarf.png\u2003",
+       {{"dwarf", "images/dwarf.png"}}},
+      {"first colon splits", "disk: C:\\images\\dwarf.png", {{"disk", "C:\\images\\dwarf.png"}}},
+      {"no colon, blank lines", "\n\njust a note\n  \n", {}},
+      {"later names win",
+       "dwarf: a.png\nelf: e.png\ndwarf: b.png\n",
+       {{"dwarf", "b.png"}, {"elf", "e.png"}}},
+      {"carriage returns",
+       "dwarf: a.png\r\nelf: e.png\r\n",
+       {{"dwarf", "a.png"}, {"elf", "e.png"}}},
+      {"empty name", ": nameless.png", {{"", "nameless.png"}}},
+      {"longest line", "a: 1\n" + longestEntry + "\n", {{"a", "1"}, {"b", longestEntry.substr(2)}}},
+      {"too long a line stops", "a: 1\n" + longLine + "\nb: 2\n", {{"a", "1"}}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(parsed(c.text), c.entries) << c.what;
+}
+
+TEST(TextureListTest, EachParseReplacesTheEntries) {
+  ResourceLoader loader = NewResourceLoader();
+  std::istringstream first("dwarf: a.png"), second("elf: e.png");
+  ASSERT_TRUE(loader.parse(first).has_value());
+  ASSERT_TRUE(loader.parse(second).has_value());
+  EXPECT_EQ(Entries(loader.Resources.begin(), loader.Resources.end()), (Entries{{"elf", "e.png"}}));
+}
+
+// Every entry becomes an image in memory: a list of thousands is refused whole, while one
+// name given many times is one entry.
+TEST(TextureListTest, ListsOfMoreEntriesThanTheLimitAreRefused) {
+  auto list = [](std::size_t entries, bool sameName) {
+    std::string text;
+    for (std::size_t i = 0; i < entries; ++i) {
+      text +=
+          (sameName ? std::string("dwarf") : "dwarf" + std::to_string(i)) + ": images/dwarf.png\n";
+    }
+    return text;
+  };
+  ResourceLoader loader = NewResourceLoader();
+  std::istringstream most(list(ResourceLoader::kMaxEntries, false));
+  ASSERT_TRUE(loader.parse(most).has_value());
+  EXPECT_EQ(loader.Resources.size(), ResourceLoader::kMaxEntries);
+  std::istringstream repeated(list(100000, true));
+  ASSERT_TRUE(loader.parse(repeated).has_value());
+  EXPECT_EQ(loader.Resources.size(), 1u);
+  std::istringstream tooMany(list(5000, false));
+  auto refused = loader.parse(tooMany);
+  ASSERT_FALSE(refused.has_value());
+  EXPECT_EQ(refused.error().message, "more than 16 textures listed");
+  EXPECT_TRUE(loader.Resources.empty());
+}
+
+// A folder of real files read through the file system provider.
+class TextureListFileTest : public testing::Test {
+ protected:
+  TextureListFileTest() : folder_(*ulmix::NewTempDir("texture-list")) {}
+  ~TextureListFileTest() override { EXPECT_TRUE(folder_.Destroy()); }
+
+  std::string write(const std::string& name, const std::string& content) {
+    std::string path = folder_.FilePath(name);
+    std::ofstream(path, std::ios::binary) << content;
+    return path;
+  }
+
+  ulmix::ui::OSResources resources;
+  ulmix::Dir folder_;
+};
+
+TEST_F(TextureListFileTest, LoadsEveryEntry) {
+  std::string path = write("textures.txt", "dwarf: images/dwarf.png\nelf: images/elf.png\nnote");
+  Entries loaded;
+  ResourceLoader loader = NewResourceLoader();
+  auto status =
+      loader.LoadFromFile(resources, path, [&](const std::string& name, const std::string& file) {
+        loaded[name] = file;
+        return ulmix::Status{};
+      });
+  ASSERT_TRUE(status.has_value()) << status.error().message;
+  EXPECT_EQ(loaded, (Entries{{"dwarf", "images/dwarf.png"}, {"elf", "images/elf.png"}}));
+}
+
+TEST_F(TextureListFileTest, AListWithoutEntriesLoadsNothing) {
+  std::string path = write("textures.txt", "\n\nnothing here\n");
+  ResourceLoader loader = NewResourceLoader();
+  int calls = 0;
+  auto status = loader.LoadFromFile(resources, path, [&](const std::string&, const std::string&) {
+    ++calls;
+    return ulmix::Status{};
+  });
+  EXPECT_TRUE(status.has_value());
+  EXPECT_EQ(calls, 0);
+}
+
+TEST_F(TextureListFileTest, AListTooLongOrWithTooManyEntriesFailsNamingTheFile) {
+  struct Case {
+    std::string content, reason;
+  } cases[] = {
+      {std::string(ResourceLoader::kMaxFileBytes + 1, '#'), "larger than 1048576 bytes"},
+      {[] {
+         std::string text;
+         for (int i = 0; i < 100; ++i) text += "t" + std::to_string(i) + ": a.png\n";
+         return text;
+       }(),
+       "more than 16 textures listed"},
+  };
+  for (const Case& c : cases) {
+    std::string path = write("textures.txt", c.content);
+    ResourceLoader loader = NewResourceLoader();
+    int calls = 0;
+    auto status = loader.LoadFromFile(resources, path, [&](const std::string&, const std::string&) {
+      ++calls;
+      return ulmix::Status{};
+    });
+    ASSERT_FALSE(status.has_value()) << c.reason;
+    EXPECT_EQ(status.error().message, path + ": " + c.reason);
+    EXPECT_EQ(calls, 0);
+  }
+}
+
+TEST_F(TextureListFileTest, AMissingListFailsWithTheProvidersError) {
+  std::string missing = folder_.FilePath("textures.txt");
+  auto opened = resources.OpenResource(missing);
+  ASSERT_FALSE(opened.has_value());
+  ResourceLoader loader = NewResourceLoader();
+  auto status = loader.LoadFromFile(
+      resources, missing, [](const std::string&, const std::string&) { return ulmix::Status{}; });
+  ASSERT_FALSE(status.has_value());
+  EXPECT_EQ(status.error().message, opened.error().message);
+}
+
+TEST_F(TextureListFileTest, AnEntryThatCannotBeLoadedStopsTheLoading) {
+  std::string path = write("textures.txt", "dwarf: images/missing.png\n");
+  ResourceLoader loader = NewResourceLoader();
+  auto status =
+      loader.LoadFromFile(resources, path, [&](const std::string&, const std::string& file) {
+        auto opened = resources.OpenResource(folder_.FilePath(file));
+        if (!opened) return ulmix::Status(ulmix::ErrorOf(opened));
+        return ulmix::Status{};
+      });
+  ASSERT_FALSE(status.has_value());
+  auto reason = resources.OpenResource(folder_.FilePath("images/missing.png")).error().message;
+  EXPECT_EQ(status.error().message, "cannot load resource 'dwarf'; error: " + reason);
+}
+
+}  // namespace
+}  // namespace game

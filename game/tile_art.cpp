@@ -1,0 +1,149 @@
+#include "game/tile_art.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <numbers>
+
+#include "game/lab_color.h"
+
+namespace game {
+
+namespace {
+
+constexpr double kShadeStep = 0.1;
+
+// A cairo canvas over a transparent square image, set up as the tile art expects:
+// antialiased, even-odd fill, one-pixel lines, source over.
+class Canvas {
+ public:
+  explicit Canvas(int size)
+      : surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size)),
+        cr_(cairo_create(surface_)) {
+    cairo_set_antialias(cr_, CAIRO_ANTIALIAS_DEFAULT);
+    cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_set_line_width(cr_, 1.0);
+    // A bevel adds the least at a corner; the stroke is meant to be the offset edges only.
+    cairo_set_line_join(cr_, CAIRO_LINE_JOIN_BEVEL);
+    cairo_set_operator(cr_, CAIRO_OPERATOR_OVER);
+  }
+  Canvas(const Canvas&) = delete;
+  Canvas& operator=(const Canvas&) = delete;
+  ~Canvas() {
+    cairo_destroy(cr_);
+    cairo_surface_destroy(surface_);
+  }
+
+  cairo_t* Context() { return cr_; }
+
+  // cairo keeps premultiplied native-endian ARGB words; images are straight RGBA bytes.
+  ulmix::Image ToImage() {
+    cairo_surface_flush(surface_);
+    int width = cairo_image_surface_get_width(surface_);
+    int height = cairo_image_surface_get_height(surface_);
+    int stride = cairo_image_surface_get_stride(surface_);
+    const unsigned char* data = cairo_image_surface_get_data(surface_);
+    ulmix::Image image(width, height);
+    for (int y = 0; y < height; ++y) {
+      const unsigned char* row = data + static_cast<std::ptrdiff_t>(y) * stride;
+      for (int x = 0; x < width; ++x) {
+        std::uint32_t argb;
+        std::memcpy(&argb, row + static_cast<std::ptrdiff_t>(x) * 4, sizeof argb);
+        image.Set(x, y, unpremultiply(argb));
+      }
+    }
+    return image;
+  }
+
+ private:
+  static ulmix::Color unpremultiply(std::uint32_t argb) {
+    unsigned a = argb >> 24;
+    if (a == 0) return ulmix::Color{};
+    auto channel = [a](unsigned premultiplied) {
+      return static_cast<std::uint8_t>((premultiplied * 255 + a / 2) / a);
+    };
+    return ulmix::Color{channel((argb >> 16) & 0xFF), channel((argb >> 8) & 0xFF),
+                        channel(argb & 0xFF), static_cast<std::uint8_t>(a)};
+  }
+
+  cairo_surface_t* surface_;
+  cairo_t* cr_;
+};
+
+// The canvas takes each channel as a 16-bit value.
+double canvasLevel(double v) {
+  return canvasChannel(v) / 65535.0;
+}
+
+struct Face {
+  ColorF colour;
+  std::array<geom::PointF, 4> points;
+};
+
+ulmix::Image paintFaces(const std::array<Face, 3>& faces) {
+  Canvas canvas(kTileImageSize);
+  for (const Face& face : faces) fillStrokeToGC(canvas.Context(), face.colour, face.points);
+  return canvas.ToImage();
+}
+
+}  // namespace
+
+HexagonCorners Hexagon(double r) {
+  HexagonCorners hexagon{geom::PointF{r, r}, {}};
+  for (int i = 0; i < 6; ++i) {
+    double a = (i / 3.0 + 1.0 / 6.0) * std::numbers::pi;
+    hexagon.Corners[i] = geom::PointF{r + r * std::cos(a), r - r * std::sin(a)};
+  }
+  return hexagon;
+}
+
+ColorF LightShade(ColorF base) {
+  return ShiftLuminance(base, kShadeStep);
+}
+
+ColorF DarkShade(ColorF base) {
+  return ShiftLuminance(base, -kShadeStep);
+}
+
+void drawToGC(cairo_t* canvas, std::span<const geom::PointF> points) {
+  cairo_move_to(canvas, points[0].X, points[0].Y);
+  for (const geom::PointF& p : points.subspan(1)) cairo_line_to(canvas, p.X, p.Y);
+  cairo_close_path(canvas);
+}
+
+void fillStrokeToGC(cairo_t* canvas, ColorF colour, std::span<const geom::PointF> points) {
+  cairo_set_source_rgba(canvas, canvasLevel(colour.R), canvasLevel(colour.G), canvasLevel(colour.B),
+                        1.0);
+  drawToGC(canvas, points);
+  // Fill and stroke are one shape: their coverages add up (to at most full) before the
+  // shape is put over the canvas, so a pixel that the two cover together is opaque.
+  cairo_push_group(canvas);
+  cairo_fill_preserve(canvas);
+  cairo_set_operator(canvas, CAIRO_OPERATOR_SATURATE);
+  cairo_stroke(canvas);
+  cairo_pop_group_to_source(canvas);
+  cairo_set_operator(canvas, CAIRO_OPERATOR_OVER);
+  cairo_paint(canvas);
+}
+
+ulmix::Image GenerateCube(std::string_view colour) {
+  ColorF base = mustHexColor(colour);
+  auto [c, p] = Hexagon(kTileImageSize / 2.0);
+  return paintFaces({{
+      {DarkShade(base), {p[2], p[3], p[4], c}},
+      {base, {p[4], p[5], p[0], c}},
+      {LightShade(base), {p[0], p[1], p[2], c}},
+  }});
+}
+
+ulmix::Image GenerateHole(std::string_view colour) {
+  ColorF base = mustHexColor(colour);
+  auto [c, p] = Hexagon(kTileImageSize / 2.0);
+  return paintFaces({{
+      {DarkShade(base), {p[5], p[0], p[1], c}},
+      {base, {p[1], p[2], p[3], c}},
+      {LightShade(base), {p[3], p[4], p[5], c}},
+  }});
+}
+
+}  // namespace game

@@ -1,0 +1,71 @@
+#include "game/tile_art.h"
+
+#include <gtest/gtest.h>
+
+namespace game {
+namespace {
+
+const ulmix::Color kLight{255, 179, 99, 255};
+const ulmix::Color kDark{224, 126, 47, 255};
+const ulmix::Color kBase{255, 152, 73, 255};
+
+TEST(TileArtTest, HexagonStandsOnACornerCentredInTheImage) {
+  HexagonCorners hexagon = Hexagon(64);
+  EXPECT_EQ(hexagon.Center, (geom::PointF{64, 64}));
+  const geom::PointF expected[6] = {{119.43, 32}, {64, 0},   {8.57, 32},
+                                    {8.57, 96},   {64, 128}, {119.43, 96}};
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_NEAR(hexagon.Corners[i].X, expected[i].X, 0.005) << i;
+    EXPECT_NEAR(hexagon.Corners[i].Y, expected[i].Y, 1e-9) << i;
+  }
+}
+
+struct FacePixel {
+  int x, y;
+  ulmix::Color colour;
+};
+
+void expectFaces(const ulmix::Image& image, std::initializer_list<FacePixel> pixels) {
+  ASSERT_EQ(image.Width, 128);
+  ASSERT_EQ(image.Height, 128);
+  for (const FacePixel& p : pixels) {
+    EXPECT_EQ(image.ColorAt(p.x, p.y), p.colour) << p.x << ", " << p.y;
+  }
+  for (auto [x, y] : {std::pair{0, 0}, {127, 0}, {0, 127}, {127, 127}}) {
+    EXPECT_EQ(image.ColorAt(x, y).A, 0) << x << ", " << y;
+  }
+  EXPECT_EQ(image.ColorAt(64, 64).A, 255);
+}
+
+TEST(TileArtTest, CubeHasALightTopADarkLeftAndABaseRightFace) {
+  expectFaces(GenerateCube("#FF9849"), {
+                                           {64, 20, kLight},
+                                           {30, 40, kLight},
+                                           {30, 80, kDark},
+                                           {50, 105, kDark},
+                                           {98, 80, kBase},
+                                           {80, 105, kBase},
+                                       });
+}
+
+TEST(TileArtTest, HoleHasADarkRightWallABaseLeftWallAndALightFloor) {
+  expectFaces(GenerateHole("#FF9849"), {
+                                           {98, 48, kDark},
+                                           {80, 20, kDark},
+                                           {30, 48, kBase},
+                                           {50, 20, kBase},
+                                           {64, 100, kLight},
+                                           {40, 90, kLight},
+                                       });
+}
+
+TEST(TileArtTest, ShortColourFormsPaintTheSame) {
+  EXPECT_EQ(GenerateCube("#F93"), GenerateCube("#FF9933"));
+}
+
+TEST(TileArtDeathTest, AColourWithoutHashEndsTheProgram) {
+  EXPECT_EXIT(GenerateCube("FF9849"), testing::ExitedWithCode(1), "invalid color");
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,92 @@
+#include "game/tiles.h"
+
+#include <gtest/gtest.h>
+
+#include "game/level.h"
+#include "game/random.h"
+
+namespace game {
+namespace {
+
+struct MoveCase {
+  bool fromInversed;
+  bool toInversed;
+  Direction d;
+  bool allowed;
+};
+
+TEST(TilesCanMove, HolesBlockOnlyTheDeepStep) {
+  // (3, 5) is an odd row: its neighbours below are (3, 6) and (2, 6), above (2, 4) and (3, 4).
+  const MoveCase cases[] = {
+      {false, false, kDirectionDownRight, true}, {false, true, kDirectionDownRight, false},
+      {true, false, kDirectionDownRight, true},  {true, true, kDirectionDownRight, true},
+      {false, false, kDirectionDownLeft, true},  {false, true, kDirectionDownLeft, false},
+      {true, false, kDirectionDownLeft, true},   {true, true, kDirectionDownLeft, true},
+      {false, false, kDirectionUpLeft, true},    {false, true, kDirectionUpLeft, true},
+      {true, false, kDirectionUpLeft, false},    {true, true, kDirectionUpLeft, true},
+      {false, false, kDirectionUpRight, true},   {false, true, kDirectionUpRight, true},
+      {true, false, kDirectionUpRight, false},   {true, true, kDirectionUpRight, true},
+  };
+  const geom::Point from{3, 5};
+  for (const MoveCase& c : cases) {
+    Tiles tiles = NewLevel().Tiles;
+    const geom::Point to = AdjacentPosition(from, c.d);
+    tiles.Find(from)->Inversed = c.fromInversed;
+    tiles.Find(to)->Inversed = c.toInversed;
+    std::optional<geom::Point> moved = tiles.CanMove(from, c.d);
+    SCOPED_TRACE(testing::Message() << "from hole " << c.fromInversed << ", to hole "
+                                    << c.toInversed << ", direction " << c.d.Value());
+    EXPECT_EQ(moved.has_value(), c.allowed);
+    if (moved) {
+      EXPECT_EQ(*moved, to);
+    }
+  }
+}
+
+TEST(TilesCanMove, StopsAtTheBorder) {
+  const Tiles tiles = NewLevel().Tiles;
+  EXPECT_EQ(tiles.CanMove({1, 1}, kDirectionDownRight), (geom::Point{1, 2}));
+  EXPECT_FALSE(tiles.CanMove({1, 1}, kDirectionDownLeft));  // (0, 2)
+  EXPECT_FALSE(tiles.CanMove({1, 1}, kDirectionUpLeft));
+  EXPECT_FALSE(tiles.CanMove({1, 1}, kDirectionUpRight));
+  EXPECT_FALSE(tiles.CanMove({12, 1}, kDirectionDownRight));  // (12, 2) is not a tile
+  EXPECT_EQ(tiles.CanMove({12, 1}, kDirectionDownLeft), (geom::Point{11, 2}));
+  EXPECT_FALSE(tiles.CanMove({5, 12}, kDirectionDownRight));
+}
+
+TEST(TilesCanMove, EveryStepCanBeWalkedBack) {
+  SeedRandom(3);
+  Tiles tiles = NewLevel().Tiles;
+  for (auto& [p, tile] : tiles) tile.Inversed = RandomInt(2) == 0;
+  for (const auto& [p, tile] : tiles) {
+    for (Direction d : kDirections) {
+      const geom::Point q = AdjacentPosition(p, d);
+      if (!tiles.Contains(q)) continue;
+      EXPECT_EQ(tiles.CanMove(p, d).has_value(), tiles.CanMove(q, d.Reverse()).has_value())
+          << p.X << "," << p.Y << " direction " << d.Value();
+    }
+  }
+}
+
+TEST(Tiles, CopiesAreIndependentFields) {
+  Tiles original = NewLevel().Tiles;
+  Tiles copy = original;
+  copy.Find({2, 2})->Inversed = true;
+  EXPECT_FALSE(original.Find({2, 2})->Inversed);
+  // The copy's searches see its own holes, not the original's.
+  EXPECT_FALSE(copy.CanMove({2, 1}, kDirectionDownRight));
+  EXPECT_TRUE(original.CanMove({2, 1}, kDirectionDownRight));
+}
+
+TEST(Tiles, MovedFieldKeepsItsTilesAndLeavesAnEmptyOne) {
+  Tiles original = NewLevel().Tiles;
+  original.Find({2, 2})->Inversed = true;
+  Tiles moved = std::move(original);
+  EXPECT_EQ(moved.Size(), 138u);
+  EXPECT_FALSE(moved.CanMove({2, 1}, kDirectionDownRight));
+  EXPECT_EQ(original.Size(), 0u);  // a field moved from is empty
+  EXPECT_EQ(original.Find({2, 2}), nullptr);
+}
+
+}  // namespace
+}  // namespace game
