@@ -5,26 +5,26 @@
 #include <utility>
 
 #include "app/incremental_screen.h"
+#include "game/texture_list.h"
 #include "ulmix/play/fps.h"
 #include "ulmix/ui/fonts.h"
 #include "ulmix/ui/overlays.h"
 #include "ulmix/ui/renderer.h"
 #include "ulmix/ui/style.h"
 #include "ulmix/ui/textures.h"
-#include "game/texture_list.h"
 
 namespace app {
 namespace {
 
 using ulmix::ui::Context;
 
-struct fontDescriptor {
+struct FontDescriptor {
   const char* Name;
   const char* Path;
   int Size;
 };
 
-constexpr std::array<fontDescriptor, 6> kGameFonts{{
+constexpr std::array<FontDescriptor, 6> kGameFonts{{
     {"debug", "fonts/FiraMono-Regular.ttf", 12},
     {"default", "fonts/vorlenesk.ttf", 48},
     {"small", "fonts/vorlenesk.ttf", 16},
@@ -36,8 +36,8 @@ constexpr std::array<fontDescriptor, 6> kGameFonts{{
 
 constexpr const char* kTextureList = "textures.txt";
 
-ulmix::Status registerFonts(Context& ctx) {
-  for (const fontDescriptor& font : kGameFonts) {
+ulmix::Status RegisterFonts(Context& ctx) {
+  for (const FontDescriptor& font : kGameFonts) {
     if (auto created = ctx.Fonts().CreateFontPath(font.Name, font.Path, font.Size); !created) {
       return ulmix::ErrorOf(created);
     }
@@ -45,7 +45,7 @@ ulmix::Status registerFonts(Context& ctx) {
   return {};
 }
 
-ulmix::Status registerTextureList(Context& ctx) {
+ulmix::Status RegisterTextureList(Context& ctx) {
   return game::NewResourceLoader().LoadFromFile(
       ctx.Resources(), kTextureList,
       [&ctx](const std::string& name, const std::string& path) -> ulmix::Status {
@@ -55,12 +55,12 @@ ulmix::Status registerTextureList(Context& ctx) {
       });
 }
 
-bool isAltEnter(const ulmix::ui::KeyDownEvent& key) {
+bool IsAltEnter(const ulmix::ui::KeyDownEvent& key) {
   return key.Key == ulmix::ui::Key::Enter &&
          (key.Modifiers & ulmix::ui::KeyModifier::Alt) != ulmix::ui::KeyModifier::None;
 }
 
-void addHiddenFPS(Context& ctx) {
+void AddHiddenFps(Context& ctx) {
   auto fps = std::make_shared<ulmix::play::FPS>();
   fps->Align = ulmix::ui::HorizontalAlignment::Right;
   ctx.Overlays().AddOnTop(std::string(kFpsOverlayName), std::move(fps), false);
@@ -74,11 +74,11 @@ Application::~Application() {
 }
 
 ulmix::Status Application::Init(Context& ctx) {
-  if (ulmix::Status fonts = registerFonts(ctx); !fonts) return fonts;
-  if (ulmix::Status textures = registerTextureList(ctx); !textures) return textures;
-  addHiddenFPS(ctx);
+  if (ulmix::Status fonts = RegisterFonts(ctx); !fonts) return fonts;
+  if (ulmix::Status textures = RegisterTextureList(ctx); !textures) return textures;
+  AddHiddenFps(ctx);
   context_ =
-      newAppContext(ctx, [this](ulmix::ui::ControlPtr screen) { Content = std::move(screen); });
+      NewAppContext(ctx, [this](ulmix::ui::ControlPtr screen) { Content = std::move(screen); });
   context_->Scores = std::move(scores_);
   ctx.Renderer().Audio().SetMuted(!settings_.Sound.value_or(true));
   context_->ShowMainMenu(ctx);
@@ -88,16 +88,16 @@ ulmix::Status Application::Init(Context& ctx) {
 bool Application::Handle(Context& ctx, const ulmix::ui::Event& event) {
   const auto* key = dynamic_cast<const ulmix::ui::KeyDownEvent*>(&event);
   if (key != nullptr && key->Key == ulmix::ui::Key::F3) {
-    toggleDebug(ctx);
+    ToggleDebug(ctx);
   } else if (key != nullptr && key->Key == ulmix::ui::Key::F11) {
-    toggleFullscreen(ctx);
-  } else if (key != nullptr && isAltEnter(*key)) {
+    ToggleFullscreen(ctx);
+  } else if (key != nullptr && IsAltEnter(*key)) {
     // The screens never see it: the menu would take the Enter as a choice.
-    toggleFullscreen(ctx);
+    ToggleFullscreen(ctx);
     return true;
   } else if (key != nullptr && key->Key == ulmix::ui::Key::M && !key->Repeat) {
     // A held M switches once, not at the keyboard's repeat rate.
-    toggleSound(ctx);
+    ToggleSound(ctx);
   } else if (const auto* moved = dynamic_cast<const ulmix::ui::DisplayMoveEvent*>(&event)) {
     // Fullscreen moves the window to the screen's corner; the window's own place is kept.
     if (!settings_.Window.Fullscreen.value_or(false)) {
@@ -113,7 +113,7 @@ void Application::Render(Context& ctx) {
                              lastScreen_.lock() == Content;
   lastScreen_ = Content;
   overlaidLast_ = overlaid;
-  if (auto* screen = dynamic_cast<incrementalScreen*>(Content.get());
+  if (auto* screen = dynamic_cast<IncrementalScreen*>(Content.get());
       overLastFrame && screen != nullptr && screen->RenderOverLastFrame(ctx)) {
     return;
   }
@@ -121,25 +121,25 @@ void Application::Render(Context& ctx) {
   Content->Render(ctx);
 }
 
-void Application::toggleFullscreen(Context& ctx) {
+void Application::ToggleFullscreen(Context& ctx) {
   const bool fullscreen = !settings_.Window.Fullscreen.value_or(false);
   settings_.Window.Fullscreen = fullscreen;
   ctx.Renderer().SetFullscreen(fullscreen);
 }
 
-void Application::toggleDebug(Context& ctx) {
+void Application::ToggleDebug(Context& ctx) {
   ctx.Overlays().Toggle(std::string(ulmix::ui::kDebugOverlayName));
   context_->Debug = !context_->Debug;
   ctx.Overlays().Toggle(std::string(kFpsOverlayName));
 }
 
-void Application::toggleSound(Context& ctx) {
+void Application::ToggleSound(Context& ctx) {
   ulmix::ui::AudioOutput& audio = ctx.Renderer().Audio();
   audio.SetMuted(!audio.Muted());
   settings_.Sound = !audio.Muted();
 }
 
-std::shared_ptr<Application> newApp(game::Settings& settings, scoreBook scores) {
+std::shared_ptr<Application> NewApp(game::Settings& settings, ScoreBook scores) {
   return std::make_shared<Application>(settings, std::move(scores));
 }
 

@@ -5,10 +5,10 @@
 #include <utility>
 
 #include "app/app_context.h"
+#include "game/settings.h"
 #include "ulmix/error.h"
 #include "ulmix/ui/control.h"
 #include "ulmix/ui/main_loop.h"
-#include "game/settings.h"
 
 namespace app {
 
@@ -19,7 +19,7 @@ namespace app {
 // ends.
 class Application final : public ulmix::ui::Proxy, public ulmix::ui::RootControl {
  public:
-  Application(game::Settings& settings, scoreBook scores)
+  Application(game::Settings& settings, ScoreBook scores)
       : settings_(settings), scores_(std::move(scores)) {}
   ~Application() override;
 
@@ -36,17 +36,17 @@ class Application final : public ulmix::ui::Proxy, public ulmix::ui::RootControl
   void Render(ulmix::ui::Context& ctx) override;
 
   // Null until Init has run.
-  appContext* AppContext() const { return context_.get(); }
+  app::AppContext* AppContext() const { return context_.get(); }
 
  private:
-  void toggleDebug(ulmix::ui::Context& ctx);
-  void toggleFullscreen(ulmix::ui::Context& ctx);
-  void toggleSound(ulmix::ui::Context& ctx);
+  void ToggleDebug(ulmix::ui::Context& ctx);
+  void ToggleFullscreen(ulmix::ui::Context& ctx);
+  void ToggleSound(ulmix::ui::Context& ctx);
 
   game::Settings& settings_;
   // Handed to the application context once Init has made it.
-  scoreBook scores_;
-  std::unique_ptr<appContext> context_;
+  ScoreBook scores_;
+  std::unique_ptr<app::AppContext> context_;
   // What the last frame showed: the screen, and whether an overlay was drawn over it.
   std::weak_ptr<ulmix::ui::Control> lastScreen_;
   bool overlaidLast_ = false;
@@ -56,6 +56,6 @@ class Application final : public ulmix::ui::Proxy, public ulmix::ui::RootControl
 inline constexpr std::string_view kFpsOverlayName = "fps";
 
 // The scores default to a table kept in memory only.
-std::shared_ptr<Application> newApp(game::Settings& settings, scoreBook scores = {});
+std::shared_ptr<Application> NewApp(game::Settings& settings, ScoreBook scores = {});
 
 }  // namespace app

@@ -7,13 +7,13 @@
 
 #include "app/score_book.h"
 #include "app/sound_board.h"
+#include "game/monster.h"
 #include "ulmix/ui/context.h"
 #include "ulmix/ui/control.h"
-#include "game/monster.h"
 
 namespace app {
 
-class levelController;
+class LevelController;
 
 // The screen switching every screen receives: each Show... builds a fresh screen and puts
 // it in place of the current one at once. The outgoing screen gets no notification; the
@@ -22,22 +22,22 @@ class levelController;
 //
 // Owned by the application control, which outlives every screen it shows; screens hold it
 // by reference.
-class appContext {
+class AppContext {
  public:
   // Puts a control in place of the application's current screen.
   using ViewSetter = std::function<void(ulmix::ui::ControlPtr)>;
 
-  explicit appContext(ViewSetter setView);
+  explicit AppContext(ViewSetter setView);
 
   // The debug display: toggled by F3 together with the debug overlay and the frame-rate
   // counter; the level view draws extra information while it is on.
   bool Debug = false;
-  // The game's sound effects; silent until newAppContext fills it.
-  soundBoard Sounds;
+  // The game's sound effects; silent until NewAppContext fills it.
+  SoundBoard Sounds;
   // The texture name each monster kind's animation strip is registered under.
   std::map<game::MonsterType, std::string> MonsterTextureNames;
   // The best final scores; a game that is lost enters its score here.
-  scoreBook Scores;
+  ScoreBook Scores;
 
   void ShowMainMenu(ulmix::ui::Context& ctx);
   void ShowInfo(ulmix::ui::Context& ctx);
@@ -46,10 +46,10 @@ class appContext {
   void Play(ulmix::ui::Context& ctx);
   // The next level for `controller`, which stays on screen: difficulty one higher, 5
   // stars, the score and lives of its current level carried over.
-  void PlayNext(ulmix::ui::Context& ctx, levelController& controller);
+  void PlayNext(ulmix::ui::Context& ctx, LevelController& controller);
 
  private:
-  void show(ulmix::ui::ControlPtr screen);
+  void Show(ulmix::ui::ControlPtr screen);
 
   ViewSetter setView_;
 };
@@ -57,9 +57,9 @@ class appContext {
 // The stars given to every level.
 inline constexpr int kStarsPerLevel = 5;
 
-// The application context for `setView`, with the five animation strips registered in
+// The application context for `SetView`, with the five animation strips registered in
 // the context's texture registry ("star", "heart" and one per monster kind),
 // MonsterTextureNames filled and the sound effects kept in the renderer's audio output.
-std::unique_ptr<appContext> newAppContext(ulmix::ui::Context& ctx, appContext::ViewSetter setView);
+std::unique_ptr<AppContext> NewAppContext(ulmix::ui::Context& ctx, AppContext::ViewSetter setView);
 
 }  // namespace app

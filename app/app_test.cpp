@@ -17,13 +17,13 @@
 #include "app/main_menu.h"
 #include "app/resource_box.h"
 #include "app/screen_fixture_test.h"
+#include "game/settings.h"
+#include "game/sound_effects.h"
 #include "ulmix/color.h"
 #include "ulmix/ui/fonts.h"
 #include "ulmix/ui/overlays.h"
 #include "ulmix/ui/texture.h"
 #include "ulmix/ui/textures.h"
-#include "game/settings.h"
-#include "game/sound_effects.h"
 
 namespace app {
 namespace {
@@ -32,15 +32,15 @@ using ulmix::ui::kDebugOverlayName;
 using ulmix::ui::testing::ClearCall;
 using ulmix::ui::testing::FakeFont;
 
-struct settingsHolder {
-  game::Settings settings_;
+struct SettingsHolder {
+  game::Settings Settings;
 };
 
 // The application as the main loop runs it, over the recording renderer with the game's
 // real resources (the built-in files), before Init.
-class AppTest : public settingsHolder, public ScreenTest {
+class AppTest : public SettingsHolder, public ScreenTest {
  protected:
-  AppTest() : ScreenTest(newApp(settings_)) { renderer_.SetResourceProvider(openResources()); }
+  AppTest() : ScreenTest(NewApp(Settings)) { renderer_.SetResourceProvider(OpenResources()); }
 
   Application& App() { return dynamic_cast<Application&>(*root_); }
   void Start() {
@@ -55,20 +55,20 @@ class AppTest : public settingsHolder, public ScreenTest {
 TEST_F(AppTest, InitRegistersFontsTexturesTheHiddenCounterAndShowsTheMainMenu) {
   Start();
   const struct {
-    const char* name;
-    const char* path;
-    int size;
+    const char* Name;
+    const char* Path;
+    int Size;
   } fonts[] = {
       {"debug", "fonts/FiraMono-Regular.ttf", 12}, {"default", "fonts/vorlenesk.ttf", 48},
       {"small", "fonts/vorlenesk.ttf", 16},        {"score", "fonts/FiraMono-Regular.ttf", 24},
       {"title", "fonts/vorlen.ttf", 80},           {"scores", "fonts/FiraMono-Regular.ttf", 16},
   };
   for (const auto& font : fonts) {
-    SCOPED_TRACE(font.name);
-    const auto* registered = dynamic_cast<const FakeFont*>(ctx_->Fonts().Font(font.name));
+    SCOPED_TRACE(font.Name);
+    const auto* registered = dynamic_cast<const FakeFont*>(ctx_->Fonts().Font(font.Name));
     ASSERT_NE(registered, nullptr);
-    EXPECT_EQ(registered->Name(), font.path);
-    EXPECT_EQ(registered->Size(), font.size);
+    EXPECT_EQ(registered->Name(), font.Path);
+    EXPECT_EQ(registered->Size(), font.Size);
   }
 
   EXPECT_NE(ctx_->Textures().Texture("dwarf"), nullptr) << "from textures.txt";
@@ -88,7 +88,7 @@ TEST_F(AppTest, InitRegistersFontsTexturesTheHiddenCounterAndShowsTheMainMenu) {
 
   EXPECT_FALSE(Visible(kFpsOverlayName));
   EXPECT_FALSE(App().AppContext()->Debug);
-  EXPECT_NE(ScreenAs<mainMenu>(), nullptr);
+  EXPECT_NE(ScreenAs<MainMenu>(), nullptr);
 }
 
 TEST_F(AppTest, EveryFrameStartsWithTheBackgroundColour) {
@@ -111,14 +111,14 @@ TEST_F(AppTest, TheLevelDrawsOverItsLastFrameOnlyWhereTheWindowStillShowsItAlone
   auto fps = [this](bool shown) {
     return [this, shown] { ctx_->Overlays().SetVisibility(std::string(kFpsOverlayName), shown); };
   };
-  struct frameStep {
-    std::function<void()> before;
-    bool clears;
+  struct FrameStep {
+    std::function<void()> Before;
+    bool Clears;
   };
   const struct {
-    const char* name;
-    bool keeps;
-    std::vector<frameStep> frames;
+    const char* Name;
+    bool Keeps;
+    std::vector<FrameStep> Frames;
   } cases[] = {
       {"the window keeps its frames",
        true,
@@ -149,15 +149,15 @@ TEST_F(AppTest, TheLevelDrawsOverItsLastFrameOnlyWhereTheWindowStillShowsItAlone
   };
   Start();
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
+    SCOPED_TRACE(c.Name);
     App().AppContext()->Play(*ctx_);
-    renderer_.SetKeepsLastFrame(c.keeps);
-    for (std::size_t i = 0; i < c.frames.size(); ++i) {
+    renderer_.SetKeepsLastFrame(c.Keeps);
+    for (std::size_t i = 0; i < c.Frames.size(); ++i) {
       SCOPED_TRACE("frame " + std::to_string(i + 1));
-      c.frames[i].before();
+      c.Frames[i].Before();
       Frame();
-      EXPECT_EQ(!renderer_.CallsOf<ClearCall>().empty(), c.frames[i].clears);
-      if (c.frames[i].clears) continue;
+      EXPECT_EQ(!renderer_.CallsOf<ClearCall>().empty(), c.Frames[i].Clears);
+      if (c.Frames[i].Clears) continue;
       for (const DrawTexturePointCall& copy : renderer_.CallsOf<DrawTexturePointCall>()) {
         EXPECT_FALSE(copy.Options.Opaque && !copy.Options.Source) << "the whole field copied";
       }
@@ -170,7 +170,7 @@ TEST_F(AppTest, AFontThatCannotBeOpenedStopsTheStartWithItsError) {
   renderer_.FailFont("fonts/vorlenesk.ttf", "no font 'fonts/vorlenesk.ttf'");
   const ulmix::Status started = App().Init(*ctx_);
   ASSERT_FALSE(started);
-  EXPECT_EQ(started.error().message, "no font 'fonts/vorlenesk.ttf'");
+  EXPECT_EQ(started.error().Message, "no font 'fonts/vorlenesk.ttf'");
   EXPECT_NE(ctx_->Fonts().Font("debug"), nullptr) << "the fonts before it are registered";
   EXPECT_EQ(ctx_->Fonts().Font("score"), nullptr) << "the fonts after it are not";
   EXPECT_EQ(ctx_->Textures().Texture("star"), nullptr);
@@ -185,25 +185,25 @@ TEST_F(AppTest, F3TogglesTheDebugOverlayTheDebugFlagAndTheCounterTogether) {
     EXPECT_EQ(App().AppContext()->Debug, on);
     EXPECT_EQ(Visible(kFpsOverlayName), on);
   }
-  EXPECT_NE(ScreenAs<mainMenu>(), nullptr);
+  EXPECT_NE(ScreenAs<MainMenu>(), nullptr);
 }
 
 TEST_F(AppTest, TheLastWindowMoveIsKeptInTheSettings) {
   Start();
-  EXPECT_FALSE(settings_.Window.Location.has_value());
+  EXPECT_FALSE(Settings.Window.Location.has_value());
   Send(ulmix::ui::DisplayMoveEvent(0, geom::RectF32(10, 20, 1034, 788)));
   Send(ulmix::ui::DisplayMoveEvent(0, geom::RectF32(120.9f, 80.2f, 1144.9f, 848.2f)));
   Send(ulmix::ui::DisplayMoveEvent(0, geom::RectF32(-300.7f, 50.5f, 723.3f, 818.5f)));
-  ASSERT_TRUE(settings_.Window.Location.has_value());
-  EXPECT_EQ(*settings_.Window.Location, (geom::Point{-300, 50}));
+  ASSERT_TRUE(Settings.Window.Location.has_value());
+  EXPECT_EQ(*Settings.Window.Location, (geom::Point{-300, 50}));
 }
 
 TEST_F(AppTest, F11AndAltEnterSwitchFullscreenWhichLeavesTheWindowsPlaceInTheSettings) {
   Start();
   Send(ulmix::ui::DisplayMoveEvent(0, geom::RectF32(120, 80, 1144, 848)));
   const struct {
-    ulmix::ui::KeyDownEvent key;
-    bool fullscreen;
+    ulmix::ui::KeyDownEvent Key;
+    bool Fullscreen;
   } steps[] = {
       {{0, ulmix::ui::Key::F11, ulmix::ui::KeyModifier::None}, true},
       {{0, ulmix::ui::Key::F11, ulmix::ui::KeyModifier::None}, false},
@@ -214,11 +214,11 @@ TEST_F(AppTest, F11AndAltEnterSwitchFullscreenWhichLeavesTheWindowsPlaceInTheSet
   };
   geom::Point window{120, 80};
   for (const auto& step : steps) {
-    SCOPED_TRACE(std::to_underlying(step.key.Key));
-    Send(step.key);
-    EXPECT_EQ(renderer_.Fullscreen(), step.fullscreen);
-    EXPECT_EQ(settings_.Window.Fullscreen, step.fullscreen);
-    if (step.fullscreen) {
+    SCOPED_TRACE(std::to_underlying(step.Key.Key));
+    Send(step.Key);
+    EXPECT_EQ(renderer_.Fullscreen(), step.Fullscreen);
+    EXPECT_EQ(Settings.Window.Fullscreen, step.Fullscreen);
+    if (step.Fullscreen) {
       // Going fullscreen moves the window to the screen's corner.
       Send(ulmix::ui::DisplayMoveEvent(0, geom::RectF32(0, 0, 1920, 1080)));
     } else {
@@ -227,10 +227,10 @@ TEST_F(AppTest, F11AndAltEnterSwitchFullscreenWhichLeavesTheWindowsPlaceInTheSet
       const auto at = window.ToF32();
       Send(ulmix::ui::DisplayMoveEvent(0, geom::RectF32(at.X, at.Y, at.X + 1024, at.Y + 768)));
     }
-    EXPECT_EQ(settings_.Window.Location, window);
+    EXPECT_EQ(Settings.Window.Location, window);
   }
   // Alt+Enter is not also the menu's Enter: the menu stays.
-  EXPECT_NE(ScreenAs<mainMenu>(), nullptr);
+  EXPECT_NE(ScreenAs<MainMenu>(), nullptr);
 }
 
 // Each step replaces the screen from inside the screen's own handler, which goes on
@@ -250,18 +250,18 @@ TEST_F(AppTest, ScreensReplaceThemselvesSafelyAndAreThenDropped) {
   const geom::PointF32 info = TextOf("Info").At.Add2D(4, 4);
   MouseTo(info.X, info.Y);
   Press(info.X, info.Y, ulmix::ui::MouseButton::Left);
-  expectReplaced(ScreenAs<class info>());
+  expectReplaced(ScreenAs<class Info>());
   Type(ulmix::ui::Key::Escape);
-  expectReplaced(ScreenAs<mainMenu>());
+  expectReplaced(ScreenAs<MainMenu>());
   Type(ulmix::ui::Key::Down);
   Type(ulmix::ui::Key::Enter);
-  expectReplaced(ScreenAs<credits>());
+  expectReplaced(ScreenAs<Credits>());
   Type(ulmix::ui::Key::Escape);
-  expectReplaced(ScreenAs<mainMenu>());
+  expectReplaced(ScreenAs<MainMenu>());
   Type(ulmix::ui::Key::Enter);
-  expectReplaced(ScreenAs<levelController>());
+  expectReplaced(ScreenAs<LevelController>());
   Type(ulmix::ui::Key::Escape);
-  expectReplaced(ScreenAs<mainMenu>());
+  expectReplaced(ScreenAs<MainMenu>());
   Type(ulmix::ui::Key::Escape);
   EXPECT_TRUE(ctx_->HasQuit());
 }
@@ -269,7 +269,7 @@ TEST_F(AppTest, ScreensReplaceThemselvesSafelyAndAreThenDropped) {
 TEST_F(AppTest, TheNextLevelCarriesScoreAndLivesButANewGameStartsAfresh) {
   Start();
   Type(ulmix::ui::Key::Enter);
-  levelController* level = ScreenAs<levelController>();
+  LevelController* level = ScreenAs<LevelController>();
   ASSERT_NE(level, nullptr);
   EXPECT_EQ(level->Level.Difficulty, 0);
   EXPECT_EQ(level->Level.Stars, 5);
@@ -277,7 +277,7 @@ TEST_F(AppTest, TheNextLevelCarriesScoreAndLivesButANewGameStartsAfresh) {
   level->Level.Lives = 2;
 
   App().AppContext()->PlayNext(*ctx_, *level);
-  EXPECT_EQ(ScreenAs<levelController>(), level) << "the same screen plays on";
+  EXPECT_EQ(ScreenAs<LevelController>(), level) << "the same screen plays on";
   EXPECT_EQ(level->Level.Difficulty, 1);
   EXPECT_EQ(level->Level.Stars, 5);
   EXPECT_EQ(level->Level.Score, 42);
@@ -285,7 +285,7 @@ TEST_F(AppTest, TheNextLevelCarriesScoreAndLivesButANewGameStartsAfresh) {
 
   Type(ulmix::ui::Key::Escape);
   Type(ulmix::ui::Key::Enter);
-  level = ScreenAs<levelController>();
+  level = ScreenAs<LevelController>();
   ASSERT_NE(level, nullptr);
   EXPECT_EQ(level->Level.Difficulty, 0);
   EXPECT_EQ(level->Level.Score, 0);
@@ -308,21 +308,21 @@ TEST_F(AppTest, MSwitchesTheSoundOffAndOnOnEveryScreenAndTheSettingsKeepIt) {
   EXPECT_FALSE(renderer_.Audio().Muted());
   Type(ulmix::ui::Key::M);
   EXPECT_TRUE(renderer_.Audio().Muted());
-  EXPECT_EQ(settings_.Sound, false);
+  EXPECT_EQ(Settings.Sound, false);
   Type(ulmix::ui::Key::Enter);
-  ASSERT_NE(ScreenAs<levelController>(), nullptr);
+  ASSERT_NE(ScreenAs<LevelController>(), nullptr);
   Type(ulmix::ui::Key::M);
   EXPECT_FALSE(renderer_.Audio().Muted());
-  EXPECT_EQ(settings_.Sound, true);
+  EXPECT_EQ(Settings.Sound, true);
   Send(ulmix::ui::KeyDownEvent(0, ulmix::ui::Key::M, ulmix::ui::KeyModifier::None, true));
   EXPECT_FALSE(renderer_.Audio().Muted()) << "a held M switched again";
-  EXPECT_NE(ScreenAs<levelController>(), nullptr) << "M is no key of the level";
+  EXPECT_NE(ScreenAs<LevelController>(), nullptr) << "M is no key of the level";
 }
 
 TEST_F(AppTest, SoundSwitchedOffInTheSettingsStartsMuted) {
   for (std::optional<bool> sound :
        {std::optional<bool>{false}, std::optional<bool>{true}, std::optional<bool>{}}) {
-    settings_.Sound = sound;
+    Settings.Sound = sound;
     renderer_.Audio().SetMuted(false);
     ASSERT_TRUE(App().Init(*ctx_));
     EXPECT_EQ(renderer_.Audio().Muted(), sound == false);

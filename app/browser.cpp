@@ -14,7 +14,7 @@ namespace {
 
 // SDL starts xdg-open from a child that reports success before the program is even looked
 // up, so a missing opener would go unnoticed. Where SDL uses xdg-open, look it up first.
-bool openerMissing() {
+bool OpenerMissing() {
 #if defined(__unix__) && !defined(__APPLE__) && !defined(__ANDROID__)
   const char* path = std::getenv("PATH");
   std::string_view folders = path != nullptr ? path : "";
@@ -32,18 +32,18 @@ bool openerMissing() {
 #endif
 }
 
-void logFailure(const std::string& address, std::string_view reason) {
+void LogFailure(const std::string& address, std::string_view reason) {
   ulmix::Log("cannot open '" + address + "' in the browser: " + std::string(reason));
 }
 
 }  // namespace
 
-void openBrowser(const std::string& address) {
-  if (openerMissing()) {
-    logFailure(address, "xdg-open is not on the PATH");
+void OpenBrowser(const std::string& address) {
+  if (OpenerMissing()) {
+    LogFailure(address, "xdg-open is not on the PATH");
     return;
   }
-  if (SDL_OpenURL(address.c_str()) != 0) logFailure(address, SDL_GetError());
+  if (SDL_OpenURL(address.c_str()) != 0) LogFailure(address, SDL_GetError());
 }
 
 }  // namespace app

@@ -39,10 +39,10 @@ class BrowserWithoutOpener : public ::testing::Test {
 };
 
 TEST_F(BrowserWithoutOpener, LogsThatTheLinkCannotBeOpened) {
-  openBrowser("https://www.libsdl.org/");
-  ASSERT_EQ(log_.lines.size(), 1u);
-  EXPECT_NE(log_.lines[0].find("https://www.libsdl.org/"), std::string::npos) << log_.lines[0];
-  EXPECT_NE(log_.lines[0].find("xdg-open"), std::string::npos) << log_.lines[0];
+  OpenBrowser("https://www.libsdl.org/");
+  ASSERT_EQ(log_.Lines.size(), 1u);
+  EXPECT_NE(log_.Lines[0].find("https://www.libsdl.org/"), std::string::npos) << log_.Lines[0];
+  EXPECT_NE(log_.Lines[0].find("xdg-open"), std::string::npos) << log_.Lines[0];
 }
 
 }  // namespace

@@ -10,14 +10,14 @@
 namespace app {
 namespace {
 
-class fixedSize final : public ulmix::ui::ControlBase {
+class FixedSize final : public ulmix::ui::ControlBase {
  public:
-  explicit fixedSize(geom::PointF32 size) : size_(size) {}
+  explicit FixedSize(geom::PointF32 size) : size_(size) {}
   geom::PointF32 DesiredSize(ulmix::ui::Context&, geom::PointF32 offered) override {
-    lastOffered = offered;
+    LastOffered = offered;
     return size_;
   }
-  geom::PointF32 lastOffered;
+  geom::PointF32 LastOffered;
 
  private:
   geom::PointF32 size_;
@@ -28,10 +28,10 @@ class CenterTest : public ScreenTest {};
 TEST_F(CenterTest, PlacesTheContentInTheMiddleAndNeverLetsItOverflow) {
   const float nan = geom::NaN32();
   const struct {
-    const char* name;
-    geom::RectangleF32 bounds;
-    geom::PointF32 desired;
-    geom::RectangleF32 expected;
+    const char* Name;
+    geom::RectangleF32 Bounds;
+    geom::PointF32 Desired;
+    geom::RectangleF32 Expected;
   } cases[] = {
       {"fits", geom::RectF32(0, 0, 1024, 768), {200, 100}, geom::RectF32(412, 334, 612, 434)},
       {"in a rectangle away from the origin",
@@ -49,13 +49,13 @@ TEST_F(CenterTest, PlacesTheContentInTheMiddleAndNeverLetsItOverflow) {
       {"too high only", geom::RectF32(0, 0, 320, 200), {100, 480}, geom::RectF32(110, 0, 210, 200)},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    auto content = std::make_shared<fixedSize>(c.desired);
-    std::shared_ptr<center> centred = Center(content);
+    SCOPED_TRACE(c.Name);
+    auto content = std::make_shared<FixedSize>(c.Desired);
+    auto centred = std::make_shared<Center>(content);
     ulmix::ui::Control* parent = root_.get();
-    centred->Arrange(*ctx_, c.bounds, {3, 4}, parent);
-    EXPECT_EQ(content->lastOffered, c.bounds.Size());
-    EXPECT_EQ(content->Bounds(), c.expected);
+    centred->Arrange(*ctx_, c.Bounds, {3, 4}, parent);
+    EXPECT_EQ(content->LastOffered, c.Bounds.Size());
+    EXPECT_EQ(content->Bounds(), c.Expected);
     EXPECT_EQ(content->Offset(), (geom::PointF32{3, 4}));
     EXPECT_EQ(content->Parent(), parent);
   }

@@ -77,7 +77,7 @@ constexpr std::array<std::string_view, 62> kCreditLines{
 
 }  // namespace
 
-CreditLineKind creditLineKind(std::string_view line) {
+CreditLineKind KindOfCreditLine(std::string_view line) {
   if (line.starts_with(kHeadingMark)) return CreditLineKind::Heading;
   if (line.size() >= 2 * kEmphasisMark.size() && line.starts_with(kEmphasisMark) &&
       line.ends_with(kEmphasisMark)) {
@@ -87,8 +87,8 @@ CreditLineKind creditLineKind(std::string_view line) {
   return CreditLineKind::Plain;
 }
 
-std::string_view creditLineText(std::string_view line) {
-  switch (creditLineKind(line)) {
+std::string_view CreditLineText(std::string_view line) {
+  switch (KindOfCreditLine(line)) {
     case CreditLineKind::Heading:
       return line.substr(kHeadingMark.size());
     case CreditLineKind::Emphasised:
@@ -101,7 +101,7 @@ std::string_view creditLineText(std::string_view line) {
   return line;
 }
 
-std::string_view creditLineFont(CreditLineKind kind) {
+std::string_view CreditLineFont(CreditLineKind kind) {
   switch (kind) {
     case CreditLineKind::Heading:
       return "title";

@@ -12,11 +12,11 @@ namespace app {
 // plain.
 enum class CreditLineKind { Heading, Emphasised, Link, Plain };
 
-CreditLineKind creditLineKind(std::string_view line);
+CreditLineKind KindOfCreditLine(std::string_view line);
 // What is drawn of the line: without its markup (a link line shows the bare address).
-std::string_view creditLineText(std::string_view line);
+std::string_view CreditLineText(std::string_view line);
 // The registered font a line of this kind is drawn in.
-std::string_view creditLineFont(CreditLineKind kind);
+std::string_view CreditLineFont(CreditLineKind kind);
 
 // The credits, top to bottom.
 std::span<const std::string_view> CreditLines();

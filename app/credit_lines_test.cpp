@@ -12,9 +12,9 @@ namespace {
 
 TEST(CreditLineSyntax, FormsAreTriedInOrder) {
   const struct {
-    std::string_view line;
-    CreditLineKind kind;
-    std::string_view drawn;
+    std::string_view Line;
+    CreditLineKind Kind;
+    std::string_view Drawn;
   } cases[] = {
       {"# HEXALOO", CreditLineKind::Heading, "HEXALOO"},
       {"# **both**", CreditLineKind::Heading, "**both**"},
@@ -29,20 +29,20 @@ TEST(CreditLineSyntax, FormsAreTriedInOrder) {
       {"", CreditLineKind::Plain, ""},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.line);
-    EXPECT_EQ(creditLineKind(c.line), c.kind);
-    EXPECT_EQ(creditLineText(c.line), c.drawn);
+    SCOPED_TRACE(c.Line);
+    EXPECT_EQ(KindOfCreditLine(c.Line), c.Kind);
+    EXPECT_EQ(CreditLineText(c.Line), c.Drawn);
   }
-  EXPECT_EQ(creditLineFont(CreditLineKind::Heading), "title");
-  EXPECT_EQ(creditLineFont(CreditLineKind::Emphasised), "default");
-  EXPECT_EQ(creditLineFont(CreditLineKind::Link), "score");
-  EXPECT_EQ(creditLineFont(CreditLineKind::Plain), "score");
+  EXPECT_EQ(CreditLineFont(CreditLineKind::Heading), "title");
+  EXPECT_EQ(CreditLineFont(CreditLineKind::Emphasised), "default");
+  EXPECT_EQ(CreditLineFont(CreditLineKind::Link), "score");
+  EXPECT_EQ(CreditLineFont(CreditLineKind::Plain), "score");
 }
 
 TEST(CreditLines, HoldTheSectionsInTheirStructure) {
   std::map<std::string, int> counts;
   for (std::string_view line : CreditLines()) {
-    switch (creditLineKind(line)) {
+    switch (KindOfCreditLine(line)) {
       case CreditLineKind::Heading:
         ++counts["heading"];
         break;
@@ -72,15 +72,15 @@ TEST(CreditLines, HoldTheSectionsInTheirStructure) {
   // and a blank line.
   for (std::size_t i : {6u, 9u, 12u}) {
     SCOPED_TRACE(lines[i]);
-    EXPECT_EQ(creditLineKind(lines[i]), CreditLineKind::Plain);
-    EXPECT_EQ(creditLineKind(lines[i + 1]), CreditLineKind::Plain);
+    EXPECT_EQ(KindOfCreditLine(lines[i]), CreditLineKind::Plain);
+    EXPECT_EQ(KindOfCreditLine(lines[i + 1]), CreditLineKind::Plain);
     EXPECT_TRUE(lines[i + 2].empty());
   }
   // Every other entry but the fonts is a name line, a link and a blank line.
   for (std::size_t i : {16u, 19u, 22u, 29u, 32u, 35u, 38u, 41u, 44u, 47u, 50u, 53u}) {
     SCOPED_TRACE(lines[i]);
-    EXPECT_EQ(creditLineKind(lines[i]), CreditLineKind::Plain);
-    EXPECT_EQ(creditLineKind(lines[i + 1]), CreditLineKind::Link);
+    EXPECT_EQ(KindOfCreditLine(lines[i]), CreditLineKind::Plain);
+    EXPECT_EQ(KindOfCreditLine(lines[i + 1]), CreditLineKind::Link);
     EXPECT_TRUE(lines[i + 2].empty());
   }
 }
@@ -89,7 +89,7 @@ TEST(CreditLines, HoldTheSectionsInTheirStructure) {
 TEST(CreditLines, OnlyLinksStartWithADash) {
   for (std::string_view line : CreditLines()) {
     SCOPED_TRACE(line);
-    if (creditLineKind(line) != CreditLineKind::Link) {
+    if (KindOfCreditLine(line) != CreditLineKind::Link) {
       EXPECT_FALSE(line.starts_with("-") || line.starts_with(" -"));
     }
   }
@@ -98,8 +98,8 @@ TEST(CreditLines, OnlyLinksStartWithADash) {
 // Each library the game links, directly or through another, is followed by its home page.
 TEST(CreditLines, LinkEveryLibraryToItsHomePage) {
   const struct {
-    std::string_view name;
-    std::string_view page;
+    std::string_view Name;
+    std::string_view Page;
   } libraries[] = {
       {"nlohmann-json,", "https://json.nlohmann.me/"},
       {"SDL2,", "https://www.libsdl.org/"},
@@ -116,13 +116,13 @@ TEST(CreditLines, LinkEveryLibraryToItsHomePage) {
   };
   const auto lines = CreditLines();
   for (const auto& library : libraries) {
-    SCOPED_TRACE(library.name);
+    SCOPED_TRACE(library.Name);
     auto name = std::find_if(lines.begin(), lines.end(),
-                             [&](std::string_view line) { return line.starts_with(library.name); });
+                             [&](std::string_view line) { return line.starts_with(library.Name); });
     ASSERT_NE(name, lines.end());
     ASSERT_NE(name + 1, lines.end());
-    EXPECT_EQ(creditLineKind(name[1]), CreditLineKind::Link);
-    EXPECT_EQ(creditLineText(name[1]), library.page);
+    EXPECT_EQ(KindOfCreditLine(name[1]), CreditLineKind::Link);
+    EXPECT_EQ(CreditLineText(name[1]), library.Page);
   }
 }
 

@@ -21,8 +21,8 @@ using ulmix::ui::Context;
 // Milliseconds it takes the lines to move up by one window height.
 constexpr float kMillisecondsPerWindow = 20000;
 
-bool isLink(std::string_view line) {
-  return creditLineKind(line) == CreditLineKind::Link;
+bool IsLink(std::string_view line) {
+  return KindOfCreditLine(line) == CreditLineKind::Link;
 }
 
 // `text` blended once over `background` into a texture of its size. Copied without
@@ -30,7 +30,7 @@ bool isLink(std::string_view line) {
 // else stands under a line, and a line no taller than its advance covers no other.
 // Null where that does not hold (a background that lets through what is under it, text
 // taller than its line) or no target can be made: the text is then blended each frame.
-std::unique_ptr<ulmix::ui::Texture> onBackground(ulmix::ui::Renderer& renderer,
+std::unique_ptr<ulmix::ui::Texture> OnBackground(ulmix::ui::Renderer& renderer,
                                                  ulmix::ui::Texture& text, ulmix::Color background,
                                                  float advance) {
   if (background.A != 255 || static_cast<float>(text.Height()) > advance) return nullptr;
@@ -47,17 +47,18 @@ std::unique_ptr<ulmix::ui::Texture> onBackground(ulmix::ui::Renderer& renderer,
 
 }  // namespace
 
-credits::credits(appContext& app, const ulmix::Clock& clock)
-    : OpenLink(openBrowser), app_(app), clock_(clock), lastUpdate_(clock.Now()) {}
+Credits::Credits(AppContext& app, const ulmix::Clock& clock)
+    : OpenLink(OpenBrowser), app_(app), clock_(clock), lastUpdate_(clock.Now()) {}
 
-credits::~credits() = default;
+Credits::~Credits() = default;
 
-void credits::enumerateContent(Context& ctx, const LineVisitor& visit) const {
+void Credits::EnumerateContent(Context& ctx, const LineVisitor& visit) const {
   const std::span<const std::string_view> lines = CreditLines();
   const float windowHeight = bounds_.Max.Y;
   float y = (1 - offset_) * windowHeight;
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    ulmix::ui::Font* font = ctx.Fonts().Font(std::string(creditLineFont(creditLineKind(lines[i]))));
+    ulmix::ui::Font* font =
+        ctx.Fonts().Font(std::string(CreditLineFont(KindOfCreditLine(lines[i]))));
     if (font == nullptr) continue;
     const float h = font->Height();
     if (y + h > 0 && y < windowHeight) visit(lines[i], static_cast<int>(i), y, h, *font);
@@ -65,92 +66,92 @@ void credits::enumerateContent(Context& ctx, const LineVisitor& visit) const {
   }
 }
 
-bool credits::linesRemain(Context& ctx) const {
+bool Credits::LinesRemain(Context& ctx) const {
   float height = 0;
   for (std::string_view line : CreditLines()) {
     const ulmix::ui::Font* font =
-        ctx.Fonts().Font(std::string(creditLineFont(creditLineKind(line))));
+        ctx.Fonts().Font(std::string(CreditLineFont(KindOfCreditLine(line))));
     if (font != nullptr) height += font->Height();
   }
   return (1 - offset_) * bounds_.Max.Y + height > 0;
 }
 
-void credits::Render(Context& ctx) {
+void Credits::Render(Context& ctx) {
   const float width = bounds_.Dx();
-  enumerateContent(
+  EnumerateContent(
       ctx, [&](std::string_view line, int index, float top, float, ulmix::ui::Font& font) {
-        const std::string_view text = creditLineText(line);
+        const std::string_view text = CreditLineText(line);
         if (text.empty()) return;
-        const renderedLine& drawn = rendered(ctx, index, index == hovering_, font, text);
-        if (drawn.text == nullptr) return;
-        const geom::PointF32 at{0.5f * (width - drawn.width), top};
-        if (drawn.onBackground == nullptr) {
-          ctx.Renderer().DrawTexturePoint(*drawn.text, at);
+        const RenderedLine& drawn = Rendered(ctx, index, index == hovering_, font, text);
+        if (drawn.Text == nullptr) return;
+        const geom::PointF32 at{0.5f * (width - drawn.Width), top};
+        if (drawn.OnBackground == nullptr) {
+          ctx.Renderer().DrawTexturePoint(*drawn.Text, at);
           return;
         }
         ulmix::ui::DrawOptions copy;
         copy.Opaque = true;
-        ctx.Renderer().DrawTexturePointOptions(*drawn.onBackground, at, copy);
+        ctx.Renderer().DrawTexturePointOptions(*drawn.OnBackground, at, copy);
       });
 }
 
-const credits::renderedLine& credits::rendered(Context& ctx, int index, bool lit,
+const Credits::RenderedLine& Credits::Rendered(Context& ctx, int index, bool lit,
                                                ulmix::ui::Font& font, std::string_view text) {
-  renderedLine& line = rendered_[{index, lit}];
+  RenderedLine& line = rendered_[{index, lit}];
   const ulmix::ui::Palette& palette = ctx.Style().Palette;
-  if (line.font != &font) {
+  if (line.Font != &font) {
     const std::string drawn(text);
     auto texture = ctx.Renderer().TextTexture(font, lit ? palette.Secondary : palette.Text, drawn);
-    line.text = texture ? std::move(*texture) : nullptr;
-    line.font = &font;
-    line.width = font.WidthOf(drawn);
-    line.background.reset();
+    line.Text = texture ? std::move(*texture) : nullptr;
+    line.Font = &font;
+    line.Width = font.WidthOf(drawn);
+    line.Background.reset();
   }
-  if (line.text != nullptr && line.background != palette.Background) {
-    line.onBackground = onBackground(ctx.Renderer(), *line.text, palette.Background, font.Height());
-    line.background = palette.Background;
+  if (line.Text != nullptr && line.Background != palette.Background) {
+    line.OnBackground = OnBackground(ctx.Renderer(), *line.Text, palette.Background, font.Height());
+    line.Background = palette.Background;
   }
   return line;
 }
 
-bool credits::Handle(Context& ctx, const ulmix::ui::Event& event) {
+bool Credits::Handle(Context& ctx, const ulmix::ui::Event& event) {
   if (HandleNotify(ctx, event, *this)) return true;
   // Once the last line has left the window nothing moves any more: the screen rests.
-  if (linesRemain(ctx)) ctx.Animate();
+  if (LinesRemain(ctx)) ctx.Animate();
   // The link under the mouse is the one found at the previous event.
   if (dynamic_cast<const ulmix::ui::MouseButtonDownEvent*>(&event) != nullptr && hovering_ != -1) {
-    OpenLink(std::string(creditLineText(CreditLines()[static_cast<std::size_t>(hovering_)])));
+    OpenLink(std::string(CreditLineText(CreditLines()[static_cast<std::size_t>(hovering_)])));
   }
   if (const auto* key = dynamic_cast<const ulmix::ui::KeyDownEvent*>(&event);
       key != nullptr && key->Key == ulmix::ui::Key::Escape) {
     app_.ShowMainMenu(ctx);
     return true;
   }
-  updateHover(ctx);
-  scroll();
+  UpdateHover(ctx);
+  Scroll();
   return false;
 }
 
-void credits::updateHover(Context& ctx) {
+void Credits::UpdateHover(Context& ctx) {
   hovering_ = -1;
   const float mouseY = ctx.MousePosition().Y;
-  enumerateContent(
+  EnumerateContent(
       ctx, [&](std::string_view line, int index, float top, float height, ulmix::ui::Font&) {
-        if (!isLink(line) || mouseY < top || mouseY >= top + height) return;
+        if (!IsLink(line) || mouseY < top || mouseY >= top + height) return;
         hovering_ = index;
         ctx.Renderer().SetMouseCursor(ulmix::ui::MouseCursor::Pointer);
       });
 }
 
-void credits::scroll() {
+void Credits::Scroll() {
   const ulmix::Clock::TimePoint now = clock_.Now();
   const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(now - lastUpdate_);
   offset_ += static_cast<float>(elapsed.count()) / kMillisecondsPerWindow;
   lastUpdate_ = now;
 }
 
-std::shared_ptr<credits> newCredits(appContext& app, Context&, const ulmix::Clock& clock) {
-  return std::make_shared<credits>(app, clock);
+std::shared_ptr<Credits> NewCredits(AppContext& app, Context&, const ulmix::Clock& clock) {
+  return std::make_shared<Credits>(app, clock);
 }
 
 }  // namespace app

@@ -20,21 +20,21 @@ class Texture;
 
 namespace app {
 
-class appContext;
+class AppContext;
 
 // The credits: every line centred on its own, scrolling up from below the window by one
 // window height every 20 seconds and never repeating; once the last line has left, the
 // screen stops asking for frames. A link line lights up in the
 // palette's Secondary colour with the hand cursor while the mouse is at its height, and a
 // press of any mouse button there opens its address. Escape returns to the main menu.
-class credits final : public ulmix::ui::ControlBase {
+class Credits final : public ulmix::ui::ControlBase {
  public:
   using LinkOpener = std::function<void(const std::string& address)>;
 
-  credits(appContext& app, const ulmix::Clock& clock);
-  ~credits() override;
-  credits(const credits&) = delete;
-  credits& operator=(const credits&) = delete;
+  Credits(AppContext& app, const ulmix::Clock& clock);
+  ~Credits() override;
+  Credits(const Credits&) = delete;
+  Credits& operator=(const Credits&) = delete;
 
   // What opens a link: the system's browser.
   LinkOpener OpenLink;
@@ -54,39 +54,39 @@ class credits final : public ulmix::ui::ControlBase {
 
   // Visits the lines that overlap the window vertically, top to bottom; a line whose font
   // is not registered takes no room.
-  void enumerateContent(ulmix::ui::Context& ctx, const LineVisitor& visit) const;
+  void EnumerateContent(ulmix::ui::Context& ctx, const LineVisitor& visit) const;
   // Whether the last line has not yet passed the window's top edge.
-  bool linesRemain(ulmix::ui::Context& ctx) const;
-  void updateHover(ulmix::ui::Context& ctx);
-  void scroll();
+  bool LinesRemain(ulmix::ui::Context& ctx) const;
+  void UpdateHover(ulmix::ui::Context& ctx);
+  void Scroll();
 
   // A line's text drawn once into a texture in one colour: a frame then only copies the
   // lines it shows instead of rendering their glyphs again. Where it can, the text also
   // stands on the background in a second texture, which a frame copies without blending.
-  struct renderedLine {
-    const ulmix::ui::Font* font = nullptr;
-    std::unique_ptr<ulmix::ui::Texture> text;
-    float width = 0;
-    // The background `onBackground` was made for; none before it was tried.
-    std::optional<ulmix::Color> background;
-    std::unique_ptr<ulmix::ui::Texture> onBackground;
+  struct RenderedLine {
+    const ulmix::ui::Font* Font = nullptr;
+    std::unique_ptr<ulmix::ui::Texture> Text;
+    float Width = 0;
+    // The background `OnBackground` was made for; none before it was tried.
+    std::optional<ulmix::Color> Background;
+    std::unique_ptr<ulmix::ui::Texture> OnBackground;
   };
   // The line `index` in `font`, lit or not, over the palette's background; made on first
   // use, its text again when the font changes and its copy on the background when the
   // background does. Its textures are null when the text cannot be rendered.
-  const renderedLine& rendered(ulmix::ui::Context& ctx, int index, bool lit, ulmix::ui::Font& font,
+  const RenderedLine& Rendered(ulmix::ui::Context& ctx, int index, bool lit, ulmix::ui::Font& font,
                                std::string_view text);
 
-  appContext& app_;
+  AppContext& app_;
   const ulmix::Clock& clock_;
   int hovering_ = -1;
   float offset_ = 0;
   ulmix::Clock::TimePoint lastUpdate_;
-  std::map<std::pair<int, bool>, renderedLine> rendered_;
+  std::map<std::pair<int, bool>, RenderedLine> rendered_;
 };
 
 // A fresh credits screen, its first line just below the window.
-std::shared_ptr<credits> newCredits(appContext& app, ulmix::ui::Context& ctx,
+std::shared_ptr<Credits> NewCredits(AppContext& app, ulmix::ui::Context& ctx,
                                     const ulmix::Clock& clock = ulmix::SystemClock());
 
 }  // namespace app

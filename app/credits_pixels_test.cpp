@@ -26,11 +26,11 @@ namespace {
 
 using namespace std::chrono_literals;
 // A line of the credits as the window shows it.
-struct shownLine {
-  int index;
-  std::string_view line;
-  float top, height;
-  ulmix::ui::Font* font;
+struct ShownLine {
+  int Index;
+  std::string_view Line;
+  float Top, Height;
+  ulmix::ui::Font* Font;
 };
 
 // The game's credits on its window, on a clock the test moves.
@@ -39,9 +39,9 @@ class CreditsPixelsTest : public GameOnSdlTest {
   void SetUp() override {
     GameOnSdlTest::SetUp();
     if (HasFatalFailure()) return;
-    credits_ = newCredits(*game_->AppContext(), *ctx_, clock_);
+    credits_ = NewCredits(*game_->AppContext(), *ctx_, clock_);
     game_->Content = credits_;
-    arrange();
+    Arrange();
   }
 
   void TearDown() override {
@@ -49,27 +49,27 @@ class CreditsPixelsTest : public GameOnSdlTest {
     GameOnSdlTest::TearDown();
   }
 
-  void arrange() {
+  void Arrange() {
     credits_->Arrange(*ctx_, geom::RectF32(0, 0, kWindowWidth, kWindowHeight), {0, 0}, nullptr);
   }
 
   // The credits' frame as the application draws it: the window cleared, then the screen.
-  Pixels frame() {
+  FramePixels Frame() {
     renderer_->Clear(style_.Palette.Background);
-    arrange();
+    Arrange();
     credits_->Render(*ctx_);
-    return pixels();
+    return Pixels();
   }
 
   // The lines at the screen's scroll position, laid out one below the other from
   // (1 - offset) window heights down, each as high as its font.
-  std::vector<shownLine> shownLines() {
-    std::vector<shownLine> shown;
+  std::vector<ShownLine> ShownLines() {
+    std::vector<ShownLine> shown;
     float top = (1 - credits_->ScrollOffset()) * kWindowHeight;
     const std::span<const std::string_view> lines = CreditLines();
     for (std::size_t i = 0; i < lines.size(); ++i) {
       ulmix::ui::Font* font =
-          ctx_->Fonts().Font(std::string(creditLineFont(creditLineKind(lines[i]))));
+          ctx_->Fonts().Font(std::string(CreditLineFont(KindOfCreditLine(lines[i]))));
       if (font == nullptr) continue;
       const float height = font->Height();
       if (top + height > 0 && top < kWindowHeight) {
@@ -82,22 +82,22 @@ class CreditsPixelsTest : public GameOnSdlTest {
 
   // The same frame with every line's text blended over the cleared window, the link at
   // `lit` in the lit colour.
-  Pixels reference(int lit) {
+  FramePixels Reference(int lit) {
     renderer_->Clear(style_.Palette.Background);
-    for (const shownLine& shown : shownLines()) {
-      const std::string text(creditLineText(shown.line));
+    for (const ShownLine& shown : ShownLines()) {
+      const std::string text(CreditLineText(shown.Line));
       if (text.empty()) continue;
       auto texture = renderer_->TextTexture(
-          *shown.font, shown.index == lit ? style_.Palette.Secondary : style_.Palette.Text, text);
+          *shown.Font, shown.Index == lit ? style_.Palette.Secondary : style_.Palette.Text, text);
       if (!texture) continue;
       renderer_->DrawTexturePoint(**texture,
-                                  {0.5f * (kWindowWidth - shown.font->WidthOf(text)), shown.top});
+                                  {0.5f * (kWindowWidth - shown.Font->WidthOf(text)), shown.Top});
     }
-    return pixels();
+    return Pixels();
   }
 
   // Moves the clock on to `at` since the screen opened and lets the screen see it.
-  void scrollTo(std::chrono::milliseconds at) {
+  void ScrollTo(std::chrono::milliseconds at) {
     clock_.Advance(at - elapsed_);
     elapsed_ = at;
     ctx_->Handle(ulmix::ui::RefreshEvent(0));
@@ -105,13 +105,13 @@ class CreditsPixelsTest : public GameOnSdlTest {
 
   ulmix::ManualClock clock_;
   std::chrono::milliseconds elapsed_{0};
-  std::shared_ptr<credits> credits_;
+  std::shared_ptr<Credits> credits_;
 };
 
 TEST_F(CreditsPixelsTest, LinesCopiedOntoTheBackgroundGiveTheTextBlendedOverIt) {
   float allLines = 0;
   for (std::string_view line : CreditLines()) {
-    allLines += ctx_->Fonts().Font(std::string(creditLineFont(creditLineKind(line))))->Height();
+    allLines += ctx_->Fonts().Font(std::string(CreditLineFont(KindOfCreditLine(line))))->Height();
   }
   // The milliseconds at which the last line leaves the top edge.
   const auto end =
@@ -122,14 +122,14 @@ TEST_F(CreditsPixelsTest, LinesCopiedOntoTheBackgroundGiveTheTextBlendedOverIt) 
   int cutAtTop = 0, cutAtBottom = 0;
   for (auto at : times) {
     SCOPED_TRACE(std::to_string(at.count()) + " ms");
-    scrollTo(at);
-    const std::vector<shownLine> shown = shownLines();
-    for (const shownLine& s : shown) {
-      cutAtTop += s.top < 0 ? 1 : 0;
-      cutAtBottom += s.top + s.height > kWindowHeight ? 1 : 0;
+    ScrollTo(at);
+    const std::vector<ShownLine> shown = ShownLines();
+    for (const ShownLine& s : shown) {
+      cutAtTop += s.Top < 0 ? 1 : 0;
+      cutAtBottom += s.Top + s.Height > kWindowHeight ? 1 : 0;
     }
-    EXPECT_EQ(difference(frame(), reference(-1), kWindowWidth), "");
-    EXPECT_EQ(difference(frame(), reference(-1), kWindowWidth), "")
+    EXPECT_EQ(Difference(Frame(), Reference(-1), kWindowWidth), "");
+    EXPECT_EQ(Difference(Frame(), Reference(-1), kWindowWidth), "")
         << "again from the same textures";
   }
   EXPECT_GT(cutAtTop, 0) << "no line was cut by the top edge";
@@ -137,13 +137,13 @@ TEST_F(CreditsPixelsTest, LinesCopiedOntoTheBackgroundGiveTheTextBlendedOverIt) 
 }
 
 TEST_F(CreditsPixelsTest, ALitLinkIsCopiedOntoTheBackgroundInItsLitColour) {
-  scrollTo(25s);
+  ScrollTo(25s);
   int link = -1;
   float middle = 0;
-  for (const shownLine& s : shownLines()) {
-    if (creditLineKind(s.line) == CreditLineKind::Link && s.top > 0) {
-      link = s.index;
-      middle = s.top + s.height / 2;
+  for (const ShownLine& s : ShownLines()) {
+    if (KindOfCreditLine(s.Line) == CreditLineKind::Link && s.Top > 0) {
+      link = s.Index;
+      middle = s.Top + s.Height / 2;
       break;
     }
   }
@@ -154,19 +154,19 @@ TEST_F(CreditsPixelsTest, ALitLinkIsCopiedOntoTheBackgroundInItsLitColour) {
     ctx_->Handle(ulmix::ui::MouseMoveEvent(0, 10, y));
     const int lit = y == middle ? link : -1;
     ASSERT_EQ(credits_->Hovering(), lit);
-    EXPECT_EQ(difference(frame(), reference(lit), kWindowWidth), "");
+    EXPECT_EQ(Difference(Frame(), Reference(lit), kWindowWidth), "");
   }
 }
 
 // A new background makes the lines anew on it; one that lets through what is under it
 // keeps the text blended over the window.
 TEST_F(CreditsPixelsTest, ANewBackgroundGivesLinesOnThatBackground) {
-  scrollTo(25s);
-  frame();
+  ScrollTo(25s);
+  Frame();
   for (const char* background : {"#102030", "#10203080", "#494949"}) {
     SCOPED_TRACE(background);
     style_.Palette.Background = ulmix::MustHexColor(background);
-    EXPECT_EQ(difference(frame(), reference(-1), kWindowWidth), "");
+    EXPECT_EQ(Difference(Frame(), Reference(-1), kWindowWidth), "");
   }
 }
 

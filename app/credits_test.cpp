@@ -27,7 +27,7 @@ class CreditsTest : public ScreenTest {
  protected:
   void SetUp() override {
     RegisterFonts();
-    screen_ = newCredits(app_, *ctx_, clock_);
+    screen_ = NewCredits(app_, *ctx_, clock_);
     screen_->OpenLink = [this](const std::string& address) { opened_.push_back(address); };
     Show(screen_);
     Frame();
@@ -47,7 +47,7 @@ class CreditsTest : public ScreenTest {
   }
 
   ulmix::ManualClock clock_;
-  std::shared_ptr<credits> screen_;
+  std::shared_ptr<Credits> screen_;
   std::vector<std::string> opened_;
 };
 
@@ -134,19 +134,19 @@ TEST_F(CreditsTest, APressOfAnyButtonOnAHoveredLinkOpensItOnce) {
 TEST_F(CreditsTest, EscapeReturnsToTheMainMenuAndTheNextCreditsStartAgain) {
   Wait(10s);
   Type(ulmix::ui::Key::Escape);
-  EXPECT_NE(ScreenAs<mainMenu>(), nullptr);
+  EXPECT_NE(ScreenAs<MainMenu>(), nullptr);
   app_.ShowCredits(*ctx_);
-  ASSERT_NE(ScreenAs<credits>(), nullptr);
-  EXPECT_EQ(ScreenAs<credits>()->ScrollOffset(), 0);
+  ASSERT_NE(ScreenAs<Credits>(), nullptr);
+  EXPECT_EQ(ScreenAs<Credits>()->ScrollOffset(), 0);
 }
 
 // While any line is yet to pass the top of the window the screen asks for frames; once the
 // last one has gone, the empty window rests, and stays at rest.
 TEST_F(CreditsTest, AskForRefreshesUntilTheLastLineHasLeft) {
   auto asks = [this] {
-    ctx_->animateFlag() = false;
+    ctx_->AnimateFlag() = false;
     Send(ulmix::ui::RefreshEvent(0));
-    return ctx_->animateFlag().load();
+    return ctx_->AnimateFlag().load();
   };
   EXPECT_TRUE(asks()) << "the window is empty while the first line is still below it";
   bool shown = false;

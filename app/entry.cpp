@@ -8,6 +8,7 @@
 #include "app/flags.h"
 #include "app/palette.h"
 #include "app/resource_box.h"
+#include "game/settings.h"
 #include "ulmix/clean_up.h"
 #include "ulmix/log.h"
 #include "ulmix/ui/image_source_resource.h"
@@ -15,7 +16,6 @@
 #include "ulmix/ui/renderer.h"
 #include "ulmix/ui/renderer_factory.h"
 #include "ulmix/ui/style.h"
-#include "game/settings.h"
 
 namespace app {
 namespace {
@@ -30,24 +30,24 @@ constexpr const char* kIconResource = "images/dwarf.png";
 
 // Runs an action when the scope is left, whichever way.
 template <typename Action>
-class atExit {
+class AtExit {
  public:
-  explicit atExit(Action action) : action_(std::move(action)) {}
-  ~atExit() { action_(); }
-  atExit(const atExit&) = delete;
-  atExit& operator=(const atExit&) = delete;
+  explicit AtExit(Action action) : action_(std::move(action)) {}
+  ~AtExit() { action_(); }
+  AtExit(const AtExit&) = delete;
+  AtExit& operator=(const AtExit&) = delete;
 
  private:
   Action action_;
 };
 
 // A stored size is never used, and vertical sync is on unless switched off.
-void adjustAtStart(game::Settings& settings) {
+void AdjustAtStart(game::Settings& settings) {
   settings.Window.Size = geom::Point{kWindowWidth, kWindowHeight};
   if (!settings.Window.VSync) settings.Window.VSync = true;
 }
 
-ulmix::ui::NewRendererOptions rendererOptions(const game::Settings& settings) {
+ulmix::ui::NewRendererOptions RendererOptions(const game::Settings& settings) {
   ulmix::ui::NewRendererOptions options;
   if (const auto& at = settings.Window.Location) {
     options.Location = geom::PointF32{static_cast<float>(at->X), static_cast<float>(at->Y)};
@@ -83,28 +83,28 @@ int Main(std::span<const std::string> args) {
       break;
   }
 
-  ulmix::Status ran = run(options);
+  ulmix::Status ran = Run(options);
   if (!ran) {
-    ulmix::Log(ran.error().message);
+    ulmix::Log(ran.error().Message);
     return 1;
   }
   return 0;
 }
 
-ulmix::Status run(const Options& options) {
-  if (options.ExtractResources) return copyBoxToDisk();
+ulmix::Status Run(const Options& options) {
+  if (options.ExtractResources) return CopyBoxToDisk();
 
-  std::unique_ptr<ulmix::ui::Resources> resources = openResources();
+  std::unique_ptr<ulmix::ui::Resources> resources = OpenResources();
   game::Settings settings;
   if (ulmix::Status loaded = settings.Init(); !loaded) return loaded;
   // Storing is the very last thing run does; a failure to store is not reported. A fatal
   // error skips the way out, so it stores them too.
-  atExit storeSettings([&settings] { (void)settings.Store(); });
+  AtExit storeSettings([&settings] { (void)settings.Store(); });
   ulmix::CleanUpOnFatal storeOnFatal([&settings] { (void)settings.Store(); });
 
-  adjustAtStart(settings);
+  AdjustAtStart(settings);
   auto renderer =
-      ulmix::ui::NewRenderer(kWindowTitle, kWindowWidth, kWindowHeight, rendererOptions(settings));
+      ulmix::ui::NewRenderer(kWindowTitle, kWindowWidth, kWindowHeight, RendererOptions(settings));
   // Declared after storeSettings, so the renderer's destructor closes the window and
   // removes the font copies before the store.
   if (!renderer) return ulmix::ErrorOf(renderer);
@@ -113,7 +113,7 @@ ulmix::Status run(const Options& options) {
   ulmix::ui::ImageSourceResource icon((*renderer)->Resources(), kIconResource);
   (*renderer)->SetIcon(icon);
   if (settings.Window.Fullscreen.value_or(false)) (*renderer)->SetFullscreen(true);
-  auto root = newApp(settings, scoreBook::Open());
+  auto root = NewApp(settings, ScoreBook::Open());
   ulmix::ui::Style style = GameStyle();
   return ulmix::ui::Run(**renderer, &style, root);
 }

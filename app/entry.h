@@ -19,6 +19,6 @@ struct Options {
 int Main(std::span<const std::string> args);
 
 // Extracts the built-in files, or opens the window and plays until it is closed.
-ulmix::Status run(const Options& options);
+ulmix::Status Run(const Options& options);
 
 }  // namespace app

@@ -10,7 +10,7 @@ namespace app {
 namespace {
 
 // The pixels both share; Min is not before Max on either axis when none.
-geom::RectangleF32 intersection(const geom::RectangleF32& a, const geom::RectangleF32& b) {
+geom::RectangleF32 Intersection(const geom::RectangleF32& a, const geom::RectangleF32& b) {
   const float left = std::max(a.Min.X, b.Min.X), top = std::max(a.Min.Y, b.Min.Y);
   return geom::RectangleF32{
       {left, top},
@@ -18,7 +18,7 @@ geom::RectangleF32 intersection(const geom::RectangleF32& a, const geom::Rectang
 }
 
 // Drawn over what is there, the picture's own pixels stand for themselves.
-ulmix::ui::DrawOptions opaque() {
+ulmix::ui::DrawOptions Opaque() {
   ulmix::ui::DrawOptions options;
   options.Opaque = true;
   return options;
@@ -26,10 +26,10 @@ ulmix::ui::DrawOptions opaque() {
 
 }  // namespace
 
-fieldPicture::~fieldPicture() = default;
+FieldPicture::~FieldPicture() = default;
 
-ulmix::ui::Texture* fieldPicture::Of(ulmix::ui::Renderer& renderer, fieldLook look,
-                                     std::vector<spriteLook> sprites,
+ulmix::ui::Texture* FieldPicture::Of(ulmix::ui::Renderer& renderer, FieldLook look,
+                                     std::vector<SpriteLook> sprites,
                                      const std::function<void()>& paint,
                                      const std::function<void(std::size_t tile)>& repaint) {
   if (texture_ && look == look_ && sprites.size() == sprites_.size()) {
@@ -62,16 +62,16 @@ ulmix::ui::Texture* fieldPicture::Of(ulmix::ui::Renderer& renderer, fieldLook lo
   return texture_.get();
 }
 
-void fieldPicture::Draw(ulmix::ui::Renderer& renderer) const {
-  if (texture_) renderer.DrawTexturePointOptions(*texture_, look_.Area.Min, opaque());
+void FieldPicture::Draw(ulmix::ui::Renderer& renderer) const {
+  if (texture_) renderer.DrawTexturePointOptions(*texture_, look_.Area.Min, Opaque());
 }
 
-void fieldPicture::Restore(ulmix::ui::Renderer& renderer, const geom::RectangleF32& region) const {
+void FieldPicture::Restore(ulmix::ui::Renderer& renderer, const geom::RectangleF32& region) const {
   const geom::RectangleF32 inside =
-      texture_ ? intersection(region, look_.Area) : geom::RectangleF32{region.Min, region.Min};
+      texture_ ? Intersection(region, look_.Area) : geom::RectangleF32{region.Min, region.Min};
   if (inside != region) renderer.FillRectangle(region, look_.Background);
   if (inside.Dx() <= 0 || inside.Dy() <= 0) return;
-  ulmix::ui::DrawOptions part = opaque();
+  ulmix::ui::DrawOptions part = Opaque();
   const geom::PointF32 at = look_.Area.Min;
   part.Source = geom::RectF32(inside.Min.X - at.X, inside.Min.Y - at.Y, inside.Max.X - at.X,
                               inside.Max.Y - at.Y);

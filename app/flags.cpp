@@ -7,7 +7,7 @@
 namespace app {
 namespace {
 
-std::optional<bool> parseBool(std::string_view text) {
+std::optional<bool> ParseBool(std::string_view text) {
   static constexpr std::string_view kYes[] = {"1", "t", "T", "true", "TRUE", "True"};
   static constexpr std::string_view kNo[] = {"0", "f", "F", "false", "FALSE", "False"};
   if (std::ranges::find(kYes, text) != std::end(kYes)) return true;
@@ -15,7 +15,7 @@ std::optional<bool> parseBool(std::string_view text) {
   return std::nullopt;
 }
 
-FlagsOutcome failed(std::string message) {
+FlagsOutcome Failed(std::string message) {
   return FlagsOutcome{FlagsOutcome::Kind::Failed, std::move(message), {}};
 }
 
@@ -23,11 +23,11 @@ FlagsOutcome failed(std::string message) {
 
 void Flags::Bool(std::string name, bool* target, bool defaultValue, std::string usage) {
   *target = defaultValue;
-  flags_.push_back(boolFlag{std::move(name), target, std::move(usage)});
+  flags_.push_back(BoolFlag{std::move(name), target, std::move(usage)});
 }
 
-const Flags::boolFlag* Flags::find(std::string_view name) const {
-  auto found = std::ranges::find(flags_, name, &boolFlag::name);
+const Flags::BoolFlag* Flags::Find(std::string_view name) const {
+  auto found = std::ranges::find(flags_, name, &BoolFlag::Name);
   return found == flags_.end() ? nullptr : &*found;
 }
 
@@ -42,22 +42,22 @@ FlagsOutcome Flags::Parse(std::span<const std::string> args) {
     }
     std::string_view body = arg.substr(arg[1] == '-' ? 2 : 1);
     if (body.empty() || body[0] == '-' || body[0] == '=') {
-      return failed("bad flag syntax: " + std::string(arg));
+      return Failed("bad flag syntax: " + std::string(arg));
     }
     std::size_t equals = body.find('=');
     std::string_view name = body.substr(0, equals);
-    const boolFlag* flag = find(name);
+    const BoolFlag* flag = Find(name);
     if (flag == nullptr) {
       if (name == "h" || name == "help") return FlagsOutcome{FlagsOutcome::Kind::HelpAsked, {}, {}};
-      return failed("flag provided but not defined: -" + std::string(name));
+      return Failed("flag provided but not defined: -" + std::string(name));
     }
     std::optional<bool> value = true;
-    if (equals != std::string_view::npos) value = parseBool(body.substr(equals + 1));
+    if (equals != std::string_view::npos) value = ParseBool(body.substr(equals + 1));
     if (!value) {
-      return failed("invalid boolean value \"" + std::string(body.substr(equals + 1)) + "\" for -" +
+      return Failed("invalid boolean value \"" + std::string(body.substr(equals + 1)) + "\" for -" +
                     std::string(name));
     }
-    *flag->target = *value;
+    *flag->Target = *value;
   }
   FlagsOutcome outcome;
   outcome.Rest.assign(args.begin() + static_cast<std::ptrdiff_t>(next), args.end());
@@ -66,8 +66,8 @@ FlagsOutcome Flags::Parse(std::span<const std::string> args) {
 
 std::string Flags::Usage() const {
   std::string usage = "Usage of " + program_ + ":\n";
-  for (const boolFlag& flag : flags_) {
-    usage += "  -" + flag.name + "\n    \t" + flag.usage + "\n";
+  for (const BoolFlag& flag : flags_) {
+    usage += "  -" + flag.Name + "\n    \t" + flag.Usage + "\n";
   }
   return usage;
 }

@@ -37,16 +37,16 @@ class Flags {
   std::string Usage() const;
 
  private:
-  struct boolFlag {
-    std::string name;
-    bool* target;
-    std::string usage;
+  struct BoolFlag {
+    std::string Name;
+    bool* Target;
+    std::string Usage;
   };
 
-  const boolFlag* find(std::string_view name) const;
+  const BoolFlag* Find(std::string_view name) const;
 
   std::string program_;
-  std::vector<boolFlag> flags_;
+  std::vector<BoolFlag> flags_;
 };
 
 }  // namespace app

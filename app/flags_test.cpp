@@ -11,10 +11,10 @@ namespace {
 using Kind = FlagsOutcome::Kind;
 
 struct FlagsCase {
-  const char* name;
-  std::vector<std::string> args;
-  Kind outcome;
-  bool extract;
+  const char* Name;
+  std::vector<std::string> Args;
+  Kind Outcome;
+  bool Extract;
 };
 
 class FlagsParse : public testing::TestWithParam<FlagsCase> {};
@@ -24,12 +24,12 @@ TEST_P(FlagsParse, SetsTheFlagOrSaysWhy) {
   Flags flags("hexaloo");
   bool extract = true;  // the definition must reset it to the default
   flags.Bool("extract-resources", &extract, false, "extracts all resources");
-  FlagsOutcome outcome = flags.Parse(c.args);
-  EXPECT_EQ(outcome.Outcome, c.outcome) << outcome.Message;
-  if (c.outcome == Kind::Parsed) {
-    EXPECT_EQ(extract, c.extract);
+  FlagsOutcome outcome = flags.Parse(c.Args);
+  EXPECT_EQ(outcome.Outcome, c.Outcome) << outcome.Message;
+  if (c.Outcome == Kind::Parsed) {
+    EXPECT_EQ(extract, c.Extract);
   }
-  if (c.outcome == Kind::Failed) {
+  if (c.Outcome == Kind::Failed) {
     EXPECT_FALSE(outcome.Message.empty());
   }
 }
@@ -57,8 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
         FlagsCase{"three_dashes", {"---extract-resources"}, Kind::Failed, false},
         FlagsCase{"value_without_name", {"-=true"}, Kind::Failed, false},
         FlagsCase{"prefix_is_not_enough", {"-extract"}, Kind::Failed, false}),
-    [](const testing::TestParamInfo<FlagsCase>& param_info) {
-      return std::string(param_info.param.name);
+    [](const testing::TestParamInfo<FlagsCase>& paramInfo) {
+      return std::string(paramInfo.param.Name);
     });
 
 TEST(Flags, KeepsTheArgumentsAfterTheFlags) {

@@ -8,9 +8,9 @@ namespace app {
 // pixels that change. Worth it where the window keeps its frames and a frame changes little
 // of a large picture: the level, whose field stands still under what moves. The screens
 // that rest between events draw whole frames.
-class incrementalScreen {
+class IncrementalScreen {
  public:
-  virtual ~incrementalScreen() = default;
+  virtual ~IncrementalScreen() = default;
 
   // Draws the next frame over the last frame this screen drew, which the window still
   // shows pixel for pixel, so that every pixel comes out as the window cleared and then

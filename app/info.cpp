@@ -21,12 +21,12 @@ using ulmix::ui::Context;
 constexpr float kLegendRowHeight = 51.2f;
 constexpr float kDescriptionGap = 12;
 
-struct legendEntry {
-  const char* texture;
-  const char* description;
+struct LegendEntry {
+  const char* Texture;
+  const char* Description;
 };
 
-constexpr std::array<legendEntry, 5> kLegendEntries{{
+constexpr std::array<LegendEntry, 5> kLegendEntries{{
     {"star", "Collect them to complete the level."},
     {"heart", "Gives (back) a life."},
     {"straight-walking-monster", "Monster that walks over a fixed diagonal."},
@@ -34,11 +34,11 @@ constexpr std::array<legendEntry, 5> kLegendEntries{{
     {"chasing-monster", "Monster that walks towards you."},
 }};
 
-std::shared_ptr<ulmix::ui::StackPanel> newLegend(Context& ctx) {
+std::shared_ptr<ulmix::ui::StackPanel> NewLegend(Context& ctx) {
   auto legend = std::make_shared<ulmix::ui::StackPanel>();
-  for (const legendEntry& entry : kLegendEntries) {
-    legend->AddChild(std::make_shared<infoLegend>(
-        ctx.Textures().ScaledByName(entry.texture, kIconScale), entry.description));
+  for (const LegendEntry& entry : kLegendEntries) {
+    legend->AddChild(std::make_shared<InfoLegend>(
+        ctx.Textures().ScaledByName(entry.Texture, kIconScale), entry.Description));
   }
   return legend;
 }
@@ -52,11 +52,11 @@ const char* const kInfoText =
     "(represented as a gnome) have to collect stars while trying to avoid enemies "
     "(hexagons). Every level has increasing difficulty.";
 
-geom::PointF32 infoLegend::DesiredSize(Context&, geom::PointF32) {
+geom::PointF32 InfoLegend::DesiredSize(Context&, geom::PointF32) {
   return geom::PointF32{geom::NaN32(), kLegendRowHeight};
 }
 
-void infoLegend::Render(Context& ctx) {
+void InfoLegend::Render(Context& ctx) {
   const float h = Icon != nullptr ? static_cast<float>(Icon->Height()) : 0;
   const float x0 = bounds_.Min.X + 0.3f * bounds_.Dx();
   const float top = bounds_.Min.Y;
@@ -71,7 +71,7 @@ void infoLegend::Render(Context& ctx) {
                       ctx.Style().Palette.Text, Description);
 }
 
-bool info::Handle(Context& ctx, const ulmix::ui::Event& event) {
+bool Info::Handle(Context& ctx, const ulmix::ui::Event& event) {
   if (const auto* key = dynamic_cast<const ulmix::ui::KeyDownEvent*>(&event);
       key != nullptr && (key->Key == ulmix::ui::Key::Escape || key->Key == ulmix::ui::Key::Enter)) {
     app_.ShowMainMenu(ctx);
@@ -79,14 +79,14 @@ bool info::Handle(Context& ctx, const ulmix::ui::Event& event) {
   return HandleNotify(ctx, event, *this);
 }
 
-ulmix::ui::ControlPtr newInfo(appContext& app, Context& ctx) {
-  auto column = std::make_shared<info>(app);
-  column->AddChild(labelOpts("HEXALOO", "title", ulmix::ui::HorizontalAlignment::Center));
-  column->AddChild(label("", "score"));
-  column->AddChild(paragraphOpts(kInfoText, "score", ulmix::ui::HorizontalAlignment::Center));
-  column->AddChild(label("", "score"));
-  column->AddChild(newLegend(ctx));
-  return Center(column);
+ulmix::ui::ControlPtr NewInfo(AppContext& app, Context& ctx) {
+  auto column = std::make_shared<Info>(app);
+  column->AddChild(LabelOpts("HEXALOO", "title", ulmix::ui::HorizontalAlignment::Center));
+  column->AddChild(Label("", "score"));
+  column->AddChild(ParagraphOpts(kInfoText, "score", ulmix::ui::HorizontalAlignment::Center));
+  column->AddChild(Label("", "score"));
+  column->AddChild(NewLegend(ctx));
+  return std::make_shared<Center>(column);
 }
 
 }  // namespace app

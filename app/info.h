@@ -13,7 +13,7 @@ class Texture;
 
 namespace app {
 
-class appContext;
+class AppContext;
 
 // The first frame of an animation strip scaled by kIconScale: the strips hold square
 // frames of 128 pixels side by side.
@@ -22,9 +22,9 @@ inline constexpr geom::RectangleF32 kIconFrame{{0, 0}, {46.08f, 46.08f}};
 
 // One row of the info screen's legend: a still picture, ending at 30 % of the row's
 // width, and its explanation beside it in the "score" font.
-class infoLegend final : public ulmix::ui::ControlBase {
+class InfoLegend final : public ulmix::ui::ControlBase {
  public:
-  infoLegend(ulmix::ui::Texture* icon, std::string description)
+  InfoLegend(ulmix::ui::Texture* icon, std::string description)
       : Icon(icon), Description(std::move(description)) {}
 
   ulmix::ui::Texture* Icon;  // not owned; null draws no picture
@@ -37,20 +37,20 @@ class infoLegend final : public ulmix::ui::ControlBase {
 
 // The info screen's column: title, explanation and legend. Escape or Enter returns to the
 // main menu; the children see no events.
-class info final : public ulmix::ui::StackPanel {
+class Info final : public ulmix::ui::StackPanel {
  public:
-  explicit info(appContext& app) : app_(app) {}
+  explicit Info(AppContext& app) : app_(app) {}
 
   bool Handle(ulmix::ui::Context& ctx, const ulmix::ui::Event& event) override;
 
  private:
-  appContext& app_;
+  AppContext& app_;
 };
 
 // The game's explanation shown on the info screen.
 extern const char* const kInfoText;
 
 // A fresh info screen, centred in the window.
-ulmix::ui::ControlPtr newInfo(appContext& app, ulmix::ui::Context& ctx);
+ulmix::ui::ControlPtr NewInfo(AppContext& app, ulmix::ui::Context& ctx);
 
 }  // namespace app

@@ -35,7 +35,7 @@ class InfoTest : public ScreenTest {
   }
 
   std::vector<ulmix::ui::ControlPtr> LegendRows() const {
-    auto* legend = dynamic_cast<ulmix::ui::ContainerBase*>(ScreenAs<info>()->Children.at(4).get());
+    auto* legend = dynamic_cast<ulmix::ui::ContainerBase*>(ScreenAs<Info>()->Children.at(4).get());
     return legend->Children;
   }
 };
@@ -102,27 +102,27 @@ TEST_F(InfoTest, AWiderWindowMovesTheLegendRightAndKeepsTheRowHeight) {
 
 TEST_F(InfoTest, EscapeOrEnterReturnToTheMainMenuAndOtherKeysDoNothing) {
   const struct {
-    ulmix::ui::Key key;
-    bool leaves;
+    ulmix::ui::Key Key;
+    bool Leaves;
   } cases[] = {
       {ulmix::ui::Key::Escape, true}, {ulmix::ui::Key::Enter, true}, {ulmix::ui::Key::Space, false},
       {ulmix::ui::Key::Down, false},  {ulmix::ui::Key::S, false},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::to_underlying(c.key));
+    SCOPED_TRACE(std::to_underlying(c.Key));
     app_.ShowInfo(*ctx_);
-    Type(c.key);
-    EXPECT_EQ(ScreenAs<mainMenu>() != nullptr, c.leaves);
-    EXPECT_EQ(ScreenAs<info>() != nullptr, !c.leaves);
+    Type(c.Key);
+    EXPECT_EQ(ScreenAs<MainMenu>() != nullptr, c.Leaves);
+    EXPECT_EQ(ScreenAs<Info>() != nullptr, !c.Leaves);
   }
 }
 
 TEST(InfoLegendWithoutPicture, StillDrawsItsDescription) {
   ulmix::ui::testing::RecordingRenderer renderer;
   ulmix::ui::Style style = ulmix::ui::DefaultStyle();
-  auto ctx = ulmix::ui::newContext(renderer, style, std::make_shared<ulmix::ui::ControlBase>());
+  auto ctx = ulmix::ui::NewContext(renderer, style, std::make_shared<ulmix::ui::ControlBase>());
   ASSERT_TRUE(ctx->Fonts().CreateFontPath("score", "score.ttf", 24));
-  infoLegend row(nullptr, "Gives (back) a life.");
+  InfoLegend row(nullptr, "Gives (back) a life.");
   row.Arrange(*ctx, geom::RectF32(0, 100, 1000, 151.2f), {0, 0}, nullptr);
   row.Render(*ctx);
   EXPECT_TRUE(renderer.CallsOf<DrawTexturePointCall>().empty());

@@ -6,11 +6,11 @@
 
 #include "app/level_sounds.h"
 #include "app/level_view.h"
+#include "game/direction.h"
+#include "game/random.h"
 #include "ulmix/log.h"
 #include "ulmix/ui/fonts.h"
 #include "ulmix/ui/pad_direction.h"
-#include "game/direction.h"
-#include "game/random.h"
 
 namespace app {
 namespace {
@@ -33,99 +33,98 @@ constexpr std::int64_t kChanceDraws = 10;
 constexpr ulmix::ui::DirectionKeys kStepKeys{ulmix::ui::Key::W, ulmix::ui::Key::A,
                                              ulmix::ui::Key::S, ulmix::ui::Key::D};
 
-game::Animations spriteClocks(std::chrono::milliseconds interval, const ulmix::Clock& clock) {
+game::Animations SpriteClocks(std::chrono::milliseconds interval, const ulmix::Clock& clock) {
   return game::NewAnimations(interval, 20, true, true, clock);
 }
 
-game::Animations restingClocks(const ulmix::Clock& clock) {
+game::Animations RestingClocks(const ulmix::Clock& clock) {
   return game::NewAnimations(500ms, kRestPeriods, false, false, clock);
 }
 
-game::Animations movingClocks(const ulmix::Clock& clock) {
+game::Animations MovingClocks(const ulmix::Clock& clock) {
   return game::NewAnimations(50ms, kStepFrames, false, false, clock);
 }
 
 // The digits of the debug display, from the font "small". The font is registered at
 // start-up, so a failure is a broken installation and ends the program.
-game::BitmapFont newSmallFont(ulmix::ui::Context& ctx) {
+game::BitmapFont NewSmallFont(ulmix::ui::Context& ctx) {
   ulmix::ui::Font* small = ctx.Fonts().Font("small");
   if (small == nullptr) ulmix::Fatal("no font with name 'small'");
   auto font = game::NewBitmapFont(ctx.Renderer(), *small, U"0123456789");
-  if (!font) ulmix::Fatal(font.error().message);
+  if (!font) ulmix::Fatal(font.error().Message);
   return std::move(*font);
 }
 
 }  // namespace
 
-levelController::levelController(appContext& application, ulmix::ui::Context& ctx,
+LevelController::LevelController(AppContext& application, ulmix::ui::Context& ctx,
                                  const ulmix::Clock& clock)
     : clock_(clock),
-      app(application),
-      Cubes(game::newCubeTexture(ctx.Textures(), kTileColour)),
-      IdleMonsters(restingClocks(clock_)),
-      MovingMonsters(movingClocks(clock_)),
-      SmallFont(newSmallFont(ctx)) {}
+      App(application),
+      Cubes(game::NewCubeTexture(ctx.Textures(), kTileColour)),
+      IdleMonsters(RestingClocks(clock_)),
+      MovingMonsters(MovingClocks(clock_)),
+      SmallFont(NewSmallFont(ctx)) {}
 
-void levelController::Play(game::Level level) {
+void LevelController::Play(game::Level level) {
   Level = std::move(level);
   // The last frame showed another level.
   DrawnOverField.reset();
   Animations.clear();
-  Animations.emplace("star", spriteClocks(50ms, clock_));
-  Animations.emplace("heart", spriteClocks(80ms, clock_));
-  IdleMonsters = restingClocks(clock_);
-  MovingMonsters = movingClocks(clock_);
+  Animations.emplace("star", SpriteClocks(50ms, clock_));
+  Animations.emplace("heart", SpriteClocks(80ms, clock_));
+  IdleMonsters = RestingClocks(clock_);
+  MovingMonsters = MovingClocks(clock_);
   for (const auto& [position, monster] : Level.Monsters) IdleMonsters.Frame(position);
-  for (const auto& [type, name] : app.MonsterTextureNames) {
-    Animations.insert_or_assign(name, spriteClocks(80ms, clock_));
+  for (const auto& [type, name] : App.MonsterTextureNames) {
+    Animations.insert_or_assign(name, SpriteClocks(80ms, clock_));
   }
 }
 
-bool levelController::IsComplete() const {
+bool LevelController::IsComplete() const {
   return Level.StarsCollected == Level.Stars;
 }
 
-bool levelController::IsPlaying() const {
+bool LevelController::IsPlaying() const {
   return !Level.GameOver && !IsComplete();
 }
 
-bool levelController::Handle(ulmix::ui::Context& ctx, const ulmix::ui::Event& event) {
+bool LevelController::Handle(ulmix::ui::Context& ctx, const ulmix::ui::Event& event) {
   const auto* key = dynamic_cast<const ulmix::ui::KeyDownEvent*>(&event);
   // The menu replaces this screen, but the application keeps it alive until this
   // handling is over; what follows then acts on a level nobody sees.
-  if (key != nullptr && key->Key == ulmix::ui::Key::Escape) app.ShowMainMenu(ctx);
+  if (key != nullptr && key->Key == ulmix::ui::Key::Escape) App.ShowMainMenu(ctx);
   if (Level.GameOver) return false;
   if (IsComplete()) {
-    if (key != nullptr && key->Key == ulmix::ui::Key::Enter) app.PlayNext(ctx, *this);
+    if (key != nullptr && key->Key == ulmix::ui::Key::Enter) App.PlayNext(ctx, *this);
     return false;
   }
-  switchPause(event);
+  SwitchPause(event);
   // Resumed, this very handling runs the clocks again, from where they stopped.
   if (IsPaused()) return false;
-  const levelTally start = levelTally::Of(Level);
+  const LevelTally start = LevelTally::Of(Level);
   std::optional<game::SoundEffect> stepped;
-  if (key != nullptr) stepped = step(ulmix::ui::KeyIn(*key, kStepKeys));
-  advanceClocks();
-  const levelTally beforeMoves = levelTally::Of(Level);
-  finishMoves();
-  const std::optional<game::SoundEffect> caught =
-      caughtSound(beforeMoves, levelTally::Of(Level));
-  startMoves();
+  if (key != nullptr) stepped = Step(ulmix::ui::KeyIn(*key, kStepKeys));
+  AdvanceClocks();
+  const LevelTally beforeMoves = LevelTally::Of(Level);
+  FinishMoves();
+  const std::optional<game::SoundEffect> caught = CaughtSound(beforeMoves, LevelTally::Of(Level));
+  StartMoves();
   // The step or the catch that took the last life: this handling is the game's last.
-  if (Level.GameOver) FinalPlace = app.Scores.Enter(Level.Score, Level.Difficulty);
+  if (Level.GameOver) FinalPlace = App.Scores.Enter(Level.Score, Level.Difficulty);
   // The end of the level drowns whatever else happened on the way to it.
-  if (auto ended = endSound(start, levelTally::Of(Level))) {
-    app.Sounds.Play(*ended);
+  if (auto ended = EndSound(start, LevelTally::Of(Level))) {
+    App.Sounds.Play(*ended);
   } else {
     for (const auto& sound : {stepped, caught}) {
-      if (sound) app.Sounds.Play(*sound);
+      if (sound) App.Sounds.Play(*sound);
     }
   }
   ctx.Animate();
   return false;
 }
 
-void levelController::switchPause(const ulmix::ui::Event& event) {
+void LevelController::SwitchPause(const ulmix::ui::Event& event) {
   const auto* key = dynamic_cast<const ulmix::ui::KeyDownEvent*>(&event);
   // A held P pauses or resumes once, not at the key's repeat rate.
   if (key != nullptr && key->Key == ulmix::ui::Key::P && !key->Repeat) {
@@ -139,7 +138,7 @@ void levelController::switchPause(const ulmix::ui::Event& event) {
   }
 }
 
-std::optional<game::SoundEffect> levelController::step(ulmix::ui::Key key) {
+std::optional<game::SoundEffect> LevelController::Step(ulmix::ui::Key key) {
   std::optional<game::Direction> direction;
   switch (key) {
     case ulmix::ui::Key::W:
@@ -157,18 +156,18 @@ std::optional<game::SoundEffect> levelController::step(ulmix::ui::Key key) {
     default:
       return std::nullopt;
   }
-  const levelTally before = levelTally::Of(Level);
+  const LevelTally before = LevelTally::Of(Level);
   const bool moved = Level.MovePlayer(*direction);
-  return stepSound(before, levelTally::Of(Level), moved);
+  return StepSound(before, LevelTally::Of(Level), moved);
 }
 
-void levelController::advanceClocks() {
+void LevelController::AdvanceClocks() {
   for (auto& [name, clocks] : Animations) clocks.Update();
   IdleMonsters.Update();
   MovingMonsters.Update();
 }
 
-void levelController::finishMoves() {
+void LevelController::FinishMoves() {
   std::vector<geom::Point> finished;
   for (const auto& [from, clock] : MovingMonsters.Values) {
     auto target = Level.MonsterTargets.find(from);
@@ -193,7 +192,7 @@ void levelController::finishMoves() {
   for (geom::Point from : finished) MovingMonsters.Values.erase(from);
 }
 
-void levelController::startMoves() {
+void LevelController::StartMoves() {
   std::vector<geom::Point> started;
   // Each monster is done with before the next, so the first to reserve a tile keeps it and
   // CanMonsterMoveTo refuses it to the others.
@@ -215,17 +214,17 @@ void levelController::startMoves() {
   for (geom::Point position : started) IdleMonsters.Values.erase(position);
 }
 
-void levelController::Render(ulmix::ui::Context& ctx) {
-  renderLevelView(ctx, *this);
+void LevelController::Render(ulmix::ui::Context& ctx) {
+  RenderLevelView(ctx, *this);
 }
 
-bool levelController::RenderOverLastFrame(ulmix::ui::Context& ctx) {
-  return renderLevelViewOverLastFrame(ctx, *this);
+bool LevelController::RenderOverLastFrame(ulmix::ui::Context& ctx) {
+  return RenderLevelViewOverLastFrame(ctx, *this);
 }
 
-std::shared_ptr<levelController> newLevelControl(appContext& app, ulmix::ui::Context& ctx,
+std::shared_ptr<LevelController> NewLevelControl(AppContext& app, ulmix::ui::Context& ctx,
                                                  game::Level level, const ulmix::Clock& clock) {
-  auto controller = std::make_shared<levelController>(app, ctx, clock);
+  auto controller = std::make_shared<LevelController>(app, ctx, clock);
   controller->Play(std::move(level));
   return controller;
 }

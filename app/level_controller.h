@@ -11,15 +11,15 @@
 #include "app/field_picture.h"
 #include "app/incremental_screen.h"
 #include "app/text_cache.h"
-#include "geom/rectangle.h"
-#include "ulmix/clock.h"
-#include "ulmix/ui/context.h"
-#include "ulmix/ui/control.h"
 #include "game/animations.h"
 #include "game/bitmap_font.h"
 #include "game/cube_texture.h"
 #include "game/level.h"
 #include "game/sound_effects.h"
+#include "geom/rectangle.h"
+#include "ulmix/clock.h"
+#include "ulmix/ui/context.h"
+#include "ulmix/ui/control.h"
 
 namespace app {
 
@@ -30,14 +30,14 @@ namespace app {
 // application for the next level, which this same controller then plays. P, or the window
 // losing the focus, pauses a level in play; only P resumes it. Steps, stars, hearts, lost
 // lives and the level's end sound through the application's sound board.
-class levelController : public ulmix::ui::ControlBase, public incrementalScreen {
+class LevelController : public ulmix::ui::ControlBase, public IncrementalScreen {
   // Every clock of the level reads this one, which stands still while the game is paused.
   // Declared first: the clock sets below keep a reference to it.
   ulmix::PausableClock clock_;
 
  public:
-  // Use newLevelControl.
-  levelController(appContext& application, ulmix::ui::Context& ctx, const ulmix::Clock& clock);
+  // Use NewLevelControl.
+  LevelController(AppContext& application, ulmix::ui::Context& ctx, const ulmix::Clock& clock);
 
   // Starts afresh on `level` with new clocks; the tile textures and the small font stay.
   void Play(game::Level level);
@@ -56,10 +56,10 @@ class levelController : public ulmix::ui::ControlBase, public incrementalScreen 
   // All stars collected; a lost game counts as lost even then.
   bool IsComplete() const;
 
-  appContext& app;
+  AppContext& App;
   game::Level Level;
   // The cube and hole of the field's colour, made once per controller.
-  game::cubeTexture Cubes;
+  game::CubeTexture Cubes;
   // The sprite clocks by texture name: "star", "heart" and one per monster kind.
   std::unordered_map<std::string, game::Animations> Animations;
   // The 500 ms periods each resting monster has waited and not yet used, by its position.
@@ -72,9 +72,9 @@ class levelController : public ulmix::ui::ControlBase, public incrementalScreen 
   // not among them.
   std::optional<std::size_t> FinalPlace;
   // The field as last drawn, copied by every frame while it still looks the same.
-  fieldPicture Field;
+  FieldPicture Field;
   // The panel's lines as last drawn.
-  textCache PanelTexts;
+  TextCache PanelTexts;
   // What the last frame drew over the field's picture and the background (the gnome, the
   // monsters and the panel, in whole pixels, one more on every side), so that the next
   // frame can put them back and draw over that one. None when it cannot: that frame had
@@ -83,18 +83,18 @@ class levelController : public ulmix::ui::ControlBase, public incrementalScreen 
 
  private:
   // P pauses a level in play and resumes it; a lost focus only pauses it.
-  void switchPause(const ulmix::ui::Event& event);
+  void SwitchPause(const ulmix::ui::Event& event);
   // Steps the gnome for a W, A, S or D and gives the step's sound.
-  std::optional<game::SoundEffect> step(ulmix::ui::Key key);
-  void advanceClocks();
+  std::optional<game::SoundEffect> Step(ulmix::ui::Key key);
+  void AdvanceClocks();
   // Monsters on their way catch the gnome or arrive.
-  void finishMoves();
+  void FinishMoves();
   // Resting monsters use their waited periods to start a step.
-  void startMoves();
+  void StartMoves();
 };
 
 // A level screen playing `level`. The clocks read `clock`; tests pass one they drive.
-std::shared_ptr<levelController> newLevelControl(appContext& app, ulmix::ui::Context& ctx,
+std::shared_ptr<LevelController> NewLevelControl(AppContext& app, ulmix::ui::Context& ctx,
                                                  game::Level level,
                                                  const ulmix::Clock& clock = ulmix::SystemClock());
 

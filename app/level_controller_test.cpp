@@ -13,10 +13,10 @@
 
 #include "app/level_fixture_test.h"
 #include "app/sounds_fixture_test.h"
-#include "ulmix/ui/pad_direction.h"
 #include "game/direction.h"
 #include "game/monster.h"
 #include "game/sound_effects.h"
+#include "ulmix/ui/pad_direction.h"
 
 namespace app {
 namespace {
@@ -27,29 +27,29 @@ using ulmix::ui::Key;
 
 class LevelControllerTest : public LevelScreenTest {
  protected:
-  static void placeWalker(game::Level& level, Point at, game::Direction towards) {
+  static void PlaceWalker(game::Level& level, Point at, game::Direction towards) {
     level.Monsters[at] = std::make_unique<game::StraightWalkingMonster>(towards);
   }
 
   // Lets time pass in rest periods until some monster sets off; the step starts at the
   // clock's time on return.
-  void untilAMonsterSetsOff() {
+  void UntilAMonsterSetsOff() {
     for (int period = 0; period < 40 && controller_->Level.MonsterTargets.empty(); ++period) {
       clock_.Advance(510ms);
-      refresh();
+      Refresh();
     }
     ASSERT_FALSE(controller_->Level.MonsterTargets.empty());
   }
 
   // Advances the clock to `sinceStart` after the moment the step began, then refreshes.
-  void refreshAt(std::chrono::milliseconds sinceStart) {
+  void RefreshAt(std::chrono::milliseconds sinceStart) {
     clock_.Set(stepStart_ + sinceStart);
-    refresh();
+    Refresh();
   }
 
-  void startWalkerStep(game::Level level) {
-    start(std::move(level));
-    untilAMonsterSetsOff();
+  void StartWalkerStep(game::Level level) {
+    Start(std::move(level));
+    UntilAMonsterSetsOff();
     stepStart_ = clock_.Now();
   }
 
@@ -58,9 +58,9 @@ class LevelControllerTest : public LevelScreenTest {
 
 TEST_F(LevelControllerTest, KeysStepTheGnomeDiagonally) {
   struct Case {
-    Key key;
-    Point player;
-    std::int64_t score;
+    Key Pressed;
+    Point Player;
+    std::int64_t Score;
   };
   // From (1, 1) only the step down to the right stays on the field.
   const Case cases[] = {
@@ -69,19 +69,19 @@ TEST_F(LevelControllerTest, KeysStepTheGnomeDiagonally) {
       {ulmix::ui::Key::E, {1, 1}, 0},  {ulmix::ui::Key::Down, {1, 1}, 0},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_underlying(c.key));
-    levelController& level = start(playedLevel());
-    press(c.key);
-    EXPECT_EQ(level.Level.Player, c.player);
-    EXPECT_EQ(level.Level.Score, c.score);
+    SCOPED_TRACE(std::to_underlying(c.Pressed));
+    LevelController& level = Start(PlayedLevel());
+    Press(c.Pressed);
+    EXPECT_EQ(level.Level.Player, c.Player);
+    EXPECT_EQ(level.Level.Score, c.Score);
   }
 }
 
 // Up on a gamepad is W, left A, down S and right D.
 TEST_F(LevelControllerTest, AGamepadStepsLikeTheKeysLaidOutAsItsDirections) {
   const struct {
-    ulmix::ui::PadDirection direction;
-    Key key;
+    ulmix::ui::PadDirection Direction;
+    Key Pressed;
   } cases[] = {
       {ulmix::ui::PadDirection::Up, ulmix::ui::Key::W},
       {ulmix::ui::PadDirection::Left, ulmix::ui::Key::A},
@@ -89,34 +89,34 @@ TEST_F(LevelControllerTest, AGamepadStepsLikeTheKeysLaidOutAsItsDirections) {
       {ulmix::ui::PadDirection::Right, ulmix::ui::Key::D},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::to_underlying(c.key));
+    SCOPED_TRACE(std::to_underlying(c.Pressed));
     // Two steps down to the right first, to where every step stays on the field.
-    levelController& byKey = start(playedLevel());
-    for (Key key : {ulmix::ui::Key::S, ulmix::ui::Key::S, c.key}) press(key);
+    LevelController& byKey = Start(PlayedLevel());
+    for (Key key : {ulmix::ui::Key::S, ulmix::ui::Key::S, c.Pressed}) Press(key);
     const Point expected = byKey.Level.Player;
     ASSERT_EQ(byKey.Level.Score, -3);
 
-    levelController& byPad = start(playedLevel());
-    press(ulmix::ui::Key::S);
-    press(ulmix::ui::Key::S);
-    handle(ulmix::ui::PadDirectionEvent(0, c.direction, ulmix::ui::KeyModifier::None));
+    LevelController& byPad = Start(PlayedLevel());
+    Press(ulmix::ui::Key::S);
+    Press(ulmix::ui::Key::S);
+    Handle(ulmix::ui::PadDirectionEvent(0, c.Direction, ulmix::ui::KeyModifier::None));
     EXPECT_EQ(byPad.Level.Player, expected);
     EXPECT_EQ(byPad.Level.Score, -3);
   }
 }
 
 TEST_F(LevelControllerTest, EveryAutoRepeatedPressStepsAgainAndReleasesDoNothing) {
-  levelController& level = start(playedLevel());
+  LevelController& level = Start(PlayedLevel());
   for (int i = 0; i < 3; ++i) {
-    press(ulmix::ui::Key::S);
-    handle(ulmix::ui::KeyUpEvent(0, ulmix::ui::Key::S, {}));
+    Press(ulmix::ui::Key::S);
+    Handle(ulmix::ui::KeyUpEvent(0, ulmix::ui::Key::S, {}));
   }
   EXPECT_EQ(level.Level.Player, (Point{2, 4}));
   EXPECT_EQ(level.Level.Score, -3);
 }
 
 TEST_F(LevelControllerTest, WhilePlayingEveryEventAsksForAnotherFrameAndNoneIsHandled) {
-  levelController& level = start(playedLevel());
+  LevelController& level = Start(PlayedLevel());
   const std::vector<std::shared_ptr<ulmix::ui::Event>> events = {
       std::make_shared<ulmix::ui::KeyDownEvent>(0, ulmix::ui::Key::S, ulmix::ui::KeyModifier::None),
       std::make_shared<ulmix::ui::KeyUpEvent>(0, ulmix::ui::Key::S, ulmix::ui::KeyModifier::None),
@@ -125,7 +125,7 @@ TEST_F(LevelControllerTest, WhilePlayingEveryEventAsksForAnotherFrameAndNoneIsHa
   };
   for (const auto& event : events) {
     EXPECT_FALSE(level.Handle(*ctx_, *event));
-    EXPECT_TRUE(animateRequested());
+    EXPECT_TRUE(AnimateRequested());
   }
 }
 
@@ -134,15 +134,15 @@ TEST_F(LevelControllerTest, WhilePlayingEveryEventAsksForAnotherFrameAndNoneIsHa
 enum class Ending { Playing, Paused, Complete, GameOver, GameOverOnTheLastStar };
 
 struct EndingCase {
-  const char* name;
-  Ending ending;
+  const char* Name;
+  Ending End;
 };
 
 class LevelEndingTest : public LevelControllerTest,
                         public ::testing::WithParamInterface<EndingCase> {
  protected:
-  levelController& reach(Ending ending) {
-    game::Level level = playedLevel();
+  LevelController& Reach(Ending ending) {
+    game::Level level = PlayedLevel();
     const Point next{1, 2};
     switch (ending) {
       case Ending::Playing:
@@ -155,31 +155,31 @@ class LevelEndingTest : public LevelControllerTest,
         level.Lives = 4;
         break;
       case Ending::GameOver:
-        placeWalker(level, next, game::kDirectionDownRight);
+        PlaceWalker(level, next, game::kDirectionDownRight);
         level.Lives = 1;
         break;
       case Ending::GameOverOnTheLastStar:
         level.Tiles.Find(next)->Star = true;
         level.Stars = 2;
         level.StarsCollected = 1;
-        placeWalker(level, next, game::kDirectionDownRight);
+        PlaceWalker(level, next, game::kDirectionDownRight);
         level.Lives = 1;
         break;
     }
-    levelController& controller = start(std::move(level));
-    press(ulmix::ui::Key::S);
-    if (ending == Ending::Paused) press(ulmix::ui::Key::P);
-    animateRequested();
+    LevelController& controller = Start(std::move(level));
+    Press(ulmix::ui::Key::S);
+    if (ending == Ending::Paused) Press(ulmix::ui::Key::P);
+    AnimateRequested();
     return controller;
   }
 };
 
 TEST_P(LevelEndingTest, EnterPlaysTheNextLevelOnlyOnceAllStarsAreCollected) {
-  const Ending ending = GetParam().ending;
-  levelController& level = reach(ending);
+  const Ending ending = GetParam().End;
+  LevelController& level = Reach(ending);
   const std::int64_t score = level.Level.Score;
   const std::int64_t lives = level.Level.Lives;
-  press(ulmix::ui::Key::Enter);
+  Press(ulmix::ui::Key::Enter);
   if (ending == Ending::Complete) {
     EXPECT_EQ(level.Level.Difficulty, 1);
     EXPECT_EQ(level.Level.Stars, 5);
@@ -195,10 +195,10 @@ TEST_P(LevelEndingTest, EnterPlaysTheNextLevelOnlyOnceAllStarsAreCollected) {
 }
 
 TEST_P(LevelEndingTest, EscapeShowsTheMainMenuInEveryState) {
-  reach(GetParam().ending);
-  press(ulmix::ui::Key::Escape);
+  Reach(GetParam().End);
+  Press(ulmix::ui::Key::Escape);
   ASSERT_NE(shown_, nullptr);
-  EXPECT_EQ(dynamic_cast<levelController*>(shown_.get()), nullptr);
+  EXPECT_EQ(dynamic_cast<LevelController*>(shown_.get()), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -207,14 +207,14 @@ INSTANTIATE_TEST_SUITE_P(
                       EndingCase{"Complete", Ending::Complete},
                       EndingCase{"GameOver", Ending::GameOver},
                       EndingCase{"GameOverOnTheLastStar", Ending::GameOverOnTheLastStar}),
-    [](const auto& param_info) { return std::string(param_info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.Name); });
 
 TEST_P(LevelEndingTest, OnlyALostGameEntersItsFinalScoreAmongTheBestAndOnlyOnce) {
-  const Ending ending = GetParam().ending;
-  levelController& level = reach(ending);
+  const Ending ending = GetParam().End;
+  LevelController& level = Reach(ending);
   clock_.Advance(5s);
-  refresh();
-  press(ulmix::ui::Key::S);
+  Refresh();
+  Press(ulmix::ui::Key::S);
   const auto& entries = app_.Scores.Table().Entries();
   if (!level.Level.GameOver) {
     EXPECT_TRUE(entries.empty());
@@ -231,8 +231,8 @@ TEST_P(LevelEndingTest, OnlyALostGameEntersItsFinalScoreAmongTheBestAndOnlyOnce)
 class LevelEndedTest : public LevelEndingTest {};
 
 TEST_P(LevelEndedTest, TakesNoStepsAndFreezesItsClocks) {
-  const Ending ending = GetParam().ending;
-  levelController& level = reach(ending);
+  const Ending ending = GetParam().End;
+  LevelController& level = Reach(ending);
   EXPECT_FALSE(level.IsPlaying());
   EXPECT_EQ(level.IsComplete() && !level.Level.GameOver, ending == Ending::Complete);
   const Point player = level.Level.Player;
@@ -242,15 +242,15 @@ TEST_P(LevelEndedTest, TakesNoStepsAndFreezesItsClocks) {
   clock_.Advance(2s);
   for (Key key : {ulmix::ui::Key::W, ulmix::ui::Key::A, ulmix::ui::Key::S, ulmix::ui::Key::D,
                   ulmix::ui::Key::P}) {
-    press(key);
+    Press(key);
   }
-  handle(ulmix::ui::DisplayFocusLostEvent(0));
-  refresh();
+  Handle(ulmix::ui::DisplayFocusLostEvent(0));
+  Refresh();
   EXPECT_FALSE(level.IsPaused()) << "only a level in play pauses";
   EXPECT_EQ(level.Level.Player, player);
   EXPECT_EQ(level.Level.Score, score);
   EXPECT_EQ(level.Animations.at("star").Values.at({3, 3}).Frame, frame);
-  EXPECT_FALSE(animateRequested());
+  EXPECT_FALSE(AnimateRequested());
 }
 
 INSTANTIATE_TEST_SUITE_P(States, LevelEndedTest,
@@ -258,18 +258,18 @@ INSTANTIATE_TEST_SUITE_P(States, LevelEndedTest,
                                            EndingCase{"GameOver", Ending::GameOver},
                                            EndingCase{"GameOverOnTheLastStar",
                                                       Ending::GameOverOnTheLastStar}),
-                         [](const auto& param_info) { return std::string(param_info.param.name); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.Name); });
 
 TEST_F(LevelControllerTest, TheNextLevelStartsWithFreshClocksForItsOwnMonsters) {
-  game::Level level = playedLevel();
+  game::Level level = PlayedLevel();
   level.Tiles.Find({1, 2})->Star = true;
   level.Stars = 2;
   level.StarsCollected = 1;
-  placeWalker(level, {5, 5}, game::kDirectionDownRight);
-  levelController& controller = start(std::move(level));
-  untilAMonsterSetsOff();
-  press(ulmix::ui::Key::S);
-  press(ulmix::ui::Key::Enter);
+  PlaceWalker(level, {5, 5}, game::kDirectionDownRight);
+  LevelController& controller = Start(std::move(level));
+  UntilAMonsterSetsOff();
+  Press(ulmix::ui::Key::S);
+  Press(ulmix::ui::Key::Enter);
 
   ASSERT_EQ(controller.Level.Difficulty, 1);
   EXPECT_TRUE(controller.MovingMonsters.Values.empty());
@@ -285,16 +285,16 @@ TEST_F(LevelControllerTest, TheNextLevelStartsWithFreshClocksForItsOwnMonsters) 
 }
 
 TEST_F(LevelControllerTest, AMonsterRestsMoreThanHalfASecondBeforeItsFirstStep) {
-  game::Level level = playedLevel();
-  placeWalker(level, {5, 5}, game::kDirectionDownRight);
-  levelController& controller = start(std::move(level));
+  game::Level level = PlayedLevel();
+  PlaceWalker(level, {5, 5}, game::kDirectionDownRight);
+  LevelController& controller = Start(std::move(level));
   clock_.Advance(500ms);
-  refresh();
+  Refresh();
   EXPECT_TRUE(controller.Level.MonsterTargets.empty());
   // Ten seconds without events pile up twenty chances, used in one handling until one
   // starts a step.
   clock_.Advance(10s);
-  refresh();
+  Refresh();
   EXPECT_EQ(controller.Level.MonsterTargets.at({5, 5}), (Point{5, 6}));
 }
 
@@ -304,23 +304,23 @@ class MonsterStepTest : public LevelControllerTest {
   static constexpr Point kFrom{5, 5};
   static constexpr Point kTo{5, 6};
 
-  levelController& walkerTowardsTheGnome() {
-    game::Level level = playedLevel();
+  LevelController& WalkerTowardsTheGnome() {
+    game::Level level = PlayedLevel();
     level.Player = kTo;
-    placeWalker(level, kFrom, game::kDirectionDownRight);
-    startWalkerStep(std::move(level));
+    PlaceWalker(level, kFrom, game::kDirectionDownRight);
+    StartWalkerStep(std::move(level));
     EXPECT_EQ(controller_->Level.MonsterTargets.at(kFrom), kTo);
     return *controller_;
   }
 };
 
 TEST_F(MonsterStepTest, CatchesAGnomeOnItsDestinationFromFrameFifteen) {
-  levelController& level = walkerTowardsTheGnome();
-  refreshAt(740ms);
+  LevelController& level = WalkerTowardsTheGnome();
+  RefreshAt(740ms);
   EXPECT_TRUE(level.Level.Monsters.contains(kFrom));
   EXPECT_EQ(level.Level.Lives, 3);
 
-  refreshAt(760ms);
+  RefreshAt(760ms);
   EXPECT_TRUE(level.Level.Monsters.empty());
   EXPECT_TRUE(level.Level.MonsterTargets.empty());
   EXPECT_TRUE(level.MovingMonsters.Values.empty());
@@ -328,14 +328,14 @@ TEST_F(MonsterStepTest, CatchesAGnomeOnItsDestinationFromFrameFifteen) {
 }
 
 TEST_F(MonsterStepTest, AGnomeThatLeftInTimeIsMissedAndTheMonsterArrivesAtFrameTwenty) {
-  levelController& level = walkerTowardsTheGnome();
-  refreshAt(740ms);
-  press(ulmix::ui::Key::S);
+  LevelController& level = WalkerTowardsTheGnome();
+  RefreshAt(740ms);
+  Press(ulmix::ui::Key::S);
   ASSERT_NE(level.Level.Player, kTo);
 
-  refreshAt(990ms);
+  RefreshAt(990ms);
   EXPECT_TRUE(level.Level.Monsters.contains(kFrom));
-  refreshAt(1010ms);
+  RefreshAt(1010ms);
   EXPECT_FALSE(level.Level.Monsters.contains(kFrom));
   EXPECT_TRUE(level.Level.Monsters.contains(kTo));
   EXPECT_TRUE(level.Level.MonsterTargets.empty());
@@ -343,24 +343,24 @@ TEST_F(MonsterStepTest, AGnomeThatLeftInTimeIsMissedAndTheMonsterArrivesAtFrameT
   EXPECT_EQ(level.Level.Lives, 3);
 
   // Come to rest, it waits a full period again.
-  refreshAt(1500ms);
+  RefreshAt(1500ms);
   EXPECT_TRUE(level.Level.MonsterTargets.empty());
 }
 
 TEST_F(MonsterStepTest, AMonsterDestroyedOnItsWayFreesItsDestinationForGood) {
-  game::Level level = playedLevel();
+  game::Level level = PlayedLevel();
   level.Player = {5, 4};
-  placeWalker(level, kFrom, game::kDirectionDownRight);
-  startWalkerStep(std::move(level));
-  levelController& controller = *controller_;
+  PlaceWalker(level, kFrom, game::kDirectionDownRight);
+  StartWalkerStep(std::move(level));
+  LevelController& controller = *controller_;
 
-  press(ulmix::ui::Key::A);
+  Press(ulmix::ui::Key::A);
   ASSERT_EQ(controller.Level.Player, kFrom);
   EXPECT_EQ(controller.Level.Lives, 2);
   EXPECT_TRUE(controller.Level.MonsterTargets.empty());
   EXPECT_TRUE(controller.Level.CanMonsterMoveTo(kTo));
 
-  refreshAt(1100ms);
+  RefreshAt(1100ms);
   EXPECT_TRUE(controller.Level.Monsters.empty());
   EXPECT_EQ(controller.Level.Lives, 2);
   EXPECT_TRUE(controller.MovingMonsters.Values.empty());
@@ -371,12 +371,12 @@ TEST_F(MonsterStepTest, AMonsterDestroyedOnItsWayFreesItsDestinationForGood) {
 struct Snapshot {
   using Frames = std::vector<std::pair<Point, int>>;
 
-  Point player;
-  std::int64_t score = 0;
-  std::vector<Point> monsters;
-  int starFrame = 0;
-  Frames moving;
-  Frames resting;
+  Point Player;
+  std::int64_t Score = 0;
+  std::vector<Point> Monsters;
+  int StarFrame = 0;
+  Frames Moving;
+  Frames Resting;
 
   bool operator==(const Snapshot&) const = default;
 };
@@ -384,12 +384,12 @@ struct Snapshot {
 void PrintTo(const Snapshot& s, std::ostream* out) {
   const auto point = [out](Point p) { *out << " (" << p.X << ", " << p.Y << ")"; };
   *out << "gnome";
-  point(s.player);
-  *out << " score " << s.score << ", monsters";
-  for (Point p : s.monsters) point(p);
-  *out << ", star frame " << s.starFrame;
-  for (const auto* frames : {&s.moving, &s.resting}) {
-    *out << (frames == &s.moving ? ", moving" : ", resting");
+  point(s.Player);
+  *out << " score " << s.Score << ", monsters";
+  for (Point p : s.Monsters) point(p);
+  *out << ", star frame " << s.StarFrame;
+  for (const auto* frames : {&s.Moving, &s.Resting}) {
+    *out << (frames == &s.Moving ? ", moving" : ", resting");
     for (const auto& [p, frame] : *frames) {
       point(p);
       *out << " at " << frame;
@@ -397,15 +397,15 @@ void PrintTo(const Snapshot& s, std::ostream* out) {
   }
 }
 
-bool before(Point a, Point b) {
+bool Before(Point a, Point b) {
   return a.X != b.X ? a.X < b.X : a.Y < b.Y;
 }
 
-Snapshot::Frames framesOf(const game::Animations& clocks) {
+Snapshot::Frames FramesOf(const game::Animations& clocks) {
   Snapshot::Frames frames;
   for (const auto& [p, clock] : clocks.Values) frames.emplace_back(p, clock.Frame);
   std::sort(frames.begin(), frames.end(),
-            [](const auto& a, const auto& b) { return before(a.first, b.first); });
+            [](const auto& a, const auto& b) { return Before(a.first, b.first); });
   return frames;
 }
 
@@ -415,91 +415,91 @@ class PauseTest : public LevelControllerTest, public ::testing::WithParamInterfa
 
   // A walker at (5, 5) halfway through its step down to (5, 6), and another that came to
   // rest at (8, 3) a quarter of a second into that step.
-  levelController& midStep() {
-    game::Level level = playedLevel();
-    placeWalker(level, {5, 5}, game::kDirectionDownRight);
-    startWalkerStep(std::move(level));
+  LevelController& MidStep() {
+    game::Level level = PlayedLevel();
+    PlaceWalker(level, {5, 5}, game::kDirectionDownRight);
+    StartWalkerStep(std::move(level));
     clock_.Set(stepStart_ + 250ms);
-    placeWalker(controller_->Level, {8, 3}, game::kDirectionUpRight);
+    PlaceWalker(controller_->Level, {8, 3}, game::kDirectionUpRight);
     controller_->IdleMonsters.Frame({8, 3});
     controller_->Animations.at("star").Frame(kStar);
-    refreshAt(510ms);
+    RefreshAt(510ms);
     EXPECT_EQ(controller_->MovingMonsters.Values.at({5, 5}).Frame, 10);
     return *controller_;
   }
 
-  Snapshot snapshot() const {
-    const levelController& c = *controller_;
+  Snapshot Now() const {
+    const LevelController& c = *controller_;
     Snapshot s;
-    s.player = c.Level.Player;
-    s.score = c.Level.Score;
-    for (const auto& [p, monster] : c.Level.Monsters) s.monsters.push_back(p);
-    std::sort(s.monsters.begin(), s.monsters.end(), before);
-    s.starFrame = c.Animations.at("star").Values.at(kStar).Frame;
-    s.moving = framesOf(c.MovingMonsters);
-    s.resting = framesOf(c.IdleMonsters);
+    s.Player = c.Level.Player;
+    s.Score = c.Level.Score;
+    for (const auto& [p, monster] : c.Level.Monsters) s.Monsters.push_back(p);
+    std::sort(s.Monsters.begin(), s.Monsters.end(), Before);
+    s.StarFrame = c.Animations.at("star").Values.at(kStar).Frame;
+    s.Moving = FramesOf(c.MovingMonsters);
+    s.Resting = FramesOf(c.IdleMonsters);
     return s;
   }
 
-  void pause() {
-    if (GetParam().ending == Ending::Paused) {
-      press(ulmix::ui::Key::P);
+  void Pause() {
+    if (GetParam().End == Ending::Paused) {
+      Press(ulmix::ui::Key::P);
     } else {
-      handle(ulmix::ui::DisplayFocusLostEvent(0));
+      Handle(ulmix::ui::DisplayFocusLostEvent(0));
     }
   }
 };
 
 TEST_P(PauseTest, NothingMovesWhilePausedAndNothingJumpsAfter) {
-  levelController& level = midStep();
-  const Snapshot before = snapshot();
-  animateRequested();
-  pause();
+  LevelController& level = MidStep();
+  const Snapshot before = Now();
+  AnimateRequested();
+  Pause();
   EXPECT_TRUE(level.IsPaused());
-  EXPECT_FALSE(animateRequested()) << "a paused level needs no frames";
+  EXPECT_FALSE(AnimateRequested()) << "a paused level needs no frames";
 
   // Ten seconds of refreshes, steps, a second loss of focus and the mouse coming back.
   for (int tick = 0; tick < 10; ++tick) {
     clock_.Advance(1s);
-    refresh();
-    press(ulmix::ui::Key::S);
-    press(ulmix::ui::Key::D);
+    Refresh();
+    Press(ulmix::ui::Key::S);
+    Press(ulmix::ui::Key::D);
   }
-  handle(ulmix::ui::DisplayFocusLostEvent(0));
-  handle(ulmix::ui::MouseEnterEvent(0, 5, 5));
+  Handle(ulmix::ui::DisplayFocusLostEvent(0));
+  Handle(ulmix::ui::MouseEnterEvent(0, 5, 5));
   EXPECT_TRUE(level.IsPaused()) << "only P resumes";
-  EXPECT_EQ(snapshot(), before);
-  EXPECT_FALSE(animateRequested());
+  EXPECT_EQ(Now(), before);
+  EXPECT_FALSE(AnimateRequested());
 
-  press(ulmix::ui::Key::P);
+  Press(ulmix::ui::Key::P);
   EXPECT_FALSE(level.IsPaused());
-  EXPECT_TRUE(animateRequested());
-  EXPECT_EQ(snapshot(), before) << "no clock catches up on the paused time";
+  EXPECT_TRUE(AnimateRequested());
+  EXPECT_EQ(Now(), before) << "no clock catches up on the paused time";
 
   // The step goes on where it stopped, with half a second to go; the walker at rest has
   // waited a quarter of a second and keeps waiting for the rest of its period.
   clock_.Advance(240ms);
-  refresh();
+  Refresh();
   EXPECT_EQ(level.MovingMonsters.Values.at({5, 5}).Frame, 14);
   EXPECT_FALSE(level.Level.MonsterTargets.contains({8, 3}));
   clock_.Advance(250ms);
-  refresh();
+  Refresh();
   EXPECT_TRUE(level.Level.Monsters.contains({5, 5})) << "arrives at frame 20, not before";
   clock_.Advance(10ms);
-  refresh();
+  Refresh();
   EXPECT_TRUE(level.Level.Monsters.contains({5, 6}));
   EXPECT_FALSE(level.Level.Monsters.contains({5, 5}));
 }
 
 TEST_F(LevelControllerTest, AHeldPSwitchesOnceAndAHeldStepKeyStepsAgain) {
-  levelController& level = start(playedLevel());
+  LevelController& level = Start(PlayedLevel());
   for (bool held : {false, true, true, true}) {
-    handle(ulmix::ui::KeyDownEvent(0, ulmix::ui::Key::P, {}, held));
+    Handle(ulmix::ui::KeyDownEvent(0, ulmix::ui::Key::P, {}, held));
     EXPECT_TRUE(level.IsPaused());
   }
-  press(ulmix::ui::Key::P);
+  Press(ulmix::ui::Key::P);
   for (bool held : {false, true, true})
-    handle(ulmix::ui::KeyDownEvent(0, ulmix::ui::Key::S, {}, held));
+    Handle(ulmix::ui::KeyDownEvent(0, ulmix::ui::Key::S, {}, held));
   EXPECT_FALSE(level.IsPaused());
   EXPECT_EQ(level.Level.Player, (Point{2, 4}));
 }
@@ -507,7 +507,7 @@ TEST_F(LevelControllerTest, AHeldPSwitchesOnceAndAHeldStepKeyStepsAgain) {
 INSTANTIATE_TEST_SUITE_P(Ways, PauseTest,
                          ::testing::Values(EndingCase{"P", Ending::Paused},
                                            EndingCase{"LostFocus", Ending::Playing}),
-                         [](const auto& param_info) { return std::string(param_info.param.name); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.Name); });
 
 TEST_F(LevelControllerTest, TwoRestingMonstersNeverReserveTheSameTile) {
   // Both walkers head for (5, 6): one from above, one from below.
@@ -516,13 +516,13 @@ TEST_F(LevelControllerTest, TwoRestingMonstersNeverReserveTheSameTile) {
   // Each run draws other numbers from the random source.
   for (int run = 0; run < 5; ++run) {
     SCOPED_TRACE(run);
-    game::Level level = playedLevel();
-    placeWalker(level, {5, 5}, game::kDirectionDownRight);
-    placeWalker(level, {6, 7}, game::kDirectionUpLeft);
-    levelController& controller = start(std::move(level));
+    game::Level level = PlayedLevel();
+    PlaceWalker(level, {5, 5}, game::kDirectionDownRight);
+    PlaceWalker(level, {6, 7}, game::kDirectionUpLeft);
+    LevelController& controller = Start(std::move(level));
     // Many piled-up periods: both get their chances in the same handling.
     clock_.Advance(10s);
-    refresh();
+    Refresh();
     int toTheSharedTile = 0;
     for (const auto& [from, to] : controller.Level.MonsterTargets) {
       if (to == Point{5, 6}) ++toTheSharedTile;
@@ -534,11 +534,11 @@ TEST_F(LevelControllerTest, TwoRestingMonstersNeverReserveTheSameTile) {
 // The level's sounds, heard through the recording renderer's audio.
 class LevelSoundTest : public MonsterStepTest {
  protected:
-  LevelSoundTest() { app_.Sounds = soundBoard(renderer_.Audio()); }
+  LevelSoundTest() { app_.Sounds = SoundBoard(renderer_.Audio()); }
 
   // What played since the last call.
-  std::vector<game::SoundEffect> played() {
-    auto effects = playedEffects(app_.Sounds, renderer_.AudioRecord());
+  std::vector<game::SoundEffect> Played() {
+    auto effects = PlayedEffects(app_.Sounds, renderer_.AudioRecord());
     renderer_.AudioRecord().ClearPlays();
     return effects;
   }
@@ -547,10 +547,10 @@ class LevelSoundTest : public MonsterStepTest {
 TEST_F(LevelSoundTest, EachStepSoundsAsWhatItLandsOn) {
   using enum game::SoundEffect;
   struct Case {
-    const char* what;
-    std::function<void(game::Level&)> arrange;
-    Key key;
-    std::vector<game::SoundEffect> sounds;
+    const char* What;
+    std::function<void(game::Level&)> Arrange;
+    Key Pressed;
+    std::vector<game::SoundEffect> Sounds;
   };
   const Point next{1, 2};
   auto extraStar = [next](game::Level& l) {
@@ -562,17 +562,14 @@ TEST_F(LevelSoundTest, EachStepSoundsAsWhatItLandsOn) {
       {"a step off the field", [](game::Level&) {}, Key::W, {BlockedStep}},
       {"a key that is no step", [](game::Level&) {}, Key::M, {}},
       {"a star", extraStar, Key::S, {Star}},
-      {"a heart",
-       [next](game::Level& l) { l.Tiles.Find(next)->Heart = true; },
-       Key::S,
-       {Heart}},
+      {"a heart", [next](game::Level& l) { l.Tiles.Find(next)->Heart = true; }, Key::S, {Heart}},
       {"a monster",
-       [next](game::Level& l) { placeWalker(l, next, game::kDirectionUpLeft); },
+       [next](game::Level& l) { PlaceWalker(l, next, game::kDirectionUpLeft); },
        Key::S,
        {LifeLost}},
       {"a monster with the last life",
        [next](game::Level& l) {
-         placeWalker(l, next, game::kDirectionUpLeft);
+         PlaceWalker(l, next, game::kDirectionUpLeft);
          l.Lives = 1;
        },
        Key::S,
@@ -586,31 +583,31 @@ TEST_F(LevelSoundTest, EachStepSoundsAsWhatItLandsOn) {
        {LevelCompleted}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    game::Level level = playedLevel();
-    c.arrange(level);
-    start(std::move(level));
-    press(c.key);
-    EXPECT_EQ(played(), c.sounds);
+    SCOPED_TRACE(c.What);
+    game::Level level = PlayedLevel();
+    c.Arrange(level);
+    Start(std::move(level));
+    Press(c.Pressed);
+    EXPECT_EQ(Played(), c.Sounds);
     // The frames that follow are silent, and so are keys once the level is over.
-    refresh();
-    press(Key::S);
-    refresh();
+    Refresh();
+    Press(Key::S);
+    Refresh();
     if (!controller_->IsPlaying()) {
-      EXPECT_EQ(played(), std::vector<game::SoundEffect>{});
+      EXPECT_EQ(Played(), std::vector<game::SoundEffect>{});
     }
-    played();
+    Played();
   }
 }
 
 TEST_F(LevelSoundTest, AMonsterThatCatchesTheGnomeSoundsOnce) {
-  walkerTowardsTheGnome();
-  refreshAt(740ms);
-  EXPECT_TRUE(played().empty());
-  refreshAt(760ms);
-  EXPECT_EQ(played(), std::vector{game::SoundEffect::LifeLost});
-  refreshAt(1010ms);
-  EXPECT_TRUE(played().empty());
+  WalkerTowardsTheGnome();
+  RefreshAt(740ms);
+  EXPECT_TRUE(Played().empty());
+  RefreshAt(760ms);
+  EXPECT_EQ(Played(), std::vector{game::SoundEffect::LifeLost});
+  RefreshAt(1010ms);
+  EXPECT_TRUE(Played().empty());
 }
 
 }  // namespace

@@ -12,10 +12,10 @@ constexpr float kArtSide = 128;
 
 }  // namespace
 
-levelLayout newLevelLayout(float width, float height, geom::Rectangle field) {
+LevelLayout NewLevelLayout(float width, float height, geom::Rectangle field) {
   const float sine = geom::Sin32(kTilt);
   const float cosine = geom::Cos32(kTilt);
-  levelLayout l;
+  LevelLayout l;
   l.Cols = static_cast<int>(field.Max.X - field.Min.X + 2);
   l.Rows = static_cast<int>(field.Max.Y - field.Min.Y + 2);
   // The field's extent in tile sides.
@@ -35,14 +35,14 @@ levelLayout newLevelLayout(float width, float height, geom::Rectangle field) {
   return l;
 }
 
-geom::PointF32 levelLayout::TileOrigin(geom::Point p) const {
+geom::PointF32 LevelLayout::TileOrigin(geom::Point p) const {
   const float x = static_cast<float>(p.X) * ColPitch;
   const float y = Top + static_cast<float>(p.Y) * RowPitch;
   if (p.Y % 2 == 0) return {x + 0.5f * ColPitch, y};
   return {x, y};
 }
 
-geom::PointF32 levelLayout::TileAnchor(geom::Point p, bool inversed, int cubeWidth,
+geom::PointF32 LevelLayout::TileAnchor(geom::Point p, bool inversed, int cubeWidth,
                                        int cubeHeight) const {
   const float down = inversed ? 0.6f : 0.2f;
   return TileOrigin(p).Add2D(0.5f * static_cast<float>(cubeWidth),

@@ -10,11 +10,11 @@ namespace app {
 namespace {
 
 struct LayoutCase {
-  const char* name;
-  float width, height;
-  float size, colPitch, rowPitch, top;
-  geom::PointF32 tile11, tile12;
-  float panelLeft, panelTop, panelBottom;
+  const char* Name;
+  float Width, Height;
+  float Size, ColPitch, RowPitch, Top;
+  geom::PointF32 Tile11, Tile12;
+  float PanelLeft, PanelTop, PanelBottom;
 };
 
 // 1024 x 768 is limited by the width, 1920 x 1080 by the height, and its row pitch of
@@ -38,25 +38,25 @@ const LayoutCase kCases[] = {
 TEST(LevelLayoutTest, FitsTheTwelveRowFieldIntoTheWindow) {
   const geom::Rectangle field = game::NewLevel().Bounds;
   for (const LayoutCase& c : kCases) {
-    SCOPED_TRACE(c.name);
-    const levelLayout l = newLevelLayout(c.width, c.height, field);
+    SCOPED_TRACE(c.Name);
+    const LevelLayout l = NewLevelLayout(c.Width, c.Height, field);
     EXPECT_EQ(l.Cols, 14);
     EXPECT_EQ(l.Rows, 14);
-    EXPECT_FLOAT_EQ(l.Size, c.size);
-    EXPECT_FLOAT_EQ(l.Scale, c.size / 128);
-    EXPECT_FLOAT_EQ(l.ColPitch, c.colPitch);
-    EXPECT_FLOAT_EQ(l.RowPitch, c.rowPitch);
-    EXPECT_FLOAT_EQ(l.Top, c.top);
-    EXPECT_THAT(l.TileOrigin({1, 1}), NearPoint(c.tile11));
-    EXPECT_THAT(l.TileOrigin({1, 2}), NearPoint(c.tile12));
-    EXPECT_FLOAT_EQ(l.Panel.Min.X, c.panelLeft);
-    EXPECT_FLOAT_EQ(l.Panel.Min.Y, c.panelTop);
-    EXPECT_FLOAT_EQ(l.Panel.Max.Y, c.panelBottom);
+    EXPECT_FLOAT_EQ(l.Size, c.Size);
+    EXPECT_FLOAT_EQ(l.Scale, c.Size / 128);
+    EXPECT_FLOAT_EQ(l.ColPitch, c.ColPitch);
+    EXPECT_FLOAT_EQ(l.RowPitch, c.RowPitch);
+    EXPECT_FLOAT_EQ(l.Top, c.Top);
+    EXPECT_THAT(l.TileOrigin({1, 1}), NearPoint(c.Tile11));
+    EXPECT_THAT(l.TileOrigin({1, 2}), NearPoint(c.Tile12));
+    EXPECT_FLOAT_EQ(l.Panel.Min.X, c.PanelLeft);
+    EXPECT_FLOAT_EQ(l.Panel.Min.Y, c.PanelTop);
+    EXPECT_FLOAT_EQ(l.Panel.Max.Y, c.PanelBottom);
   }
 }
 
 TEST(LevelLayoutTest, AnchorsLieOnTheCubeTopOrLowerOnTheHoleFloor) {
-  const levelLayout l = newLevelLayout(1024, 768, game::NewLevel().Bounds);
+  const LevelLayout l = NewLevelLayout(1024, 768, game::NewLevel().Bounds);
   EXPECT_THAT(l.TileAnchor({1, 1}, false, 63, 63), NearPoint(geom::PointF32{86.5f, 112.85f}));
   EXPECT_THAT(l.TileAnchor({1, 1}, true, 63, 63), NearPoint(geom::PointF32{86.5f, 138.05f}));
   EXPECT_THAT(SpriteTopLeft({100, 50}, 25), NearPoint(geom::PointF32{87.5f, 30}));

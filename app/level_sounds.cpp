@@ -4,11 +4,11 @@ namespace app {
 
 using game::SoundEffect;
 
-levelTally levelTally::Of(const game::Level& level) {
+LevelTally LevelTally::Of(const game::Level& level) {
   return {level.StarsCollected, level.Lives, level.GameOver, level.StarsCollected == level.Stars};
 }
 
-SoundEffect stepSound(const levelTally& before, const levelTally& after, bool moved) {
+SoundEffect StepSound(const LevelTally& before, const LevelTally& after, bool moved) {
   if (!moved) return SoundEffect::BlockedStep;
   if (after.StarsCollected > before.StarsCollected) return SoundEffect::Star;
   if (after.Lives > before.Lives) return SoundEffect::Heart;
@@ -16,12 +16,12 @@ SoundEffect stepSound(const levelTally& before, const levelTally& after, bool mo
   return SoundEffect::Step;
 }
 
-std::optional<SoundEffect> caughtSound(const levelTally& before, const levelTally& after) {
+std::optional<SoundEffect> CaughtSound(const LevelTally& before, const LevelTally& after) {
   if (after.Lives < before.Lives) return SoundEffect::LifeLost;
   return std::nullopt;
 }
 
-std::optional<SoundEffect> endSound(const levelTally& before, const levelTally& after) {
+std::optional<SoundEffect> EndSound(const LevelTally& before, const LevelTally& after) {
   if (after.GameOver && !before.GameOver) return SoundEffect::GameOver;
   if (after.Complete && !before.Complete) return SoundEffect::LevelCompleted;
   return std::nullopt;

@@ -9,24 +9,24 @@
 namespace app {
 
 // What a level's sounds are decided by, taken before and after something happens.
-struct levelTally {
+struct LevelTally {
   std::int64_t StarsCollected = 0;
   std::int64_t Lives = 0;
   bool GameOver = false;
   bool Complete = false;
 
-  static levelTally Of(const game::Level& level);
+  static LevelTally Of(const game::Level& level);
 };
 
 // The sound of the gnome's step: refused, onto a star, onto a heart, into a monster, or
 // plain.
-game::SoundEffect stepSound(const levelTally& before, const levelTally& after, bool moved);
+game::SoundEffect StepSound(const LevelTally& before, const LevelTally& after, bool moved);
 
 // The sound of a life that monsters took while they moved, if they took one.
-std::optional<game::SoundEffect> caughtSound(const levelTally& before, const levelTally& after);
+std::optional<game::SoundEffect> CaughtSound(const LevelTally& before, const LevelTally& after);
 
 // The sound of the level ending during the handling of one event, if it ended: a lost
 // game wins over a completed level.
-std::optional<game::SoundEffect> endSound(const levelTally& before, const levelTally& after);
+std::optional<game::SoundEffect> EndSound(const LevelTally& before, const LevelTally& after);
 
 }  // namespace app

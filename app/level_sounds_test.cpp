@@ -10,14 +10,14 @@ namespace {
 using game::SoundEffect;
 
 // Stars collected, lives, game over, complete.
-constexpr levelTally kPlaying{2, 3, false, false};
+constexpr LevelTally kPlaying{2, 3, false, false};
 
 TEST(LevelSoundsTest, AStepSoundsAsWhatItLandedOn) {
   struct Case {
-    const char* what;
-    levelTally after;
-    bool moved;
-    SoundEffect sound;
+    const char* What;
+    LevelTally After;
+    bool Moved;
+    SoundEffect Sound;
   };
   const Case cases[] = {
       {"refused", kPlaying, false, SoundEffect::BlockedStep},
@@ -26,20 +26,20 @@ TEST(LevelSoundsTest, AStepSoundsAsWhatItLandedOn) {
       {"a heart", {2, 4, false, false}, true, SoundEffect::Heart},
       {"a monster", {2, 2, false, false}, true, SoundEffect::LifeLost},
   };
-  for (const Case& c : cases) EXPECT_EQ(stepSound(kPlaying, c.after, c.moved), c.sound) << c.what;
+  for (const Case& c : cases) EXPECT_EQ(StepSound(kPlaying, c.After, c.Moved), c.Sound) << c.What;
 }
 
 TEST(LevelSoundsTest, OnlyALostLifeSoundsWhenMonstersMove) {
-  EXPECT_EQ(caughtSound(kPlaying, {2, 2, false, false}), SoundEffect::LifeLost);
-  EXPECT_EQ(caughtSound(kPlaying, kPlaying), std::nullopt);
+  EXPECT_EQ(CaughtSound(kPlaying, {2, 2, false, false}), SoundEffect::LifeLost);
+  EXPECT_EQ(CaughtSound(kPlaying, kPlaying), std::nullopt);
 }
 
 TEST(LevelSoundsTest, TheLevelsEndSoundsOnceAndALostGameWins) {
   struct Case {
-    const char* what;
-    levelTally before;
-    levelTally after;
-    std::optional<SoundEffect> sound;
+    const char* What;
+    LevelTally Before;
+    LevelTally After;
+    std::optional<SoundEffect> Sound;
   };
   const Case cases[] = {
       {"still playing", kPlaying, kPlaying, std::nullopt},
@@ -52,7 +52,7 @@ TEST(LevelSoundsTest, TheLevelsEndSoundsOnceAndALostGameWins) {
       {"already complete", {3, 3, false, true}, {3, 3, false, true}, std::nullopt},
       {"already over", {2, 0, true, false}, {2, 0, true, false}, std::nullopt},
   };
-  for (const Case& c : cases) EXPECT_EQ(endSound(c.before, c.after), c.sound) << c.what;
+  for (const Case& c : cases) EXPECT_EQ(EndSound(c.Before, c.After), c.Sound) << c.What;
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 namespace app {
 
-class levelController;
+class LevelController;
 
 // Draws the level screen of `level` into its bounds: the field row by row from the top, the
 // stars and hearts on it, the gnome, the monsters, the score panel and, once the level has
@@ -13,21 +13,21 @@ class levelController;
 //
 // The field comes from the controller's cached picture of the cubes and holes, redrawn only
 // when the window size, a tile, the cube textures or the background changed, with every
-// star and heart repainted over it in its own region; `everyTile` draws every tile anew
+// star and heart repainted over it in its own region; `EveryTile` draws every tile anew
 // instead, pixel for pixel the same picture. The debug display, whose step counts change
 // with every step, always draws every tile.
-enum class fieldDrawing { cached, everyTile };
-void renderLevelView(ulmix::ui::Context& ctx, levelController& level,
-                     fieldDrawing drawing = fieldDrawing::cached);
+enum class FieldDrawing { Cached, EveryTile };
+void RenderLevelView(ulmix::ui::Context& ctx, LevelController& level,
+                     FieldDrawing drawing = FieldDrawing::Cached);
 
-// Draws the level's next frame over the last one renderLevelView or this drew, which the
+// Draws the level's next frame over the last one RenderLevelView or this drew, which the
 // window still shows pixel for pixel: the field's picture or the background is put back
 // where that frame drew the gnome, the monsters and the panel and where the picture changed
 // since (sprites on another frame or gone), then those are drawn again. Every pixel comes
-// out as the window cleared and renderLevelView give it. Draws nothing and answers false
+// out as the window cleared and RenderLevelView give it. Draws nothing and answers false
 // where the last frame cannot be drawn over: it had no picture, the debug display or the
 // veil; or where this frame cannot: the picture was painted anew (another window size, a
 // turned tile, a new level), the debug display or the veil is shown.
-bool renderLevelViewOverLastFrame(ulmix::ui::Context& ctx, levelController& level);
+bool RenderLevelViewOverLastFrame(ulmix::ui::Context& ctx, LevelController& level);
 
 }  // namespace app

@@ -16,12 +16,12 @@
 #include "app/level_view.h"
 #include "app/palette.h"
 #include "app/pixels_fixture_test.h"
+#include "game/direction.h"
+#include "game/random.h"
 #include "ulmix/clock.h"
 #include "ulmix/ui/loop_context.h"
 #include "ulmix/ui/style.h"
 #include "ulmix/ui/ticker.h"
-#include "game/direction.h"
-#include "game/random.h"
 
 namespace app {
 namespace {
@@ -36,7 +36,7 @@ class LevelPixelsTest : public GameOnSdlTest {
     if (HasFatalFailure()) return;
     game::Level level = game::NewLevel();
     level.Randomize(0, kStarsPerLevel);
-    level_ = newLevelControl(*game_->AppContext(), *ctx_, std::move(level), clock_);
+    level_ = NewLevelControl(*game_->AppContext(), *ctx_, std::move(level), clock_);
     game_->Content = level_;
   }
 
@@ -47,78 +47,78 @@ class LevelPixelsTest : public GameOnSdlTest {
 
   // One frame of the level in bounds of `width` x `height` at the window's top-left, as the
   // application draws it: the window cleared, then the level.
-  Pixels frame(fieldDrawing drawing, float width, float height) {
+  FramePixels Frame(FieldDrawing drawing, float width, float height) {
     renderer_->Clear(style_.Palette.Background);
     level_->Arrange(*ctx_, geom::RectF32(0, 0, width, height), {0, 0}, nullptr);
-    renderLevelView(*ctx_, *level_, drawing);
-    return pixels();
+    RenderLevelView(*ctx_, *level_, drawing);
+    return Pixels();
   }
 
   // The level's next frame in the window as the application draws it where the window keeps
   // its frames: over the last one where it can, else the window cleared and the frame drawn
   // whole. Whether it was drawn over.
-  bool frameOverLast() {
-    arrange();
-    if (renderLevelViewOverLastFrame(*ctx_, *level_)) return true;
+  bool FrameOverLast() {
+    Arrange();
+    if (RenderLevelViewOverLastFrame(*ctx_, *level_)) return true;
     renderer_->Clear(style_.Palette.Background);
-    renderLevelView(*ctx_, *level_);
+    RenderLevelView(*ctx_, *level_);
     return false;
   }
 
   // The same frame drawn whole, tile by tile, into a picture as large as the window; the
   // window and what the level remembers of its last frame stay as they are.
-  Pixels wholeFrame() {
+  FramePixels WholeFrame() {
     const geom::Point size = renderer_->Size();
     auto made =
         renderer_->CreateTextureTarget(static_cast<float>(size.X), static_cast<float>(size.Y));
-    EXPECT_TRUE(made) << made.error().message;
+    EXPECT_TRUE(made) << made.error().Message;
     if (!made) return {};
     const auto lastFrame = level_->DrawnOverField;
     renderer_->RenderTo(**made);
     renderer_->Clear(style_.Palette.Background);
-    arrange();
-    renderLevelView(*ctx_, *level_, fieldDrawing::everyTile);
-    Pixels whole = pixels();
+    Arrange();
+    RenderLevelView(*ctx_, *level_, FieldDrawing::EveryTile);
+    FramePixels whole = Pixels();
     renderer_->RenderToDisplay();
     level_->DrawnOverField = lastFrame;
     return whole;
   }
 
-  void arrange() {
+  void Arrange() {
     const geom::PointF32 size = renderer_->Size().ToF32();
     level_->Arrange(*ctx_, geom::RectF32(0, 0, size.X, size.Y), {0, 0}, nullptr);
   }
 
   // One pass of the game: its clock a refresh later, then the refresh handled.
-  void refresh() {
+  void Refresh() {
     clock_.Advance(ulmix::ui::RefreshTicker::kPeriod);
     level_->Handle(*ctx_, ulmix::ui::RefreshEvent(0));
   }
   // A step of the gnome onto the next tile it may enter, made with its key; that tile gets
   // a star first when `star`.
-  void stepOnwards(bool star) {
+  void StepOnwards(bool star) {
     const std::pair<game::Direction, ulmix::ui::Key> keys[] = {
         {game::kDirectionUpLeft, ulmix::ui::Key::W},
         {game::kDirectionDownLeft, ulmix::ui::Key::A},
         {game::kDirectionDownRight, ulmix::ui::Key::S},
         {game::kDirectionUpRight, ulmix::ui::Key::D}};
     for (const auto& [direction, key] : keys) {
-      const std::optional<geom::Point> to = level().CanPlayerMove(direction);
-      if (!to || level().Monsters.contains(*to)) continue;
-      if (star) level().Tiles.Find(*to)->Star = true;
-      press(key);
-      ASSERT_EQ(level().Player, *to);
+      const std::optional<geom::Point> to = Level().CanPlayerMove(direction);
+      if (!to || Level().Monsters.contains(*to)) continue;
+      if (star) Level().Tiles.Find(*to)->Star = true;
+      Press(key);
+      ASSERT_EQ(Level().Player, *to);
       return;
     }
     FAIL() << "the gnome cannot step anywhere";
   }
   // A monster set on its way to a free tile beside it; where it goes.
-  geom::Point sendAMonster() {
-    for (const auto& [from, monster] : level().Monsters) {
-      if (level().MonsterTargets.contains(from)) continue;
+  geom::Point SendAMonster() {
+    for (const auto& [from, monster] : Level().Monsters) {
+      if (Level().MonsterTargets.contains(from)) continue;
       for (game::Direction d : game::kDirections) {
-        if (auto to = level().CanMonsterMove(from, d); to && *to != level().Player) {
-          level().MonsterTargets[from] = *to;
+        if (auto to = Level().CanMonsterMove(from, d); to && *to != Level().Player) {
+          Level().MonsterTargets[from] = *to;
           level_->MovingMonsters.Frame(from);
           level_->IdleMonsters.Values.erase(from);
           return *to;
@@ -129,22 +129,22 @@ class LevelPixelsTest : public GameOnSdlTest {
     return {};
   }
 
-  game::Level& level() { return level_->Level; }
-  void press(ulmix::ui::Key key) { level_->Handle(*ctx_, ulmix::ui::KeyDownEvent(0, key, {})); }
-  void setSpriteFrames(int frame) {
+  game::Level& Level() { return level_->Level; }
+  void Press(ulmix::ui::Key key) { level_->Handle(*ctx_, ulmix::ui::KeyDownEvent(0, key, {})); }
+  void SetSpriteFrames(int frame) {
     for (const char* clocks : {"star", "heart"}) {
       for (auto& [p, clock] : level_->Animations.at(clocks).Values) clock.Frame = frame;
     }
   }
   // The sprites of `clocks` at `positions` go on to their next frame, the others stay.
-  void nextFrame(const char* clocks, std::initializer_list<geom::Point> positions) {
+  void NextFrame(const char* clocks, std::initializer_list<geom::Point> positions) {
     auto& values = level_->Animations.at(clocks).Values;
     for (geom::Point p : positions) {
       ASSERT_TRUE(values.contains(p));
       values.at(p).Frame = (values.at(p).Frame + 1) % 20;
     }
   }
-  void everyOtherNextFrame() {
+  void EveryOtherNextFrame() {
     for (const char* clocks : {"star", "heart"}) {
       bool advance = true;
       for (auto& [p, clock] : level_->Animations.at(clocks).Values) {
@@ -153,107 +153,107 @@ class LevelPixelsTest : public GameOnSdlTest {
       }
     }
   }
-  void putStars(std::initializer_list<geom::Point> positions) {
+  void PutStars(std::initializer_list<geom::Point> positions) {
     for (geom::Point p : positions) {
-      if (game::Tile* t = level().Tiles.Find(p)) t->Star = true;
+      if (game::Tile* t = Level().Tiles.Find(p)) t->Star = true;
     }
   }
 
   ulmix::ManualClock clock_;
-  std::shared_ptr<levelController> level_;
+  std::shared_ptr<LevelController> level_;
 };
 
 TEST_F(LevelPixelsTest, TheCachedFieldGivesTheFrameOfTheFieldDrawnTileByTile) {
-  struct state {
-    std::string name;
-    std::function<void()> change;
+  struct State {
+    std::string Name;
+    std::function<void()> Change;
   };
-  std::vector<state> states{{"as generated", [] {}}};
+  std::vector<State> states{{"as generated", [] {}}};
   for (int f : {0, 1, 5, 9, 13, 17, 19}) {
-    states.push_back({"sprites at frame " + std::to_string(f), [this, f] { setSpriteFrames(f); }});
+    states.push_back({"sprites at frame " + std::to_string(f), [this, f] { SetSpriteFrames(f); }});
   }
   states.insert(
       states.end(),
       {
           {"a monster on its way",
            [this] {
-             ASSERT_FALSE(level().Monsters.empty());
-             const geom::Point p = level().Monsters.begin()->first;
-             level().MonsterTargets[p] = level().Player;
+             ASSERT_FALSE(Level().Monsters.empty());
+             const geom::Point p = Level().Monsters.begin()->first;
+             Level().MonsterTargets[p] = Level().Player;
              level_->MovingMonsters.Frame(p);
              level_->MovingMonsters.Values.at(p).Frame = 12;
            }},
-          {"the gnome in a hole", [this] { level().Tiles.Find(level().Player)->Invert(); }},
-          {"the gnome back on a cube", [this] { level().Tiles.Find(level().Player)->Invert(); }},
+          {"the gnome in a hole", [this] { Level().Tiles.Find(Level().Player)->Invert(); }},
+          {"the gnome back on a cube", [this] { Level().Tiles.Find(Level().Player)->Invert(); }},
           {"stars and hearts side by side",
            [this] {
-             putStars({{5, 5}, {6, 5}, {5, 6}, {6, 6}, {5, 7}});
-             level().Tiles.Find({7, 5})->Heart = true;
-             level().Tiles.Find({7, 6})->Heart = true;
+             PutStars({{5, 5}, {6, 5}, {5, 6}, {6, 6}, {5, 7}});
+             Level().Tiles.Find({7, 5})->Heart = true;
+             Level().Tiles.Find({7, 6})->Heart = true;
            }},
           {"one star of them a frame further",
            [this] {
-             nextFrame("star", {{5, 5}});
+             NextFrame("star", {{5, 5}});
            }},
           {"the middle one collected",
            [this] {
-             level().Tiles.Find({5, 6})->Star = false;
+             Level().Tiles.Find({5, 6})->Star = false;
            }},
           {"a heart where it was",
            [this] {
-             level().Tiles.Find({5, 6})->Heart = true;
+             Level().Tiles.Find({5, 6})->Heart = true;
            }},
-          {"every other sprite a frame further", [this] { everyOtherNextFrame(); }},
+          {"every other sprite a frame further", [this] { EveryOtherNextFrame(); }},
           {"a star in a hole beside one on a cube",
            [this] {
-             putStars({{3, 9}, {4, 9}});
-             level().Tiles.Find({3, 9})->Invert();
+             PutStars({{3, 9}, {4, 9}});
+             Level().Tiles.Find({3, 9})->Invert();
            }},
           {"stars along the field's edges",
            [this] {
-             const geom::Rectangle b = level().Bounds;
+             const geom::Rectangle b = Level().Bounds;
              for (std::int64_t x = b.Min.X; x < b.Max.X; ++x)
-               putStars({{x, b.Min.Y}, {x, b.Max.Y - 1}});
+               PutStars({{x, b.Min.Y}, {x, b.Max.Y - 1}});
              for (std::int64_t y = b.Min.Y; y < b.Max.Y; ++y)
-               putStars({{b.Min.X, y}, {b.Max.X - 1, y}, {b.Max.X - 2, y}});
+               PutStars({{b.Min.X, y}, {b.Max.X - 1, y}, {b.Max.X - 2, y}});
            }},
-          {"sprites at frame 8", [this] { setSpriteFrames(8); }},
+          {"sprites at frame 8", [this] { SetSpriteFrames(8); }},
           {"debug on", [this] { game_->AppContext()->Debug = true; }},
           {"debug off", [this] { game_->AppContext()->Debug = false; }},
           {"paused",
            [this] {
-             press(ulmix::ui::Key::P);
+             Press(ulmix::ui::Key::P);
              ASSERT_TRUE(level_->IsPaused());
            }},
           {"played again",
            [this] {
-             press(ulmix::ui::Key::P);
+             Press(ulmix::ui::Key::P);
              ASSERT_FALSE(level_->IsPaused());
            }},
-          {"the level completed", [this] { level().StarsCollected = level().Stars; }},
-          {"the game lost", [this] { level().GameOver = true; }},
+          {"the level completed", [this] { Level().StarsCollected = Level().Stars; }},
+          {"the game lost", [this] { Level().GameOver = true; }},
       });
 
-  for (const state& s : states) {
-    SCOPED_TRACE(s.name);
-    s.change();
-    const Pixels everyTile = frame(fieldDrawing::everyTile, 1024, 768);
-    EXPECT_EQ(difference(frame(fieldDrawing::cached, 1024, 768), everyTile, 1024), "");
-    EXPECT_EQ(difference(frame(fieldDrawing::cached, 1024, 768), everyTile, 1024), "")
+  for (const State& s : states) {
+    SCOPED_TRACE(s.Name);
+    s.Change();
+    const FramePixels everyTile = Frame(FieldDrawing::EveryTile, 1024, 768);
+    EXPECT_EQ(Difference(Frame(FieldDrawing::Cached, 1024, 768), everyTile, 1024), "");
+    EXPECT_EQ(Difference(Frame(FieldDrawing::Cached, 1024, 768), everyTile, 1024), "")
         << "again from the same picture";
   }
 }
 
 TEST_F(LevelPixelsTest, AResizedWindowGetsItsOwnPictureAtTheNextFrame) {
-  setSpriteFrames(4);
-  frame(fieldDrawing::cached, 1024, 768);
+  SetSpriteFrames(4);
+  Frame(FieldDrawing::Cached, 1024, 768);
   renderer_->Resize(1280, 720);
   ASSERT_EQ(renderer_->Size(), (geom::Point{1280, 720}));
   for (geom::PointF32 size :
        {geom::PointF32{1280, 720}, geom::PointF32{801, 599}, geom::PointF32{1280, 720}}) {
     SCOPED_TRACE(std::to_string(size.X) + " x " + std::to_string(size.Y));
-    const Pixels everyTile = frame(fieldDrawing::everyTile, size.X, size.Y);
-    EXPECT_EQ(difference(frame(fieldDrawing::cached, size.X, size.Y), everyTile, 1280), "");
+    const FramePixels everyTile = Frame(FieldDrawing::EveryTile, size.X, size.Y);
+    EXPECT_EQ(Difference(Frame(FieldDrawing::Cached, size.X, size.Y), everyTile, 1280), "");
   }
 }
 
@@ -261,13 +261,13 @@ TEST_F(LevelPixelsTest, AResizedWindowGetsItsOwnPictureAtTheNextFrame) {
 // each compared with the same frame drawn whole. A frame that cannot be drawn over draws
 // whole, and the next one draws over it again.
 TEST_F(LevelPixelsTest, FramesDrawnOverTheLastOneGiveTheWholeFrames) {
-  struct state {
-    std::string name;
-    std::function<void()> change;
-    bool drawnOver;
+  struct State {
+    std::string Name;
+    std::function<void()> Change;
+    bool DrawnOver;
   };
   geom::Point sent, cube, hole;
-  std::vector<state> states{
+  std::vector<State> states{
       {"the first frame", [] {}, false},
       {"the same again", [] {}, true},
       {"every sprite a frame further",
@@ -279,89 +279,89 @@ TEST_F(LevelPixelsTest, FramesDrawnOverTheLastOneGiveTheWholeFrames) {
          }
        },
        true},
-      {"every other sprite a frame further", [this] { everyOtherNextFrame(); }, true},
-      {"a monster sent on its way", [this, &sent] { sent = sendAMonster(); }, true},
+      {"every other sprite a frame further", [this] { EveryOtherNextFrame(); }, true},
+      {"a monster sent on its way", [this, &sent] { sent = SendAMonster(); }, true},
   };
   // A second of play: sprites move on by the clock, the monster arrives, others set off.
   for (int pass = 1; pass <= 40; ++pass) {
-    states.push_back({"played, refresh " + std::to_string(pass), [this] { refresh(); }, true});
+    states.push_back({"played, refresh " + std::to_string(pass), [this] { Refresh(); }, true});
   }
   states.insert(
       states.end(),
       {
-          {"the monster arrived", [this, &sent] { ASSERT_TRUE(level().Monsters.contains(sent)); },
+          {"the monster arrived", [this, &sent] { ASSERT_TRUE(Level().Monsters.contains(sent)); },
            true},
-          {"a step onto a cube", [this] { stepOnwards(false); }, true},
+          {"a step onto a cube", [this] { StepOnwards(false); }, true},
           {"a star collected",
            [this] {
-             const std::int64_t collected = level().StarsCollected;
-             stepOnwards(true);
-             ASSERT_EQ(level().StarsCollected, collected + 1);
+             const std::int64_t collected = Level().StarsCollected;
+             StepOnwards(true);
+             ASSERT_EQ(Level().StarsCollected, collected + 1);
            },
            true},
           {"a hole made",
            [this, &hole] {
-             for (const auto& [p, tile] : level().Tiles) {
-               if (p != level().Player && !tile.Occupied() && !level().Monsters.contains(p)) {
+             for (const auto& [p, tile] : Level().Tiles) {
+               if (p != Level().Player && !tile.Occupied() && !Level().Monsters.contains(p)) {
                  hole = p;
                }
              }
-             level().Tiles.Find(hole)->Invert();
+             Level().Tiles.Find(hole)->Invert();
            },
            false},
           {"the gnome in the hole",
            [this, &cube, &hole] {
-             cube = level().Player;
-             level().Player = hole;
+             cube = Level().Player;
+             Level().Player = hole;
            },
            true},
-          {"the gnome back on its cube", [this, &cube] { level().Player = cube; }, true},
-          {"a life lost: x 3 to x 2", [this] { level().Lives = 2; }, true},
-          {"a score of 90", [this] { level().Score = 90; }, true},
-          {"a score of 100, wider", [this] { level().Score = 100; }, true},
-          {"a score of 7, narrower", [this] { level().Score = 7; }, true},
+          {"the gnome back on its cube", [this, &cube] { Level().Player = cube; }, true},
+          {"a life lost: x 3 to x 2", [this] { Level().Lives = 2; }, true},
+          {"a score of 90", [this] { Level().Score = 90; }, true},
+          {"a score of 100, wider", [this] { Level().Score = 100; }, true},
+          {"a score of 7, narrower", [this] { Level().Score = 7; }, true},
           {"debug on", [this] { game_->AppContext()->Debug = true; }, false},
-          {"debug still on", [this] { refresh(); }, false},
+          {"debug still on", [this] { Refresh(); }, false},
           {"debug off", [this] { game_->AppContext()->Debug = false; }, false},
-          {"the frame after the debug display", [this] { refresh(); }, true},
+          {"the frame after the debug display", [this] { Refresh(); }, true},
           {"the window resized",
            [this] {
              renderer_->Resize(1280, 720);
              ASSERT_EQ(renderer_->Size(), (geom::Point{1280, 720}));
            },
            false},
-          {"the frame after the resize", [this] { refresh(); }, true},
+          {"the frame after the resize", [this] { Refresh(); }, true},
           {"paused",
            [this] {
-             press(ulmix::ui::Key::P);
+             Press(ulmix::ui::Key::P);
              ASSERT_TRUE(level_->IsPaused());
            },
            false},
           {"played again",
            [this] {
-             press(ulmix::ui::Key::P);
+             Press(ulmix::ui::Key::P);
              ASSERT_FALSE(level_->IsPaused());
            },
            false},
-          {"the frame after the pause", [this] { refresh(); }, true},
-          {"the level completed", [this] { level().StarsCollected = level().Stars; }, false},
+          {"the frame after the pause", [this] { Refresh(); }, true},
+          {"the level completed", [this] { Level().StarsCollected = Level().Stars; }, false},
           {"the next level",
            [this] {
-             press(ulmix::ui::Key::Enter);
-             ASSERT_EQ(level().Difficulty, 1);
+             Press(ulmix::ui::Key::Enter);
+             ASSERT_EQ(Level().Difficulty, 1);
            },
            false},
-          {"the next level played on", [this] { refresh(); }, true},
-          {"and on", [this] { everyOtherNextFrame(); }, true},
+          {"the next level played on", [this] { Refresh(); }, true},
+          {"and on", [this] { EveryOtherNextFrame(); }, true},
       });
 
-  for (const state& s : states) {
-    SCOPED_TRACE(s.name);
-    s.change();
-    EXPECT_EQ(frameOverLast(), s.drawnOver);
+  for (const State& s : states) {
+    SCOPED_TRACE(s.Name);
+    s.Change();
+    EXPECT_EQ(FrameOverLast(), s.DrawnOver);
     const geom::Point size = renderer_->Size();
-    const Pixels window = pixels();
-    EXPECT_EQ(difference(window, wholeFrame(), static_cast<int>(size.X)), "");
+    const FramePixels window = Pixels();
+    EXPECT_EQ(Difference(window, WholeFrame(), static_cast<int>(size.X)), "");
   }
 }
 

@@ -32,17 +32,17 @@ constexpr float kSpriteSide = 25;
 
 class LevelViewTest : public LevelScreenTest {
  protected:
-  ulmix::ui::Texture* scaled(const std::string& name, float factor) {
+  ulmix::ui::Texture* Scaled(const std::string& name, float factor) {
     return ctx_->Textures().ScaledByName(name, factor);
   }
-  ulmix::ui::Texture* cube() { return scaled("cube_#FF9849", kScale); }
-  ulmix::ui::Texture* hole() { return scaled("cube_#FF9849_inversed", kScale); }
-  ulmix::ui::Texture* strip(const std::string& name) { return scaled(name, 0.4f * kScale); }
-  ulmix::ui::Font* font(const std::string& name) { return ctx_->Fonts().Font(name); }
+  ulmix::ui::Texture* Cube() { return Scaled("cube_#FF9849", kScale); }
+  ulmix::ui::Texture* Hole() { return Scaled("cube_#FF9849_inversed", kScale); }
+  ulmix::ui::Texture* Strip(const std::string& name) { return Scaled(name, 0.4f * kScale); }
+  ulmix::ui::Font* Font(const std::string& name) { return ctx_->Fonts().Font(name); }
 
   // The texts of the frame, drawn directly or from a text texture made in this frame or an
   // earlier one, in drawing order.
-  std::vector<TextCall> textsDrawn() {
+  std::vector<TextCall> TextsDrawn() {
     for (const auto& made : renderer_.CallsOf<ulmix::ui::testing::TextTextureCall>()) {
       madeTexts_[made.Texture] = TextCall{made.Font, {}, made.Color, made.Text};
     }
@@ -64,14 +64,14 @@ class LevelViewTest : public LevelScreenTest {
   std::map<const ulmix::ui::Texture*, TextCall> madeTexts_;
 
   // A frame that draws every tile anew instead of copying the field's picture.
-  void renderEveryTile(float width = 1024, float height = 768) {
+  void RenderEveryTile(float width = 1024, float height = 768) {
     controller_->Arrange(*ctx_, geom::RectF32(0, 0, width, height), {0, 0}, nullptr);
     renderer_.ClearCalls();
-    renderLevelView(*ctx_, *controller_, fieldDrawing::everyTile);
+    RenderLevelView(*ctx_, *controller_, FieldDrawing::EveryTile);
   }
 
   // The index in the frame's calls of each draw of `texture`, in order.
-  std::vector<std::size_t> drawsOf(const ulmix::ui::Texture* texture) const {
+  std::vector<std::size_t> DrawsOf(const ulmix::ui::Texture* texture) const {
     std::vector<std::size_t> found;
     const std::vector<DrawCall>& calls = renderer_.Calls();
     for (std::size_t i = 0; i < calls.size(); ++i) {
@@ -80,24 +80,24 @@ class LevelViewTest : public LevelScreenTest {
     }
     return found;
   }
-  const DrawTexturePointCall& drawAt(std::size_t index) const {
+  const DrawTexturePointCall& DrawAt(std::size_t index) const {
     return std::get<DrawTexturePointCall>(renderer_.Calls()[index]);
   }
   // The one draw of the strip at `topLeft`, which must show the frame of its clock.
-  void expectSprite(const std::string& name, const std::string& clocks, Point position,
+  void ExpectSprite(const std::string& name, const std::string& clocks, Point position,
                     PointF32 topLeft) {
     SCOPED_TRACE(name);
-    ulmix::ui::Texture* texture = strip(name);
-    std::vector<std::size_t> draws = drawsOf(texture);
+    ulmix::ui::Texture* texture = Strip(name);
+    std::vector<std::size_t> draws = DrawsOf(texture);
     auto at = std::find_if(draws.begin(), draws.end(), [&](std::size_t i) {
-      return std::abs(drawAt(i).TopLeft.X - topLeft.X) < 0.01f &&
-             std::abs(drawAt(i).TopLeft.Y - topLeft.Y) < 0.01f;
+      return std::abs(DrawAt(i).TopLeft.X - topLeft.X) < 0.01f &&
+             std::abs(DrawAt(i).TopLeft.Y - topLeft.Y) < 0.01f;
     });
     ASSERT_NE(at, draws.end()) << "no draw at " << topLeft.X << ", " << topLeft.Y;
     const int frame = controller_->Animations.at(clocks).Values.at(position).Frame;
     const float w = static_cast<float>(texture->Width()) / 20;
-    ASSERT_TRUE(drawAt(*at).Options.Source.has_value());
-    const geom::RectangleF32 source = *drawAt(*at).Options.Source;
+    ASSERT_TRUE(DrawAt(*at).Options.Source.has_value());
+    const geom::RectangleF32 source = *DrawAt(*at).Options.Source;
     EXPECT_NEAR(source.Min.X, static_cast<float>(frame) * w, 1e-3);
     EXPECT_NEAR(source.Dx(), w, 1e-3);
     EXPECT_EQ(source.Dy(), kSpriteSide);
@@ -105,13 +105,13 @@ class LevelViewTest : public LevelScreenTest {
 };
 
 TEST_F(LevelViewTest, DrawsTheFieldRowByRowFromTheTopWithHolesWhereTilesAreInversed) {
-  game::Level level = playedLevel();
+  game::Level level = PlayedLevel();
   level.Tiles.Find({4, 2})->Invert();
-  start(std::move(level));
-  renderEveryTile();
+  Start(std::move(level));
+  RenderEveryTile();
 
-  std::vector<std::size_t> cubes = drawsOf(cube());
-  std::vector<std::size_t> holes = drawsOf(hole());
+  std::vector<std::size_t> cubes = DrawsOf(Cube());
+  std::vector<std::size_t> holes = DrawsOf(Hole());
   ASSERT_EQ(cubes.size(), 137u);
   ASSERT_EQ(holes.size(), 1u);
   std::vector<std::size_t> tiles = cubes;
@@ -127,90 +127,90 @@ TEST_F(LevelViewTest, DrawsTheFieldRowByRowFromTheTopWithHolesWhereTilesAreInver
     }
   }
   for (std::size_t i = 0; i < tiles.size(); ++i) {
-    EXPECT_THAT(drawAt(tiles[i]).TopLeft, NearPoint(expected[i])) << "tile " << i;
+    EXPECT_THAT(DrawAt(tiles[i]).TopLeft, NearPoint(expected[i])) << "tile " << i;
   }
-  EXPECT_THAT(drawAt(holes[0]).TopLeft, NearPoint(PointF32{247.5f, 147.25f}));
+  EXPECT_THAT(DrawAt(holes[0]).TopLeft, NearPoint(PointF32{247.5f, 147.25f}));
 }
 
 TEST_F(LevelViewTest, TheGnomeStandsOnItsCubeOrLowerInAHole) {
   struct Case {
-    const char* name;
-    bool inHole;
-    float feet;
+    const char* Name;
+    bool InHole;
+    float Feet;
   };
   for (const Case& c : {Case{"cube", false, 0.25f * 63}, Case{"hole", true, 0.75f * 63}}) {
-    SCOPED_TRACE(c.name);
-    game::Level level = playedLevel();
-    if (c.inHole) level.Tiles.Find({1, 1})->Invert();
-    start(std::move(level));
-    render();
+    SCOPED_TRACE(c.Name);
+    game::Level level = PlayedLevel();
+    if (c.InHole) level.Tiles.Find({1, 1})->Invert();
+    Start(std::move(level));
+    Render();
 
-    ulmix::ui::Texture* gnome = scaled("dwarf", 0.6f * kScale);
-    std::vector<std::size_t> draws = drawsOf(gnome);
+    ulmix::ui::Texture* gnome = Scaled("dwarf", 0.6f * kScale);
+    std::vector<std::size_t> draws = DrawsOf(gnome);
     ASSERT_EQ(draws.size(), 1u);
     const float x = 55.0f - static_cast<float>(gnome->Width() / 2) + 31.5f;
-    const float y = 100.25f - static_cast<float>(gnome->Height()) + c.feet;
-    EXPECT_THAT(drawAt(draws[0]).TopLeft, NearPoint(PointF32{x, y}));
+    const float y = 100.25f - static_cast<float>(gnome->Height()) + c.Feet;
+    EXPECT_THAT(DrawAt(draws[0]).TopLeft, NearPoint(PointF32{x, y}));
     const std::size_t lastTile =
-        std::max(drawsOf(cube()).back(), drawsOf(hole()).empty() ? 0 : drawsOf(hole()).back());
+        std::max(DrawsOf(Cube()).back(), DrawsOf(Hole()).empty() ? 0 : DrawsOf(Hole()).back());
     EXPECT_GT(draws[0], lastTile) << "the gnome is drawn over the field";
   }
 }
 
 TEST_F(LevelViewTest, SpritesStandOnTheirTilesShowingTheFramesOfTheirClocks) {
-  game::Level level = playedLevel();
+  game::Level level = PlayedLevel();
   level.Tiles.Find({3, 3})->Star = true;
   level.Tiles.Find({4, 4})->Heart = true;
   level.Monsters[{5, 5}] =
       std::make_unique<game::StraightWalkingMonster>(game::kDirectionDownRight);
   level.Tiles.Find({6, 6})->Invert();
   level.Monsters[{6, 6}] = std::make_unique<game::ChasingMonster>();
-  start(std::move(level));
-  renderEveryTile();
-  ASSERT_EQ(strip("star")->Height(), kSpriteSide);
+  Start(std::move(level));
+  RenderEveryTile();
+  ASSERT_EQ(Strip("star")->Height(), kSpriteSide);
 
   // Anchor: origin + (31.5, 12.6) on a cube, (31.5, 37.8) in a hole; sprites 12.5 to its
   // left and 20 above it.
-  expectSprite("star", "star", {3, 3}, {165 + 31.5f - 12.5f, 194.25f + 12.6f - 20});
-  expectSprite("heart", "heart", {4, 4}, {247.5f + 31.5f - 12.5f, 241.25f + 12.6f - 20});
-  expectSprite("straight-walking-monster", "straight-walking-monster", {5, 5},
+  ExpectSprite("star", "star", {3, 3}, {165 + 31.5f - 12.5f, 194.25f + 12.6f - 20});
+  ExpectSprite("heart", "heart", {4, 4}, {247.5f + 31.5f - 12.5f, 241.25f + 12.6f - 20});
+  ExpectSprite("straight-walking-monster", "straight-walking-monster", {5, 5},
                {275 + 31.5f - 12.5f, 288.25f + 12.6f - 20});
-  expectSprite("chasing-monster", "chasing-monster", {6, 6},
+  ExpectSprite("chasing-monster", "chasing-monster", {6, 6},
                {357.5f + 31.5f - 12.5f, 335.25f + 37.8f - 20});
 
-  const std::size_t gnome = drawsOf(scaled("dwarf", 0.6f * kScale)).at(0);
-  EXPECT_GT(drawsOf(strip("chasing-monster")).at(0), gnome) << "monsters are drawn last";
-  EXPECT_LT(drawsOf(strip("star")).at(0), gnome);
+  const std::size_t gnome = DrawsOf(Scaled("dwarf", 0.6f * kScale)).at(0);
+  EXPECT_GT(DrawsOf(Strip("chasing-monster")).at(0), gnome) << "monsters are drawn last";
+  EXPECT_LT(DrawsOf(Strip("star")).at(0), gnome);
 }
 
 TEST_F(LevelViewTest, TheFrameOfAPositionStaysWhileNoEventAdvancesTheClocks) {
-  game::Level level = playedLevel();
+  game::Level level = PlayedLevel();
   level.Tiles.Find({3, 3})->Star = true;
-  start(std::move(level));
-  renderEveryTile();
-  const auto first = drawAt(drawsOf(strip("star")).at(0));
+  Start(std::move(level));
+  RenderEveryTile();
+  const auto first = DrawAt(DrawsOf(Strip("star")).at(0));
   clock_.Advance(std::chrono::seconds(3));
-  renderEveryTile();
-  EXPECT_EQ(drawAt(drawsOf(strip("star")).at(0)), first);
+  RenderEveryTile();
+  EXPECT_EQ(DrawAt(DrawsOf(Strip("star")).at(0)), first);
 }
 
 // What one frame does with the field's picture: how often it draws the picture into its
 // texture and copies it, and how many cubes it draws outside a clip.
-struct fieldWork {
-  int repaints = 0;
-  int copies = 0;
-  int unclippedCubes = 0;
-  int clippedCubes = 0;
+struct FieldWork {
+  int Repaints = 0;
+  int Copies = 0;
+  int UnclippedCubes = 0;
+  int ClippedCubes = 0;
 };
 
-fieldWork workOf(const std::vector<DrawCall>& calls, const ulmix::ui::Texture* cube) {
-  fieldWork work;
+FieldWork WorkOf(const std::vector<DrawCall>& calls, const ulmix::ui::Texture* cube) {
+  FieldWork work;
   bool clipped = false;
   for (const DrawCall& call : calls) {
     if (const auto* to = std::get_if<ulmix::ui::testing::RenderToCall>(&call)) {
       if (auto* texture = dynamic_cast<const ulmix::ui::testing::RecordingTexture*>(to->Texture);
           texture != nullptr && texture->Made().IsTarget) {
-        ++work.repaints;
+        ++work.Repaints;
       }
     } else if (const auto* clip = std::get_if<ulmix::ui::testing::ClipCall>(&call)) {
       clipped = clip->Rectangle.has_value();
@@ -218,10 +218,10 @@ fieldWork workOf(const std::vector<DrawCall>& calls, const ulmix::ui::Texture* c
       const auto* texture =
           dynamic_cast<const ulmix::ui::testing::RecordingTexture*>(draw->Texture);
       if (texture != nullptr && texture->Made().IsTarget) {
-        ++work.copies;
+        ++work.Copies;
         EXPECT_TRUE(draw->Options.Opaque) << "the picture covers what is under it";
       }
-      if (draw->Texture == cube) ++(clipped ? work.clippedCubes : work.unclippedCubes);
+      if (draw->Texture == cube) ++(clipped ? work.ClippedCubes : work.UnclippedCubes);
     }
   }
   return work;
@@ -231,24 +231,24 @@ fieldWork workOf(const std::vector<DrawCall>& calls, const ulmix::ui::Texture* c
 // again only around the stars that show another frame or go, until the field looks
 // different. The debug display draws every tile.
 TEST_F(LevelViewTest, FramesCopyTheFieldsPictureAndPaintOnlyWhatChanged) {
-  game::Level level = playedLevel();
+  game::Level level = PlayedLevel();
   level.Tiles.Find({3, 3})->Star = true;
-  start(std::move(level));
-  struct step {
-    const char* name;
-    std::function<void()> change;
-    int repaints;
-    int unclippedCubes;
-    int starDraws;
-    bool aroundTheStar;
+  Start(std::move(level));
+  struct Step {
+    const char* Name;
+    std::function<void()> Change;
+    int Repaints;
+    int UnclippedCubes;
+    int StarDraws;
+    bool AroundTheStar;
   };
-  const step steps[] = {
+  const Step steps[] = {
       {"first frame", [] {}, 1, 138, 2, false},
       {"nothing changed", [] {}, 0, 0, 0, false},
       {"the clocks moved on",
        [this] {
          clock_.Advance(std::chrono::milliseconds(50));
-         refresh();
+         Refresh();
        },
        1, 0, 2, true},
       {"a tile turned into a hole",
@@ -264,120 +264,120 @@ TEST_F(LevelViewTest, FramesCopyTheFieldsPictureAndPaintOnlyWhatChanged) {
        },
        1, 0, 0, true},
   };
-  for (const step& s : steps) {
-    SCOPED_TRACE(s.name);
-    s.change();
-    render();
-    const fieldWork work = workOf(renderer_.Calls(), cube());
-    EXPECT_EQ(work.repaints, s.repaints);
-    EXPECT_EQ(work.unclippedCubes, s.unclippedCubes);
-    EXPECT_EQ(static_cast<int>(drawsOf(strip("star")).size()) - 1, s.starDraws)
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.Name);
+    s.Change();
+    Render();
+    const FieldWork work = WorkOf(renderer_.Calls(), Cube());
+    EXPECT_EQ(work.Repaints, s.Repaints);
+    EXPECT_EQ(work.UnclippedCubes, s.UnclippedCubes);
+    EXPECT_EQ(static_cast<int>(DrawsOf(Strip("star")).size()) - 1, s.StarDraws)
         << "besides the panel's star";
-    EXPECT_EQ(work.copies, app_.Debug ? 0 : 1);
-    if (s.aroundTheStar) {
-      EXPECT_GT(work.clippedCubes, 0) << "the neighbours of the stars are painted again";
-      EXPECT_LT(work.clippedCubes, 2 * 8) << "and nothing else";
+    EXPECT_EQ(work.Copies, app_.Debug ? 0 : 1);
+    if (s.AroundTheStar) {
+      EXPECT_GT(work.ClippedCubes, 0) << "the neighbours of the stars are painted again";
+      EXPECT_LT(work.ClippedCubes, 2 * 8) << "and nothing else";
     } else {
-      EXPECT_EQ(work.clippedCubes, 0);
+      EXPECT_EQ(work.ClippedCubes, 0);
     }
   }
-  render(1920, 1080);
-  EXPECT_EQ(workOf(renderer_.Calls(), scaled("cube_#FF9849", 102.0f / 128)).repaints, 1)
+  Render(1920, 1080);
+  EXPECT_EQ(WorkOf(renderer_.Calls(), Scaled("cube_#FF9849", 102.0f / 128)).Repaints, 1)
       << "a resized window paints the picture anew";
 }
 
 struct PanelCase {
-  const char* name;
-  float width, height;
-  float size, spriteSide, left, top, bottom;
+  const char* Name;
+  float Width, Height;
+  float Size, SpriteSide, Left, Top, Bottom;
 };
 
 class LevelPanelTest : public LevelViewTest, public ::testing::WithParamInterface<PanelCase> {};
 
 TEST_P(LevelPanelTest, ListsStarsLivesScoreAndDifficultyBesideTheField) {
   const PanelCase& c = GetParam();
-  game::Level level = playedLevel();
+  game::Level level = PlayedLevel();
   level.Score = -3;
   level.Difficulty = 2;
   level.Lives = 4;
-  start(std::move(level));
-  render(c.width, c.height);
+  Start(std::move(level));
+  Render(c.Width, c.Height);
 
   const ulmix::Color text = style_.Palette.Text;
-  const float besideSprite = 0.5f * (c.spriteSide - kScoreHeight);
+  const float besideSprite = 0.5f * (c.SpriteSide - kScoreHeight);
   const struct {
-    PointF32 at;
-    std::string text;
+    PointF32 At;
+    std::string Text;
   } expected[] = {
-      {{c.left + c.size, c.top + besideSprite}, "x 0 / 1"},
-      {{c.left + c.size, c.top + c.size + besideSprite}, "x 4"},
-      {{c.left, c.bottom - kScoreHeight}, "2"},
-      {{c.left, c.bottom - 2 * kScoreHeight}, "Difficulty:"},
-      {{c.left, c.bottom - 4 * kScoreHeight}, "-3"},
-      {{c.left, c.bottom - 5 * kScoreHeight}, "Score:"},
+      {{c.Left + c.Size, c.Top + besideSprite}, "x 0 / 1"},
+      {{c.Left + c.Size, c.Top + c.Size + besideSprite}, "x 4"},
+      {{c.Left, c.Bottom - kScoreHeight}, "2"},
+      {{c.Left, c.Bottom - 2 * kScoreHeight}, "Difficulty:"},
+      {{c.Left, c.Bottom - 4 * kScoreHeight}, "-3"},
+      {{c.Left, c.Bottom - 5 * kScoreHeight}, "Score:"},
   };
   for (int frame = 1; frame <= 2; ++frame) {
     SCOPED_TRACE(frame == 1 ? "first frame" : "the same again");
-    std::vector<TextCall> lines = textsDrawn();
+    std::vector<TextCall> lines = TextsDrawn();
     ASSERT_EQ(lines.size(), std::size(expected));
     for (std::size_t i = 0; i < lines.size(); ++i) {
-      SCOPED_TRACE(expected[i].text);
-      EXPECT_EQ(lines[i].Font, font("score"));
+      SCOPED_TRACE(expected[i].Text);
+      EXPECT_EQ(lines[i].Font, Font("score"));
       EXPECT_EQ(lines[i].Color, text);
-      EXPECT_EQ(lines[i].Text, expected[i].text);
-      EXPECT_THAT(lines[i].Point, NearPoint(expected[i].at));
+      EXPECT_EQ(lines[i].Text, expected[i].Text);
+      EXPECT_THAT(lines[i].Point, NearPoint(expected[i].At));
     }
     if (frame == 2) {
       EXPECT_TRUE(renderer_.CallsOf<ulmix::ui::testing::TextTextureCall>().empty())
           << "unchanged lines are not rendered again";
       break;
     }
-    render(c.width, c.height);
+    Render(c.Width, c.Height);
   }
 
   // Frame 0 of the star and heart strips head the panel.
-  const float factor = 0.4f * c.size / 128;
-  const std::size_t star = drawsOf(scaled("star", factor)).back();
-  const std::size_t heart = drawsOf(scaled("heart", factor)).back();
-  EXPECT_THAT(drawAt(star).TopLeft, NearPoint(PointF32{c.left, c.top}));
-  EXPECT_THAT(drawAt(heart).TopLeft, NearPoint(PointF32{c.left, c.top + c.size}));
-  EXPECT_EQ(drawAt(star).Options.Source->Min.X, 0);
-  EXPECT_EQ(drawAt(heart).Options.Source->Min.X, 0);
+  const float factor = 0.4f * c.Size / 128;
+  const std::size_t star = DrawsOf(Scaled("star", factor)).back();
+  const std::size_t heart = DrawsOf(Scaled("heart", factor)).back();
+  EXPECT_THAT(DrawAt(star).TopLeft, NearPoint(PointF32{c.Left, c.Top}));
+  EXPECT_THAT(DrawAt(heart).TopLeft, NearPoint(PointF32{c.Left, c.Top + c.Size}));
+  EXPECT_EQ(DrawAt(star).Options.Source->Min.X, 0);
+  EXPECT_EQ(DrawAt(heart).Options.Source->Min.X, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     WindowSizes, LevelPanelTest,
     ::testing::Values(PanelCase{"Start", 1024, 768, 63, 25, 763.8344f, 100.5f, 667.5f},
                       PanelCase{"FullHd", 1920, 1080, 102, 41, 1236.6842f, 81, 999}),
-    [](const auto& param_info) { return std::string(param_info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.Name); });
 
 TEST_F(LevelViewTest, AResizedWindowIsLaidOutAnewAtTheNextFrame) {
-  start(playedLevel());
-  renderEveryTile(1024, 768);
-  renderEveryTile(1920, 1080);
-  const std::size_t first = drawsOf(scaled("cube_#FF9849", 102.0f / 128)).at(0);
-  EXPECT_THAT(drawAt(first).TopLeft, NearPoint(PointF32{88, 81.5f}));
+  Start(PlayedLevel());
+  RenderEveryTile(1024, 768);
+  RenderEveryTile(1920, 1080);
+  const std::size_t first = DrawsOf(Scaled("cube_#FF9849", 102.0f / 128)).at(0);
+  EXPECT_THAT(DrawAt(first).TopLeft, NearPoint(PointF32{88, 81.5f}));
 }
 
 struct VeilCase {
-  const char* name;
-  bool gameOver;
-  bool complete;
-  std::vector<std::pair<std::string, std::string>> lines;  // font and text, top to bottom
-  bool paused = false;
+  const char* Name;
+  bool GameOver;
+  bool Complete;
+  std::vector<std::pair<std::string, std::string>> Lines;  // font and text, top to bottom
+  bool Paused = false;
 };
 
 class LevelVeilTest : public LevelViewTest, public ::testing::WithParamInterface<VeilCase> {};
 
 TEST_P(LevelVeilTest, AnEndedOrPausedLevelIsVeiledWithItsHeadline) {
   const VeilCase& c = GetParam();
-  game::Level level = playedLevel();
+  game::Level level = PlayedLevel();
   level.Score = -3;
-  level.GameOver = c.gameOver;
-  if (c.complete) level.StarsCollected = level.Stars;
-  start(std::move(level));
-  if (c.paused) press(ulmix::ui::Key::P);
-  render();
+  level.GameOver = c.GameOver;
+  if (c.Complete) level.StarsCollected = level.Stars;
+  Start(std::move(level));
+  if (c.Paused) Press(ulmix::ui::Key::P);
+  Render();
 
   const ulmix::Color shade{0, 0, 0, 127};
   std::vector<FillRectangleCall> fills;
@@ -385,7 +385,7 @@ TEST_P(LevelVeilTest, AnEndedOrPausedLevelIsVeiledWithItsHeadline) {
     if (fill.Color == shade) fills.push_back(fill);
   }
   std::vector<TextCall> lines = renderer_.CallsOf<TextCall>();
-  if (c.lines.empty()) {
+  if (c.Lines.empty()) {
     EXPECT_TRUE(fills.empty());
     EXPECT_TRUE(lines.empty());
     return;
@@ -401,11 +401,11 @@ TEST_P(LevelVeilTest, AnEndedOrPausedLevelIsVeiledWithItsHeadline) {
   // follow, then the instructions line by line.
   const float tops[] = {384 - kTitleHeight, 384 + kScoreHeight, 384 + 3 * kScoreHeight,
                         384 + 4 * kScoreHeight};
-  ASSERT_EQ(lines.size(), c.lines.size());
+  ASSERT_EQ(lines.size(), c.Lines.size());
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    SCOPED_TRACE(c.lines[i].second);
-    EXPECT_EQ(lines[i].Font, font(c.lines[i].first));
-    EXPECT_EQ(lines[i].Text, c.lines[i].second);
+    SCOPED_TRACE(c.Lines[i].second);
+    EXPECT_EQ(lines[i].Font, Font(c.Lines[i].first));
+    EXPECT_EQ(lines[i].Text, c.Lines[i].second);
     EXPECT_EQ(lines[i].Alignment, ulmix::ui::HorizontalAlignment::Center);
     EXPECT_EQ(lines[i].Color, style_.Palette.Text);
     EXPECT_THAT(lines[i].Point, NearPoint(PointF32{512, tops[i]}));
@@ -439,16 +439,16 @@ INSTANTIATE_TEST_SUITE_P(States, LevelVeilTest,
                                                     {{"title", "GAME OVER"},
                                                      {"score", "Final score: -3"},
                                                      {"score", "Press [escape] to quit."}}}),
-                         [](const auto& param_info) { return std::string(param_info.param.name); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.Name); });
 
 struct TableCase {
-  const char* name;
-  std::int64_t finalScore;
+  const char* Name;
+  std::int64_t FinalScore;
   // The lines of the veil under "Final score", in the score font first and then the
   // table's, with the place of the lit line in the table.
-  std::vector<std::string> news;
-  std::vector<std::string> table;
-  std::size_t lit;
+  std::vector<std::string> News;
+  std::vector<std::string> Table;
+  std::size_t Lit;
 };
 
 class LevelTableTest : public LevelViewTest, public ::testing::WithParamInterface<TableCase> {};
@@ -456,49 +456,49 @@ class LevelTableTest : public LevelViewTest, public ::testing::WithParamInterfac
 TEST_P(LevelTableTest, ALostGameShowsTheBestScoresUnderItsFinalScore) {
   const TableCase& c = GetParam();
   // What the fatal step costs.
-  start(lastLifeLevel(0));
-  press(ulmix::ui::Key::S);
+  Start(LastLifeLevel(0));
+  Press(ulmix::ui::Key::S);
   const std::int64_t cost = -controller_->Level.Score;
   ASSERT_TRUE(app_.Scores.Table().Entries().size() == 1u);
-  app_.Scores = scoreBook();
+  app_.Scores = ScoreBook();
 
   app_.Scores.Now = [] { return std::chrono::sys_days{std::chrono::year{2026} / 12 / 21}; };
   for (std::int64_t score : {500, 90, 90, 40}) app_.Scores.Enter(score, 3);
   app_.Scores.Now = [] { return std::chrono::sys_days{std::chrono::year{2026} / 12 / 22}; };
-  start(lastLifeLevel(c.finalScore + cost));
-  press(ulmix::ui::Key::S);  // onto the walker with the last life
+  Start(LastLifeLevel(c.FinalScore + cost));
+  Press(ulmix::ui::Key::S);  // onto the walker with the last life
   ASSERT_TRUE(controller_->Level.GameOver);
-  render();
+  Render();
 
   std::vector<TextCall> lines = renderer_.CallsOf<TextCall>();
-  const std::string finalLine = "Final score: " + std::to_string(c.finalScore);
+  const std::string finalLine = "Final score: " + std::to_string(c.FinalScore);
   auto final = std::find_if(lines.begin(), lines.end(),
                             [&](const TextCall& l) { return l.Text == finalLine; });
   ASSERT_NE(final, lines.end());
   const float y1 = final->Point.Y;
   std::vector<TextCall> below(final + 1, lines.end());
-  ASSERT_EQ(below.size(), c.news.size() + c.table.size());
-  for (std::size_t i = 0; i < c.news.size(); ++i) {
-    SCOPED_TRACE(c.news[i]);
-    EXPECT_EQ(below[i].Text, c.news[i]);
-    EXPECT_EQ(below[i].Font, font("score"));
+  ASSERT_EQ(below.size(), c.News.size() + c.Table.size());
+  for (std::size_t i = 0; i < c.News.size(); ++i) {
+    SCOPED_TRACE(c.News[i]);
+    EXPECT_EQ(below[i].Text, c.News[i]);
+    EXPECT_EQ(below[i].Font, Font("score"));
   }
   // The news on the free line under the score, the instruction where it always is, and
   // the table from two lines below it.
-  if (c.news.size() == 2) {
+  if (c.News.size() == 2) {
     EXPECT_EQ(below[0].Point.Y, y1 + kScoreHeight);
     EXPECT_EQ(below[0].Color, style_.Palette.Secondary);
   }
-  EXPECT_EQ(below[c.news.size() - 1].Point.Y, y1 + 2 * kScoreHeight);
-  for (std::size_t i = 0; i < c.table.size(); ++i) {
-    SCOPED_TRACE(c.table[i]);
-    const TextCall& row = below[c.news.size() + i];
-    EXPECT_EQ(row.Text, c.table[i]);
-    EXPECT_EQ(row.Font, font("scores"));
+  EXPECT_EQ(below[c.News.size() - 1].Point.Y, y1 + 2 * kScoreHeight);
+  for (std::size_t i = 0; i < c.Table.size(); ++i) {
+    SCOPED_TRACE(c.Table[i]);
+    const TextCall& row = below[c.News.size() + i];
+    EXPECT_EQ(row.Text, c.Table[i]);
+    EXPECT_EQ(row.Font, Font("scores"));
     EXPECT_EQ(row.Alignment, ulmix::ui::HorizontalAlignment::Center);
     EXPECT_EQ(row.Point.Y, y1 + 4 * kScoreHeight + static_cast<float>(i) * kTableHeight);
-    EXPECT_EQ(row.Color, i == c.lit ? style_.Palette.Secondary : style_.Palette.Text);
-    EXPECT_EQ(row.Text.size(), c.table[0].size()) << "the columns stand one under the other";
+    EXPECT_EQ(row.Color, i == c.Lit ? style_.Palette.Secondary : style_.Palette.Text);
+    EXPECT_EQ(row.Text.size(), c.Table[0].size()) << "the columns stand one under the other";
   }
 }
 
@@ -521,10 +521,10 @@ INSTANTIATE_TEST_SUITE_P(Places, LevelTableTest,
                                                       " 4.      90   difficulty 0     2026-12-22",
                                                       " 5.      40   difficulty 3     2026-12-21"},
                                                      3}),
-                         [](const auto& param_info) { return std::string(param_info.param.name); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.Name); });
 
 // The digits of the debug display, tinted black; each 6 pixels wide in the small font.
-std::vector<DrawTexturePointCall> digitDraws(const std::vector<DrawCall>& calls) {
+std::vector<DrawTexturePointCall> DigitDraws(const std::vector<DrawCall>& calls) {
   std::vector<DrawTexturePointCall> digits;
   for (const auto& draw : ulmix::ui::testing::CallsOf<DrawTexturePointCall>(calls)) {
     if (draw.Options.Tint == ulmix::Color{0, 0, 0, 255}) digits.push_back(draw);
@@ -532,26 +532,26 @@ std::vector<DrawTexturePointCall> digitDraws(const std::vector<DrawCall>& calls)
   return digits;
 }
 
-float digitOf(const DrawTexturePointCall& draw) {
+float DigitOf(const DrawTexturePointCall& draw) {
   return draw.Options.Source->Min.X / LevelScreenTest::kSmallAdvance;
 }
 
 TEST_F(LevelViewTest, TheDebugDisplayWritesEachTilesStepCountOnIt) {
-  game::Level level = playedLevel();
+  game::Level level = PlayedLevel();
   // A hole is entered downwards only from a hole and upwards from below; in the bottom row
   // among cubes it cannot be entered at all and counts 0.
   level.Tiles.Find({5, 12})->Invert();
-  start(std::move(level));
-  render();
-  EXPECT_TRUE(digitDraws(renderer_.Calls()).empty());
+  Start(std::move(level));
+  Render();
+  EXPECT_TRUE(DigitDraws(renderer_.Calls()).empty());
 
   app_.Debug = true;
-  render();
-  std::vector<DrawTexturePointCall> digits = digitDraws(renderer_.Calls());
+  Render();
+  std::vector<DrawTexturePointCall> digits = DigitDraws(renderer_.Calls());
   auto digitAt = [&](PointF32 at) -> float {
     for (const auto& d : digits) {
       if (std::abs(d.TopLeft.X - at.X) < 0.01f && std::abs(d.TopLeft.Y - at.Y) < 0.01f) {
-        return digitOf(d);
+        return DigitOf(d);
       }
     }
     ADD_FAILURE() << "no digit at " << at.X << ", " << at.Y;

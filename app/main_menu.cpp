@@ -10,7 +10,7 @@ namespace app {
 
 using ulmix::ui::Context;
 
-bool mainMenu::Handle(Context& ctx, const ulmix::ui::Event& event) {
+bool MainMenu::Handle(Context& ctx, const ulmix::ui::Event& event) {
   if (const auto* key = dynamic_cast<const ulmix::ui::KeyDownEvent*>(&event);
       key != nullptr && key->Key == ulmix::ui::Key::Escape) {
     ctx.Quit();
@@ -18,7 +18,7 @@ bool mainMenu::Handle(Context& ctx, const ulmix::ui::Event& event) {
   return StackPanel::Handle(ctx, event);
 }
 
-ulmix::ui::ControlPtr newMainMenu(appContext& app, Context& ctx) {
+ulmix::ui::ControlPtr NewMainMenu(AppContext& app, Context& ctx) {
   std::shared_ptr<Menu> menu = NewMenu();
   menu->Add("Info", [&app](Context& c) { app.ShowInfo(c); });
   menu->Add("Play", [&app](Context& c) { app.Play(c); });
@@ -29,11 +29,11 @@ ulmix::ui::ControlPtr newMainMenu(appContext& app, Context& ctx) {
   menu->OnConfirm = [&app](Context&) { app.Sounds.Play(game::SoundEffect::MenuConfirm); };
   ctx.Animate();
 
-  auto column = std::make_shared<mainMenu>();
-  column->AddChild(label("HEXALOO", "title"));
-  column->AddChild(label("", "default"));
+  auto column = std::make_shared<MainMenu>();
+  column->AddChild(Label("HEXALOO", "title"));
+  column->AddChild(Label("", "default"));
   column->AddChild(menu);
-  return Center(column);
+  return std::make_shared<Center>(column);
 }
 
 }  // namespace app

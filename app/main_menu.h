@@ -6,16 +6,16 @@
 
 namespace app {
 
-class appContext;
+class AppContext;
 
 // The main menu's column: the title, a blank line and the menu. Escape ends the game.
-class mainMenu final : public ulmix::ui::StackPanel {
+class MainMenu final : public ulmix::ui::StackPanel {
  public:
   bool Handle(ulmix::ui::Context& ctx, const ulmix::ui::Event& event) override;
 };
 
 // A fresh main menu, centred in the window, with "Play" active: "Info", "Play", "Credits"
 // and "Quit" under the title "HEXALOO".
-ulmix::ui::ControlPtr newMainMenu(appContext& app, ulmix::ui::Context& ctx);
+ulmix::ui::ControlPtr NewMainMenu(AppContext& app, ulmix::ui::Context& ctx);
 
 }  // namespace app

@@ -42,23 +42,23 @@ TEST_F(MainMenuTest, ShowsTheTitleOverTheFourButtonsWithPlayLit) {
   // Below the padded title (its text 8 pixels into it) comes a padded blank line in the
   // "default" font, then the first button, whose text starts at its top.
   EXPECT_EQ(TextOf("Info").At.Y - title.At.Y, (40 + 16) - 8 + (24 + 16));
-  EXPECT_TRUE(ctx_->animateFlag().load());
+  EXPECT_TRUE(ctx_->AnimateFlag().load());
 }
 
 TEST_F(MainMenuTest, EachButtonLeadsToItsScreen) {
   Type(Key::Enter);
-  EXPECT_NE(ScreenAs<levelController>(), nullptr) << "Enter on a fresh menu plays";
-  EXPECT_EQ(ScreenAs<levelController>()->Level.Difficulty, 0);
+  EXPECT_NE(ScreenAs<LevelController>(), nullptr) << "Enter on a fresh menu plays";
+  EXPECT_EQ(ScreenAs<LevelController>()->Level.Difficulty, 0);
 
   Open();
   Type(Key::Up);
   Type(Key::Enter);
-  EXPECT_NE(ScreenAs<info>(), nullptr);
+  EXPECT_NE(ScreenAs<Info>(), nullptr);
 
   Open();
   Type(Key::Down);
   Type(Key::Enter);
-  EXPECT_NE(ScreenAs<credits>(), nullptr);
+  EXPECT_NE(ScreenAs<Credits>(), nullptr);
 
   Open();
   EXPECT_FALSE(ctx_->HasQuit());
@@ -72,23 +72,23 @@ TEST_F(MainMenuTest, ALeftPressOnCreditsOpensThemAtOnce) {
   const geom::PointF32 at = TextOf("Credits").At.Add2D(4, 4);
   MouseTo(at.X, at.Y);
   Press(at.X, at.Y, ulmix::ui::MouseButton::Right);
-  EXPECT_NE(ScreenAs<mainMenu>(), nullptr);
+  EXPECT_NE(ScreenAs<MainMenu>(), nullptr);
   Press(at.X, at.Y, ulmix::ui::MouseButton::Left);
-  EXPECT_NE(ScreenAs<credits>(), nullptr);
+  EXPECT_NE(ScreenAs<Credits>(), nullptr);
 }
 
 TEST_F(MainMenuTest, EscapeEndsTheGame) {
   Type(ulmix::ui::Key::Escape);
   EXPECT_TRUE(ctx_->HasQuit());
-  EXPECT_NE(ScreenAs<mainMenu>(), nullptr);
+  EXPECT_NE(ScreenAs<MainMenu>(), nullptr);
 }
 
 TEST_F(MainMenuTest, MovingToAnotherButtonAndClickingOneSound) {
   using enum game::SoundEffect;
-  app_.Sounds = soundBoard(renderer_.Audio());
+  app_.Sounds = SoundBoard(renderer_.Audio());
   Open();
   auto played = [this] {
-    auto effects = playedEffects(app_.Sounds, renderer_.AudioRecord());
+    auto effects = PlayedEffects(app_.Sounds, renderer_.AudioRecord());
     renderer_.AudioRecord().ClearPlays();
     return effects;
   };

@@ -12,11 +12,11 @@ namespace app {
 using ulmix::ui::Context;
 using ulmix::ui::Event;
 
-std::shared_ptr<ulmix::ui::Label> label(const std::string& text, const std::string& font) {
-  return labelOpts(text, font, ulmix::ui::HorizontalAlignment::Left);
+std::shared_ptr<ulmix::ui::Label> Label(const std::string& text, const std::string& font) {
+  return LabelOpts(text, font, ulmix::ui::HorizontalAlignment::Left);
 }
 
-std::shared_ptr<ulmix::ui::Label> labelOpts(const std::string& text, const std::string& font,
+std::shared_ptr<ulmix::ui::Label> LabelOpts(const std::string& text, const std::string& font,
                                             ulmix::ui::HorizontalAlignment alignment) {
   return ulmix::ui::BuildLabel([&](ulmix::ui::Label& l) {
     l.Text = text;
@@ -25,7 +25,7 @@ std::shared_ptr<ulmix::ui::Label> labelOpts(const std::string& text, const std::
   });
 }
 
-std::shared_ptr<ulmix::ui::Paragraph> paragraphOpts(const std::string& text,
+std::shared_ptr<ulmix::ui::Paragraph> ParagraphOpts(const std::string& text,
                                                     const std::string& font,
                                                     ulmix::ui::HorizontalAlignment alignment) {
   return ulmix::ui::BuildParagraph([&](ulmix::ui::Paragraph& p) {
@@ -73,35 +73,35 @@ void Menu::Add(const std::string& text, MenuButton::ClickFn click) {
 
 void Menu::Activate(int index) {
   if (buttons_.empty()) return;
-  updateActiveButton(index % static_cast<int>(buttons_.size()));
+  UpdateActiveButton(index % static_cast<int>(buttons_.size()));
 }
 
 bool Menu::Handle(Context& ctx, const Event& event) {
   if (StackPanel::Handle(ctx, event)) return true;
   if (buttons_.empty()) return false;
   if (const auto* key = dynamic_cast<const ulmix::ui::KeyDownEvent*>(&event)) {
-    handleKey(ctx, key->Key);
+    HandleKey(ctx, key->Key);
   } else if (dynamic_cast<const ulmix::ui::MouseMoveEvent*>(&event) != nullptr) {
-    followMouse(ctx);
+    FollowMouse(ctx);
   }
   return false;
 }
 
-void Menu::updateActiveButton(int index) {
+void Menu::UpdateActiveButton(int index) {
   active_ = index;
   for (std::size_t i = 0; i < buttons_.size(); ++i) {
     buttons_[i]->Over = static_cast<int>(i) == active_;
   }
 }
 
-void Menu::handleKey(Context& ctx, ulmix::ui::Key key) {
+void Menu::HandleKey(Context& ctx, ulmix::ui::Key key) {
   const int n = static_cast<int>(buttons_.size());
   switch (key) {
     case ulmix::ui::Key::Down:
-      moveTo(ctx, (active_ + 1) % n);
+      MoveTo(ctx, (active_ + 1) % n);
       break;
     case ulmix::ui::Key::Up:
-      moveTo(ctx, (n + active_ - 1) % n);
+      MoveTo(ctx, (n + active_ - 1) % n);
       break;
     case ulmix::ui::Key::Enter:
       buttons_[static_cast<std::size_t>(active_)]->InvokeClick(ctx);
@@ -114,16 +114,16 @@ void Menu::handleKey(Context& ctx, ulmix::ui::Key key) {
   }
 }
 
-void Menu::moveTo(Context& ctx, int index) {
+void Menu::MoveTo(Context& ctx, int index) {
   const bool moved = index != active_;
-  updateActiveButton(index);
+  UpdateActiveButton(index);
   if (moved && OnMove) OnMove(ctx);
 }
 
-void Menu::followMouse(Context& ctx) {
+void Menu::FollowMouse(Context& ctx) {
   for (std::size_t i = 0; i < buttons_.size(); ++i) {
     if (buttons_[i]->IsOver()) {
-      moveTo(ctx, static_cast<int>(i));
+      MoveTo(ctx, static_cast<int>(i));
       return;
     }
   }

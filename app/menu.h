@@ -13,10 +13,10 @@
 namespace app {
 
 // A label in the font registered as `font`, left aligned.
-std::shared_ptr<ulmix::ui::Label> label(const std::string& text, const std::string& font);
-std::shared_ptr<ulmix::ui::Label> labelOpts(const std::string& text, const std::string& font,
+std::shared_ptr<ulmix::ui::Label> Label(const std::string& text, const std::string& font);
+std::shared_ptr<ulmix::ui::Label> LabelOpts(const std::string& text, const std::string& font,
                                             ulmix::ui::HorizontalAlignment alignment);
-std::shared_ptr<ulmix::ui::Paragraph> paragraphOpts(const std::string& text,
+std::shared_ptr<ulmix::ui::Paragraph> ParagraphOpts(const std::string& text,
                                                     const std::string& font,
                                                     ulmix::ui::HorizontalAlignment alignment);
 
@@ -61,11 +61,11 @@ class Menu final : public ulmix::ui::StackPanel {
   const std::vector<std::shared_ptr<MenuButton>>& Buttons() const { return buttons_; }
 
  private:
-  void updateActiveButton(int index);
+  void UpdateActiveButton(int index);
   // Makes the button active, telling OnMove when it was not already.
-  void moveTo(ulmix::ui::Context& ctx, int index);
-  void handleKey(ulmix::ui::Context& ctx, ulmix::ui::Key key);
-  void followMouse(ulmix::ui::Context& ctx);
+  void MoveTo(ulmix::ui::Context& ctx, int index);
+  void HandleKey(ulmix::ui::Context& ctx, ulmix::ui::Key key);
+  void FollowMouse(ulmix::ui::Context& ctx);
 
   int active_ = 0;
   std::vector<std::shared_ptr<MenuButton>> buttons_;

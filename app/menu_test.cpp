@@ -26,7 +26,7 @@ class MenuTest : public ScreenTest {
       menu_->Add(text, [this, text](ulmix::ui::Context&) { clicks_.push_back(text); });
     }
     menu_->Activate(1);
-    Show(Center(menu_));
+    Show(std::make_shared<Center>(menu_));
     Frame();
   }
 
@@ -51,9 +51,9 @@ class MenuTest : public ScreenTest {
 
 TEST_F(MenuTest, ArrowKeysMoveTheHighlightAndWrapAtBothEnds) {
   const struct {
-    const char* name;
-    std::vector<Key> keys;
-    std::string active;
+    const char* Name;
+    std::vector<Key> Keys;
+    std::string Active;
   } cases[] = {
       {"fresh", {}, "Play"},
       {"down", {Key::Down}, "Credits"},
@@ -66,19 +66,19 @@ TEST_F(MenuTest, ArrowKeysMoveTheHighlightAndWrapAtBothEnds) {
        "Play"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
+    SCOPED_TRACE(c.Name);
     menu_->Activate(1);
-    for (Key key : c.keys) Type(key);
-    EXPECT_EQ(Highlighted(), std::vector<std::string>{c.active});
-    EXPECT_EQ(menu_->Buttons()[static_cast<std::size_t>(menu_->Active())]->Text, c.active);
+    for (Key key : c.Keys) Type(key);
+    EXPECT_EQ(Highlighted(), std::vector<std::string>{c.Active});
+    EXPECT_EQ(menu_->Buttons()[static_cast<std::size_t>(menu_->Active())]->Text, c.Active);
   }
   EXPECT_TRUE(clicks_.empty());
 }
 
 TEST_F(MenuTest, AGamepadMovesTheHighlightAsTheArrowKeysDo) {
   const struct {
-    ulmix::ui::PadDirection direction;
-    std::string active;
+    ulmix::ui::PadDirection Direction;
+    std::string Active;
   } cases[] = {
       {ulmix::ui::PadDirection::Down, "Credits"},
       {ulmix::ui::PadDirection::Up, "Info"},
@@ -86,10 +86,10 @@ TEST_F(MenuTest, AGamepadMovesTheHighlightAsTheArrowKeysDo) {
       {ulmix::ui::PadDirection::Right, "Play"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.active);
+    SCOPED_TRACE(c.Active);
     menu_->Activate(1);
-    Send(ulmix::ui::PadDirectionEvent(0, c.direction, ulmix::ui::KeyModifier::None));
-    EXPECT_EQ(Highlighted(), std::vector<std::string>{c.active});
+    Send(ulmix::ui::PadDirectionEvent(0, c.Direction, ulmix::ui::KeyModifier::None));
+    EXPECT_EQ(Highlighted(), std::vector<std::string>{c.Active});
   }
   EXPECT_TRUE(clicks_.empty());
 }

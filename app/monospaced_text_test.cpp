@@ -24,11 +24,11 @@ class MonospacedTextTest : public testing::TestWithParam<int> {
   void SetUp() override {
     auto made = ulmix::sdlui::NewRenderer("text", kWidth, kHeight, SDL_WINDOWPOS_UNDEFINED,
                                           SDL_WINDOWPOS_UNDEFINED, false, false);
-    ASSERT_TRUE(made) << made.error().message;
+    ASSERT_TRUE(made) << made.error().Message;
     renderer_ = std::move(*made);
-    renderer_->SetResourceProvider(openResources());
+    renderer_->SetResourceProvider(OpenResources());
     auto font = renderer_->CreateFontPath(kMonospacedFace, GetParam());
-    ASSERT_TRUE(font) << font.error().message;
+    ASSERT_TRUE(font) << font.error().Message;
     font_ = std::move(*font);
   }
   void TearDown() override {
@@ -40,7 +40,7 @@ class MonospacedTextTest : public testing::TestWithParam<int> {
 
   // The brightness of every pixel after drawing the texts, white on black, each at its
   // offset from the origin.
-  std::vector<int> drawn(const std::vector<std::pair<std::string, float>>& texts) {
+  std::vector<int> Drawn(const std::vector<std::pair<std::string, float>>& texts) {
     renderer_->Clear(ulmix::Color{0, 0, 0, 255});
     for (const auto& [text, x] : texts) {
       renderer_->Text(*font_, {kOrigin.X + x, kOrigin.Y}, ulmix::Color{255, 255, 255, 255}, text);
@@ -54,7 +54,7 @@ class MonospacedTextTest : public testing::TestWithParam<int> {
   }
 
   // How far a character moves the next one on: its ink may reach a pixel beyond.
-  float advance(const std::string& character) {
+  float Advance(const std::string& character) {
     return font_->WidthOf(character + character) - font_->WidthOf(character);
   }
 
@@ -63,18 +63,18 @@ class MonospacedTextTest : public testing::TestWithParam<int> {
 };
 
 TEST_P(MonospacedTextTest, DrawsOneGlyphPerCharacterEachOneCellWide) {
-  const float cell = advance("C");
+  const float cell = Advance("C");
   ASSERT_GT(cell, 0);
   for (const std::string text : {"C++", "https://www", "->", "==", "!=", "score", "debug"}) {
     SCOPED_TRACE(text);
     std::vector<std::pair<std::string, float>> characters;
     for (std::size_t i = 0; i < text.size(); ++i) {
       const std::string character(1, text[i]);
-      EXPECT_EQ(advance(character), cell) << character;
+      EXPECT_EQ(Advance(character), cell) << character;
       characters.emplace_back(character, cell * static_cast<float>(i));
     }
-    const std::vector<int> whole = drawn({{text, 0}});
-    const std::vector<int> oneByOne = drawn(characters);
+    const std::vector<int> whole = Drawn({{text, 0}});
+    const std::vector<int> oneByOne = Drawn(characters);
     long ink = 0;
     long difference = 0;
     for (std::size_t p = 0; p < whole.size(); ++p) {

@@ -13,20 +13,20 @@
 #include "app/app.h"
 #include "app/palette.h"
 #include "app/resource_box.h"
+#include "game/settings.h"
 #include "ulmix/sdlui/renderer.h"
 #include "ulmix/ui/loop_context.h"
 #include "ulmix/ui/renderer.h"
 #include "ulmix/ui/renderer_factory.h"
 #include "ulmix/ui/style.h"
-#include "game/settings.h"
 
 namespace app {
 
 // A frame read back from SDL's renderer, row by row.
-using Pixels = std::vector<std::uint32_t>;
+using FramePixels = std::vector<std::uint32_t>;
 
 // How two frames `width` pixels wide differ, or "" when they are the same.
-inline std::string difference(const Pixels& drawn, const Pixels& expected, int width) {
+inline std::string Difference(const FramePixels& drawn, const FramePixels& expected, int width) {
   if (drawn.size() != expected.size()) return "the frames differ in size";
   std::size_t differing = 0, first = 0;
   for (std::size_t i = 0; i < drawn.size(); ++i) {
@@ -43,9 +43,9 @@ inline std::string difference(const Pixels& drawn, const Pixels& expected, int w
 }
 
 // Every pixel of the renderer's current target, which is as large as the window.
-inline Pixels targetPixels(ulmix::ui::Renderer& renderer) {
+inline FramePixels TargetPixels(ulmix::ui::Renderer& renderer) {
   const geom::Point size = renderer.Size();
-  Pixels read(static_cast<std::size_t>(size.X * size.Y));
+  FramePixels read(static_cast<std::size_t>(size.X * size.Y));
   auto& sdl = dynamic_cast<ulmix::sdlui::Renderer&>(renderer);
   EXPECT_EQ(SDL_RenderReadPixels(sdl.Native(), nullptr, SDL_PIXELFORMAT_ARGB8888, read.data(),
                                  static_cast<int>(size.X) * 4),
@@ -62,11 +62,11 @@ class GameOnSdlTest : public ::testing::Test {
 
   void SetUp() override {
     auto made = ulmix::ui::NewRenderer("pixels", kWindowWidth, kWindowHeight, {});
-    ASSERT_TRUE(made) << made.error().message;
+    ASSERT_TRUE(made) << made.error().Message;
     renderer_ = std::move(*made);
-    renderer_->SetResourceProvider(openResources());
-    game_ = newApp(settings_);
-    ctx_ = ulmix::ui::newContext(*renderer_, style_, game_);
+    renderer_->SetResourceProvider(OpenResources());
+    game_ = NewApp(settings_);
+    ctx_ = ulmix::ui::NewContext(*renderer_, style_, game_);
     ASSERT_TRUE(game_->Init(*ctx_));
   }
 
@@ -79,7 +79,7 @@ class GameOnSdlTest : public ::testing::Test {
     }
   }
 
-  Pixels pixels() { return targetPixels(*renderer_); }
+  FramePixels Pixels() { return TargetPixels(*renderer_); }
 
   game::Settings settings_;
   ulmix::ui::Style style_ = GameStyle();

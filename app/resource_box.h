@@ -17,16 +17,16 @@ inline constexpr const char* kResourceBoxName = "resources";
 // The game's resources: each file from resources/<name> in the working directory when
 // it can be opened there, otherwise from the built-in box. A program built without the
 // box ends with the lookup's error.
-std::unique_ptr<ulmix::ui::Resources> openResources();
+std::unique_ptr<ulmix::ui::Resources> OpenResources();
 
 // Writes every file of the built-in box to resources/<path> below the working
 // directory, replacing what is there. The first failure ends it with its error; the
 // files written before it stay, the failing one is left as it was.
-ulmix::Status copyBoxToDisk();
+ulmix::Status CopyBoxToDisk();
 
 // Writes the bytes to path (relative to the working directory) with
 // ulmix::WriteFileAtomically, creating the missing folders: a file there, also a link or a
 // FIFO, is replaced by the plain file; a folder on the way that is a link is refused.
-ulmix::Status copyFile(const std::string& path, std::span<const std::uint8_t> data);
+ulmix::Status CopyFile(const std::string& path, std::span<const std::uint8_t> data);
 
 }  // namespace app

@@ -15,12 +15,12 @@ namespace app {
 // left exactly as it is: the book logs that once, with the file's name and the reason,
 // starts an empty table and never stores it, so the games of that run are shown but not
 // kept.
-class scoreBook {
+class ScoreBook {
  public:
   // A table in memory only: nothing is read or stored.
-  scoreBook() = default;
+  ScoreBook() = default;
   // The table of scores.json in the configuration folder.
-  static scoreBook Open();
+  static ScoreBook Open();
 
   // Enters a game that ends now and stores the table where it may: the game's place (0
   // for the best), none when it is not among the ten. A failure to store is logged; the

@@ -17,43 +17,43 @@ class ScoreBookTest : public hexaloo_testing::ConfigFolderTest {
  protected:
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(ConfigFolderTest::SetUp());
-    std::filesystem::create_directories(gameFolder());
-    path_ = gameFolder() / "scores.json";
+    std::filesystem::create_directories(GameFolder());
+    path_ = GameFolder() / "scores.json";
   }
 
-  void write(const std::string& content) const { writeGameFile("scores.json", content); }
-  std::string read() const { return readGameFile("scores.json"); }
+  void Write(const std::string& content) const { WriteGameFile("scores.json", content); }
+  std::string Read() const { return ReadGameFile("scores.json"); }
 
   hexaloo_testing::LogCapture log_;
   std::string path_;
 };
 
 TEST_F(ScoreBookTest, EveryGameInTheTableIsStoredAtOnce) {
-  write("{\"Scores\":[{\"Score\":40,\"Difficulty\":1,\"Date\":\"2026-12-21T20:00:00Z\"}]}\n");
-  scoreBook book = scoreBook::Open();
+  Write("{\"Scores\":[{\"Score\":40,\"Difficulty\":1,\"Date\":\"2026-12-21T20:00:00Z\"}]}\n");
+  ScoreBook book = ScoreBook::Open();
   EXPECT_EQ(book.Enter(40, 2), 1u) << "after the older forty";
   EXPECT_EQ(book.Enter(70, 3), 0u);
   EXPECT_EQ(book.Table().Entries().size(), 3u);
 
-  scoreBook again = scoreBook::Open();
+  ScoreBook again = ScoreBook::Open();
   EXPECT_EQ(again.Table().Entries(), book.Table().Entries());
-  EXPECT_TRUE(log_.lines.empty());
+  EXPECT_TRUE(log_.Lines.empty());
 }
 
 TEST_F(ScoreBookTest, AnUnreadableFileIsLoggedOnceAndLeftAsItIsWhileTheRunsGamesAreShown) {
   const std::string damaged = "{\"Scores\":[{\"Score\":40,";
-  write(damaged);
+  Write(damaged);
   const auto before = std::filesystem::last_write_time(path_);
-  scoreBook book = scoreBook::Open();
-  ASSERT_EQ(log_.lines.size(), 1u);
-  EXPECT_NE(log_.lines[0].find(path_), std::string::npos) << log_.lines[0];
-  EXPECT_NE(log_.lines[0].find("parse error"), std::string::npos) << "the reason";
+  ScoreBook book = ScoreBook::Open();
+  ASSERT_EQ(log_.Lines.size(), 1u);
+  EXPECT_NE(log_.Lines[0].find(path_), std::string::npos) << log_.Lines[0];
+  EXPECT_NE(log_.Lines[0].find("parse error"), std::string::npos) << "the reason";
 
   EXPECT_EQ(book.Enter(10, 0), 0u);
   EXPECT_EQ(book.Enter(20, 1), 0u);
   EXPECT_EQ(book.Table().Entries().size(), 2u);
-  EXPECT_EQ(log_.lines.size(), 1u) << "logged once";
-  EXPECT_EQ(read(), damaged);
+  EXPECT_EQ(log_.Lines.size(), 1u) << "logged once";
+  EXPECT_EQ(Read(), damaged);
   EXPECT_EQ(std::filesystem::last_write_time(path_), before);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.FilePath("zolp2021_hexaloo")),
                           std::filesystem::directory_iterator()),
@@ -62,12 +62,12 @@ TEST_F(ScoreBookTest, AnUnreadableFileIsLoggedOnceAndLeftAsItIsWhileTheRunsGames
 }
 
 TEST_F(ScoreBookTest, AFailedStoreIsLoggedAndTheGameStaysInTheTable) {
-  scoreBook book = scoreBook::Open();
+  ScoreBook book = ScoreBook::Open();
   // The temporary file cannot be made where a folder of its name stands.
   std::filesystem::create_directory(path_ + "." + std::to_string(::getpid()) + ".tmp");
   EXPECT_EQ(book.Enter(10, 0), 0u);
   EXPECT_EQ(book.Table().Entries().size(), 1u);
-  ASSERT_EQ(log_.lines.size(), 1u);
+  ASSERT_EQ(log_.Lines.size(), 1u);
   EXPECT_FALSE(std::filesystem::exists(path_));
 }
 

@@ -19,7 +19,7 @@ class ScratchFolder {
  public:
   ScratchFolder() {
     auto made = ulmix::NewTempDir("hexaloo-test-");
-    if (!made) ulmix::Fatal("no scratch folder: " + made.error().message);
+    if (!made) ulmix::Fatal("no scratch folder: " + made.error().Message);
     folder_ = std::move(*made);
     path_ = folder_.Path();
     previous_ = std::filesystem::current_path();

@@ -35,16 +35,16 @@ class ScreenTest : public ::testing::Test {
   // high, every character half as wide as the line is high.
   void RegisterFonts() {
     const struct {
-      const char* name;
-      float height;
+      const char* Name;
+      float Height;
     } fonts[] = {{"debug", 10}, {"default", 24}, {"small", 12}, {"score", 16}, {"title", 40}};
     for (const auto& font : fonts) {
-      renderer_.SetGlyphMetrics(font.height / 2, font.height);
-      ASSERT_TRUE(ctx_->Fonts().CreateFontPath(font.name, std::string(font.name) + ".ttf", 12));
+      renderer_.SetGlyphMetrics(font.Height / 2, font.Height);
+      ASSERT_TRUE(ctx_->Fonts().CreateFontPath(font.Name, std::string(font.Name) + ".ttf", 12));
     }
   }
 
-  void Show(ulmix::ui::ControlPtr screen) { setView(std::move(screen)); }
+  void Show(ulmix::ui::ControlPtr screen) { SetView(std::move(screen)); }
 
   // The screen on show now.
   const ulmix::ui::ControlPtr& Screen() const { return root_->Content; }
@@ -53,13 +53,13 @@ class ScreenTest : public ::testing::Test {
   template <typename T>
   T* ScreenAs() const {
     ulmix::ui::Control* screen = Screen().get();
-    if (auto* wrapper = dynamic_cast<center*>(screen)) screen = wrapper->Content.get();
+    if (auto* wrapper = dynamic_cast<Center*>(screen)) screen = wrapper->Content.get();
     return dynamic_cast<T*>(screen);
   }
 
   // Arranges the overlay stack into the window and renders it, recording only this frame.
   void Frame() {
-    rememberTextTextures();
+    RememberTextTextures();
     renderer_.ClearCalls();
     const geom::Point size = renderer_.Size();
     const geom::RectangleF32 window =
@@ -93,9 +93,9 @@ class ScreenTest : public ::testing::Test {
     std::string Text;
   };
   std::vector<DrawnText> Texts() {
-    rememberTextTextures();
+    RememberTextTextures();
     std::vector<DrawnText> texts;
-    eachCall([&](const ulmix::ui::testing::DrawCall& call, const ulmix::ui::Texture* target) {
+    EachCall([&](const ulmix::ui::testing::DrawCall& call, const ulmix::ui::Texture* target) {
       if (target != nullptr) return;
       if (const auto* copy = std::get_if<ulmix::ui::testing::DrawTexturePointCall>(&call)) {
         if (auto made = textTextures_.find(copy->Texture); made != textTextures_.end()) {
@@ -122,15 +122,15 @@ class ScreenTest : public ::testing::Test {
   ulmix::ui::testing::RecordingRenderer renderer_;
   ulmix::ui::Style style_ = GameStyle();
   std::vector<ulmix::ui::ControlPtr> shown_;
-  appContext app_{[this](ulmix::ui::ControlPtr screen) { setView(std::move(screen)); }};
+  AppContext app_{[this](ulmix::ui::ControlPtr screen) { SetView(std::move(screen)); }};
   std::shared_ptr<ulmix::ui::Proxy> root_;
-  std::unique_ptr<ulmix::ui::LoopContext> ctx_ = ulmix::ui::newContext(renderer_, style_, root_);
+  std::unique_ptr<ulmix::ui::LoopContext> ctx_ = ulmix::ui::NewContext(renderer_, style_, root_);
 
  private:
   // Visits the calls recorded since the last frame in order, each with the target texture
   // it drew into; null for the window.
   template <typename Visit>
-  void eachCall(Visit visit) {
+  void EachCall(Visit visit) {
     const ulmix::ui::Texture* target = nullptr;
     for (const auto& call : renderer_.Calls()) {
       if (const auto* to = std::get_if<ulmix::ui::testing::RenderToCall>(&call)) {
@@ -140,8 +140,8 @@ class ScreenTest : public ::testing::Test {
     }
   }
 
-  void rememberTextTextures() {
-    eachCall([&](const ulmix::ui::testing::DrawCall& call, const ulmix::ui::Texture* target) {
+  void RememberTextTextures() {
+    EachCall([&](const ulmix::ui::testing::DrawCall& call, const ulmix::ui::Texture* target) {
       if (const auto* made = std::get_if<ulmix::ui::testing::TextTextureCall>(&call)) {
         textTextures_[made->Texture] = *made;
         return;
@@ -156,7 +156,7 @@ class ScreenTest : public ::testing::Test {
 
   std::map<const ulmix::ui::Texture*, ulmix::ui::testing::TextTextureCall> textTextures_;
 
-  void setView(ulmix::ui::ControlPtr screen) {
+  void SetView(ulmix::ui::ControlPtr screen) {
     shown_.push_back(screen);
     root_->Content = std::move(screen);
   }

@@ -4,17 +4,17 @@
 #include <cstddef>
 #include <optional>
 
-#include "ulmix/ui/audio_output.h"
 #include "game/sound_effects.h"
+#include "ulmix/ui/audio_output.h"
 
 namespace app {
 
 // The game's sound effects, synthesised once at the output's rate and kept there, played
 // by name. A board made without an output, or for one that cannot be heard, plays nothing.
-class soundBoard {
+class SoundBoard {
  public:
-  soundBoard() = default;
-  explicit soundBoard(ulmix::ui::AudioOutput& output);
+  SoundBoard() = default;
+  explicit SoundBoard(ulmix::ui::AudioOutput& output);
 
   void Play(game::SoundEffect effect) const;
   // The number the output keeps the effect's clip under; none when it keeps none.

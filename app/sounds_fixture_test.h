@@ -3,15 +3,15 @@
 #include <vector>
 
 #include "app/sound_board.h"
-#include "ulmix/ui/testing/recording_audio.h"
 #include "game/sound_effects.h"
+#include "ulmix/ui/testing/recording_audio.h"
 
 namespace app {
 
 // The effects of `board` that `audio` was asked to play, in order; a clip of no effect
 // shows as none at all.
-inline std::vector<game::SoundEffect> playedEffects(
-    const soundBoard& board, const ulmix::ui::testing::RecordingAudio& audio) {
+inline std::vector<game::SoundEffect> PlayedEffects(
+    const SoundBoard& board, const ulmix::ui::testing::RecordingAudio& audio) {
   std::vector<game::SoundEffect> played;
   for (std::size_t clip : audio.Plays()) {
     for (game::SoundEffect effect : game::kSoundEffects) {

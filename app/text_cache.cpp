@@ -8,30 +8,30 @@
 
 namespace app {
 
-textCache::~textCache() = default;
+TextCache::~TextCache() = default;
 
-geom::PointF32 textCache::Text(ulmix::ui::Renderer& renderer, ulmix::ui::Font& font,
+geom::PointF32 TextCache::Text(ulmix::ui::Renderer& renderer, ulmix::ui::Font& font,
                                geom::PointF32 topLeft, ulmix::Color color,
                                const std::string& text) {
   const std::uint32_t channels = std::uint32_t{color.R} << 24 | std::uint32_t{color.G} << 16 |
                                  std::uint32_t{color.B} << 8 | color.A;
-  auto [at, added] = entries_.try_emplace(key{&font, channels, text});
-  entry& e = at->second;
+  auto [at, added] = entries_.try_emplace(Key{&font, channels, text});
+  Entry& e = at->second;
   if (added) {
     auto rendered = renderer.TextTexture(font, color, text);
-    if (rendered) e.texture = std::move(*rendered);
+    if (rendered) e.Texture = std::move(*rendered);
   }
-  e.used = true;
-  if (!e.texture) return {0, 0};
-  renderer.DrawTexturePoint(*e.texture, topLeft);
-  return {static_cast<float>(e.texture->Width()), static_cast<float>(e.texture->Height())};
+  e.Used = true;
+  if (!e.Texture) return {0, 0};
+  renderer.DrawTexturePoint(*e.Texture, topLeft);
+  return {static_cast<float>(e.Texture->Width()), static_cast<float>(e.Texture->Height())};
 }
 
-void textCache::EndFrame() {
+void TextCache::EndFrame() {
   for (auto at = entries_.begin(); at != entries_.end();) {
-    entry& e = at->second;
-    if (e.used) {
-      e.used = false;
+    Entry& e = at->second;
+    if (e.Used) {
+      e.Used = false;
       ++at;
       continue;
     }

@@ -20,12 +20,12 @@ namespace app {
 // Texts drawn from textures rendered once: a frame that shows the same text in the same
 // font and colour as the frame before copies its texture instead of rendering its glyphs
 // again. What a frame no longer shows is released at its end.
-class textCache {
+class TextCache {
  public:
-  textCache() = default;
-  textCache(const textCache&) = delete;
-  textCache& operator=(const textCache&) = delete;
-  ~textCache();
+  TextCache() = default;
+  TextCache(const TextCache&) = delete;
+  TextCache& operator=(const TextCache&) = delete;
+  ~TextCache();
 
   // Draws as Renderer::Text does, the top-left of the text at `topLeft`; a text that cannot
   // be rendered draws nothing. The size drawn, (0, 0) for nothing.
@@ -35,14 +35,14 @@ class textCache {
   void EndFrame();
 
  private:
-  struct entry {
-    std::unique_ptr<ulmix::ui::Texture> texture;
-    bool used = false;
+  struct Entry {
+    std::unique_ptr<ulmix::ui::Texture> Texture;
+    bool Used = false;
   };
   // The font, the colour's four channels in one number, the text.
-  using key = std::tuple<const ulmix::ui::Font*, std::uint32_t, std::string>;
+  using Key = std::tuple<const ulmix::ui::Font*, std::uint32_t, std::string>;
 
-  std::map<key, entry> entries_;
+  std::map<Key, Entry> entries_;
 };
 
 }  // namespace app

@@ -39,10 +39,10 @@ using Clock = std::chrono::steady_clock;
 using hexaloo_testing::UseHeadlessSdl;
 
 // The game's credits on `renderer`, standing still on a clock nobody moves.
-class creditsScreen : public bench::gameScreen {
+class CreditsScreen : public bench::GameScreen {
  public:
-  explicit creditsScreen(ui::Renderer& renderer) : gameScreen(renderer, app::openResources()) {
-    App().Content = app::newCredits(*App().AppContext(), Ctx(), clock_);
+  explicit CreditsScreen(ui::Renderer& renderer) : GameScreen(renderer, app::OpenResources()) {
+    App().Content = app::NewCredits(*App().AppContext(), Ctx(), clock_);
     clock_.Advance(25s);
     App().Handle(Ctx(), ui::RefreshEvent(0));
   }
@@ -53,7 +53,7 @@ class creditsScreen : public bench::gameScreen {
 
 void BM_RecordingFrame(benchmark::State& state) {
   ui::testing::RecordingRenderer renderer;
-  creditsScreen screen(renderer);
+  CreditsScreen screen(renderer);
   for (auto _ : state) {
     screen.Frame();
     renderer.ClearCalls();
@@ -61,23 +61,23 @@ void BM_RecordingFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_RecordingFrame)->Name("CreditsFrame/Recording")->Unit(benchmark::kMicrosecond);
 
-BENCHMARK(bench::sdlFrames<creditsScreen>)->Name("CreditsFrame/Sdl")->Apply(bench::sdlFrameSizes);
+BENCHMARK(bench::SdlFrames<CreditsScreen>)->Name("CreditsFrame/Sdl")->Apply(bench::SdlFrameSizes);
 
 // The game's root for one frame: notes when the first event arrives, which the loop
 // delivers right after presenting its first frame, and ends the loop there.
-class firstFrame final : public ui::Proxy, public ui::RootControl {
+class FirstFrame final : public ui::Proxy, public ui::RootControl {
  public:
-  explicit firstFrame(std::shared_ptr<app::Application> game)
+  explicit FirstFrame(std::shared_ptr<app::Application> game)
       : Proxy(game), game_(std::move(game)) {}
 
   Status Init(ui::Context& ctx) override { return game_->Init(ctx); }
   bool Handle(ui::Context& ctx, const ui::Event&) override {
-    if (!presented) presented = Clock::now();
+    if (!Presented) Presented = Clock::now();
     ctx.Quit();
     return false;
   }
 
-  std::optional<Clock::time_point> presented;
+  std::optional<Clock::time_point> Presented;
 
  private:
   std::shared_ptr<app::Application> game_;
@@ -92,12 +92,12 @@ void BM_StartGame(benchmark::State& state) {
     const Clock::time_point start = Clock::now();
     auto renderer = ui::NewRenderer("Hexaloo - ZOLP 2021", 1024, 768, options);
     if (!renderer) std::abort();
-    (*renderer)->SetResourceProvider(app::openResources());
+    (*renderer)->SetResourceProvider(app::OpenResources());
     game::Settings settings;
-    auto root = std::make_shared<firstFrame>(app::newApp(settings));
+    auto root = std::make_shared<FirstFrame>(app::NewApp(settings));
     ui::Style style = app::GameStyle();
-    if (!ui::Run(**renderer, &style, root) || !root->presented) std::abort();
-    state.SetIterationTime(std::chrono::duration<double>(*root->presented - start).count());
+    if (!ui::Run(**renderer, &style, root) || !root->Presented) std::abort();
+    state.SetIterationTime(std::chrono::duration<double>(*root->Presented - start).count());
     ulmix::LogFailure("cannot release the renderer", (*renderer)->Destroy());
   }
 }

@@ -18,63 +18,63 @@
 
 #include "app/app_context.h"
 #include "app/level_controller.h"
+#include "game/level.h"
+#include "game/random.h"
 #include "ulmix/clock.h"
 #include "ulmix/ui/resources.h"
 #include "ulmix/ui/testing/recording_renderer.h"
 #include "ulmix/ui/ticker.h"
-#include "game/level.h"
-#include "game/random.h"
 
 namespace {
 
 using namespace ulmix;
 
 // The built-in files' folder, with the random numbers that lay out the level seeded first.
-std::unique_ptr<ui::Resources> builtInFiles() {
+std::unique_ptr<ui::Resources> BuiltInFiles() {
   game::SeedRandom(1);
   return ui::NewPathResources(std::make_unique<ui::OSResources>(), HEXALOO_RESOURCES_DIR);
 }
 
 // A level of difficulty 0 being played, from the built-in files' folder.
-class levelScreen : public bench::gameScreen {
+class LevelScreen : public bench::GameScreen {
  public:
-  explicit levelScreen(ui::Renderer& renderer) : gameScreen(renderer, builtInFiles()) {
+  explicit LevelScreen(ui::Renderer& renderer) : GameScreen(renderer, BuiltInFiles()) {
     App().AppContext()->Play(Ctx());
     // The first frame scales the textures for the window; later frames find them cached.
     Frame();
   }
 
   // No events are handled, so the level stands still: every frame draws the same.
-  void debug(bool on) { App().AppContext()->Debug = on; }
+  void Debug(bool on) { App().AppContext()->Debug = on; }
 };
 
-// The level of levelScreen, its sprite clocks on a clock that each frame moves on by the
+// The level of LevelScreen, its sprite clocks on a clock that each frame moves on by the
 // refresh ticker's period. The monsters stand: only what the clocks animate changes.
-class playedLevelScreen : public bench::gameScreen {
+class PlayedLevelScreen : public bench::GameScreen {
  public:
-  explicit playedLevelScreen(ui::Renderer& renderer) : gameScreen(renderer, builtInFiles()) {
+  explicit PlayedLevelScreen(ui::Renderer& renderer) : GameScreen(renderer, BuiltInFiles()) {
     game::Level level = game::NewLevel();
     level.Randomize(0, app::kStarsPerLevel);
-    level_ = app::newLevelControl(*App().AppContext(), Ctx(), std::move(level), clock_);
+    level_ = app::NewLevelControl(*App().AppContext(), Ctx(), std::move(level), clock_);
     App().Content = level_;
-    gameScreen::Frame();
+    GameScreen::Frame();
   }
 
   void Frame() {
     clock_.Advance(ui::RefreshTicker::kPeriod);
     for (auto& [name, clocks] : level_->Animations) clocks.Update();
-    gameScreen::Frame();
+    GameScreen::Frame();
   }
 
  private:
   ulmix::ManualClock clock_;
-  std::shared_ptr<app::levelController> level_;
+  std::shared_ptr<app::LevelController> level_;
 };
 
 void BM_RecordingFrame(benchmark::State& state) {
   ui::testing::RecordingRenderer renderer;
-  levelScreen screen(renderer);
-  screen.debug(state.range(0) != 0);
+  LevelScreen screen(renderer);
+  screen.Debug(state.range(0) != 0);
   for (auto _ : state) {
     screen.Frame();
     renderer.ClearCalls();
@@ -87,9 +87,9 @@ BENCHMARK(BM_RecordingFrame)
     ->Arg(1)
     ->Unit(benchmark::kMicrosecond);
 
-BENCHMARK(bench::sdlFrames<levelScreen>)->Name("LevelFrame/Sdl")->Apply(bench::sdlKeptFrameSizes);
-BENCHMARK(bench::sdlFrames<playedLevelScreen>)
+BENCHMARK(bench::SdlFrames<LevelScreen>)->Name("LevelFrame/Sdl")->Apply(bench::SdlKeptFrameSizes);
+BENCHMARK(bench::SdlFrames<PlayedLevelScreen>)
     ->Name("LevelFrame/SdlPlayed")
-    ->Apply(bench::sdlKeptFrameSizes);
+    ->Apply(bench::SdlKeptFrameSizes);
 
 }  // namespace

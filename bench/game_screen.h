@@ -12,6 +12,7 @@
 
 #include "app/app.h"
 #include "app/palette.h"
+#include "game/settings.h"
 #include "tests/support/headless_sdl.h"
 #include "ulmix/log.h"
 #include "ulmix/ui/loop_context.h"
@@ -20,28 +21,27 @@
 #include "ulmix/ui/renderer_factory.h"
 #include "ulmix/ui/resources.h"
 #include "ulmix/ui/style.h"
-#include "game/settings.h"
 
 namespace bench {
 
-struct ignoreEvents final : ulmix::ui::EventTarget {
+struct IgnoreEvents final : ulmix::ui::EventTarget {
   void Handle(const ulmix::ui::EventBase&) override {}
 };
 
 // The application initialised on `renderer` with `resources`, showing the main menu until
 // the benchmark shows another screen.
-class gameScreen {
+class GameScreen {
  public:
-  gameScreen(ulmix::ui::Renderer& renderer, std::unique_ptr<ulmix::ui::Resources> resources)
+  GameScreen(ulmix::ui::Renderer& renderer, std::unique_ptr<ulmix::ui::Resources> resources)
       : renderer_(renderer) {
     renderer.SetResourceProvider(std::move(resources));
-    app_ = app::newApp(settings_);
-    ctx_ = ulmix::ui::newContext(renderer, style_, app_);
+    app_ = app::NewApp(settings_);
+    ctx_ = ulmix::ui::NewContext(renderer, style_, app_);
     if (!app_->Init(*ctx_)) std::abort();
   }
-  gameScreen(const gameScreen&) = delete;
-  gameScreen& operator=(const gameScreen&) = delete;
-  ~gameScreen() {
+  GameScreen(const GameScreen&) = delete;
+  GameScreen& operator=(const GameScreen&) = delete;
+  ~GameScreen() {
     ctx_->Destroy();
     ctx_.reset();
     app_.reset();
@@ -77,13 +77,13 @@ class gameScreen {
 // frame is drawn whole as on a renderer that keeps nothing. `Screen` is made from the
 // renderer and offers Frame() and EmptyFrame().
 template <typename Screen>
-void sdlFrames(benchmark::State& state) {
+void SdlFrames(benchmark::State& state) {
   hexaloo_testing::UseHeadlessSdl();
   auto made = ulmix::ui::NewRenderer("bench", static_cast<int>(state.range(0)),
                                      static_cast<int>(state.range(1)), {});
   if (!made) std::abort();
   std::unique_ptr<ulmix::ui::Renderer> renderer = std::move(*made);
-  ignoreEvents ignore;
+  IgnoreEvents ignore;
   {
     Screen screen(*renderer);
     const bool drawn = state.range(2) != 0;
@@ -104,7 +104,7 @@ void sdlFrames(benchmark::State& state) {
 }
 
 // The window sizes SDL frames are measured at, each with the (drawn, kept) pairs `frames`.
-inline void sdlFramesAtEachSize(benchmark::internal::Benchmark* b,
+inline void SdlFramesAtEachSize(benchmark::internal::Benchmark* b,
                                 std::initializer_list<std::pair<int, int>> frames) {
   b->ArgNames({"w", "h", "drawn", "kept"});
   for (auto [w, h] : {std::pair{1024, 768}, std::pair{1920, 1080}}) {
@@ -114,13 +114,13 @@ inline void sdlFramesAtEachSize(benchmark::internal::Benchmark* b,
 }
 
 // The window sizes every screen's SDL frames are measured at, each empty and drawn.
-inline void sdlFrameSizes(benchmark::internal::Benchmark* b) {
-  sdlFramesAtEachSize(b, {{0, 1}, {1, 1}});
+inline void SdlFrameSizes(benchmark::internal::Benchmark* b) {
+  SdlFramesAtEachSize(b, {{0, 1}, {1, 1}});
 }
 
 // The same for a screen that draws over its last frame, also with every frame drawn whole.
-inline void sdlKeptFrameSizes(benchmark::internal::Benchmark* b) {
-  sdlFramesAtEachSize(b, {{0, 1}, {1, 0}, {1, 1}});
+inline void SdlKeptFrameSizes(benchmark::internal::Benchmark* b) {
+  SdlFramesAtEachSize(b, {{0, 1}, {1, 0}, {1, 1}});
 }
 
 }  // namespace bench

@@ -5,11 +5,11 @@
 
 #include <limits>
 
-#include "ulmix/resample.h"
 #include "game/animation_strips.h"
 #include "game/shape_animation.h"
 #include "game/shapes.h"
 #include "game/tile_art.h"
+#include "ulmix/resample.h"
 
 namespace {
 
@@ -36,13 +36,13 @@ BENCHMARK(EachStrip)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 // pixels before the reduction.
 void OneFrameOfTheHeart(benchmark::State& state) {
   RotateAnimationRenderer renderer(20, 0);
-  renderer.setup(generateMeshFromPolygon(CreateHeart(), 0.2));
+  renderer.Setup(GenerateMeshFromPolygon(CreateHeart(), 0.2));
   RenderContext context(kRenderSize, kRenderSize);
   context.SetShader(SceneShader("#FF4949"));
   for (auto _ : state) {
     context.ClearDepthBuffer(std::numeric_limits<double>::max());
     context.ClearColorBuffer(ulmix::Color{});
-    renderer.render(context, 0, 0);
+    renderer.Render(context, 0, 0);
     benchmark::DoNotOptimize(context.ColorBuffer().Pix.data());
   }
 }

@@ -10,33 +10,33 @@
 #include <sstream>
 #include <string>
 
+#include "game/texture_list.h"
 #include "ulmix/image_decode.h"
 #include "ulmix/json_file.h"
 #include "ulmix/png_encode.h"
-#include "game/texture_list.h"
 
 namespace {
 
-double peakMegabytes() {
+double PeakMegabytes() {
   struct rusage usage {};
   ::getrusage(RUSAGE_SELF, &usage);
   return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
-std::string bigEndian(std::uint32_t v) {
+std::string BigEndian(std::uint32_t v) {
   return {static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8),
           static_cast<char>(v)};
 }
 
-std::string chunk(const std::string& type, const std::string& data) {
+std::string Chunk(const std::string& type, const std::string& data) {
   const std::string body = type + data;
   const auto crc = static_cast<std::uint32_t>(
       ::crc32(0, reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size())));
-  return bigEndian(static_cast<std::uint32_t>(data.size())) + body + bigEndian(crc);
+  return BigEndian(static_cast<std::uint32_t>(data.size())) + body + BigEndian(crc);
 }
 
 // A valid PNG of side x side transparent pixels: about 1 MB for 16384, a gigabyte decoded.
-std::string zeroPNG(std::uint32_t side) {
+std::string ZeroPng(std::uint32_t side) {
   z_stream z{};
   deflateInit(&z, 9);
   const std::string row(1 + side * 4, '\0');
@@ -54,31 +54,31 @@ std::string zeroPNG(std::uint32_t side) {
     } while (z.avail_out == 0);
   }
   deflateEnd(&z);
-  const std::string header = bigEndian(side) + bigEndian(side) + std::string("\x08\x06\0\0\0", 5);
-  return std::string("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) + chunk("IDAT", compressed) +
-         chunk("IEND", "");
+  const std::string header = BigEndian(side) + BigEndian(side) + std::string("\x08\x06\0\0\0", 5);
+  return std::string("\x89PNG\r\n\x1a\n", 8) + Chunk("IHDR", header) + Chunk("IDAT", compressed) +
+         Chunk("IEND", "");
 }
 
 void BM_PNGOfAGigabyteIsRefused(benchmark::State& state) {
-  const std::string file = zeroPNG(16384);
+  const std::string file = ZeroPng(16384);
   for (auto _ : state) {
     std::istringstream in(file);
     auto image = ulmix::ImageDecoder(in);
     if (image) state.SkipWithError("a 16384 x 16384 image decoded");
   }
   state.counters["file_KB"] = static_cast<double>(file.size()) / 1024.0;
-  state.counters["peak_MB"] = peakMegabytes();
+  state.counters["peak_MB"] = PeakMegabytes();
 }
 BENCHMARK(BM_PNGOfAGigabyteIsRefused)->Unit(benchmark::kMillisecond);
 
 void BM_LargestAllowedPNGDecodes(benchmark::State& state) {
-  const std::string file = zeroPNG(2048);
+  const std::string file = ZeroPng(2048);
   for (auto _ : state) {
     std::istringstream in(file);
     auto image = ulmix::ImageDecoder(in);
-    if (!image) state.SkipWithError(image.error().message.c_str());
+    if (!image) state.SkipWithError(image.error().Message.c_str());
   }
-  state.counters["peak_MB"] = peakMegabytes();
+  state.counters["peak_MB"] = PeakMegabytes();
 }
 BENCHMARK(BM_LargestAllowedPNGDecodes)->Unit(benchmark::kMillisecond);
 
@@ -88,7 +88,7 @@ void BM_JSONNestedAHundredThousandDeepIsRefused(benchmark::State& state) {
   for (auto _ : state) {
     if (ulmix::ParseJSON(text)) state.SkipWithError("the nesting was accepted");
   }
-  state.counters["peak_MB"] = peakMegabytes();
+  state.counters["peak_MB"] = PeakMegabytes();
 }
 BENCHMARK(BM_JSONNestedAHundredThousandDeepIsRefused)->Unit(benchmark::kMillisecond);
 
@@ -98,9 +98,9 @@ void BM_TextureListOfThousandsIsRefused(benchmark::State& state) {
   for (auto _ : state) {
     std::istringstream in(text);
     game::ResourceLoader loader = game::NewResourceLoader();
-    if (loader.parse(in)) state.SkipWithError("the list was accepted");
+    if (loader.Parse(in)) state.SkipWithError("the list was accepted");
   }
-  state.counters["peak_MB"] = peakMegabytes();
+  state.counters["peak_MB"] = PeakMegabytes();
 }
 BENCHMARK(BM_TextureListOfThousandsIsRefused)->Unit(benchmark::kMillisecond);
 

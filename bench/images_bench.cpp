@@ -14,7 +14,7 @@
 namespace {
 
 // Sprite-like content: opaque shapes with soft edges on a transparent background.
-ulmix::Image sprites(int width, int height) {
+ulmix::Image Sprites(int width, int height) {
   ulmix::Image image(width, height);
   std::mt19937 random(1);
   std::uniform_int_distribution<int> byte(0, 255);
@@ -34,16 +34,16 @@ ulmix::Image sprites(int width, int height) {
   return image;
 }
 
-struct reduction {
+struct Reduction {
   int SrcWidth, SrcHeight, Width, Height;
 };
 
 // 2560 x 128 by 0.4 x 0.49, and 128 x 128 by 0.49 (sizes truncated).
-constexpr reduction kStrip{2560, 128, 1024, 62};
-constexpr reduction kTile{128, 128, 62, 62};
+constexpr Reduction kStrip{2560, 128, 1024, 62};
+constexpr Reduction kTile{128, 128, 62, 62};
 
-void ours(benchmark::State& state, reduction r) {
-  const ulmix::Image src = sprites(r.SrcWidth, r.SrcHeight);
+void Ours(benchmark::State& state, Reduction r) {
+  const ulmix::Image src = Sprites(r.SrcWidth, r.SrcHeight);
   for (auto _ : state) {
     ulmix::Image out = ulmix::Resample(src, r.Width, r.Height);
     if (out.Width != r.Width || out.Height != r.Height) state.SkipWithError("wrong output size");
@@ -54,8 +54,8 @@ void ours(benchmark::State& state, reduction r) {
 
 // The same job for stb: premultiplied alpha (its default with an alpha channel), linear
 // colour, edges clamped, and a fresh output image each time as ours makes.
-void reference(benchmark::State& state, reduction r) {
-  const ulmix::Image src = sprites(r.SrcWidth, r.SrcHeight);
+void Reference(benchmark::State& state, Reduction r) {
+  const ulmix::Image src = Sprites(r.SrcWidth, r.SrcHeight);
   for (auto _ : state) {
     ulmix::Image out(r.Width, r.Height);
     if (!stbir_resize_uint8_generic(src.Pix.data(), src.Width, src.Height, src.Stride(),
@@ -69,9 +69,9 @@ void reference(benchmark::State& state, reduction r) {
   state.SetItemsProcessed(state.iterations() * r.SrcWidth * r.SrcHeight);
 }
 
-BENCHMARK_CAPTURE(ours, Strip2560x128To1024x62, kStrip);
-BENCHMARK_CAPTURE(reference, Strip2560x128To1024x62, kStrip);
-BENCHMARK_CAPTURE(ours, Tile128x128To62x62, kTile);
-BENCHMARK_CAPTURE(reference, Tile128x128To62x62, kTile);
+BENCHMARK_CAPTURE(Ours, Strip2560x128To1024x62, kStrip);
+BENCHMARK_CAPTURE(Reference, Strip2560x128To1024x62, kStrip);
+BENCHMARK_CAPTURE(Ours, Tile128x128To62x62, kTile);
+BENCHMARK_CAPTURE(Reference, Tile128x128To62x62, kTile);
 
 }  // namespace

@@ -26,7 +26,7 @@ void BM_NewLevelAndRandomize(benchmark::State& state) {
 }
 BENCHMARK(BM_NewLevelAndRandomize)->Arg(0)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
-Level generatedLevel() {
+Level GeneratedLevel() {
   game::SeedRandom(1);
   Level level = NewLevel();
   level.Randomize(100, 5);
@@ -34,13 +34,13 @@ Level generatedLevel() {
 }
 
 void BM_AllReachable(benchmark::State& state) {
-  const Level level = generatedLevel();
+  const Level level = GeneratedLevel();
   for (auto _ : state) benchmark::DoNotOptimize(level.Tiles.AllReachable(level.Player));
 }
 BENCHMARK(BM_AllReachable);
 
 void BM_Distances(benchmark::State& state) {
-  const Level level = generatedLevel();
+  const Level level = GeneratedLevel();
   for (auto _ : state) benchmark::DoNotOptimize(level.Tiles.Distances(level.Player));
 }
 BENCHMARK(BM_Distances);
@@ -52,7 +52,7 @@ void BM_ShortestPathAcrossFreshField(benchmark::State& state) {
 BENCHMARK(BM_ShortestPathAcrossFreshField);
 
 void BM_ShortestPathAcrossGeneratedField(benchmark::State& state) {
-  const Level level = generatedLevel();
+  const Level level = GeneratedLevel();
   for (auto _ : state) benchmark::DoNotOptimize(level.Tiles.ShortestPath({11, 12}, level.Player));
 }
 BENCHMARK(BM_ShortestPathAcrossGeneratedField);
@@ -60,7 +60,7 @@ BENCHMARK(BM_ShortestPathAcrossGeneratedField);
 // As the chasing monster asks, around stars and hearts, from the farthest tile that has such
 // a route to the player.
 void BM_ShortestPathAroundItems(benchmark::State& state) {
-  const Level level = generatedLevel();
+  const Level level = GeneratedLevel();
   const auto free = [](geom::Point, const game::Tile& tile) { return !tile.Occupied(); };
   geom::Point from = level.Player;
   std::int64_t farthest = 0;

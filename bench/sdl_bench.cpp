@@ -29,7 +29,7 @@ constexpr Color kBackground{20, 24, 40, 255};
 constexpr Color kInk{240, 240, 200, 255};
 
 // A tile with soft edges, so that every draw blends.
-Image tileImage() {
+Image TileImage() {
   Image image(kTileSize, kTileSize);
   for (int y = 0; y < kTileSize; ++y)
     for (int x = 0; x < kTileSize; ++x)
@@ -37,11 +37,11 @@ Image tileImage() {
   return image;
 }
 
-SDL_Point tilePosition(int i) {
+SDL_Point TilePosition(int i) {
   return SDL_Point{(i * 37) % (kFrameWidth - kTileSize), (i * 53) % (kFrameHeight - kTileSize)};
 }
 
-SDL_Point textPosition(int i) {
+SDL_Point TextPosition(int i) {
   return SDL_Point{10 + 40 * i, 20 + 70 * i};
 }
 
@@ -55,33 +55,33 @@ struct Ours {
     hexaloo_testing::UseHeadlessSdl();
     auto made = ui::NewRenderer("bench", kFrameWidth, kFrameHeight, {});
     if (!made) std::abort();
-    renderer = std::move(*made);
-    tile = std::move(*renderer->CreateTextureFromImage(tileImage(), false));
-    font = std::move(*renderer->CreateFontPath(HEXALOO_BENCH_FONT, 16));
+    Renderer = std::move(*made);
+    Tile = std::move(*Renderer->CreateTextureFromImage(TileImage(), false));
+    Font = std::move(*Renderer->CreateFontPath(HEXALOO_BENCH_FONT, 16));
   }
   ~Ours() {
-    ulmix::LogFailure("cannot release the font", font->Destroy());
-    ulmix::LogFailure("cannot release the tile", tile->Destroy());
-    ulmix::LogFailure("cannot release the renderer", renderer->Destroy());
+    ulmix::LogFailure("cannot release the font", Font->Destroy());
+    ulmix::LogFailure("cannot release the tile", Tile->Destroy());
+    ulmix::LogFailure("cannot release the renderer", Renderer->Destroy());
   }
-  void frame(bool full) {
-    renderer->Clear(kBackground);
+  void Draw(bool full) {
+    Renderer->Clear(kBackground);
     if (full) {
       for (int i = 0; i < kTileDraws; ++i) {
-        SDL_Point p = tilePosition(i);
-        renderer->DrawTexturePoint(*tile, geom::PointF32{float(p.x), float(p.y)});
+        SDL_Point p = TilePosition(i);
+        Renderer->DrawTexturePoint(*Tile, geom::PointF32{float(p.x), float(p.y)});
       }
       for (int i = 0; i < kTextDraws; ++i) {
-        SDL_Point p = textPosition(i);
-        renderer->Text(*font, geom::PointF32{float(p.x), float(p.y)}, kInk, kLine);
+        SDL_Point p = TextPosition(i);
+        Renderer->Text(*Font, geom::PointF32{float(p.x), float(p.y)}, kInk, kLine);
       }
     }
-    renderer->PushEvents(ignore, false);
+    Renderer->PushEvents(Events, false);
   }
-  std::unique_ptr<ui::Renderer> renderer;
-  std::unique_ptr<ui::Texture> tile;
-  std::unique_ptr<ui::Font> font;
-  Ignore ignore;
+  std::unique_ptr<ui::Renderer> Renderer;
+  std::unique_ptr<ui::Texture> Tile;
+  std::unique_ptr<ui::Font> Font;
+  Ignore Events;
 };
 
 // The same window and the same calls, by hand.
@@ -91,73 +91,73 @@ struct Raw {
     SDL_Init(SDL_INIT_EVERYTHING);
     TTF_Init();
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-    window = SDL_CreateWindow("bench", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+    Window = SDL_CreateWindow("bench", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
                               kFrameWidth, kFrameHeight, SDL_WINDOW_SHOWN);
-    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    Image image = tileImage();
+    Renderer = SDL_CreateRenderer(Window, -1, SDL_RENDERER_ACCELERATED);
+    SDL_SetRenderDrawBlendMode(Renderer, SDL_BLENDMODE_BLEND);
+    Image image = TileImage();
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
         image.Pix.data(), kTileSize, kTileSize, 32, image.Stride(), SDL_PIXELFORMAT_ABGR8888);
-    tile = SDL_CreateTextureFromSurface(renderer, surface);
+    Tile = SDL_CreateTextureFromSurface(Renderer, surface);
     SDL_FreeSurface(surface);
-    SDL_SetTextureBlendMode(tile, SDL_BLENDMODE_BLEND);
-    font = TTF_OpenFont(HEXALOO_BENCH_FONT, 16);
-    if (window == nullptr || renderer == nullptr || tile == nullptr || font == nullptr) {
+    SDL_SetTextureBlendMode(Tile, SDL_BLENDMODE_BLEND);
+    Font = TTF_OpenFont(HEXALOO_BENCH_FONT, 16);
+    if (Window == nullptr || Renderer == nullptr || Tile == nullptr || Font == nullptr) {
       std::abort();
     }
   }
   ~Raw() {
-    TTF_CloseFont(font);
-    SDL_DestroyTexture(tile);
-    SDL_DestroyRenderer(renderer);
-    SDL_DestroyWindow(window);
+    TTF_CloseFont(Font);
+    SDL_DestroyTexture(Tile);
+    SDL_DestroyRenderer(Renderer);
+    SDL_DestroyWindow(Window);
     TTF_Quit();
     SDL_Quit();
   }
-  void frame(bool full) {
-    SDL_SetRenderDrawColor(renderer, kBackground.R, kBackground.G, kBackground.B, kBackground.A);
-    SDL_RenderClear(renderer);
+  void Draw(bool full) {
+    SDL_SetRenderDrawColor(Renderer, kBackground.R, kBackground.G, kBackground.B, kBackground.A);
+    SDL_RenderClear(Renderer);
     if (full) {
       SDL_Rect source{0, 0, kTileSize, kTileSize};
       for (int i = 0; i < kTileDraws; ++i) {
-        SDL_Point p = tilePosition(i);
+        SDL_Point p = TilePosition(i);
         SDL_Rect target{p.x, p.y, kTileSize, kTileSize};
-        SDL_RenderCopy(renderer, tile, &source, &target);
+        SDL_RenderCopy(Renderer, Tile, &source, &target);
       }
       for (int i = 0; i < kTextDraws; ++i) {
         SDL_Surface* surface =
-            TTF_RenderUTF8_Blended(font, kLine, {kInk.R, kInk.G, kInk.B, kInk.A});
-        SDL_Texture* text = SDL_CreateTextureFromSurface(renderer, surface);
+            TTF_RenderUTF8_Blended(Font, kLine, {kInk.R, kInk.G, kInk.B, kInk.A});
+        SDL_Texture* text = SDL_CreateTextureFromSurface(Renderer, surface);
         SDL_FreeSurface(surface);
-        SDL_Point p = textPosition(i);
+        SDL_Point p = TextPosition(i);
         SDL_Rect target{p.x, p.y, 0, 0};
         SDL_QueryTexture(text, nullptr, nullptr, &target.w, &target.h);
         SDL_Rect whole{0, 0, target.w, target.h};
-        SDL_RenderCopy(renderer, text, &whole, &target);
+        SDL_RenderCopy(Renderer, text, &whole, &target);
         SDL_DestroyTexture(text);
       }
     }
-    SDL_RenderPresent(renderer);
+    SDL_RenderPresent(Renderer);
     SDL_Event event;
     while (SDL_PollEvent(&event) == 1) {
     }
   }
-  SDL_Window* window;
-  SDL_Renderer* renderer;
-  SDL_Texture* tile;
-  TTF_Font* font;
+  SDL_Window* Window;
+  SDL_Renderer* Renderer;
+  SDL_Texture* Tile;
+  TTF_Font* Font;
 };
 
 template <typename Frame>
 void BM_Frame(benchmark::State& state) {
   Frame frame;
-  for (auto _ : state) frame.frame(true);
+  for (auto _ : state) frame.Draw(true);
 }
 
 template <typename Frame>
 void BM_EmptyFrame(benchmark::State& state) {
   Frame frame;
-  for (auto _ : state) frame.frame(false);
+  for (auto _ : state) frame.Draw(false);
 }
 
 BENCHMARK(BM_Frame<Raw>)->Name("Frame/RawSdl")->Unit(benchmark::kMicrosecond);
@@ -167,7 +167,7 @@ BENCHMARK(BM_EmptyFrame<Ours>)->Name("EmptyFrame/Renderer")->Unit(benchmark::kMi
 
 using Clock = std::chrono::steady_clock;
 
-double secondsSince(Clock::time_point start) {
+double SecondsSince(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
@@ -182,7 +182,7 @@ void BM_StartRenderer(benchmark::State& state) {
     auto renderer = ui::NewRenderer("bench", kFrameWidth, kFrameHeight, options);
     if (!renderer) std::abort();
     (*renderer)->PushEvents(ignore, false);
-    state.SetIterationTime(secondsSince(start));
+    state.SetIterationTime(SecondsSince(start));
     ulmix::LogFailure("cannot release the renderer", (*renderer)->Destroy());
   }
 }
@@ -201,7 +201,7 @@ void BM_StartRawSdl(benchmark::State& state) {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     SDL_RegisterEvents(1);
     SDL_RenderPresent(renderer);
-    state.SetIterationTime(secondsSince(start));
+    state.SetIterationTime(SecondsSince(start));
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     TTF_Quit();
@@ -216,7 +216,7 @@ void BM_InitSubsystem(benchmark::State& state) {
   for (auto _ : state) {
     auto start = Clock::now();
     SDL_Init(flag);
-    state.SetIterationTime(secondsSince(start));
+    state.SetIterationTime(SecondsSince(start));
     SDL_Quit();
   }
 }

@@ -8,9 +8,9 @@
 
 #include <vector>
 
+#include "game/sound_effects.h"
 #include "ulmix/sdlui/audio_format.h"
 #include "ulmix/ui/mixer.h"
-#include "game/sound_effects.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ BENCHMARK(BM_SynthesiseEveryEffect)->Arg(44100)->Arg(48000)->Unit(benchmark::kMi
 
 // One second of sound with `voices` effects sounding at every moment, each one started
 // again as it ends, written as 16-bit or float stereo frames.
-void mixOneSecond(benchmark::State& state, SDL_AudioFormat format) {
+void MixOneSecond(benchmark::State& state, SDL_AudioFormat format) {
   const auto voices = static_cast<std::size_t>(state.range(0));
   ulmix::ui::Mixer mixer(kRate);
   std::vector<std::size_t> clips;
@@ -54,12 +54,12 @@ void mixOneSecond(benchmark::State& state, SDL_AudioFormat format) {
 }
 
 void BM_MixOneSecondAsFloat(benchmark::State& state) {
-  mixOneSecond(state, AUDIO_F32SYS);
+  MixOneSecond(state, AUDIO_F32SYS);
 }
 BENCHMARK(BM_MixOneSecondAsFloat)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);
 
 void BM_MixOneSecondAs16Bit(benchmark::State& state) {
-  mixOneSecond(state, AUDIO_S16SYS);
+  MixOneSecond(state, AUDIO_S16SYS);
 }
 BENCHMARK(BM_MixOneSecondAs16Bit)->Arg(4)->Unit(benchmark::kMillisecond);
 

@@ -20,7 +20,7 @@ namespace {
 using namespace ulmix::ui;
 
 // 1 root panel, 5 title labels and 6 sections of 1 panel, 4 labels and 4 paragraphs: 60.
-std::shared_ptr<StackPanel> buildScreen() {
+std::shared_ptr<StackPanel> BuildScreen() {
   return BuildStackPanel([](StackPanel& root) {
     for (int i = 0; i < 5; ++i) {
       root.AddChild(BuildLabel([i](Label& l) {
@@ -53,8 +53,8 @@ void BM_ArrangeAndRenderScreen(benchmark::State& state) {
   renderer.SetGlyphMetrics(6, 10);
   Style style = DefaultStyle();
   style.Dimensions.TextPadding = 2;
-  auto screen = buildScreen();
-  auto ctx = newContext(renderer, style, screen);
+  auto screen = BuildScreen();
+  auto ctx = NewContext(renderer, style, screen);
   if (!ctx->Fonts().CreateFontPath("default", "fonts/default.ttf", 12)) {
     state.SkipWithError("no font");
     return;

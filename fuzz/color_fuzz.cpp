@@ -1,5 +1,5 @@
 // Colour texts. HexColor reads colours that may come from outside the program; the tile
-// art's reader is fuzzed through readHexColor, the checking form under mustHexColor (which
+// art's reader is fuzzed through ReadHexColor, the checking form under MustHexColor (which
 // ends the program on a bad text by design, as the art's colours are constants).
 #include <cstddef>
 #include <cstdint>
@@ -8,25 +8,25 @@
 #include <string_view>
 
 #include "fuzz/fuzz_check.h"
-#include "ulmix/color.h"
 #include "game/tile_color.h"
+#include "ulmix/color.h"
 
 namespace {
 
-bool isHexDigit(char c) {
+bool IsHexDigit(char c) {
   return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
 
 // "#RRGGBB": the one form that both readers accept, with the same meaning.
-bool isPlainSixDigits(std::string_view text) {
+bool IsPlainSixDigits(std::string_view text) {
   if (text.size() != 7 || text[0] != '#') return false;
   for (char c : text.substr(1)) {
-    if (!isHexDigit(c)) return false;
+    if (!IsHexDigit(c)) return false;
   }
   return true;
 }
 
-void checkHexColor(std::string_view text) {
+void CheckHexColor(std::string_view text) {
   auto color = ulmix::HexColor(text);
   if (!color) {
     FUZZ_CHECK(color.error().message == "invalid color format");
@@ -40,14 +40,14 @@ void checkHexColor(std::string_view text) {
   FUZZ_CHECK(reread.has_value() && *reread == *color);
 }
 
-void checkTileColor(std::string_view text) {
-  auto color = game::readHexColor(text);
+void CheckTileColor(std::string_view text) {
+  auto color = game::ReadHexColor(text);
   if (!color) return;
   FUZZ_CHECK(text.front() == '#');
   for (double channel : {color->R, color->G, color->B}) {
     FUZZ_CHECK(channel >= 0 && channel <= 1);
   }
-  if (!isPlainSixDigits(text)) return;
+  if (!IsPlainSixDigits(text)) return;
   auto same = ulmix::HexColor(text);
   FUZZ_CHECK(same.has_value());
   FUZZ_CHECK(color->R == same->R / 255.0 && color->G == same->G / 255.0 &&
@@ -58,7 +58,7 @@ void checkTileColor(std::string_view text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
-  checkHexColor(text);
-  checkTileColor(text);
+  CheckHexColor(text);
+  CheckTileColor(text);
   return 0;
 }

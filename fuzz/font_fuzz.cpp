@@ -17,7 +17,7 @@ namespace {
 constexpr int kSizes[] = {12, 48};
 const std::string kTexts[] = {"Hexaloo", "Score: 125  \xe2\x99\xa5 3", ""};
 
-void measureAndDraw(TTF_Font* native) {
+void MeasureAndDraw(TTF_Font* native) {
   // A broken font may well report odd metrics (a negative height, say); what matters is
   // that asking for them is safe and that both measures agree.
   ulmix::sdlui::Font font{ulmix::sdlui::FontPtr(native)};
@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     SDL_RWops* bytes = SDL_RWFromConstMem(data, static_cast<int>(size));
     TTF_Font* font = TTF_OpenFontRW(bytes, 1, points);
     if (font == nullptr) return 0;
-    measureAndDraw(font);
+    MeasureAndDraw(font);
   }
   return 0;
 }

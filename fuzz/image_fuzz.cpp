@@ -19,14 +19,14 @@ namespace {
 // Larger pictures decode, but resampling them for every input would slow the search.
 constexpr long kMaxResampledPixels = 1 << 16;
 
-void checkRaster(const ulmix::Image& image) {
+void CheckRaster(const ulmix::Image& image) {
   FUZZ_CHECK(image.Width > 0 && image.Height > 0);
   FUZZ_CHECK(image.Width <= ulmix::kMaxImageSide && image.Height <= ulmix::kMaxImageSide);
   FUZZ_CHECK(static_cast<long>(image.Width) * image.Height <= ulmix::kMaxImagePixels);
   FUZZ_CHECK(image.Pix.size() == static_cast<std::size_t>(image.Width) * image.Height * 4);
 }
 
-void checkPNGRoundTrip(const ulmix::Image& image) {
+void CheckPngRoundTrip(const ulmix::Image& image) {
   auto png = ulmix::EncodePNG(image);
   FUZZ_CHECK(png.has_value());
   auto decoded = ulmix::DecodeImage(*png);
@@ -35,7 +35,7 @@ void checkPNGRoundTrip(const ulmix::Image& image) {
 }
 
 // Averaging cannot make a pixel more or less opaque than every source pixel.
-void checkResample(const ulmix::Image& image) {
+void CheckResample(const ulmix::Image& image) {
   std::uint8_t lowest = 255, highest = 0;
   for (std::size_t i = 3; i < image.Pix.size(); i += 4) {
     lowest = std::min(lowest, image.Pix[i]);
@@ -59,9 +59,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
   auto image = ulmix::ImageDecoder(in);
   if (!image) return 0;
-  checkRaster(*image);
+  CheckRaster(*image);
   if (static_cast<long>(image->Width) * image->Height > kMaxResampledPixels) return 0;
-  checkPNGRoundTrip(*image);
-  checkResample(*image);
+  CheckPngRoundTrip(*image);
+  CheckResample(*image);
   return 0;
 }

@@ -6,22 +6,22 @@
 #include <string>
 
 #include "fuzz/fuzz_check.h"
-#include "ulmix/json_file.h"
 #include "game/settings.h"
+#include "ulmix/json_file.h"
 
 namespace {
 
-bool sameRecord(const game::Settings& a, const game::Settings& b) {
+bool SameRecord(const game::Settings& a, const game::Settings& b) {
   return a.Window.Location == b.Window.Location && a.Window.Size == b.Window.Size &&
          a.Window.VSync == b.Window.VSync && a.Window.Fullscreen == b.Window.Fullscreen;
 }
 
-bool decode(const std::string& text, game::Settings& settings) {
+bool Decode(const std::string& text, game::Settings& settings) {
   std::istringstream in(text);
   return ulmix::CreateJSONDecoder(settings)(in).has_value();
 }
 
-std::string encode(const game::Settings& settings) {
+std::string Encode(const game::Settings& settings) {
   std::ostringstream out;
   FUZZ_CHECK(ulmix::JSONEncoder(out, settings).has_value());
   return out.str();
@@ -33,13 +33,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The game does not read a larger file at all.
   if (size > game::kMaxSettingsBytes) return 0;
   game::Settings settings;
-  if (!decode(std::string(reinterpret_cast<const char*>(data), size), settings)) return 0;
+  if (!Decode(std::string(reinterpret_cast<const char*>(data), size), settings)) return 0;
 
-  const std::string stored = encode(settings);
+  const std::string stored = Encode(settings);
   FUZZ_CHECK(!stored.empty() && stored.back() == '\n');
   game::Settings reread;
-  FUZZ_CHECK(decode(stored, reread));
-  FUZZ_CHECK(sameRecord(settings, reread));
-  FUZZ_CHECK(encode(reread) == stored);
+  FUZZ_CHECK(Decode(stored, reread));
+  FUZZ_CHECK(SameRecord(settings, reread));
+  FUZZ_CHECK(Encode(reread) == stored);
   return 0;
 }

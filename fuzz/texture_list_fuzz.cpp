@@ -10,7 +10,7 @@
 
 namespace {
 
-bool trimmed(const std::string& text) {
+bool Trimmed(const std::string& text) {
   auto blank = [](unsigned char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
   return text.empty() || (!blank(text.front()) && !blank(text.back()));
 }
@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string text(reinterpret_cast<const char*>(data), size);
   game::ResourceLoader loader = game::NewResourceLoader();
   std::istringstream in(text);
-  if (!loader.parse(in)) {
+  if (!loader.Parse(in)) {
     FUZZ_CHECK(loader.Resources.empty());
     return 0;
   }
@@ -33,13 +33,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const auto& [name, path] : loader.Resources) {
     FUZZ_CHECK(name.find(':') == std::string::npos);
     FUZZ_CHECK(name.find('\n') == std::string::npos && path.find('\n') == std::string::npos);
-    FUZZ_CHECK(trimmed(name) && trimmed(path));
+    FUZZ_CHECK(Trimmed(name) && Trimmed(path));
     written += name + ":" + path + "\n";
   }
 
   game::ResourceLoader reread = game::NewResourceLoader();
   std::istringstream again(written);
-  FUZZ_CHECK(reread.parse(again).has_value());
+  FUZZ_CHECK(reread.Parse(again).has_value());
   FUZZ_CHECK(reread.Resources == loader.Resources);
   return 0;
 }

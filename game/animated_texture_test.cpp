@@ -11,15 +11,15 @@ using ulmix::ui::testing::DrawTexturePointCall;
 
 class AnimatedTextureTest : public testing::Test {
  protected:
-  std::unique_ptr<ulmix::ui::Texture> texture(int width, int height) {
-    return std::move(*renderer.CreateTextureFromImage(ulmix::Image(width, height), false));
+  std::unique_ptr<ulmix::ui::Texture> Texture(int width, int height) {
+    return std::move(*renderer_.CreateTextureFromImage(ulmix::Image(width, height), false));
   }
 
-  ulmix::ui::testing::RecordingRenderer renderer;
+  ulmix::ui::testing::RecordingRenderer renderer_;
 };
 
 TEST_F(AnimatedTextureTest, EqualFramesDivideTheWidth) {
-  auto strip = texture(1024, 51);
+  auto strip = Texture(1024, 51);
   AnimatedTexture animated = NewAnimatedTexture(*strip, 20);
   ASSERT_EQ(animated.Frames.size(), 20u);
   EXPECT_EQ(animated.Frames[0], geom::RectF32(0, 0, 51.2f, 51));
@@ -29,9 +29,9 @@ TEST_F(AnimatedTextureTest, EqualFramesDivideTheWidth) {
 
 TEST_F(AnimatedTextureTest, SquareFramesAsLongAsTheyStartInside) {
   struct Case {
-    int width, height;
-    std::size_t frames;
-    geom::RectangleF32 last;
+    int Width, Height;
+    std::size_t Frames;
+    geom::RectangleF32 Last;
   };
   const Case cases[] = {
       {2560, 128, 20, geom::RectF32(2432, 0, 2560, 128)},
@@ -39,23 +39,23 @@ TEST_F(AnimatedTextureTest, SquareFramesAsLongAsTheyStartInside) {
       {128, 128, 1, geom::RectF32(0, 0, 128, 128)},
   };
   for (const Case& c : cases) {
-    auto strip = texture(c.width, c.height);
+    auto strip = Texture(c.Width, c.Height);
     AnimatedTexture animated = NewSquareAnimatedTexture(*strip);
-    ASSERT_EQ(animated.Frames.size(), c.frames) << c.width;
-    EXPECT_EQ(animated.Frames.back(), c.last) << c.width;
+    ASSERT_EQ(animated.Frames.size(), c.Frames) << c.Width;
+    EXPECT_EQ(animated.Frames.back(), c.Last) << c.Width;
   }
 }
 
 TEST_F(AnimatedTextureTest, ATextureWithoutHeightHasNoSquareFrames) {
-  auto strip = texture(300, 0);
+  auto strip = Texture(300, 0);
   EXPECT_TRUE(NewSquareAnimatedTexture(*strip).Frames.empty());
 }
 
 TEST_F(AnimatedTextureTest, DrawsOneFrameAtItsOwnSizeUntinted) {
-  auto strip = texture(2560, 128);
+  auto strip = Texture(2560, 128);
   AnimatedTexture animated = NewSquareAnimatedTexture(*strip);
-  animated.Draw(renderer, 3, geom::PointF32{10, 20});
-  auto calls = renderer.CallsOf<DrawTexturePointCall>();
+  animated.Draw(renderer_, 3, geom::PointF32{10, 20});
+  auto calls = renderer_.CallsOf<DrawTexturePointCall>();
   ASSERT_EQ(calls.size(), 1u);
   EXPECT_EQ(calls[0].Texture, strip.get());
   EXPECT_EQ(calls[0].TopLeft, (geom::PointF32{10, 20}));

@@ -18,24 +18,24 @@ constexpr double kTurnPerFrame = 0.1 * std::numbers::pi;
 constexpr double kMonsterSway = 30;
 constexpr int kStarTips = 5;
 
-ulmix::Image turning(const geom::PolygonF& outline, std::string_view colour) {
+ulmix::Image Turning(const geom::PolygonF& outline, std::string_view colour) {
   auto renderer = NewRotateAnimation(kStripFrames, kTurnPerFrame);
   return AnimatePolygon(outline, colour, *renderer);
 }
 
-ulmix::Image swayingMonster(std::string_view colour) {
+ulmix::Image SwayingMonster(std::string_view colour) {
   auto renderer = NewWobbleAnimation(kStripFrames, kMonsterSway);
   return AnimatePolygon(CreateHexagon(), colour, *renderer);
 }
 
 const std::array<StripAnimation, 5> kStrips = {{
-    {"star", "images/star.png", [] { return turning(CreateStar(kStarTips), "#FFEF49"); }},
-    {"heart", "images/heart.png", [] { return turning(CreateHeart(), "#FF4949"); }},
+    {"star", "images/star.png", [] { return Turning(CreateStar(kStarTips), "#FFEF49"); }},
+    {"heart", "images/heart.png", [] { return Turning(CreateHeart(), "#FF4949"); }},
     {"straight-walking-monster", "images/monster-straight.png",
-     [] { return swayingMonster("#9BFF49"); }},
+     [] { return SwayingMonster("#9BFF49"); }},
     {"random-walking-monster", "images/monster-random.png",
-     [] { return swayingMonster("#499BFF"); }},
-    {"chasing-monster", "images/monster-chaser.png", [] { return swayingMonster("#9E49FF"); }},
+     [] { return SwayingMonster("#499BFF"); }},
+    {"chasing-monster", "images/monster-chaser.png", [] { return SwayingMonster("#9E49FF"); }},
 }};
 
 }  // namespace

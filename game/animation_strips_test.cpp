@@ -13,14 +13,14 @@ namespace game {
 namespace {
 
 struct StripPixel {
-  int frame, x, y;
-  ulmix::Color colour;
+  int Frame, X, Y;
+  ulmix::Color Colour;
 };
 
 struct StripCase {
-  std::size_t index;
-  const char* name;
-  std::vector<StripPixel> pixels;
+  std::size_t Index;
+  const char* Name;
+  std::vector<StripPixel> Pixels;
 };
 
 // Well inside the shape at the centre of a frame: frame 0 shows the front cap lit at
@@ -40,12 +40,12 @@ const StripCase kCases[] = {
 };
 
 void PrintTo(const StripCase& c, std::ostream* out) {
-  *out << c.name;
+  *out << c.Name;
 }
 
 class AnimationStripsTest : public testing::TestWithParam<StripCase> {};
 
-ulmix::Result<ulmix::Image> committedStrip(std::string_view path) {
+ulmix::Result<ulmix::Image> CommittedStrip(std::string_view path) {
   std::ifstream in(std::string(HEXALOO_RESOURCES_DIR) + "/" + std::string(path), std::ios::binary);
   if (!in) return ulmix::Fail("missing " + std::string(path));
   return ulmix::ImageDecoder(in);
@@ -53,13 +53,13 @@ ulmix::Result<ulmix::Image> committedStrip(std::string_view path) {
 
 TEST_P(AnimationStripsTest, RendersTheCommittedStrip) {
   const StripCase& c = GetParam();
-  const StripAnimation& animation = StripAnimations()[c.index];
+  const StripAnimation& animation = StripAnimations()[c.Index];
   ulmix::Image strip = animation.Render();
   ASSERT_EQ(strip.Width, 2560);
   ASSERT_EQ(strip.Height, 128);
 
-  for (const StripPixel& p : c.pixels) {
-    EXPECT_EQ(strip.ColorAt(p.frame * 128 + p.x, p.y), p.colour) << "frame " << p.frame;
+  for (const StripPixel& p : c.Pixels) {
+    EXPECT_EQ(strip.ColorAt(p.Frame * 128 + p.X, p.Y), p.Colour) << "frame " << p.Frame;
   }
   for (int frame = 0; frame < 20; ++frame) {
     for (auto [x, y] : {std::pair{0, 0}, {127, 0}, {0, 127}, {127, 127}}) {
@@ -67,14 +67,14 @@ TEST_P(AnimationStripsTest, RendersTheCommittedStrip) {
     }
   }
 
-  auto committed = committedStrip(animation.Path);
-  ASSERT_TRUE(committed.has_value()) << committed.error().message;
+  auto committed = CommittedStrip(animation.Path);
+  ASSERT_TRUE(committed.has_value()) << committed.error().Message;
   EXPECT_TRUE(*committed == strip) << animation.Path << " differs from a fresh rendering";
 }
 
 INSTANTIATE_TEST_SUITE_P(Strips, AnimationStripsTest, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<StripCase>& param_info) {
-                           return std::string(param_info.param.name);
+                         [](const testing::TestParamInfo<StripCase>& paramInfo) {
+                           return std::string(paramInfo.param.Name);
                          });
 
 TEST(StripAnimationsTest, NamesAndPathsInStartUpOrder) {

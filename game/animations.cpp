@@ -28,10 +28,10 @@ void Animations::Update() {
   // A clock without a positive interval would never catch up.
   if (Interval <= ulmix::Clock::Duration::zero()) return;
   ulmix::Clock::TimePoint threshold = clock_->Now() - Interval;
-  for (auto& [position, animation] : Values) advance(animation, threshold);
+  for (auto& [position, animation] : Values) Advance(animation, threshold);
 }
 
-void Animations::advance(Animation& animation, ulmix::Clock::TimePoint threshold) const {
+void Animations::Advance(Animation& animation, ulmix::Clock::TimePoint threshold) const {
   if (animation.Frame == Frames) return;
   while (animation.LastUpdate < threshold) {
     animation.LastUpdate += Interval;

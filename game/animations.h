@@ -37,7 +37,7 @@ class Animations {
   bool RandomInit;
 
  private:
-  void advance(Animation& animation, ulmix::Clock::TimePoint threshold) const;
+  void Advance(Animation& animation, ulmix::Clock::TimePoint threshold) const;
 
   const ulmix::Clock* clock_;
 };

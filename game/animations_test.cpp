@@ -11,68 +11,68 @@ using std::chrono::milliseconds;
 
 class AnimationsTest : public testing::Test {
  protected:
-  Animations clocks(bool autoReset, bool randomInit = false) {
-    return NewAnimations(milliseconds(50), 20, autoReset, randomInit, clock);
+  Animations Clocks(bool autoReset, bool randomInit = false) {
+    return NewAnimations(milliseconds(50), 20, autoReset, randomInit, clock_);
   }
 
-  ulmix::ManualClock clock;
+  ulmix::ManualClock clock_;
 };
 
 TEST_F(AnimationsTest, CatchesUpIntervalByIntervalAndWraps) {
   struct Case {
-    milliseconds after;
-    int frame;
+    milliseconds After;
+    int Frame;
   };
   const Case cases[] = {
       {milliseconds(0), 0},    {milliseconds(50), 0},   {milliseconds(51), 1},
       {milliseconds(1020), 0}, {milliseconds(1070), 1}, {milliseconds(2049), 0},
   };
-  auto start = clock.Now();
+  auto start = clock_.Now();
   for (const Case& c : cases) {
-    clock.Set(start);
-    Animations set = clocks(true);
+    clock_.Set(start);
+    Animations set = Clocks(true);
     ASSERT_EQ(set.Frame({3, 4}), 0);
-    clock.Advance(c.after);
+    clock_.Advance(c.After);
     set.Update();
-    EXPECT_EQ(set.Frame({3, 4}), c.frame) << c.after.count() << " ms";
+    EXPECT_EQ(set.Frame({3, 4}), c.Frame) << c.After.count() << " ms";
   }
 }
 
 TEST_F(AnimationsTest, ScheduleDoesNotDriftWithTheMomentOfUpdate) {
-  Animations set = clocks(true);
+  Animations set = Clocks(true);
   set.Frame({0, 0});
-  auto start = clock.Now();
+  auto start = clock_.Now();
   // Updates at odd moments: frame k shows from just after k * 50 ms, whenever it is
   // looked at.
   for (int ms : {70, 130, 149, 151, 260}) {
-    clock.Set(start + milliseconds(ms));
+    clock_.Set(start + milliseconds(ms));
     set.Update();
     EXPECT_EQ(set.Frame({0, 0}), (ms - 1) / 50) << ms << " ms";
   }
 }
 
 TEST_F(AnimationsTest, WithoutAutoResetAClockStopsAtTheEndWhileOthersGoOn) {
-  Animations once = clocks(false);
+  Animations once = Clocks(false);
   once.Frame({0, 0});
-  clock.Advance(milliseconds(1020));
+  clock_.Advance(milliseconds(1020));
   once.Update();
   EXPECT_EQ(once.Frame({0, 0}), 20);
   // A clock made later keeps advancing while the first stays finished.
   once.Frame({1, 0});
-  clock.Advance(milliseconds(3980));
+  clock_.Advance(milliseconds(3980));
   once.Update();
   EXPECT_EQ(once.Frame({0, 0}), 20);
   EXPECT_EQ(once.Frame({1, 0}), 20);
   once.Frame({2, 0});
-  clock.Advance(milliseconds(120));
+  clock_.Advance(milliseconds(120));
   once.Update();
   EXPECT_EQ(once.Frame({2, 0}), 2);
 }
 
 TEST_F(AnimationsTest, ReadingNeverAdvancesAndUsersMayRewind) {
-  Animations set = clocks(false);
+  Animations set = Clocks(false);
   set.Frame({0, 0});
-  clock.Advance(milliseconds(500));
+  clock_.Advance(milliseconds(500));
   EXPECT_EQ(set.Frame({0, 0}), 0);
   set.Update();
   EXPECT_EQ(set.Frame({0, 0}), 9);
@@ -88,25 +88,25 @@ TEST_F(AnimationsTest, RandomStartFrameAndPhaseComeFromTheSharedSource) {
   auto frame = RandomInt(20);
   SeedRandom(7);
 
-  Animations set = clocks(true, true);
+  Animations set = Clocks(true, true);
   EXPECT_EQ(set.Frame({5, 5}), frame);
   const Animation& made = set.Values.at({5, 5});
-  EXPECT_EQ(made.LastUpdate, clock.Now() - phase);
+  EXPECT_EQ(made.LastUpdate, clock_.Now() - phase);
 
   // The first advance comes at most one interval later.
-  clock.Advance(milliseconds(50));
+  clock_.Advance(milliseconds(50));
   set.Update();
   EXPECT_EQ(set.Frame({5, 5}), (frame + 1) % 20);
 }
 
 TEST_F(AnimationsTest, RandomStartsStayWithinTheCycle) {
   SeedRandom(1);
-  Animations set = clocks(true, true);
+  Animations set = Clocks(true, true);
   for (int i = 0; i < 200; ++i) {
     int frame = set.Frame({i, 0});
     EXPECT_GE(frame, 0);
     EXPECT_LT(frame, 20);
-    EXPECT_GT(set.Values.at({i, 0}).LastUpdate, clock.Now() - milliseconds(50));
+    EXPECT_GT(set.Values.at({i, 0}).LastUpdate, clock_.Now() - milliseconds(50));
   }
 }
 

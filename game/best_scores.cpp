@@ -3,27 +3,27 @@
 #include <algorithm>
 #include <ctime>
 
+#include "game/settings.h"
 #include "ulmix/files.h"
 #include "ulmix/json_file.h"
-#include "game/settings.h"
 
 namespace game {
 namespace {
 
-using json = nlohmann::json;
+using Json = nlohmann::json;
 
-const json& member(const json& object, const char* key) {
+const Json& Member(const Json& object, const char* key) {
   if (!object.is_object() || !object.contains(key)) {
-    throw json::type_error::create(302, std::string("no ") + key + " in " + object.dump(), &object);
+    throw Json::type_error::create(302, std::string("no ") + key + " in " + object.dump(), &object);
   }
   return object.at(key);
 }
 
-BestScore readScore(const json& entry) {
+BestScore ReadScore(const Json& entry) {
   BestScore score;
-  score.Score = ReadWholeNumber(member(entry, "Score"), "Score");
-  score.Difficulty = ReadWholeNumber(member(entry, "Difficulty"), "Difficulty");
-  score.Date = member(entry, "Date").get<std::string>();
+  score.Score = ReadWholeNumber(Member(entry, "Score"), "Score");
+  score.Difficulty = ReadWholeNumber(Member(entry, "Difficulty"), "Difficulty");
+  score.Date = Member(entry, "Date").get<std::string>();
   return score;
 }
 
@@ -50,22 +50,22 @@ std::string UTCDate(std::chrono::system_clock::time_point when) {
   return text;
 }
 
-void to_json(json& out, const BestScores& scores) {
-  json entries = json::array();
+void to_json(Json& out, const BestScores& scores) {
+  Json entries = Json::array();
   for (const BestScore& s : scores.Entries()) {
-    entries.push_back(json{{"Score", s.Score}, {"Difficulty", s.Difficulty}, {"Date", s.Date}});
+    entries.push_back(Json{{"Score", s.Score}, {"Difficulty", s.Difficulty}, {"Date", s.Date}});
   }
-  out = json{{"Scores", entries}};
+  out = Json{{"Scores", entries}};
 }
 
-void from_json(const json& in, BestScores& scores) {
-  const json& entries = member(in, "Scores");
+void from_json(const Json& in, BestScores& scores) {
+  const Json& entries = Member(in, "Scores");
   if (!entries.is_array()) {
-    throw json::type_error::create(302, "Scores must be a list, not " + ulmix::JSONExcerpt(entries),
+    throw Json::type_error::create(302, "Scores must be a list, not " + ulmix::JSONExcerpt(entries),
                                    &entries);
   }
   BestScores read;
-  for (const json& entry : entries) read.Enter(readScore(entry));
+  for (const Json& entry : entries) read.Enter(ReadScore(entry));
   scores = std::move(read);
 }
 

@@ -16,7 +16,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-std::vector<std::int64_t> scoresOf(const BestScores& table) {
+std::vector<std::int64_t> ScoresOf(const BestScores& table) {
   std::vector<std::int64_t> scores;
   for (const BestScore& entry : table.Entries()) scores.push_back(entry.Score);
   return scores;
@@ -25,8 +25,8 @@ std::vector<std::int64_t> scoresOf(const BestScores& table) {
 TEST(BestScores, KeepsTheTenBestWithTheOlderOfEqualScoresFirst) {
   BestScores table;
   struct Case {
-    std::int64_t score;
-    std::optional<std::size_t> place;
+    std::int64_t Score;
+    std::optional<std::size_t> Place;
   };
   const Case cases[] = {
       {50, 0},  {80, 0}, {50, 2}, {-3, 3}, {90, 0},
@@ -38,9 +38,9 @@ TEST(BestScores, KeepsTheTenBestWithTheOlderOfEqualScoresFirst) {
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     SCOPED_TRACE(i);
     const Case& c = cases[i];
-    EXPECT_EQ(table.Enter({c.score, 1, "game " + std::to_string(i)}), c.place);
+    EXPECT_EQ(table.Enter({c.Score, 1, "game " + std::to_string(i)}), c.Place);
   }
-  EXPECT_EQ(scoresOf(table), (std::vector<std::int64_t>{100, 90, 80, 60, 50, 50, 50, 40, 30, 20}));
+  EXPECT_EQ(ScoresOf(table), (std::vector<std::int64_t>{100, 90, 80, 60, 50, 50, 50, 40, 30, 20}));
   EXPECT_EQ(table.Entries()[4].Date, "game 0");
   EXPECT_EQ(table.Entries()[5].Date, "game 2");
   EXPECT_EQ(table.Entries()[6].Date, "game 12");
@@ -56,12 +56,12 @@ class ScoresFile : public hexaloo_testing::ConfigFolderTest {
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(ConfigFolderTest::SetUp());
     auto path = ScoresPath();
-    ASSERT_TRUE(path) << path.error().message;
+    ASSERT_TRUE(path) << path.error().Message;
     path_ = *path;
   }
 
-  void write(const std::string& content) const { writeGameFile("scores.json", content); }
-  std::string read() const { return readGameFile("scores.json"); }
+  void Write(const std::string& content) const { WriteGameFile("scores.json", content); }
+  std::string Read() const { return ReadGameFile("scores.json"); }
 
   std::string path_;
 };
@@ -69,7 +69,7 @@ class ScoresFile : public hexaloo_testing::ConfigFolderTest {
 TEST_F(ScoresFile, LivesBesideTheSettingsAndStartsEmpty) {
   EXPECT_EQ(path_, dir_.FilePath("zolp2021_hexaloo/scores.json"));
   auto loaded = LoadBestScores(path_);
-  ASSERT_TRUE(loaded) << loaded.error().message;
+  ASSERT_TRUE(loaded) << loaded.error().Message;
   EXPECT_TRUE(loaded->Entries().empty());
   EXPECT_FALSE(std::filesystem::exists(path_));
 }
@@ -79,11 +79,11 @@ TEST_F(ScoresFile, StoresCompactlyAndReadsBackTheSameTable) {
   table.Enter({120, 2, "2026-12-22T08:05:09Z"});
   table.Enter({-4, 0, "2026-12-22T08:15:00Z"});
   ASSERT_TRUE(StoreBestScores(path_, table));
-  EXPECT_EQ(read(),
+  EXPECT_EQ(Read(),
             "{\"Scores\":[{\"Date\":\"2026-12-22T08:05:09Z\",\"Difficulty\":2,\"Score\":120},"
             "{\"Date\":\"2026-12-22T08:15:00Z\",\"Difficulty\":0,\"Score\":-4}]}\n");
   auto loaded = LoadBestScores(path_);
-  ASSERT_TRUE(loaded) << loaded.error().message;
+  ASSERT_TRUE(loaded) << loaded.error().Message;
   EXPECT_EQ(loaded->Entries(), table.Entries());
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.FilePath("zolp2021_hexaloo")),
                           std::filesystem::directory_iterator()),
@@ -98,10 +98,10 @@ TEST_F(ScoresFile, AFileOutOfOrderOrTooLongIsReadAsTheTableItWouldBe) {
     entries += "{\"Score\":" + std::to_string(score) + ",\"Difficulty\":0,\"Date\":\"d" +
                std::to_string(score) + "\",\"Note\":\"kept aside\"}";
   }
-  write("{\"Scores\":[" + entries + "]}");
+  Write("{\"Scores\":[" + entries + "]}");
   auto loaded = LoadBestScores(path_);
-  ASSERT_TRUE(loaded) << loaded.error().message;
-  EXPECT_EQ(scoresOf(*loaded), (std::vector<std::int64_t>{70, 30, 9, 8, 7, 6, 5, 5, 4, 3}));
+  ASSERT_TRUE(loaded) << loaded.error().Message;
+  EXPECT_EQ(ScoresOf(*loaded), (std::vector<std::int64_t>{70, 30, 9, 8, 7, 6, 5, 5, 4, 3}));
 }
 
 TEST_F(ScoresFile, ADamagedFileIsAnErrorNamingItAndStaysAsItIs) {
@@ -112,23 +112,23 @@ TEST_F(ScoresFile, ADamagedFileIsAnErrorNamingItAndStaysAsItIs) {
         "{\"Scores\":[{\"Score\":18446744073709551615,\"Difficulty\":0,\"Date\":\"d\"}]}",
         "{\"Scores\":[{\"Score\":1,\"Difficulty\":0,\"Date\":7}]}"}) {
     SCOPED_TRACE(content);
-    write(content);
+    Write(content);
     auto loaded = LoadBestScores(path_);
     ASSERT_FALSE(loaded);
-    EXPECT_NE(loaded.error().message.find(path_), std::string::npos) << loaded.error().message;
-    EXPECT_EQ(read(), content);
+    EXPECT_NE(loaded.error().Message.find(path_), std::string::npos) << loaded.error().Message;
+    EXPECT_EQ(Read(), content);
   }
 }
 
 TEST_F(ScoresFile, AFailedStoreKeepsTheOldFile) {
   const std::string old = "{\"Scores\":[]}\n";
-  write(old);
+  Write(old);
   // The temporary file cannot be created where a folder of its name stands.
   std::filesystem::create_directory(path_ + "." + std::to_string(::getpid()) + ".tmp");
   BestScores table;
   table.Enter({1, 0, "d"});
   EXPECT_FALSE(StoreBestScores(path_, table));
-  EXPECT_EQ(read(), old);
+  EXPECT_EQ(Read(), old);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ class Textures;
 namespace game {
 
 // A texture of the registry together with the name it is registered under.
-struct namedTexture {
+struct NamedTexture {
   ulmix::ui::Texture* Texture = nullptr;  // owned by the registry; null when there is none
   std::string Name;
 
@@ -25,21 +25,21 @@ struct namedTexture {
 };
 
 // The tile textures of one colour: the cube of a normal tile and the hole.
-struct cubeTexture {
-  namedTexture Normal;
-  namedTexture Inversed;
+struct CubeTexture {
+  NamedTexture Normal;
+  NamedTexture Inversed;
 
   // Both textures as the registry's copies scaled by `scale`, under the same names.
-  cubeTexture Scaled(ulmix::ui::Textures& textures, float scale) const;
+  CubeTexture Scaled(ulmix::ui::Textures& textures, float scale) const;
 };
 
 // Registers the image under `name`, keeping it so that scaled copies can be made. The
 // textures are made from constants, so a failure ends the program with the registry's
 // error.
-namedTexture newNamedTexture(ulmix::ui::Textures& textures, const std::string& name,
+NamedTexture NewNamedTexture(ulmix::ui::Textures& textures, const std::string& name,
                              const ulmix::Image& image);
 
 // Paints and registers "cube_<colour>" and then "cube_<colour>_inversed".
-cubeTexture newCubeTexture(ulmix::ui::Textures& textures, std::string_view colour);
+CubeTexture NewCubeTexture(ulmix::ui::Textures& textures, std::string_view colour);
 
 }  // namespace game

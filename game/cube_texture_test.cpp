@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "game/tile_art.h"
 #include "ulmix/ui/testing/recording_renderer.h"
 #include "ulmix/ui/textures.h"
-#include "game/tile_art.h"
 
 namespace game {
 namespace {
@@ -13,42 +13,42 @@ using ulmix::ui::testing::RecordingTexture;
 
 class CubeTextureTest : public testing::Test {
  protected:
-  CubeTextureTest() : textures(renderer) {}
+  CubeTextureTest() : textures_(renderer_) {}
 
-  const ulmix::Image& imageOf(const namedTexture& named) {
+  const ulmix::Image& ImageOf(const NamedTexture& named) {
     return *dynamic_cast<RecordingTexture&>(*named.Texture).Made().Image;
   }
 
-  ulmix::ui::testing::RecordingRenderer renderer;
-  ulmix::ui::Textures textures;
+  ulmix::ui::testing::RecordingRenderer renderer_;
+  ulmix::ui::Textures textures_;
 };
 
 TEST_F(CubeTextureTest, RegistersTheCubeAndTheHoleByColour) {
-  cubeTexture cube = newCubeTexture(textures, "#FF9849");
+  CubeTexture cube = NewCubeTexture(textures_, "#FF9849");
   EXPECT_EQ(cube.Normal.Name, "cube_#FF9849");
   EXPECT_EQ(cube.Inversed.Name, "cube_#FF9849_inversed");
-  EXPECT_EQ(textures.Texture("cube_#FF9849"), cube.Normal.Texture);
-  EXPECT_EQ(textures.Texture("cube_#FF9849_inversed"), cube.Inversed.Texture);
+  EXPECT_EQ(textures_.Texture("cube_#FF9849"), cube.Normal.Texture);
+  EXPECT_EQ(textures_.Texture("cube_#FF9849_inversed"), cube.Inversed.Texture);
   EXPECT_EQ(cube.Normal.Width(), 128);
   EXPECT_EQ(cube.Inversed.Height(), 128);
-  EXPECT_EQ(imageOf(cube.Normal), GenerateCube("#FF9849"));
-  EXPECT_EQ(imageOf(cube.Inversed), GenerateHole("#FF9849"));
+  EXPECT_EQ(ImageOf(cube.Normal), GenerateCube("#FF9849"));
+  EXPECT_EQ(ImageOf(cube.Inversed), GenerateHole("#FF9849"));
   // Kept with their images, so that the registry can scale them.
   EXPECT_NE(cube.Normal.Texture->AsImageSource(), nullptr);
 }
 
 TEST_F(CubeTextureTest, MakingThemAgainReplacesTheEarlierTextures) {
-  cubeTexture first = newCubeTexture(textures, "#FF9849");
+  CubeTexture first = NewCubeTexture(textures_, "#FF9849");
   std::uint64_t firstIds[] = {first.Normal.Texture->Id(), first.Inversed.Texture->Id()};
-  cubeTexture second = newCubeTexture(textures, "#FF9849");
-  EXPECT_EQ(textures.Texture("cube_#FF9849"), second.Normal.Texture);
-  EXPECT_EQ(renderer.Destroyed().DestroyedTextures,
+  CubeTexture second = NewCubeTexture(textures_, "#FF9849");
+  EXPECT_EQ(textures_.Texture("cube_#FF9849"), second.Normal.Texture);
+  EXPECT_EQ(renderer_.Destroyed().DestroyedTextures,
             (std::vector<std::uint64_t>{firstIds[0], firstIds[1]}));
 }
 
 TEST_F(CubeTextureTest, ScaledCopiesKeepTheNames) {
-  cubeTexture cube = newCubeTexture(textures, "#FF9849");
-  cubeTexture half = cube.Scaled(textures, 0.5f);
+  CubeTexture cube = NewCubeTexture(textures_, "#FF9849");
+  CubeTexture half = cube.Scaled(textures_, 0.5f);
   EXPECT_EQ(half.Normal.Name, cube.Normal.Name);
   EXPECT_EQ(half.Inversed.Name, cube.Inversed.Name);
   ASSERT_NE(half.Normal.Texture, nullptr);
@@ -56,21 +56,21 @@ TEST_F(CubeTextureTest, ScaledCopiesKeepTheNames) {
   EXPECT_EQ(half.Normal.Width(), 64);
   EXPECT_EQ(half.Inversed.Height(), 64);
   // The registry caches the copies: the next frame gets the same ones.
-  EXPECT_EQ(cube.Scaled(textures, 0.5f).Normal.Texture, half.Normal.Texture);
+  EXPECT_EQ(cube.Scaled(textures_, 0.5f).Normal.Texture, half.Normal.Texture);
 }
 
 TEST_F(CubeTextureTest, WithoutARegisteredTextureThereIsNothingToDraw) {
-  namedTexture none{nullptr, "cube_#000000"};
+  NamedTexture none{nullptr, "cube_#000000"};
   EXPECT_EQ(none.Width(), 0);
   EXPECT_EQ(none.Height(), 0);
   EXPECT_TRUE(none.Destroy().has_value());
-  cubeTexture scaled = cubeTexture{none, none}.Scaled(textures, 0.5f);
+  CubeTexture scaled = CubeTexture{none, none}.Scaled(textures_, 0.5f);
   EXPECT_EQ(scaled.Normal.Texture, nullptr);
 }
 
 TEST_F(CubeTextureTest, AFailingRegistryEndsTheProgram) {
-  renderer.FailTextures("out of video memory");
-  EXPECT_EXIT(newCubeTexture(textures, "#FF9849"), testing::ExitedWithCode(1),
+  renderer_.FailTextures("out of video memory");
+  EXPECT_EXIT(NewCubeTexture(textures_, "#FF9849"), testing::ExitedWithCode(1),
               "out of video memory");
 }
 

@@ -1,7 +1,7 @@
 #include "game/direction.h"
 
-#include "ulmix/log.h"
 #include "game/random.h"
+#include "ulmix/log.h"
 
 namespace game {
 

@@ -10,9 +10,9 @@ namespace game {
 namespace {
 
 struct AdjacencyCase {
-  geom::Point from;
-  Direction d;
-  geom::Point to;
+  geom::Point From;
+  Direction D;
+  geom::Point To;
 };
 
 TEST(AdjacentPosition, FollowsTheRowShift) {
@@ -32,8 +32,8 @@ TEST(AdjacentPosition, FollowsTheRowShift) {
       {{1, 1}, kDirectionUpLeft, {0, 0}},
   };
   for (const AdjacencyCase& c : cases) {
-    EXPECT_EQ(AdjacentPosition(c.from, c.d), c.to)
-        << "from " << c.from.X << "," << c.from.Y << " direction " << c.d.Value();
+    EXPECT_EQ(AdjacentPosition(c.From, c.D), c.To)
+        << "from " << c.From.X << "," << c.From.Y << " direction " << c.D.Value();
   }
 }
 

@@ -15,12 +15,12 @@ namespace {
 using PointSet = std::unordered_set<geom::Point>;
 
 struct Row {
-  std::int64_t difficulty;
-  std::int64_t inversed;
-  std::int64_t hearts;
-  std::int64_t monsters;
-  std::size_t starsFrom;     // lowest candidate index a star or heart may take
-  std::size_t monstersFrom;  // lowest candidate index a monster may take
+  std::int64_t Difficulty;
+  std::int64_t Inversed;
+  std::int64_t Hearts;
+  std::int64_t Monsters;
+  std::size_t StarsFrom;     // lowest candidate index a star or heart may take
+  std::size_t MonstersFrom;  // lowest candidate index a monster may take
 };
 
 const Row kRows[] = {
@@ -34,10 +34,10 @@ const Row kRows[] = {
 // in ascending order: the distance found at each index of the candidate list, whatever the
 // order among tiles at equal distance.
 struct FreshDistances {
-  Tiles::StepCounts byTile = NewLevel().Tiles.Distances({1, 1});
-  std::vector<std::int64_t> sorted = [this] {
+  Tiles::StepCounts ByTile = NewLevel().Tiles.Distances({1, 1});
+  std::vector<std::int64_t> Sorted = [this] {
     std::vector<std::int64_t> values;
-    for (const auto& [p, steps] : byTile) values.push_back(steps);
+    for (const auto& [p, steps] : ByTile) values.push_back(steps);
     std::sort(values.begin(), values.end());
     return values;
   }();
@@ -45,14 +45,14 @@ struct FreshDistances {
   // Tiles placed from index `from` on lie no nearer than that index, and at its distance on
   // no more tiles than the list holds there from that index on. Gives whether one of them
   // lies at exactly that distance.
-  bool expectFrom(const PointSet& placed, std::size_t from, const char* what) const {
-    const std::int64_t nearest = sorted[from];
+  bool ExpectFrom(const PointSet& placed, std::size_t from, const char* what) const {
+    const std::int64_t nearest = Sorted[from];
     const auto atNearest = static_cast<std::size_t>(
-        std::count(sorted.begin() + static_cast<std::ptrdiff_t>(from), sorted.end(), nearest));
+        std::count(Sorted.begin() + static_cast<std::ptrdiff_t>(from), Sorted.end(), nearest));
     std::size_t placedAtNearest = 0;
     for (geom::Point p : placed) {
-      EXPECT_GE(byTile.at(p), nearest) << what << " at " << p.X << "," << p.Y;
-      if (byTile.at(p) == nearest) ++placedAtNearest;
+      EXPECT_GE(ByTile.at(p), nearest) << what << " at " << p.X << "," << p.Y;
+      if (ByTile.at(p) == nearest) ++placedAtNearest;
     }
     EXPECT_LE(placedAtNearest, atNearest) << what;
     return placedAtNearest > 0;
@@ -60,31 +60,31 @@ struct FreshDistances {
 };
 
 struct Placement {
-  PointSet holes;
-  PointSet stars;
-  PointSet hearts;
-  PointSet items;  // stars and hearts
-  PointSet monsters;
+  PointSet Holes;
+  PointSet Stars;
+  PointSet Hearts;
+  PointSet Items;  // stars and hearts
+  PointSet Monsters;
 };
 
-Placement placementOf(const Level& level) {
+Placement PlacementOf(const Level& level) {
   Placement placed;
   for (const auto& [p, tile] : level.Tiles) {
-    if (tile.Inversed) placed.holes.insert(p);
-    if (tile.Star) placed.stars.insert(p);
-    if (tile.Heart) placed.hearts.insert(p);
-    if (tile.Star || tile.Heart) placed.items.insert(p);
+    if (tile.Inversed) placed.Holes.insert(p);
+    if (tile.Star) placed.Stars.insert(p);
+    if (tile.Heart) placed.Hearts.insert(p);
+    if (tile.Star || tile.Heart) placed.Items.insert(p);
     EXPECT_FALSE(tile.Star && tile.Heart) << p.X << "," << p.Y;
   }
   for (const auto& [p, monster] : level.Monsters) {
     EXPECT_TRUE(level.Tiles.Contains(p));
-    EXPECT_FALSE(placed.items.contains(p)) << "monster on an item at " << p.X << "," << p.Y;
-    placed.monsters.insert(p);
+    EXPECT_FALSE(placed.Items.contains(p)) << "monster on an item at " << p.X << "," << p.Y;
+    placed.Monsters.insert(p);
   }
   return placed;
 }
 
-Level generated(std::int64_t difficulty, std::int64_t stars = 5) {
+Level Generated(std::int64_t difficulty, std::int64_t stars = 5) {
   Level level = NewLevel();
   level.Randomize(difficulty, stars);
   return level;
@@ -94,21 +94,21 @@ TEST(Randomize, EveryDifficultyGetsItsQuantitiesAndKeepsTheRules) {
   const FreshDistances distances;
   for (const Row& row : kRows) {
     for (std::uint64_t seed = 1; seed <= 25; ++seed) {
-      SCOPED_TRACE(testing::Message() << "difficulty " << row.difficulty << ", seed " << seed);
+      SCOPED_TRACE(testing::Message() << "difficulty " << row.Difficulty << ", seed " << seed);
       SeedRandom(seed);
-      const Level level = generated(row.difficulty);
-      const Placement placed = placementOf(level);
-      EXPECT_EQ(level.Difficulty, row.difficulty);
-      EXPECT_EQ(static_cast<std::int64_t>(placed.holes.size()), row.inversed);
+      const Level level = Generated(row.Difficulty);
+      const Placement placed = PlacementOf(level);
+      EXPECT_EQ(level.Difficulty, row.Difficulty);
+      EXPECT_EQ(static_cast<std::int64_t>(placed.Holes.size()), row.Inversed);
       EXPECT_EQ(level.Stars, 5);
-      EXPECT_EQ(placed.stars.size(), 5u);
-      EXPECT_EQ(static_cast<std::int64_t>(placed.hearts.size()), row.hearts);
-      EXPECT_EQ(static_cast<std::int64_t>(placed.monsters.size()), row.monsters);
+      EXPECT_EQ(placed.Stars.size(), 5u);
+      EXPECT_EQ(static_cast<std::int64_t>(placed.Hearts.size()), row.Hearts);
+      EXPECT_EQ(static_cast<std::int64_t>(placed.Monsters.size()), row.Monsters);
       EXPECT_TRUE(level.MonsterTargets.empty());
       EXPECT_TRUE(level.Tiles.AllReachable(level.Player));
-      distances.expectFrom(placed.holes, 4, "hole");
-      distances.expectFrom(placed.items, row.starsFrom, "star or heart");
-      distances.expectFrom(placed.monsters, row.monstersFrom, "monster");
+      distances.ExpectFrom(placed.Holes, 4, "hole");
+      distances.ExpectFrom(placed.Items, row.StarsFrom, "star or heart");
+      distances.ExpectFrom(placed.Monsters, row.MonstersFrom, "monster");
     }
   }
 }
@@ -116,39 +116,39 @@ TEST(Randomize, EveryDifficultyGetsItsQuantitiesAndKeepsTheRules) {
 TEST(Randomize, OverManySeedsEveryPlacementReachesItsLowestAllowedIndex) {
   const FreshDistances distances;
   for (const Row& row : kRows) {
-    SCOPED_TRACE(testing::Message() << "difficulty " << row.difficulty);
-    bool holeAtLowest = row.inversed == 0, itemAtLowest = false, monsterAtLowest = false;
+    SCOPED_TRACE(testing::Message() << "difficulty " << row.Difficulty);
+    bool holeAtLowest = row.Inversed == 0, itemAtLowest = false, monsterAtLowest = false;
     for (std::uint64_t seed = 1; seed <= 400 && !(holeAtLowest && itemAtLowest && monsterAtLowest);
          ++seed) {
       SeedRandom(seed);
-      const Placement placed = placementOf(generated(row.difficulty));
-      holeAtLowest = distances.expectFrom(placed.holes, 4, "hole") || holeAtLowest;
+      const Placement placed = PlacementOf(Generated(row.Difficulty));
+      holeAtLowest = distances.ExpectFrom(placed.Holes, 4, "hole") || holeAtLowest;
       itemAtLowest =
-          distances.expectFrom(placed.items, row.starsFrom, "star or heart") || itemAtLowest;
+          distances.ExpectFrom(placed.Items, row.StarsFrom, "star or heart") || itemAtLowest;
       monsterAtLowest =
-          distances.expectFrom(placed.monsters, row.monstersFrom, "monster") || monsterAtLowest;
+          distances.ExpectFrom(placed.Monsters, row.MonstersFrom, "monster") || monsterAtLowest;
     }
     EXPECT_TRUE(holeAtLowest) << "no hole at index 4";
-    EXPECT_TRUE(itemAtLowest) << "no star or heart at index " << row.starsFrom;
-    EXPECT_TRUE(monsterAtLowest) << "no monster at index " << row.monstersFrom;
+    EXPECT_TRUE(itemAtLowest) << "no star or heart at index " << row.StarsFrom;
+    EXPECT_TRUE(monsterAtLowest) << "no monster at index " << row.MonstersFrom;
   }
 }
 
 TEST(Randomize, NegativeDifficultyCountsAsZero) {
   SeedRandom(2);
-  const Level level = generated(-7);
-  const Placement placed = placementOf(level);
+  const Level level = Generated(-7);
+  const Placement placed = PlacementOf(level);
   EXPECT_EQ(level.Difficulty, 0);
-  EXPECT_TRUE(placed.holes.empty());
-  EXPECT_EQ(placed.hearts.size(), 3u);
-  EXPECT_EQ(placed.monsters.size(), 2u);
+  EXPECT_TRUE(placed.Holes.empty());
+  EXPECT_EQ(placed.Hearts.size(), 3u);
+  EXPECT_EQ(placed.Monsters.size(), 2u);
 }
 
 TEST(Randomize, ZeroStarsMakesALevelThatIsAlreadyComplete) {
   SeedRandom(2);
-  const Level level = generated(3, 0);
+  const Level level = Generated(3, 0);
   EXPECT_EQ(level.Stars, 0);
-  EXPECT_TRUE(placementOf(level).stars.empty());
+  EXPECT_TRUE(PlacementOf(level).Stars.empty());
   EXPECT_EQ(level.StarsCollected, level.Stars);
 }
 
@@ -158,32 +158,32 @@ TEST(Randomize, StopsPlacingMonstersWhenTheFieldIsFull) {
   for (std::int64_t difficulty : {1600, 5000}) {
     SCOPED_TRACE(difficulty);
     SeedRandom(4);
-    const Level level = generated(difficulty);
-    const Placement placed = placementOf(level);
-    EXPECT_EQ(placed.holes.size(), 69u);
-    EXPECT_EQ(placed.stars.size(), 5u);
-    EXPECT_TRUE(placed.hearts.empty());
-    EXPECT_EQ(placed.monsters.size(), 129u);
+    const Level level = Generated(difficulty);
+    const Placement placed = PlacementOf(level);
+    EXPECT_EQ(placed.Holes.size(), 69u);
+    EXPECT_EQ(placed.Stars.size(), 5u);
+    EXPECT_TRUE(placed.Hearts.empty());
+    EXPECT_EQ(placed.Monsters.size(), 129u);
     EXPECT_TRUE(level.Tiles.AllReachable(level.Player));
-    EXPECT_TRUE(distances.expectFrom(placed.monsters, 4, "monster"))
+    EXPECT_TRUE(distances.ExpectFrom(placed.Monsters, 4, "monster"))
         << "the nearest allowed tiles are taken";
   }
 }
 
 TEST(Randomize, StopsPlacingStarsWhenTheFieldIsFull) {
   SeedRandom(4);
-  const Level level = generated(0, 500);
-  const Placement placed = placementOf(level);
-  EXPECT_EQ(placed.stars.size(), 134u);
+  const Level level = Generated(0, 500);
+  const Placement placed = PlacementOf(level);
+  EXPECT_EQ(placed.Stars.size(), 134u);
   EXPECT_EQ(level.Stars, 134);
-  EXPECT_TRUE(placed.hearts.empty());
-  EXPECT_TRUE(placed.monsters.empty());
+  EXPECT_TRUE(placed.Hearts.empty());
+  EXPECT_TRUE(placed.Monsters.empty());
 }
 
 struct Shares {
-  std::int64_t difficulty;
-  double straight, random, chasing;  // in percent
-  int levels;
+  std::int64_t Difficulty;
+  double Straight, Random, Chasing;  // in percent
+  int Levels;
 };
 
 TEST(Randomize, MonsterKindsFollowTheThresholds) {
@@ -192,13 +192,13 @@ TEST(Randomize, MonsterKindsFollowTheThresholds) {
       {100, 10, 40, 50, 200}, {150, 0, 25, 75, 150},
   };
   for (const Shares& c : cases) {
-    SCOPED_TRACE(c.difficulty);
-    SeedRandom(static_cast<std::uint64_t>(100 + c.difficulty));
+    SCOPED_TRACE(c.Difficulty);
+    SeedRandom(static_cast<std::uint64_t>(100 + c.Difficulty));
     double counts[3] = {0, 0, 0};
     std::set<std::int64_t> straightDirections;
     double total = 0;
-    for (int i = 0; i < c.levels; ++i) {
-      const Level level = generated(c.difficulty);
+    for (int i = 0; i < c.Levels; ++i) {
+      const Level level = Generated(c.Difficulty);
       for (const auto& [p, monster] : level.Monsters) {
         counts[std::to_underlying(monster->Type())] += 1;
         total += 1;
@@ -209,12 +209,12 @@ TEST(Randomize, MonsterKindsFollowTheThresholds) {
     }
     // At least 2000 monsters each: a share strays by three standard deviations at most
     // (3.5 points), while a wrong threshold moves it by five points or more.
-    EXPECT_NEAR(100 * counts[std::to_underlying(MonsterType::StraightWalking)] / total, c.straight,
+    EXPECT_NEAR(100 * counts[std::to_underlying(MonsterType::StraightWalking)] / total, c.Straight,
                 3.5);
-    EXPECT_NEAR(100 * counts[std::to_underlying(MonsterType::RandomWalking)] / total, c.random,
+    EXPECT_NEAR(100 * counts[std::to_underlying(MonsterType::RandomWalking)] / total, c.Random,
                 3.5);
-    EXPECT_NEAR(100 * counts[std::to_underlying(MonsterType::Chasing)] / total, c.chasing, 3.5);
-    if (c.straight > 0) {
+    EXPECT_NEAR(100 * counts[std::to_underlying(MonsterType::Chasing)] / total, c.Chasing, 3.5);
+    if (c.Straight > 0) {
       EXPECT_EQ(straightDirections.size(), 4u);
     }
   }
@@ -223,7 +223,7 @@ TEST(Randomize, MonsterKindsFollowTheThresholds) {
 TEST(Randomize, FromDifficulty200EveryMonsterChases) {
   for (std::uint64_t seed = 1; seed <= 20; ++seed) {
     SeedRandom(seed);
-    for (const auto& [p, monster] : generated(200).Monsters) {
+    for (const auto& [p, monster] : Generated(200).Monsters) {
       EXPECT_EQ(monster->Type(), MonsterType::Chasing);
     }
   }

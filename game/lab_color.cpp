@@ -20,36 +20,36 @@ const glm::dmat3 kToXyz = glm::transpose(glm::dmat3(0.4124564, 0.3575761, 0.1804
                                                     0.0193339, 0.1191920, 0.9503041));
 const glm::dmat3 kFromXyz = glm::inverse(kToXyz);
 
-double expandGamma(double v) {
+double ExpandGamma(double v) {
   return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
 }
 
-double compressGamma(double v) {
+double CompressGamma(double v) {
   return v <= 0.0031308 ? 12.92 * v : 1.055 * std::pow(v, 1 / 2.4) - 0.055;
 }
 
-double labF(double t) {
+double LabF(double t) {
   return t > kDelta * kDelta * kDelta ? std::cbrt(t) : t / (3 * kDelta * kDelta) + 4.0 / 29.0;
 }
 
-double labFInverse(double t) {
+double LabFInverse(double t) {
   return t > kDelta ? t * t * t : 3 * kDelta * kDelta * (t - 4.0 / 29.0);
 }
 
 }  // namespace
 
 Lab LabFromSrgb(ColorF c) {
-  glm::dvec3 xyz = kToXyz * glm::dvec3(expandGamma(c.R), expandGamma(c.G), expandGamma(c.B));
-  double fx = labF(xyz.x / kWhiteX), fy = labF(xyz.y / kWhiteY), fz = labF(xyz.z / kWhiteZ);
+  glm::dvec3 xyz = kToXyz * glm::dvec3(ExpandGamma(c.R), ExpandGamma(c.G), ExpandGamma(c.B));
+  double fx = LabF(xyz.x / kWhiteX), fy = LabF(xyz.y / kWhiteY), fz = LabF(xyz.z / kWhiteZ);
   return Lab{1.16 * fy - 0.16, 5.0 * (fx - fy), 2.0 * (fy - fz)};
 }
 
 ColorF SrgbFromLab(Lab lab) {
   double fy = (lab.L + 0.16) / 1.16;
-  glm::dvec3 xyz(kWhiteX * labFInverse(fy + lab.A / 5.0), kWhiteY * labFInverse(fy),
-                 kWhiteZ * labFInverse(fy - lab.B / 2.0));
+  glm::dvec3 xyz(kWhiteX * LabFInverse(fy + lab.A / 5.0), kWhiteY * LabFInverse(fy),
+                 kWhiteZ * LabFInverse(fy - lab.B / 2.0));
   glm::dvec3 rgb = kFromXyz * xyz;
-  return ColorF{compressGamma(rgb.r), compressGamma(rgb.g), compressGamma(rgb.b)};
+  return ColorF{CompressGamma(rgb.r), CompressGamma(rgb.g), CompressGamma(rgb.b)};
 }
 
 Lch LchFromLab(Lab lab) {

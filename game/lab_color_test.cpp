@@ -7,8 +7,8 @@ namespace {
 
 TEST(LabColorTest, MatchesPublishedValuesOfThePrimaries) {
   struct Case {
-    ColorF srgb;
-    Lab lab;  // CIE L*a*b* on the hundredth scale
+    ColorF Srgb;
+    Lab Want;  // CIE L*a*b* on the hundredth scale
   };
   const Case cases[] = {
       {{1, 1, 1}, {1, 0, 0}},
@@ -18,10 +18,10 @@ TEST(LabColorTest, MatchesPublishedValuesOfThePrimaries) {
       {{0, 0, 1}, {0.32297, 0.79188, -1.07860}},
   };
   for (const Case& c : cases) {
-    Lab lab = LabFromSrgb(c.srgb);
-    EXPECT_NEAR(lab.L, c.lab.L, 1e-4);
-    EXPECT_NEAR(lab.A, c.lab.A, 1e-4);
-    EXPECT_NEAR(lab.B, c.lab.B, 1e-4);
+    Lab lab = LabFromSrgb(c.Srgb);
+    EXPECT_NEAR(lab.L, c.Want.L, 1e-4);
+    EXPECT_NEAR(lab.A, c.Want.A, 1e-4);
+    EXPECT_NEAR(lab.B, c.Want.B, 1e-4);
   }
 }
 
@@ -49,8 +49,8 @@ TEST(LabColorTest, HueIsInDegreesFromZeroTo360) {
   EXPECT_DOUBLE_EQ(lch.L, 0.5);
 }
 
-int eightBits(double v) {
-  return canvasChannel(v) >> 8;
+int EightBits(double v) {
+  return CanvasChannel(v) >> 8;
 }
 
 TEST(LabColorTest, ShadesOfTheTileColour) {
@@ -59,32 +59,32 @@ TEST(LabColorTest, ShadesOfTheTileColour) {
   ColorF dark = ShiftLuminance(base, -0.1);
   // The light shade's red leaves the gamut and is clamped.
   EXPECT_EQ(light.R, 1);
-  EXPECT_EQ(eightBits(light.G), 179);
-  EXPECT_EQ(eightBits(light.B), 99);
-  EXPECT_EQ(eightBits(dark.R), 224);
-  EXPECT_EQ(eightBits(dark.G), 126);
-  EXPECT_EQ(eightBits(dark.B), 47);
+  EXPECT_EQ(EightBits(light.G), 179);
+  EXPECT_EQ(EightBits(light.B), 99);
+  EXPECT_EQ(EightBits(dark.R), 224);
+  EXPECT_EQ(EightBits(dark.G), 126);
+  EXPECT_EQ(EightBits(dark.B), 47);
 }
 
 TEST(LabColorTest, ShadesClampTheLuminance) {
   // A shade beyond white or black is taken from luminance 1 or 0 at the colour's hue and
   // chroma. Coloured inputs show it: for grey, clamping the channels would hide the step.
   struct Case {
-    const char* name;
-    ColorF base;
-    double delta;
-    int r, g, b;  // eight-bit channels of the shade
+    const char* Name;
+    ColorF Base;
+    double Delta;
+    int R, G, B;  // eight-bit channels of the shade
   };
   const Case cases[] = {
       {"pale green lightened", {0xC0 / 255.0, 1, 0xC0 / 255.0}, 0.1, 208, 255, 208},
       {"dark violet darkened", {0x30 / 255.0, 0x10 / 255.0, 0x40 / 255.0}, -0.2, 27, 0, 38},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    ColorF shade = ShiftLuminance(c.base, c.delta);
-    EXPECT_EQ(eightBits(shade.R), c.r);
-    EXPECT_EQ(eightBits(shade.G), c.g);
-    EXPECT_EQ(eightBits(shade.B), c.b);
+    SCOPED_TRACE(c.Name);
+    ColorF shade = ShiftLuminance(c.Base, c.Delta);
+    EXPECT_EQ(EightBits(shade.R), c.R);
+    EXPECT_EQ(EightBits(shade.G), c.G);
+    EXPECT_EQ(EightBits(shade.B), c.B);
   }
 }
 

@@ -11,7 +11,7 @@ constexpr std::int64_t kOddRowTiles = 12;
 constexpr std::int64_t kEvenRowTiles = 11;
 constexpr std::int64_t kStartLives = 3;
 
-Tiles newField() {
+Tiles NewField() {
   Tiles::Map tiles;
   for (std::int64_t y = 1; y <= kRows; ++y) {
     const std::int64_t columns = y % 2 == 1 ? kOddRowTiles : kEvenRowTiles;
@@ -26,7 +26,7 @@ Level NewLevel() {
   Level level;
   level.Player = geom::Point{1, 1};
   level.Lives = kStartLives;
-  level.Tiles = newField();
+  level.Tiles = NewField();
   level.Bounds = geom::Rectangle{geom::Point{1, 1}, geom::Point{kOddRowTiles + 1, kRows + 1}};
   return level;
 }

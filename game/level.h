@@ -5,11 +5,11 @@
 #include <optional>
 #include <unordered_map>
 
-#include "geom/point.h"
-#include "geom/rectangle.h"
 #include "game/direction.h"
 #include "game/monster.h"
 #include "game/tiles.h"
+#include "geom/point.h"
+#include "geom/rectangle.h"
 
 namespace game {
 

@@ -46,36 +46,36 @@ class MonsterBookkeeping : public testing::Test {
  protected:
   void SetUp() override {
     auto monster = std::make_unique<ChasingMonster>();
-    chaser = monster.get();
-    level.Monsters[{3, 3}] = std::move(monster);
-    level.MonsterTargets[{3, 3}] = {3, 4};
+    chaser_ = monster.get();
+    level_.Monsters[{3, 3}] = std::move(monster);
+    level_.MonsterTargets[{3, 3}] = {3, 4};
   }
 
-  Level level = NewLevel();
-  Monster* chaser = nullptr;
+  Level level_ = NewLevel();
+  Monster* chaser_ = nullptr;
 };
 
 TEST_F(MonsterBookkeeping, DestroyRemovesTheMonsterAndItsTarget) {
-  level.DestroyMonster({3, 3});
-  EXPECT_TRUE(level.Monsters.empty());
-  EXPECT_TRUE(level.MonsterTargets.empty());
-  level.DestroyMonster({3, 3});  // nothing left to remove
-  EXPECT_TRUE(level.Monsters.empty());
+  level_.DestroyMonster({3, 3});
+  EXPECT_TRUE(level_.Monsters.empty());
+  EXPECT_TRUE(level_.MonsterTargets.empty());
+  level_.DestroyMonster({3, 3});  // nothing left to remove
+  EXPECT_TRUE(level_.Monsters.empty());
 }
 
 TEST_F(MonsterBookkeeping, MoveCarriesTheSameMonsterAndEndsItsMove) {
-  level.MoveMonster({3, 3}, {3, 4});
-  EXPECT_FALSE(level.Monsters.contains({3, 3}));
-  EXPECT_TRUE(level.MonsterTargets.empty());
-  ASSERT_TRUE(level.Monsters.contains({3, 4}));
-  EXPECT_EQ(level.Monsters.at({3, 4}).get(), chaser);
+  level_.MoveMonster({3, 3}, {3, 4});
+  EXPECT_FALSE(level_.Monsters.contains({3, 3}));
+  EXPECT_TRUE(level_.MonsterTargets.empty());
+  ASSERT_TRUE(level_.Monsters.contains({3, 4}));
+  EXPECT_EQ(level_.Monsters.at({3, 4}).get(), chaser_);
 }
 
 TEST_F(MonsterBookkeeping, MoveOntoItsOwnTileKeepsTheMonster) {
-  level.MoveMonster({3, 3}, {3, 3});
-  ASSERT_TRUE(level.Monsters.contains({3, 3}));
-  EXPECT_EQ(level.Monsters.at({3, 3}).get(), chaser);
-  EXPECT_TRUE(level.MonsterTargets.empty());
+  level_.MoveMonster({3, 3}, {3, 3});
+  ASSERT_TRUE(level_.Monsters.contains({3, 3}));
+  EXPECT_EQ(level_.Monsters.at({3, 3}).get(), chaser_);
+  EXPECT_TRUE(level_.MonsterTargets.empty());
 }
 
 }  // namespace

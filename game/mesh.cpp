@@ -10,14 +10,14 @@ namespace {
 
 // Dividing by the length keeps axis-aligned normals exact; glm::normalize multiplies by an
 // inverse square root, which can leave them one unit in the last place short.
-glm::dvec3 unit(glm::dvec3 v) {
+glm::dvec3 Unit(glm::dvec3 v) {
   return v / glm::length(v);
 }
 
 }  // namespace
 
 Triangle NewTriangleForPoints(glm::dvec3 p1, glm::dvec3 p2, glm::dvec3 p3) {
-  glm::dvec3 normal = unit(glm::cross(p2 - p1, p3 - p1));
+  glm::dvec3 normal = Unit(glm::cross(p2 - p1, p3 - p1));
   return Triangle{{Vertex{p1, normal}, Vertex{p2, normal}, Vertex{p3, normal}}};
 }
 
@@ -38,7 +38,7 @@ void Mesh::Transform(const glm::dmat4& matrix) {
   for (Triangle& t : Triangles) {
     for (Vertex& v : t.Vertices) {
       v.Position = glm::dvec3(matrix * glm::dvec4(v.Position, 1.0));
-      v.Normal = unit(normalMatrix * v.Normal);
+      v.Normal = Unit(normalMatrix * v.Normal);
     }
   }
 }

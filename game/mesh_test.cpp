@@ -7,7 +7,7 @@
 namespace game {
 namespace {
 
-void expectNear(glm::dvec3 actual, glm::dvec3 expected) {
+void ExpectNear(glm::dvec3 actual, glm::dvec3 expected) {
   EXPECT_NEAR(actual.x, expected.x, 1e-12);
   EXPECT_NEAR(actual.y, expected.y, 1e-12);
   EXPECT_NEAR(actual.z, expected.z, 1e-12);
@@ -15,9 +15,9 @@ void expectNear(glm::dvec3 actual, glm::dvec3 expected) {
 
 TEST(MeshTest, TrianglesShadeFlatWithTheirRightHandedNormal) {
   Triangle t = NewTriangleForPoints({0, 0, 0}, {2, 0, 0}, {0, 3, 0});
-  for (const Vertex& v : t.Vertices) expectNear(v.Normal, {0, 0, 1});
+  for (const Vertex& v : t.Vertices) ExpectNear(v.Normal, {0, 0, 1});
   Triangle back = NewTriangleForPoints({0, 3, 0}, {2, 0, 0}, {0, 0, 0});
-  expectNear(back.Vertices[0].Normal, {0, 0, -1});
+  ExpectNear(back.Vertices[0].Normal, {0, 0, -1});
 }
 
 TEST(MeshTest, FitsIntoTheBiUnitCubeCentred) {
@@ -30,17 +30,17 @@ TEST(MeshTest, FitsIntoTheBiUnitCubeCentred) {
 
   // The widest axis (X, 4 long) spans -1 to 1; the others keep their proportions, centred.
   Box box = mesh.BoundingBox();
-  expectNear(box.Min, {-1, -0.5, -0.25});
-  expectNear(box.Max, {1, 0.5, 0.25});
-  expectNear(mesh.Triangles[0].Vertices[0].Normal, normal);
+  ExpectNear(box.Min, {-1, -0.5, -0.25});
+  ExpectNear(box.Max, {1, 0.5, 0.25});
+  ExpectNear(mesh.Triangles[0].Vertices[0].Normal, normal);
 }
 
 TEST(MeshTest, TransformTurnsNormalsWithPositions) {
   Mesh mesh;
   mesh.Triangles.push_back(NewTriangleForPoints({0, 0, 0}, {1, 0, 0}, {0, 1, 0}));
   mesh.Transform(glm::rotate(glm::dmat4(1), glm::radians(90.0), glm::dvec3(0, 1, 0)));
-  expectNear(mesh.Triangles[0].Vertices[1].Position, {0, 0, -1});
-  expectNear(mesh.Triangles[0].Vertices[1].Normal, {1, 0, 0});
+  ExpectNear(mesh.Triangles[0].Vertices[1].Position, {0, 0, -1});
+  ExpectNear(mesh.Triangles[0].Vertices[1].Normal, {1, 0, 0});
 }
 
 }  // namespace

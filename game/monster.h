@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "geom/point.h"
 #include "game/direction.h"
+#include "geom/point.h"
 
 namespace game {
 

@@ -13,12 +13,12 @@ namespace {
 enum class Block { None, Ahead, Behind, Both };
 
 struct StraightCase {
-  const char* name;
-  geom::Point at;
-  Direction facing;
-  Block block;
-  std::optional<geom::Point> target;
-  Direction facingAfter;
+  const char* Name;
+  geom::Point At;
+  Direction Facing;
+  Block Blocked;
+  std::optional<geom::Point> Target;
+  Direction FacingAfter;
 };
 
 TEST(StraightWalkingMonster, WalksOnOrTurnsAround) {
@@ -51,24 +51,24 @@ TEST(StraightWalkingMonster, WalksOnOrTurnsAround) {
        kDirectionDownRight},
   };
   for (const StraightCase& c : cases) {
-    SCOPED_TRACE(c.name);
+    SCOPED_TRACE(c.Name);
     Level level = NewLevel();
-    const geom::Point ahead = AdjacentPosition(c.at, c.facing);
-    const geom::Point behind = AdjacentPosition(c.at, c.facing.Reverse());
-    if (c.block == Block::Ahead || c.block == Block::Both) {
+    const geom::Point ahead = AdjacentPosition(c.At, c.Facing);
+    const geom::Point behind = AdjacentPosition(c.At, c.Facing.Reverse());
+    if (c.Blocked == Block::Ahead || c.Blocked == Block::Both) {
       level.Monsters[ahead] = std::make_unique<ChasingMonster>();
     }
-    if (c.block == Block::Behind || c.block == Block::Both) {
+    if (c.Blocked == Block::Behind || c.Blocked == Block::Both) {
       level.Tiles.Find(behind)->Heart = true;
     }
-    StraightWalkingMonster monster(c.facing);
-    EXPECT_EQ(monster.FindTarget(level, c.at), c.target);
-    EXPECT_EQ(monster.Direction, c.facingAfter);
+    StraightWalkingMonster monster(c.Facing);
+    EXPECT_EQ(monster.FindTarget(level, c.At), c.Target);
+    EXPECT_EQ(monster.Direction, c.FacingAfter);
   }
 }
 
 // (5, 5) with every neighbour taken: stars below, a monster and a reservation above.
-Level boxedIn() {
+Level BoxedIn() {
   Level level = NewLevel();
   level.Tiles.Find({5, 6})->Star = true;
   level.Tiles.Find({4, 6})->Heart = true;
@@ -79,7 +79,7 @@ Level boxedIn() {
 }
 
 TEST(RandomWalkingMonster, RestsAfterFiveRefusedDraws) {
-  Level level = boxedIn();
+  Level level = BoxedIn();
   RandomWalkingMonster monster;
   SeedRandom(11);
   EXPECT_FALSE(monster.FindTarget(level, {5, 5}));
@@ -91,7 +91,7 @@ TEST(RandomWalkingMonster, RestsAfterFiveRefusedDraws) {
 }
 
 TEST(RandomWalkingMonster, OnlyEverTakesAFreeStep) {
-  Level level = boxedIn();
+  Level level = BoxedIn();
   level.Tiles.Find({4, 6})->Heart = false;  // the one way out
   RandomWalkingMonster monster;
   SeedRandom(5);

@@ -10,18 +10,18 @@ namespace {
 enum class OnTarget { Nothing, Heart, Star, RestingMonster, LeavingMonster, Hole };
 
 struct StepCase {
-  const char* name;
-  OnTarget onTarget;
-  std::int64_t livesBefore;
-  bool moved;
-  std::int64_t score;
-  std::int64_t lives;
-  std::int64_t starsCollected;
-  bool gameOver;
+  const char* Name;
+  OnTarget Target;
+  std::int64_t LivesBefore;
+  bool Moved;
+  std::int64_t Score;
+  std::int64_t Lives;
+  std::int64_t StarsCollected;
+  bool GameOver;
 };
 
 // The player at (1, 1) steps down-right onto (1, 2), which holds what the case says.
-Level levelWith(OnTarget onTarget, std::int64_t lives) {
+Level LevelWith(OnTarget onTarget, std::int64_t lives) {
   Level level = NewLevel();
   level.Lives = lives;
   level.Stars = 2;
@@ -61,17 +61,17 @@ TEST(MovePlayer, ScoresTheStep) {
       {"cube down into a hole", OnTarget::Hole, 3, false, 0, 3, 0, false},
   };
   for (const StepCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    Level level = levelWith(c.onTarget, c.livesBefore);
-    EXPECT_EQ(level.MovePlayer(kDirectionDownRight), c.moved);
-    EXPECT_EQ(level.Player, (c.moved ? geom::Point{1, 2} : geom::Point{1, 1}));
-    EXPECT_EQ(level.Score, c.score);
-    EXPECT_EQ(level.Lives, c.lives);
-    EXPECT_EQ(level.StarsCollected, c.starsCollected);
-    EXPECT_EQ(level.GameOver, c.gameOver);
+    SCOPED_TRACE(c.Name);
+    Level level = LevelWith(c.Target, c.LivesBefore);
+    EXPECT_EQ(level.MovePlayer(kDirectionDownRight), c.Moved);
+    EXPECT_EQ(level.Player, (c.Moved ? geom::Point{1, 2} : geom::Point{1, 1}));
+    EXPECT_EQ(level.Score, c.Score);
+    EXPECT_EQ(level.Lives, c.Lives);
+    EXPECT_EQ(level.StarsCollected, c.StarsCollected);
+    EXPECT_EQ(level.GameOver, c.GameOver);
     const Tile& tile = *level.Tiles.Find({1, 2});
     EXPECT_FALSE(tile.Star || tile.Heart) << "collected items are gone";
-    if (c.moved) {
+    if (c.Moved) {
       EXPECT_TRUE(level.Monsters.empty());
       EXPECT_TRUE(level.MonsterTargets.empty());
     }

@@ -10,14 +10,14 @@ bool Tiles::AllReachable(geom::Point start) const {
   std::vector<char> visited(grid_.size(), 0);
   std::size_t visitedCount = 0;
   // The start is not marked: it counts only when a neighbour leads back into it.
-  const std::size_t first = slot(start);
+  const std::size_t first = Slot(start);
   if (first == kOff) return false;
   std::vector<std::size_t> queue;
   queue.reserve(grid_.size());
   queue.push_back(first);
   for (std::size_t head = 0; head < queue.size(); ++head) {
     for (Direction d : kDirections) {
-      std::size_t next = step(queue[head], d);
+      std::size_t next = Step(queue[head], d);
       if (next == kOff || visited[next]) continue;
       visited[next] = 1;
       ++visitedCount;
@@ -29,7 +29,7 @@ bool Tiles::AllReachable(geom::Point start) const {
 
 Tiles::StepCounts Tiles::Distances(geom::Point start) const {
   StepCounts result;
-  const std::size_t first = slot(start);
+  const std::size_t first = Slot(start);
   if (first == kOff) return result;
   constexpr std::int64_t kNone = -1;
   std::vector<std::int64_t> counts(grid_.size(), kNone);
@@ -41,19 +41,19 @@ Tiles::StepCounts Tiles::Distances(geom::Point start) const {
   for (std::size_t head = 0; head < queue.size(); ++head) {
     const std::size_t current = queue[head];
     for (Direction d : kDirections) {
-      std::size_t next = step(current, d);
+      std::size_t next = Step(current, d);
       if (next == kOff || counts[next] != kNone) continue;
       counts[next] = counts[current] + 1;
       queue.push_back(next);
     }
   }
-  for (std::size_t s : queue) result.emplace(positionOf(s), counts[s]);
+  for (std::size_t s : queue) result.emplace(PositionOf(s), counts[s]);
   return result;
 }
 
 std::vector<geom::Point> Tiles::ShortestPath(geom::Point from, geom::Point to,
                                              const Filter& filter) const {
-  const std::size_t start = slot(from);
+  const std::size_t start = Slot(from);
   if (start == kOff) return {};
   constexpr std::int64_t kNone = -1;
   std::vector<std::int64_t> counts(grid_.size(), kNone);
@@ -62,7 +62,7 @@ std::vector<geom::Point> Tiles::ShortestPath(geom::Point from, geom::Point to,
   std::vector<char> isOpen(grid_.size(), 0);
   std::vector<std::size_t> open{start};
   // kOff when `to` is off the field: no route is found then.
-  const std::size_t goal = slot(to);
+  const std::size_t goal = Slot(to);
   counts[start] = 0;
   estimates[start] = from.DistInt(to);
   isOpen[start] = 1;
@@ -76,7 +76,7 @@ std::vector<geom::Point> Tiles::ShortestPath(geom::Point from, geom::Point to,
     if (current == goal) {
       std::vector<geom::Point> path{to};
       for (std::size_t s = current; s != start; s = predecessors[s]) {
-        path.push_back(positionOf(predecessors[s]));
+        path.push_back(PositionOf(predecessors[s]));
       }
       std::reverse(path.begin(), path.end());
       return path;
@@ -87,9 +87,9 @@ std::vector<geom::Point> Tiles::ShortestPath(geom::Point from, geom::Point to,
 
     // There is no closed set: a cheaper route may open a position again.
     for (Direction d : kDirections) {
-      std::size_t next = step(current, d);
+      std::size_t next = Step(current, d);
       if (next == kOff) continue;
-      const geom::Point position = positionOf(next);
+      const geom::Point position = PositionOf(next);
       if (filter && !filter(position, *grid_[next])) continue;
       const std::int64_t count = counts[current] + 1;
       if (counts[next] != kNone && count >= counts[next]) continue;

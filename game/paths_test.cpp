@@ -10,14 +10,14 @@ namespace {
 
 // Rows 7 to 12 are holes: the step down into them and the step up out of them are both too
 // deep, so the field falls apart into an upper and a lower half.
-Tiles splitField() {
+Tiles SplitField() {
   Tiles tiles = NewLevel().Tiles;
   for (auto& [p, tile] : tiles) tile.Inversed = p.Y >= 7;
   return tiles;
 }
 
 // Checks that every step of the path is allowed by the movement rule.
-void expectWalkable(const Tiles& tiles, const std::vector<geom::Point>& path) {
+void ExpectWalkable(const Tiles& tiles, const std::vector<geom::Point>& path) {
   for (std::size_t i = 1; i < path.size(); ++i) {
     bool stepFound = false;
     for (Direction d : kDirections)
@@ -32,7 +32,7 @@ TEST(AllReachable, FreshFieldIsConnected) {
 }
 
 TEST(AllReachable, SplitFieldIsNot) {
-  const Tiles tiles = splitField();
+  const Tiles tiles = SplitField();
   EXPECT_FALSE(tiles.AllReachable({1, 1}));
   EXPECT_FALSE(tiles.AllReachable({5, 10}));
 }
@@ -76,7 +76,7 @@ TEST(Distances, EachCountIsOneMoreThanTheBestNeighbour) {
 }
 
 TEST(Distances, StayInTheRegionOfTheStart) {
-  const Tiles::StepCounts counts = splitField().Distances({1, 1});
+  const Tiles::StepCounts counts = SplitField().Distances({1, 1});
   EXPECT_EQ(counts.size(), 69u);  // rows 1 to 6
   for (const auto& [p, steps] : counts) EXPECT_LE(p.Y, 6);
 }
@@ -87,11 +87,11 @@ TEST(ShortestPath, ShortCases) {
   const auto anything = [](geom::Point, const Tile&) { return true; };
   const auto notTarget = [](geom::Point p, const Tile&) { return p != geom::Point{1, 2}; };
   struct Case {
-    const char* name;
-    geom::Point from;
-    geom::Point to;
-    Tiles::Filter filter;
-    std::vector<geom::Point> path;
+    const char* Name;
+    geom::Point From;
+    geom::Point To;
+    Tiles::Filter Filter;
+    std::vector<geom::Point> Path;
   };
   const Case cases[] = {
       {"to itself", {4, 4}, {4, 4}, {}, {{4, 4}}},
@@ -102,7 +102,7 @@ TEST(ShortestPath, ShortCases) {
       {"start refused but never asked", {1, 2}, {1, 1}, notTarget, {{1, 2}, {1, 1}}},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(tiles.ShortestPath(c.from, c.to, c.filter), c.path) << c.name;
+    EXPECT_EQ(tiles.ShortestPath(c.From, c.To, c.Filter), c.Path) << c.Name;
   }
 }
 
@@ -112,7 +112,7 @@ TEST(ShortestPath, CrossesTheField) {
   ASSERT_FALSE(path.empty());
   EXPECT_EQ(path.front(), (geom::Point{1, 1}));
   EXPECT_EQ(path.back(), (geom::Point{11, 12}));
-  expectWalkable(tiles, path);
+  ExpectWalkable(tiles, path);
 }
 
 TEST(ShortestPath, GoesThroughTheOnlyGapTheFilterLeaves) {
@@ -123,7 +123,7 @@ TEST(ShortestPath, GoesThroughTheOnlyGapTheFilterLeaves) {
   ASSERT_FALSE(path.empty());
   EXPECT_EQ(path.front(), (geom::Point{1, 10}));
   EXPECT_EQ(path.back(), (geom::Point{1, 1}));
-  expectWalkable(tiles, path);
+  ExpectWalkable(tiles, path);
   for (geom::Point p : path) {
     if (p.Y == 6) {
       EXPECT_EQ(p.X, 9);
@@ -132,7 +132,7 @@ TEST(ShortestPath, GoesThroughTheOnlyGapTheFilterLeaves) {
 }
 
 TEST(ShortestPath, NoRouteGivesAnEmptyPath) {
-  EXPECT_TRUE(splitField().ShortestPath({1, 1}, {1, 12}).empty());
+  EXPECT_TRUE(SplitField().ShortestPath({1, 1}, {1, 12}).empty());
   const auto closedRow = [](geom::Point p, const Tile&) { return p.Y != 6; };
   EXPECT_TRUE(NewLevel().Tiles.ShortestPath({1, 10}, {1, 1}, closedRow).empty());
 }

@@ -8,7 +8,7 @@
 namespace game {
 namespace {
 
-std::vector<std::int64_t> draws(int count, std::int64_t n) {
+std::vector<std::int64_t> Draws(int count, std::int64_t n) {
   std::vector<std::int64_t> values;
   for (int i = 0; i < count; ++i) values.push_back(RandomInt(n));
   return values;
@@ -16,15 +16,15 @@ std::vector<std::int64_t> draws(int count, std::int64_t n) {
 
 TEST(Random, ReseedingRepeatsTheSequence) {
   SeedRandom(7);
-  std::vector<std::int64_t> first = draws(20, 1000);
+  std::vector<std::int64_t> first = Draws(20, 1000);
   SeedRandom(7);
-  EXPECT_EQ(draws(20, 1000), first);
+  EXPECT_EQ(Draws(20, 1000), first);
 }
 
 TEST(Random, IntegersCoverTheWholeHalfOpenRange) {
   SeedRandom(1);
   std::set<std::int64_t> seen;
-  for (std::int64_t value : draws(400, 4)) {
+  for (std::int64_t value : Draws(400, 4)) {
     ASSERT_GE(value, 0);
     ASSERT_LT(value, 4);
     seen.insert(value);

@@ -14,7 +14,7 @@ namespace game {
 namespace {
 
 // Reads `count` channels of `width` digits each, as fractions of the largest value.
-std::optional<std::array<double, 4>> readChannels(std::string_view digits, int width, int count) {
+std::optional<std::array<double, 4>> ReadChannels(std::string_view digits, int width, int count) {
   std::array<double, 4> channels{0, 0, 0, 1};
   double largest = width == 1 ? 15 : 255;
   for (int i = 0; i < count; ++i) {
@@ -25,7 +25,7 @@ std::optional<std::array<double, 4>> readChannels(std::string_view digits, int w
   return channels;
 }
 
-std::uint8_t truncatedChannel(double v) {
+std::uint8_t TruncatedChannel(double v) {
   return static_cast<std::uint8_t>(v * 255);
 }
 
@@ -47,11 +47,11 @@ glm::dvec4 ObjectColorFromHex(std::string_view text) {
   switch (text.size()) {
     case 3:
     case 4:
-      channels = readChannels(text, 1, static_cast<int>(text.size()));
+      channels = ReadChannels(text, 1, static_cast<int>(text.size()));
       break;
     case 6:
     case 8:
-      channels = readChannels(text, 2, static_cast<int>(text.size()) / 2);
+      channels = ReadChannels(text, 2, static_cast<int>(text.size()) / 2);
       break;
     default:
       break;
@@ -84,20 +84,20 @@ constexpr int kMaxClippedCorners = 9;
 
 template <typename V>
 struct Polygon3 {
-  std::array<V, kMaxClippedCorners> corners;
-  int count = 0;
+  std::array<V, kMaxClippedCorners> Corners;
+  int Count = 0;
 };
 
 // The signed distance to one face of the view volume -w <= x, y, z <= w; plane 2k bounds
 // axis k from above, plane 2k + 1 from below.
-double planeDistance(const glm::dvec4& clip, int plane) {
+double PlaneDistance(const glm::dvec4& clip, int plane) {
   double coordinate = clip[plane / 2];
   return plane % 2 == 0 ? clip.w - coordinate : clip.w + coordinate;
 }
 
-bool insideViewVolume(const glm::dvec4& clip) {
+bool InsideViewVolume(const glm::dvec4& clip) {
   for (int plane = 0; plane < 6; ++plane) {
-    if (planeDistance(clip, plane) < 0) return false;
+    if (PlaneDistance(clip, plane) < 0) return false;
   }
   return true;
 }
@@ -127,46 +127,46 @@ void RenderContext::DrawTriangle(const Triangle& triangle) {
     v[i] = ClipVertex{shader_.Matrix * glm::dvec4(source.Position, 1.0), source.Position,
                       source.Normal};
   }
-  if (insideViewVolume(v[0].Clip) && insideViewVolume(v[1].Clip) && insideViewVolume(v[2].Clip)) {
-    drawClipped(v[0], v[1], v[2]);
+  if (InsideViewVolume(v[0].Clip) && InsideViewVolume(v[1].Clip) && InsideViewVolume(v[2].Clip)) {
+    DrawClipped(v[0], v[1], v[2]);
     return;
   }
   Polygon3<ClipVertex> polygon{{v[0], v[1], v[2]}, 3};
-  for (int plane = 0; plane < 6 && polygon.count > 0; ++plane) {
+  for (int plane = 0; plane < 6 && polygon.Count > 0; ++plane) {
     Polygon3<ClipVertex> kept;
-    for (int i = 0; i < polygon.count; ++i) {
-      const ClipVertex& a = polygon.corners[i];
-      const ClipVertex& b = polygon.corners[(i + 1) % polygon.count];
-      double da = planeDistance(a.Clip, plane), db = planeDistance(b.Clip, plane);
-      if (da >= 0) kept.corners[kept.count++] = a;
+    for (int i = 0; i < polygon.Count; ++i) {
+      const ClipVertex& a = polygon.Corners[i];
+      const ClipVertex& b = polygon.Corners[(i + 1) % polygon.Count];
+      double da = PlaneDistance(a.Clip, plane), db = PlaneDistance(b.Clip, plane);
+      if (da >= 0) kept.Corners[kept.Count++] = a;
       if ((da >= 0) != (db >= 0))
-        kept.corners[kept.count++] = ClipVertex::Between(a, b, da / (da - db));
+        kept.Corners[kept.Count++] = ClipVertex::Between(a, b, da / (da - db));
     }
     polygon = kept;
   }
-  for (int i = 1; i + 1 < polygon.count; ++i) {
-    drawClipped(polygon.corners[0], polygon.corners[i], polygon.corners[i + 1]);
+  for (int i = 1; i + 1 < polygon.Count; ++i) {
+    DrawClipped(polygon.Corners[0], polygon.Corners[i], polygon.Corners[i + 1]);
   }
 }
 
-void RenderContext::drawClipped(const ClipVertex& a, const ClipVertex& b, const ClipVertex& c) {
+void RenderContext::DrawClipped(const ClipVertex& a, const ClipVertex& b, const ClipVertex& c) {
   auto toScreen = [this](const ClipVertex& v) {
     glm::dvec3 ndc = glm::dvec3(v.Clip) / v.Clip.w;
     glm::dvec3 screen((ndc.x + 1) * 0.5 * Width(), (1 - ndc.y) * 0.5 * Height(), (ndc.z + 1) * 0.5);
     return ScreenVertex{screen, v.Position, v.Normal};
   };
-  rasterize(toScreen(a), toScreen(b), toScreen(c));
+  Rasterize(toScreen(a), toScreen(b), toScreen(c));
 }
 
 namespace {
 
-double edge(const glm::dvec3& a, const glm::dvec3& b, double px, double py) {
+double Edge(const glm::dvec3& a, const glm::dvec3& b, double px, double py) {
   return (b.x - a.x) * (py - a.y) - (b.y - a.y) * (px - a.x);
 }
 
 // Each edge shared by two triangles belongs to exactly one of them: it runs the other way
 // in its neighbour, so exactly one direction passes this test.
-bool ownsEdge(const glm::dvec3& a, const glm::dvec3& b) {
+bool OwnsEdge(const glm::dvec3& a, const glm::dvec3& b) {
   double dy = b.y - a.y;
   return dy < 0 || (dy == 0 && b.x - a.x > 0);
 }
@@ -176,7 +176,7 @@ bool ownsEdge(const glm::dvec3& a, const glm::dvec3& b) {
 // edge get exactly opposite values and a pixel centre on it goes to exactly one of them.
 class EdgeFunction {
  public:
-  EdgeFunction(const glm::dvec3& from, const glm::dvec3& to) : owned_(ownsEdge(from, to)) {
+  EdgeFunction(const glm::dvec3& from, const glm::dvec3& to) : owned_(OwnsEdge(from, to)) {
     bool forward = from.x < to.x || (from.x == to.x && from.y < to.y);
     const glm::dvec3& origin = forward ? from : to;
     const glm::dvec3& end = forward ? to : from;
@@ -201,12 +201,12 @@ class EdgeFunction {
 };
 
 struct Span {
-  int first, last;
+  int First, Last;
 };
 
 // The pixels of a row that may lie inside the triangle (with a pixel to spare on each side
 // for rounding), so that thin triangles do not walk their whole bounding box.
-Span rowSpan(const std::array<EdgeFunction, 3>& edges, const std::array<double, 3>& rowTerms,
+Span RowSpan(const std::array<EdgeFunction, 3>& edges, const std::array<double, 3>& rowTerms,
              int minX, int maxX) {
   double low = minX, high = maxX + 1;
   for (int i = 0; i < 3; ++i) {
@@ -230,7 +230,7 @@ Span rowSpan(const std::array<EdgeFunction, 3>& edges, const std::array<double, 
 // along a row even in floating point, since every operation of EdgeFunction::At rounds
 // monotonically; so the covered pixels form one run, and testing inwards from both ends
 // finds exactly the pixels that testing each one would.
-Span coveredRun(const std::array<EdgeFunction, 3>& edges, const std::array<double, 3>& rowTerms,
+Span CoveredRun(const std::array<EdgeFunction, 3>& edges, const std::array<double, 3>& rowTerms,
                 Span span) {
   auto covered = [&](int x) {
     double px = x + 0.5;
@@ -239,8 +239,8 @@ Span coveredRun(const std::array<EdgeFunction, 3>& edges, const std::array<doubl
     }
     return true;
   };
-  while (span.first <= span.last && !covered(span.first)) ++span.first;
-  while (span.last > span.first && !covered(span.last)) --span.last;
+  while (span.First <= span.Last && !covered(span.First)) ++span.First;
+  while (span.Last > span.First && !covered(span.Last)) --span.Last;
   return span;
 }
 
@@ -255,7 +255,7 @@ constexpr double kWeightSumError = 1e-6;
 // corners with weights of at least 0 that add up to 1 within kWeightSumError: its distance
 // along the reflected light is at most the largest at a corner, its distance from the camera
 // at least that of the corners' bounding box, each up to a slack for that error.
-double largestHighlightSquared(const PhongShader& shader, const glm::dvec3& reflected,
+double LargestHighlightSquared(const PhongShader& shader, const glm::dvec3& reflected,
                                const std::array<glm::dvec3, 3>& p) {
   const glm::dvec3& eye = shader.CameraPosition;
   double farthestCorner = std::max({glm::length(p[0]), glm::length(p[1]), glm::length(p[2])});
@@ -273,16 +273,16 @@ double largestHighlightSquared(const PhongShader& shader, const glm::dvec3& refl
 }
 
 // The bytes an opaque fragment colour is stored as.
-std::array<std::uint8_t, 4> storedPixel(const glm::dvec4& colour) {
-  return {truncatedChannel(colour.r), truncatedChannel(colour.g), truncatedChannel(colour.b),
-          truncatedChannel(colour.a)};
+std::array<std::uint8_t, 4> StoredPixel(const glm::dvec4& colour) {
+  return {TruncatedChannel(colour.r), TruncatedChannel(colour.g), TruncatedChannel(colour.b),
+          TruncatedChannel(colour.a)};
 }
 
 // Whether two fragment colours leave the same pixel behind: opaque ones are stored as their
 // truncated channels, translucent ones are blended with what lies below.
-bool storeAlike(const glm::dvec4& a, const glm::dvec4& b) {
+bool StoreAlike(const glm::dvec4& a, const glm::dvec4& b) {
   if (a.a < 1 || b.a < 1) return a == b;
-  return storedPixel(a) == storedPixel(b);
+  return StoredPixel(a) == StoredPixel(b);
 }
 
 // The smallest cosine squared whose highlight changes a stored channel of an opaque flat
@@ -290,13 +290,13 @@ bool storeAlike(const glm::dvec4& a, const glm::dvec4& b) {
 // pixel of the unlit colour. The stored pixel never falls (or never rises) as the cosine
 // grows, so a bisection over the doubles (ordered like their bit patterns when positive)
 // finds the first change.
-double firstVisibleHighlight(const PhongShader& shader, const PhongShader::SurfaceLight& surface,
+double FirstVisibleHighlight(const PhongShader& shader, const PhongShader::SurfaceLight& surface,
                              double cap) {
   auto pixelAt = [&](double squared) {
-    return storedPixel(
+    return StoredPixel(
         shader.Coloured(surface.Light + shader.SpecularColor * shader.Highlight(squared)));
   };
-  const std::array<std::uint8_t, 4> unlit = storedPixel(shader.Coloured(surface.Light));
+  const std::array<std::uint8_t, 4> unlit = StoredPixel(shader.Coloured(surface.Light));
   if (pixelAt(0) != unlit) return 0;
   if (pixelAt(cap) == unlit) return cap;
   auto low = std::bit_cast<std::uint64_t>(0.0), high = std::bit_cast<std::uint64_t>(cap);
@@ -318,24 +318,24 @@ double firstVisibleHighlight(const PhongShader& shader, const PhongShader::Surfa
 // light, or even its strongest highlight changes no stored channel. Shade adds the highlight
 // and then only multiplies, adds and clamps, all monotonic, so a fragment's colour lies
 // between the colour without highlight and the one with the strongest.
-std::optional<glm::dvec4> RenderContext::uniformColour(const PhongShader::SurfaceLight& surface,
+std::optional<glm::dvec4> RenderContext::UniformColour(const PhongShader::SurfaceLight& surface,
                                                        const std::array<glm::dvec3, 3>& p,
                                                        double area) const {
   glm::dvec4 unlit = shader_.Coloured(surface.Light);
   if (!surface.Specular) return unlit;
   if (area < kSmallestBoundedArea) return std::nullopt;
-  double highlight = shader_.Highlight(largestHighlightSquared(shader_, surface.Reflected, p));
+  double highlight = shader_.Highlight(LargestHighlightSquared(shader_, surface.Reflected, p));
   if (!std::isfinite(highlight)) return std::nullopt;
   glm::dvec4 strongest = shader_.Coloured(surface.Light + shader_.SpecularColor * highlight);
-  if (!storeAlike(unlit, strongest)) return std::nullopt;
+  if (!StoreAlike(unlit, strongest)) return std::nullopt;
   return unlit;
 }
 
-[[gnu::always_inline]] inline void RenderContext::writeFragment(std::size_t index,
+[[gnu::always_inline]] inline void RenderContext::WriteFragment(std::size_t index,
                                                                 const glm::dvec4& colour) {
   std::uint8_t* pixel = colour_.Pix.data() + index * 4;
   if (colour.a >= 1) {
-    for (int i = 0; i < 4; ++i) pixel[i] = truncatedChannel(colour[i]);
+    for (int i = 0; i < 4; ++i) pixel[i] = TruncatedChannel(colour[i]);
     return;
   }
   // Straight-alpha source over.
@@ -344,13 +344,13 @@ std::optional<glm::dvec4> RenderContext::uniformColour(const PhongShader::Surfac
   if (alpha <= 0) return;
   for (int i = 0; i < 3; ++i) {
     double mixed = (colour[i] * colour.a + pixel[i] / 255.0 * below * (1 - colour.a)) / alpha;
-    pixel[i] = truncatedChannel(mixed);
+    pixel[i] = TruncatedChannel(mixed);
   }
-  pixel[3] = truncatedChannel(alpha);
+  pixel[3] = TruncatedChannel(alpha);
 }
 
 template <typename Visible>
-void RenderContext::walkTriangle(const ScreenVertex& a, const ScreenVertex& b,
+void RenderContext::WalkTriangle(const ScreenVertex& a, const ScreenVertex& b,
                                  const ScreenVertex& c, double inverseArea, Visible visible) {
   int minX =
       std::max(0, static_cast<int>(std::floor(std::min({a.Screen.x, b.Screen.x, c.Screen.x}))));
@@ -369,7 +369,7 @@ void RenderContext::walkTriangle(const ScreenVertex& a, const ScreenVertex& b,
     double py = y + 0.5;
     const std::array<double, 3> rowTerms = {edges[0].RowTerm(py), edges[1].RowTerm(py),
                                             edges[2].RowTerm(py)};
-    auto [first, last] = coveredRun(edges, rowTerms, rowSpan(edges, rowTerms, minX, maxX));
+    auto [first, last] = CoveredRun(edges, rowTerms, RowSpan(edges, rowTerms, minX, maxX));
     std::size_t index = static_cast<std::size_t>(y) * Width() + first;
     for (int x = first; x <= last; ++x, ++index) {
       double px = x + 0.5;
@@ -384,63 +384,63 @@ void RenderContext::walkTriangle(const ScreenVertex& a, const ScreenVertex& b,
   }
 }
 
-void RenderContext::rasterize(ScreenVertex a, ScreenVertex b, ScreenVertex c) {
+void RenderContext::Rasterize(ScreenVertex a, ScreenVertex b, ScreenVertex c) {
   // Counter-clockwise with Y up is clockwise on the screen, where Y runs down: that is a
   // negative area here. Swapping two corners makes front faces positive.
-  double area = edge(a.Screen, b.Screen, c.Screen.x, c.Screen.y);
+  double area = Edge(a.Screen, b.Screen, c.Screen.x, c.Screen.y);
   if (!(area < 0)) return;
   std::swap(b, c);
   double inverseArea = -1 / area;
 
   bool flat = a.Normal == b.Normal && b.Normal == c.Normal;
   if (!flat) {
-    walkTriangle(a, b, c, inverseArea, [&](std::size_t index, double la, double lb, double lc) {
+    WalkTriangle(a, b, c, inverseArea, [&](std::size_t index, double la, double lb, double lc) {
       glm::dvec3 position = la * a.Position + lb * b.Position + lc * c.Position;
       glm::dvec3 normal = la * a.Normal + lb * b.Normal + lc * c.Normal;
-      writeFragment(index, shader_.Shade(position, normal));
+      WriteFragment(index, shader_.Shade(position, normal));
     });
     return;
   }
-  rasterizeFlat(a, b, c, inverseArea, -area);
+  RasterizeFlat(a, b, c, inverseArea, -area);
 }
 
 // The meshes are shaded flat: the light of the normal is the same for every fragment, and
 // mostly so is the whole colour. Where a highlight shows, most fragments still get too
 // little of it to change a stored channel.
-void RenderContext::rasterizeFlat(const ScreenVertex& a, const ScreenVertex& b,
+void RenderContext::RasterizeFlat(const ScreenVertex& a, const ScreenVertex& b,
                                   const ScreenVertex& c, double inverseArea, double area) {
   PhongShader::SurfaceLight surface = shader_.Surface(a.Normal);
   std::optional<glm::dvec4> uniform =
-      uniformColour(surface, {a.Position, b.Position, c.Position}, area);
+      UniformColour(surface, {a.Position, b.Position, c.Position}, area);
   std::uint8_t* pixels = colour_.Pix.data();
   if (uniform && uniform->a >= 1) {
-    const std::array<std::uint8_t, 4> pixel = storedPixel(*uniform);
-    walkTriangle(a, b, c, inverseArea, [&](std::size_t index, double, double, double) {
+    const std::array<std::uint8_t, 4> pixel = StoredPixel(*uniform);
+    WalkTriangle(a, b, c, inverseArea, [&](std::size_t index, double, double, double) {
       std::copy_n(pixel.data(), 4, pixels + index * 4);
     });
   } else if (uniform) {
-    walkTriangle(a, b, c, inverseArea, [&](std::size_t index, double, double, double) {
-      writeFragment(index, *uniform);
+    WalkTriangle(a, b, c, inverseArea, [&](std::size_t index, double, double, double) {
+      WriteFragment(index, *uniform);
     });
   } else if (shader_.ObjectColor.a >= 1) {
-    const std::array<std::uint8_t, 4> unlit = storedPixel(shader_.Coloured(surface.Light));
+    const std::array<std::uint8_t, 4> unlit = StoredPixel(shader_.Coloured(surface.Light));
     // The cosine squared can reach |R|^2 (Cauchy-Schwarz); above the cap the fragments are
     // simply shaded in full.
     double cap = 2 * glm::dot(surface.Reflected, surface.Reflected) + 1;
-    double visible = firstVisibleHighlight(shader_, surface, cap);
-    walkTriangle(a, b, c, inverseArea, [&](std::size_t index, double la, double lb, double lc) {
+    double visible = FirstVisibleHighlight(shader_, surface, cap);
+    WalkTriangle(a, b, c, inverseArea, [&](std::size_t index, double la, double lb, double lc) {
       glm::dvec3 position = la * a.Position + lb * b.Position + lc * c.Position;
       std::optional<double> squared = shader_.ReflectionSquared(position, surface.Reflected);
       if (!squared || *squared < visible) {
         std::copy_n(unlit.data(), 4, pixels + index * 4);
       } else {
-        writeFragment(index, shader_.Shade(*squared, surface));
+        WriteFragment(index, shader_.Shade(*squared, surface));
       }
     });
   } else {
-    walkTriangle(a, b, c, inverseArea, [&](std::size_t index, double la, double lb, double lc) {
+    WalkTriangle(a, b, c, inverseArea, [&](std::size_t index, double la, double lb, double lc) {
       glm::dvec3 position = la * a.Position + lb * b.Position + lc * c.Position;
-      writeFragment(index, shader_.Shade(position, surface));
+      WriteFragment(index, shader_.Shade(position, surface));
     });
   }
 }

@@ -8,8 +8,8 @@
 
 #include <glm/glm.hpp>
 
-#include "ulmix/image.h"
 #include "game/mesh.h"
+#include "ulmix/image.h"
 
 namespace game {
 
@@ -68,13 +68,13 @@ struct PhongShader {
   // The highlight s^SpecularPower from s^2, s the cosine between the view and the
   // reflected light. It never falls as s^2 grows.
   double Highlight(double squared) const {
-    if (SpecularPower % 2 == 0) return integerPower(squared, SpecularPower / 2);
-    return integerPower(std::sqrt(squared), SpecularPower);
+    if (SpecularPower % 2 == 0) return IntegerPower(squared, SpecularPower / 2);
+    return IntegerPower(std::sqrt(squared), SpecularPower);
   }
 
  private:
   // s^n by repeated squaring: the specular term is evaluated for nearly every fragment.
-  static double integerPower(double s, int n) {
+  static double IntegerPower(double s, int n) {
     if (n == 0) return 1;
     // Powers of two, like the game's, are squarings only.
     for (; (n & 1) == 0; n >>= 1) s *= s;
@@ -115,18 +115,18 @@ class RenderContext {
   struct ClipVertex;
   struct ScreenVertex;
 
-  void drawClipped(const ClipVertex& a, const ClipVertex& b, const ClipVertex& c);
-  void rasterize(ScreenVertex a, ScreenVertex b, ScreenVertex c);
-  void rasterizeFlat(const ScreenVertex& a, const ScreenVertex& b, const ScreenVertex& c,
+  void DrawClipped(const ClipVertex& a, const ClipVertex& b, const ClipVertex& c);
+  void Rasterize(ScreenVertex a, ScreenVertex b, ScreenVertex c);
+  void RasterizeFlat(const ScreenVertex& a, const ScreenVertex& b, const ScreenVertex& c,
                      double inverseArea, double area);
   // Stores the depth of every pixel of the front-facing triangle abc (positive screen area)
-  // that passes the depth test and calls visible(index, la, lb, lc) for it, la, lb and lc
+  // that passes the depth test and calls Visible(index, la, lb, lc) for it, la, lb and lc
   // being the weights of the corners.
   template <typename Visible>
-  void walkTriangle(const ScreenVertex& a, const ScreenVertex& b, const ScreenVertex& c,
+  void WalkTriangle(const ScreenVertex& a, const ScreenVertex& b, const ScreenVertex& c,
                     double inverseArea, Visible visible);
-  void writeFragment(std::size_t index, const glm::dvec4& colour);
-  std::optional<glm::dvec4> uniformColour(const PhongShader::SurfaceLight& surface,
+  void WriteFragment(std::size_t index, const glm::dvec4& colour);
+  std::optional<glm::dvec4> UniformColour(const PhongShader::SurfaceLight& surface,
                                           const std::array<glm::dvec3, 3>& corners,
                                           double area) const;
 

@@ -11,7 +11,7 @@ constexpr double kFar = std::numeric_limits<double>::max();
 
 // Clip space is model space and the colour is the object's own: every fragment of a mesh
 // comes out in exactly its object colour.
-PhongShader unlitShader(glm::dvec4 colour) {
+PhongShader UnlitShader(glm::dvec4 colour) {
   PhongShader shader;
   shader.ObjectColor = colour;
   shader.AmbientColor = glm::dvec3(1);
@@ -20,22 +20,22 @@ PhongShader unlitShader(glm::dvec4 colour) {
 
 class RasterizerTest : public testing::Test {
  protected:
-  RasterizerTest() : context(8, 8) {
-    context.ClearColorBuffer(ulmix::Color{});
-    context.ClearDepthBuffer(kFar);
-    context.SetShader(unlitShader(glm::dvec4(1, 0, 0, 1)));
+  RasterizerTest() : context_(8, 8) {
+    context_.ClearColorBuffer(ulmix::Color{});
+    context_.ClearDepthBuffer(kFar);
+    context_.SetShader(UnlitShader(glm::dvec4(1, 0, 0, 1)));
   }
 
-  void draw(glm::dvec3 a, glm::dvec3 b, glm::dvec3 c) {
-    context.DrawTriangle(NewTriangleForPoints(a, b, c));
+  void Draw(glm::dvec3 a, glm::dvec3 b, glm::dvec3 c) {
+    context_.DrawTriangle(NewTriangleForPoints(a, b, c));
   }
-  void drawSquare(double z) {
-    draw({-1, -1, z}, {1, -1, z}, {1, 1, z});
-    draw({-1, -1, z}, {1, 1, z}, {-1, 1, z});
+  void DrawSquare(double z) {
+    Draw({-1, -1, z}, {1, -1, z}, {1, 1, z});
+    Draw({-1, -1, z}, {1, 1, z}, {-1, 1, z});
   }
-  ulmix::Color at(int x, int y) const { return context.ColorBuffer().ColorAt(x, y); }
+  ulmix::Color At(int x, int y) const { return context_.ColorBuffer().ColorAt(x, y); }
 
-  RenderContext context;
+  RenderContext context_;
 };
 
 const ulmix::Color kRed{255, 0, 0, 255};
@@ -43,54 +43,54 @@ const ulmix::Color kClear{};
 
 TEST_F(RasterizerTest, FillsCounterClockwiseTrianglesAndCullsTheOthers) {
   // The lower-left half of the view; the top left of the image is (-1, 1).
-  draw({-1, -1, 0}, {1, -1, 0}, {-1, 1, 0});
-  EXPECT_EQ(at(0, 7), kRed);
-  EXPECT_EQ(at(1, 5), kRed);
-  EXPECT_EQ(at(7, 0), kClear);
-  EXPECT_EQ(at(6, 3), kClear);
+  Draw({-1, -1, 0}, {1, -1, 0}, {-1, 1, 0});
+  EXPECT_EQ(At(0, 7), kRed);
+  EXPECT_EQ(At(1, 5), kRed);
+  EXPECT_EQ(At(7, 0), kClear);
+  EXPECT_EQ(At(6, 3), kClear);
 
-  context.ClearColorBuffer(kClear);
-  draw({-1, -1, 0}, {-1, 1, 0}, {1, -1, 0});
-  draw({0, 0, 0}, {0.5, 0, 0}, {1, 0, 0});  // degenerate
+  context_.ClearColorBuffer(kClear);
+  Draw({-1, -1, 0}, {-1, 1, 0}, {1, -1, 0});
+  Draw({0, 0, 0}, {0.5, 0, 0}, {1, 0, 0});  // degenerate
   for (int y = 0; y < 8; ++y) {
-    for (int x = 0; x < 8; ++x) EXPECT_EQ(at(x, y), kClear) << x << ", " << y;
+    for (int x = 0; x < 8; ++x) EXPECT_EQ(At(x, y), kClear) << x << ", " << y;
   }
 }
 
 TEST_F(RasterizerTest, NearerFragmentsWinAndEqualDepthsOverwrite) {
   // Depth runs from 0 at the near plane (z = -1) to 1 at the far one.
-  context.SetShader(unlitShader(glm::dvec4(0, 0, 1, 1)));
-  drawSquare(-0.5);
-  context.SetShader(unlitShader(glm::dvec4(1, 0, 0, 1)));
-  drawSquare(0.5);
-  EXPECT_EQ(at(3, 3), (ulmix::Color{0, 0, 255, 255}));
-  EXPECT_DOUBLE_EQ(context.DepthAt(3, 3), 0.25);
+  context_.SetShader(UnlitShader(glm::dvec4(0, 0, 1, 1)));
+  DrawSquare(-0.5);
+  context_.SetShader(UnlitShader(glm::dvec4(1, 0, 0, 1)));
+  DrawSquare(0.5);
+  EXPECT_EQ(At(3, 3), (ulmix::Color{0, 0, 255, 255}));
+  EXPECT_DOUBLE_EQ(context_.DepthAt(3, 3), 0.25);
 
-  drawSquare(-0.5);
-  EXPECT_EQ(at(3, 3), kRed);
+  DrawSquare(-0.5);
+  EXPECT_EQ(At(3, 3), kRed);
 }
 
 TEST_F(RasterizerTest, ClipsTrianglesToTheViewVolume) {
   // Reaches far past the right edge and through the near plane; only the part inside is
   // drawn, and nothing is written outside the buffers (the sanitizer build checks that).
-  draw({-0.5, -0.5, 0}, {30, -0.5, -4}, {-0.5, 0.5, 0});
-  EXPECT_EQ(at(2, 3), kRed);
-  EXPECT_EQ(at(7, 3), kRed);
-  EXPECT_EQ(at(1, 3), kClear);
-  EXPECT_EQ(at(7, 7), kClear);
+  Draw({-0.5, -0.5, 0}, {30, -0.5, -4}, {-0.5, 0.5, 0});
+  EXPECT_EQ(At(2, 3), kRed);
+  EXPECT_EQ(At(7, 3), kRed);
+  EXPECT_EQ(At(1, 3), kClear);
+  EXPECT_EQ(At(7, 7), kClear);
   // Wholly outside: nothing.
-  context.ClearColorBuffer(kClear);
-  draw({2, -1, 0}, {3, -1, 0}, {2, 1, 0});
-  EXPECT_EQ(at(7, 3), kClear);
+  context_.ClearColorBuffer(kClear);
+  Draw({2, -1, 0}, {3, -1, 0}, {2, 1, 0});
+  EXPECT_EQ(At(7, 3), kClear);
 }
 
 TEST_F(RasterizerTest, SharedEdgesAreDrawnOnce) {
   // A translucent square of two triangles over a clear buffer: a pixel written twice along
   // the diagonal would come out more opaque than the rest.
-  context.SetShader(unlitShader(glm::dvec4(1, 1, 1, 0.5)));
-  drawSquare(0);
+  context_.SetShader(UnlitShader(glm::dvec4(1, 1, 1, 0.5)));
+  DrawSquare(0);
   for (int y = 0; y < 8; ++y) {
-    for (int x = 0; x < 8; ++x) EXPECT_EQ(at(x, y).A, 127) << x << ", " << y;
+    for (int x = 0; x < 8; ++x) EXPECT_EQ(At(x, y).A, 127) << x << ", " << y;
   }
 }
 
@@ -125,8 +125,8 @@ TEST(PhongShaderTest, LightsAFragment) {
 
 TEST(ObjectColorTest, ReadsThreeFourSixAndEightDigits) {
   struct Case {
-    const char* text;
-    glm::dvec4 colour;
+    const char* Text;
+    glm::dvec4 Colour;
   };
   const Case cases[] = {
       {"#FFEF49", {1, 239 / 255.0, 73 / 255.0, 1}},
@@ -138,9 +138,9 @@ TEST(ObjectColorTest, ReadsThreeFourSixAndEightDigits) {
       {"#GGEF49", {0, 0, 0, 1}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.text);
-    glm::dvec4 colour = ObjectColorFromHex(c.text);
-    for (int i = 0; i < 4; ++i) EXPECT_DOUBLE_EQ(colour[i], c.colour[i]);
+    SCOPED_TRACE(c.Text);
+    glm::dvec4 colour = ObjectColorFromHex(c.Text);
+    for (int i = 0; i < 4; ++i) EXPECT_DOUBLE_EQ(colour[i], c.Colour[i]);
   }
 }
 

@@ -10,9 +10,9 @@
 namespace game {
 namespace {
 
-using json = nlohmann::json;
+using Json = nlohmann::json;
 
-bool sameKey(std::string_view a, std::string_view b) {
+bool SameKey(std::string_view a, std::string_view b) {
   return std::ranges::equal(
       a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
 }
@@ -20,32 +20,32 @@ bool sameKey(std::string_view a, std::string_view b) {
 // Calls use(value) for every member whose key matches name without regard to case, in
 // the order the object keeps them.
 template <typename Use>
-void forMember(const json& object, std::string_view name, Use use) {
+void ForMember(const Json& object, std::string_view name, Use use) {
   for (const auto& [key, value] : object.items()) {
-    if (sameKey(key, name)) use(value);
+    if (SameKey(key, name)) use(value);
   }
 }
 
-void requireObject(const json& value, const char* what) {
+void RequireObject(const Json& value, const char* what) {
   if (!value.is_object()) {
-    throw json::type_error::create(
+    throw Json::type_error::create(
         302, std::string(what) + " must be an object, not " + value.type_name(), &value);
   }
 }
 
-void readPoint(const json& value, const char* what, std::optional<geom::Point>& point) {
+void ReadPoint(const Json& value, const char* what, std::optional<geom::Point>& point) {
   if (value.is_null()) {
     point.reset();
     return;
   }
-  requireObject(value, what);
+  RequireObject(value, what);
   geom::Point read = point.value_or(geom::Point{});
-  forMember(value, "X", [&](const json& x) { read.X = ReadWholeNumber(x, what); });
-  forMember(value, "Y", [&](const json& y) { read.Y = ReadWholeNumber(y, what); });
+  ForMember(value, "X", [&](const Json& x) { read.X = ReadWholeNumber(x, what); });
+  ForMember(value, "Y", [&](const Json& y) { read.Y = ReadWholeNumber(y, what); });
   point = read;
 }
 
-void readFlag(const json& value, std::optional<bool>& flag) {
+void ReadFlag(const Json& value, std::optional<bool>& flag) {
   if (value.is_null()) {
     flag.reset();
   } else {
@@ -53,9 +53,9 @@ void readFlag(const json& value, std::optional<bool>& flag) {
   }
 }
 
-json pointJSON(const std::optional<geom::Point>& point) {
+Json PointJson(const std::optional<geom::Point>& point) {
   if (!point) return nullptr;
-  json object = json::object();
+  Json object = Json::object();
   object["X"] = point->X;
   object["Y"] = point->Y;
   return object;
@@ -63,32 +63,32 @@ json pointJSON(const std::optional<geom::Point>& point) {
 
 }  // namespace
 
-void to_json(json& out, const Settings& settings) {
+void to_json(Json& out, const Settings& settings) {
   // nlohmann's objects keep their keys sorted: "Sound" before "Window", and the window's
   // in the order of its fields.
-  json window = json::object();
-  window["Location"] = pointJSON(settings.Window.Location);
-  window["Size"] = pointJSON(settings.Window.Size);
-  window["VSync"] = settings.Window.VSync ? json(*settings.Window.VSync) : json(nullptr);
+  Json window = Json::object();
+  window["Location"] = PointJson(settings.Window.Location);
+  window["Size"] = PointJson(settings.Window.Size);
+  window["VSync"] = settings.Window.VSync ? Json(*settings.Window.VSync) : Json(nullptr);
   if (settings.Window.Fullscreen) window["Fullscreen"] = *settings.Window.Fullscreen;
-  out = json{{"Window", window}};
+  out = Json{{"Window", window}};
   if (settings.Sound) out["Sound"] = *settings.Sound;
 }
 
-void from_json(const json& in, Settings& settings) {
+void from_json(const Json& in, Settings& settings) {
   if (in.is_null()) return;
-  requireObject(in, "settings");
-  forMember(in, "Window", [&](const json& window) {
+  RequireObject(in, "settings");
+  ForMember(in, "Window", [&](const Json& window) {
     if (window.is_null()) return;
-    requireObject(window, "Window");
-    forMember(window, "Location",
-              [&](const json& v) { readPoint(v, "Location", settings.Window.Location); });
-    forMember(window, "Size", [&](const json& v) { readPoint(v, "Size", settings.Window.Size); });
-    forMember(window, "VSync", [&](const json& v) { readFlag(v, settings.Window.VSync); });
-    forMember(window, "Fullscreen",
-              [&](const json& v) { readFlag(v, settings.Window.Fullscreen); });
+    RequireObject(window, "Window");
+    ForMember(window, "Location",
+              [&](const Json& v) { ReadPoint(v, "Location", settings.Window.Location); });
+    ForMember(window, "Size", [&](const Json& v) { ReadPoint(v, "Size", settings.Window.Size); });
+    ForMember(window, "VSync", [&](const Json& v) { ReadFlag(v, settings.Window.VSync); });
+    ForMember(window, "Fullscreen",
+              [&](const Json& v) { ReadFlag(v, settings.Window.Fullscreen); });
   });
-  forMember(in, "Sound", [&](const json& v) { readFlag(v, settings.Sound); });
+  ForMember(in, "Sound", [&](const Json& v) { ReadFlag(v, settings.Sound); });
 }
 
 ulmix::Result<std::string> SettingsPath() {
@@ -110,12 +110,12 @@ ulmix::Status Settings::Store() const {
 
 // nlohmann's own conversion would cast anything numeric into a whole number: 120.5 to
 // 120, 2^64 - 1 to -1, and 1e300 with undefined behaviour.
-std::int64_t ReadWholeNumber(const json& value, const char* what) {
+std::int64_t ReadWholeNumber(const Json& value, const char* what) {
   const bool fits = value.is_number_integer() &&
                     (!value.is_number_unsigned() ||
                      value.get<std::uint64_t>() <= std::numeric_limits<std::int64_t>::max());
   if (!fits) {
-    throw json::type_error::create(
+    throw Json::type_error::create(
         302, std::string(what) + " must hold whole numbers, not " + ulmix::JSONExcerpt(value),
         &value);
   }

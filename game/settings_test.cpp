@@ -20,25 +20,25 @@ namespace fs = std::filesystem;
 
 class SettingsFile : public hexaloo_testing::ConfigFolderTest {
  protected:
-  fs::path folder() const { return gameFolder(); }
-  fs::path file() const { return folder() / "settings.json"; }
+  fs::path Folder() const { return GameFolder(); }
+  fs::path File() const { return Folder() / "settings.json"; }
 
-  void write(const std::string& content) const { writeGameFile("settings.json", content); }
-  std::string read() const { return readGameFile("settings.json"); }
+  void Write(const std::string& content) const { WriteGameFile("settings.json", content); }
+  std::string Read() const { return ReadGameFile("settings.json"); }
 };
 
 TEST_F(SettingsFile, PathIsInTheUserFolderWhichItCreates) {
   auto path = SettingsPath();
-  ASSERT_TRUE(path.has_value()) << path.error().message;
-  EXPECT_EQ(*path, file().string());
-  EXPECT_TRUE(fs::is_directory(folder()));
+  ASSERT_TRUE(path.has_value()) << path.error().Message;
+  EXPECT_EQ(*path, File().string());
+  EXPECT_TRUE(fs::is_directory(Folder()));
 }
 
 TEST_F(SettingsFile, StoresExactlyTheCompactForm) {
   struct Case {
-    WindowSettings window;
-    std::string bytes;
-    std::optional<bool> sound = std::nullopt;
+    WindowSettings Window;
+    std::string Bytes;
+    std::optional<bool> Sound = std::nullopt;
   };
   for (const Case& c : {
            Case{{geom::Point{120, 80}, geom::Point{1024, 768}, true},
@@ -65,25 +65,25 @@ TEST_F(SettingsFile, StoresExactlyTheCompactForm) {
                 "\"VSync\":null}}\n",
                 true},
        }) {
-    Settings settings{c.window, c.sound};
+    Settings settings{c.Window, c.Sound};
     ASSERT_TRUE(settings.Store().has_value());
-    EXPECT_EQ(read(), c.bytes);
+    EXPECT_EQ(Read(), c.Bytes);
 
     Settings loaded;
     ASSERT_TRUE(loaded.Init().has_value());
-    EXPECT_EQ(loaded.Window.Location, c.window.Location);
-    EXPECT_EQ(loaded.Window.Size, c.window.Size);
-    EXPECT_EQ(loaded.Window.VSync, c.window.VSync);
-    EXPECT_EQ(loaded.Window.Fullscreen, c.window.Fullscreen);
-    EXPECT_EQ(loaded.Sound, c.sound);
+    EXPECT_EQ(loaded.Window.Location, c.Window.Location);
+    EXPECT_EQ(loaded.Window.Size, c.Window.Size);
+    EXPECT_EQ(loaded.Window.VSync, c.Window.VSync);
+    EXPECT_EQ(loaded.Window.Fullscreen, c.Window.Fullscreen);
+    EXPECT_EQ(loaded.Sound, c.Sound);
   }
 }
 
 TEST_F(SettingsFile, TheSoundSwitchIsReadInAnyLetterCaseAndAbsentLeavesItAlone) {
   struct Case {
-    std::string content;
-    std::optional<bool> before;
-    std::optional<bool> want;
+    std::string Content;
+    std::optional<bool> Before;
+    std::optional<bool> Want;
   };
   for (const Case& c :
        {Case{"{\"Sound\":false}", true, false}, Case{"{\"sOUND\":true}", false, true},
@@ -91,24 +91,24 @@ TEST_F(SettingsFile, TheSoundSwitchIsReadInAnyLetterCaseAndAbsentLeavesItAlone) 
         Case{"{\"Sound\":null}", true, std::nullopt},
         // A window's key of that name is not the switch.
         Case{"{\"Window\":{\"Sound\":false}}", true, true}}) {
-    write(c.content);
+    Write(c.Content);
     Settings settings;
-    settings.Sound = c.before;
+    settings.Sound = c.Before;
     auto loaded = settings.Init();
-    ASSERT_TRUE(loaded.has_value()) << c.content << ": " << loaded.error().message;
-    EXPECT_EQ(settings.Sound, c.want) << c.content;
+    ASSERT_TRUE(loaded.has_value()) << c.Content << ": " << loaded.error().Message;
+    EXPECT_EQ(settings.Sound, c.Want) << c.Content;
   }
 }
 
 TEST_F(SettingsFile, StoreReplacesTheFileAndLeavesNoTemporaryBehind) {
-  write("{\"Window\":{\"Location\":{\"X\":1,\"Y\":2},\"VSync\":false,\"Extra\":\"long text\"}}\n");
+  Write("{\"Window\":{\"Location\":{\"X\":1,\"Y\":2},\"VSync\":false,\"Extra\":\"long text\"}}\n");
   Settings settings{{geom::Point{3, 4}, geom::Point{1024, 768}, true}};
   ASSERT_TRUE(settings.Store().has_value());
-  EXPECT_EQ(read(),
+  EXPECT_EQ(Read(),
             "{\"Window\":{\"Location\":{\"X\":3,\"Y\":4},\"Size\":{\"X\":1024,\"Y\":768},"
             "\"VSync\":true}}\n");
   std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder())) {
+  for (const auto& entry : fs::directory_iterator(Folder())) {
     names.push_back(entry.path().filename().string());
   }
   EXPECT_EQ(names, std::vector<std::string>{"settings.json"});
@@ -116,12 +116,12 @@ TEST_F(SettingsFile, StoreReplacesTheFileAndLeavesNoTemporaryBehind) {
 
 TEST_F(SettingsFile, AFailedStoreKeepsTheOldFile) {
   const std::string old = "{\"Window\":{\"VSync\":false}}\n";
-  write(old);
+  Write(old);
   // The temporary file cannot be created where a folder of its name stands.
-  fs::create_directory(file().string() + "." + std::to_string(::getpid()) + ".tmp");
+  fs::create_directory(File().string() + "." + std::to_string(::getpid()) + ".tmp");
   Settings settings{{geom::Point{3, 4}, geom::Point{1024, 768}, true}};
   EXPECT_FALSE(settings.Store().has_value());
-  EXPECT_EQ(read(), old);
+  EXPECT_EQ(Read(), old);
 }
 
 TEST_F(SettingsFile, MissingFileLeavesTheRecordAsItIs) {
@@ -130,14 +130,14 @@ TEST_F(SettingsFile, MissingFileLeavesTheRecordAsItIs) {
   EXPECT_EQ(settings.Window.Location, (geom::Point{5, 6}));
   EXPECT_FALSE(settings.Window.Size.has_value());
   EXPECT_EQ(settings.Window.VSync, false);
-  EXPECT_FALSE(fs::exists(file()));
+  EXPECT_FALSE(fs::exists(File()));
 }
 
 TEST_F(SettingsFile, DecodesLeniently) {
   struct Case {
-    const char* name;
-    std::string content;
-    WindowSettings want;
+    const char* Name;
+    std::string Content;
+    WindowSettings Want;
   };
   const WindowSettings before{geom::Point{7, 8}, geom::Point{9, 10}, true};
   for (const Case& c : {
@@ -165,14 +165,14 @@ TEST_F(SettingsFile, DecodesLeniently) {
                 "{\"Window\":{\"VSync\":false}}\n\n  \t",
                 {geom::Point{7, 8}, geom::Point{9, 10}, false}},
        }) {
-    write(c.content);
+    Write(c.Content);
     Settings settings{before};
     auto loaded = settings.Init();
-    ASSERT_TRUE(loaded.has_value()) << c.name << ": " << loaded.error().message;
-    EXPECT_EQ(settings.Window.Location, c.want.Location) << c.name;
-    EXPECT_EQ(settings.Window.Size, c.want.Size) << c.name;
-    EXPECT_EQ(settings.Window.VSync, c.want.VSync) << c.name;
-    EXPECT_EQ(settings.Window.Fullscreen, c.want.Fullscreen) << c.name;
+    ASSERT_TRUE(loaded.has_value()) << c.Name << ": " << loaded.error().Message;
+    EXPECT_EQ(settings.Window.Location, c.Want.Location) << c.Name;
+    EXPECT_EQ(settings.Window.Size, c.Want.Size) << c.Name;
+    EXPECT_EQ(settings.Window.VSync, c.Want.VSync) << c.Name;
+    EXPECT_EQ(settings.Window.Fullscreen, c.Want.Fullscreen) << c.Name;
   }
 }
 
@@ -188,13 +188,13 @@ TEST_F(SettingsFile, UnreadableContentFailsNamingTheFileAndLeavesItInPlace) {
         // Whatever follows the object would be lost when the file is stored again.
         "{\"Window\":{\"VSync\":false}}\n{\"Window\":{\"VSync\":true}}",
         "{\"Window\":{\"VSync\":false}} trailing"}) {
-    write(content);
+    Write(content);
     Settings settings;
     auto loaded = settings.Init();
     ASSERT_FALSE(loaded.has_value()) << content;
-    EXPECT_NE(loaded.error().message.find(file().string()), std::string::npos)
-        << loaded.error().message;
-    EXPECT_EQ(read(), content);
+    EXPECT_NE(loaded.error().Message.find(File().string()), std::string::npos)
+        << loaded.error().Message;
+    EXPECT_EQ(Read(), content);
   }
 }
 
@@ -204,9 +204,9 @@ TEST_F(SettingsFile, HostileFilesAreRefusedWithAShortMessage) {
   const std::string deep = std::string(100000, '[') + std::string(100000, ']');
   const std::string longText(500000, 'x');
   struct Case {
-    const char* name;
-    std::string content;
-    const char* reason;
+    const char* Name;
+    std::string Content;
+    const char* Reason;
   } cases[] = {
       {"a coordinate nested 100 000 lists deep",
        "{\"Window\":{\"Location\":{\"X\":" + deep + ",\"Y\":0}}}", "nested more than 32 levels"},
@@ -219,67 +219,67 @@ TEST_F(SettingsFile, HostileFilesAreRefusedWithAShortMessage) {
        "larger than 1048576 bytes"},
   };
   for (const Case& c : cases) {
-    write(c.content);
+    Write(c.Content);
     Settings settings;
     auto loaded = settings.Init();
-    ASSERT_FALSE(loaded.has_value()) << c.name;
-    EXPECT_NE(loaded.error().message.find(file().string()), std::string::npos) << c.name;
-    EXPECT_NE(loaded.error().message.find(c.reason), std::string::npos)
-        << c.name << ": " << loaded.error().message.substr(0, 400);
-    EXPECT_LT(loaded.error().message.size(), 400u) << c.name;
-    EXPECT_EQ(read(), c.content) << c.name;
+    ASSERT_FALSE(loaded.has_value()) << c.Name;
+    EXPECT_NE(loaded.error().Message.find(File().string()), std::string::npos) << c.Name;
+    EXPECT_NE(loaded.error().Message.find(c.Reason), std::string::npos)
+        << c.Name << ": " << loaded.error().Message.substr(0, 400);
+    EXPECT_LT(loaded.error().Message.size(), 400u) << c.Name;
+    EXPECT_EQ(Read(), c.Content) << c.Name;
   }
 }
 
 // Where settings.json is no readable file, the start fails naming it, and nothing is
 // written in its place.
 TEST_F(SettingsFile, AFileThatCannotBeReadIsAnErrorNamingIt) {
-  fs::create_directories(file());
+  fs::create_directories(File());
   Settings settings;
   auto folder = settings.Init();
   ASSERT_FALSE(folder.has_value());
-  EXPECT_NE(folder.error().message.find(file().string() + ": a folder"), std::string::npos)
-      << folder.error().message;
-  fs::remove(file());
+  EXPECT_NE(folder.error().Message.find(File().string() + ": a folder"), std::string::npos)
+      << folder.error().Message;
+  fs::remove(File());
   // A regular file whose reads fail with EIO.
-  fs::create_symlink("/proc/self/mem", file());
+  fs::create_symlink("/proc/self/mem", File());
   auto unreadable = settings.Init();
   ASSERT_FALSE(unreadable.has_value());
-  EXPECT_NE(unreadable.error().message.find("Input/output error"), std::string::npos)
-      << unreadable.error().message;
-  EXPECT_NE(unreadable.error().message.find(file().string()), std::string::npos);
-  EXPECT_TRUE(fs::is_symlink(file()));
+  EXPECT_NE(unreadable.error().Message.find("Input/output error"), std::string::npos)
+      << unreadable.error().Message;
+  EXPECT_NE(unreadable.error().Message.find(File().string()), std::string::npos);
+  EXPECT_TRUE(fs::is_symlink(File()));
 }
 
 // On a full disk, for real, storing fails and the settings stored before keep every byte.
 TEST_F(SettingsFile, StoringOnAFullDiskKeepsTheOldFile) {
-  hexaloo_testing::SmallDisk disk(folder(), 16);
+  hexaloo_testing::SmallDisk disk(Folder(), 16);
   if (!disk.Mounted()) GTEST_SKIP() << "mounting a small disk needs root";
   const std::string old = "{\"Window\":{\"Location\":{\"X\":1,\"Y\":2}}}\n";
-  write(old);
+  Write(old);
   disk.FillUp();
   Settings settings;
   settings.Window.VSync = false;
   EXPECT_FALSE(settings.Store().has_value());
-  EXPECT_EQ(read(), old);
+  EXPECT_EQ(Read(), old);
   std::set<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder())) {
+  for (const auto& entry : fs::directory_iterator(Folder())) {
     names.insert(entry.path().filename().string());
   }
   EXPECT_EQ(names, (std::set<std::string>{"filler", "settings.json"}));
 }
 
 TEST_F(SettingsFile, ASettingsFileThatIsALinkStaysOne) {
-  fs::create_directories(folder());
+  fs::create_directories(Folder());
   const fs::path kept = dir_.FilePath("dotfiles/hexaloo.json");
   fs::create_directories(kept.parent_path());
   std::ofstream(kept) << "{}";
-  fs::create_symlink(kept, file());
+  fs::create_symlink(kept, File());
   Settings settings;
   settings.Window.VSync = false;
   ASSERT_TRUE(settings.Store().has_value());
-  EXPECT_TRUE(fs::is_symlink(file()));
-  EXPECT_EQ(read(), "{\"Window\":{\"Location\":null,\"Size\":null,\"VSync\":false}}\n");
+  EXPECT_TRUE(fs::is_symlink(File()));
+  EXPECT_EQ(Read(), "{\"Window\":{\"Location\":null,\"Size\":null,\"VSync\":false}}\n");
 }
 
 }  // namespace

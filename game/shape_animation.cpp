@@ -7,9 +7,9 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "ulmix/resample.h"
 #include "game/shapes.h"
 #include "game/tile_color.h"
+#include "ulmix/resample.h"
 
 namespace game {
 
@@ -20,14 +20,14 @@ constexpr double kViewHalfSize = 1.1;
 constexpr double kNear = -0.1, kFar = 8.9;
 constexpr int kSpecularPower = 32;
 
-glm::dmat4 sceneTransform() {
+glm::dmat4 SceneTransform() {
   glm::dmat4 view = glm::lookAt(Scene::kEye, Scene::kCenter, Scene::kUp);
   glm::dmat4 projection =
       glm::ortho(-kViewHalfSize, kViewHalfSize, -kViewHalfSize, kViewHalfSize, kNear, kFar);
   return projection * view;
 }
 
-void copyInto(ulmix::Image& strip, const ulmix::Image& frame, int left) {
+void CopyInto(ulmix::Image& strip, const ulmix::Image& frame, int left) {
   for (int y = 0; y < frame.Height; ++y) {
     std::copy_n(frame.At(0, y), frame.Stride(), strip.At(left, y));
   }
@@ -36,9 +36,9 @@ void copyInto(ulmix::Image& strip, const ulmix::Image& frame, int left) {
 }  // namespace
 
 PhongShader SceneShader(std::string_view colour) {
-  ColorF ambient = mustHexColor("#7F7F7F");
+  ColorF ambient = MustHexColor("#7F7F7F");
   PhongShader shader;
-  shader.Matrix = sceneTransform();
+  shader.Matrix = SceneTransform();
   shader.LightDirection = Scene::kLightDirection;
   shader.CameraPosition = Scene::kEye;
   shader.ObjectColor = ObjectColorFromHex(colour);
@@ -49,33 +49,33 @@ PhongShader SceneShader(std::string_view colour) {
   return shader;
 }
 
-void animationRendererBase::setup(game::Mesh mesh) {
+void AnimationRendererBase::Setup(game::Mesh mesh) {
   Mesh = std::move(mesh);
   Mesh.FitInsideBiUnitCube();
 }
 
-void animationRendererBase::turn(double radians) {
+void AnimationRendererBase::Turn(double radians) {
   // The turn by a maps (x, y, z) to (x cos a - z sin a, y, x sin a + z cos a), which is
   // glm's right-handed rotation by -a.
   Mesh.Transform(glm::rotate(glm::dmat4(1), -radians, Scene::kUp));
 }
 
-void RotateAnimationRenderer::render(RenderContext& context, int, double) {
+void RotateAnimationRenderer::Render(RenderContext& context, int, double) {
   context.DrawMesh(Mesh);
-  turn(Rotation);
+  Turn(Rotation);
 }
 
-double wobbleWave(double x) {
+double WobbleWave(double x) {
   double f = x + 0.25;
   if (f >= 1) f -= 1;
   return std::abs(4 * f - 2) - 1;
 }
 
-void WobbleAnimationRenderer::render(RenderContext& context, int frame, double t) {
+void WobbleAnimationRenderer::Render(RenderContext& context, int frame, double t) {
   context.DrawMesh(Mesh);
-  // The steps add up, so frame i shows the mesh at Wobble * wobbleWave(i / Frames) degrees.
-  double step = wobbleWave(static_cast<double>(frame + 1) / Frames) - wobbleWave(t);
-  turn(step * Wobble * std::numbers::pi / 180);
+  // The steps add up, so frame i shows the mesh at Wobble * WobbleWave(i / FrameCount) degrees.
+  double step = WobbleWave(static_cast<double>(frame + 1) / FrameCount) - WobbleWave(t);
+  Turn(step * Wobble * std::numbers::pi / 180);
 }
 
 std::unique_ptr<RotateAnimationRenderer> NewRotateAnimation(int frames, double rotation) {
@@ -88,14 +88,14 @@ std::unique_ptr<WobbleAnimationRenderer> NewWobbleAnimation(int frames, double w
 
 ulmix::Image AnimatePolygon(const geom::PolygonF& polygon, std::string_view colour,
                             AnimationRenderer& renderer) {
-  renderer.setup(generateMeshFromPolygon(polygon, kExtrusionDepth));
-  int n = renderer.frames();
-  return renderMeshAnimation(colour, n, [&renderer](RenderContext& context, int frame, double t) {
-    renderer.render(context, frame, t);
+  renderer.Setup(GenerateMeshFromPolygon(polygon, kExtrusionDepth));
+  int n = renderer.Frames();
+  return RenderMeshAnimation(colour, n, [&renderer](RenderContext& context, int frame, double t) {
+    renderer.Render(context, frame, t);
   });
 }
 
-ulmix::Image renderMeshAnimation(std::string_view colour, int n, const FrameRenderer& render) {
+ulmix::Image RenderMeshAnimation(std::string_view colour, int n, const FrameRenderer& render) {
   RenderContext context(kRenderSize, kRenderSize);
   const PhongShader shader = SceneShader(colour);
   ulmix::Image strip(n * kFrameSize, kFrameSize);
@@ -104,7 +104,7 @@ ulmix::Image renderMeshAnimation(std::string_view colour, int n, const FrameRend
     context.ClearColorBuffer(ulmix::Color{});
     context.SetShader(shader);
     render(context, i, static_cast<double>(i) / n);
-    copyInto(strip, ulmix::Resample(context.ColorBuffer(), kFrameSize, kFrameSize), i * kFrameSize);
+    CopyInto(strip, ulmix::Resample(context.ColorBuffer(), kFrameSize, kFrameSize), i * kFrameSize);
   }
   return strip;
 }

@@ -6,10 +6,10 @@
 
 #include <glm/glm.hpp>
 
-#include "geom/polygon.h"
-#include "ulmix/image.h"
 #include "game/mesh.h"
 #include "game/rasterizer.h"
+#include "geom/polygon.h"
+#include "ulmix/image.h"
 
 namespace game {
 
@@ -29,46 +29,46 @@ struct Scene {
 class AnimationRenderer {
  public:
   virtual ~AnimationRenderer() = default;
-  virtual int frames() const = 0;
-  // Draws frame `frame` (from 0); `t` is frame / frames().
-  virtual void render(RenderContext& context, int frame, double t) = 0;
-  virtual void setup(Mesh mesh) = 0;
+  virtual int Frames() const = 0;
+  // Draws frame `frame` (from 0); `t` is frame / Frames().
+  virtual void Render(RenderContext& context, int frame, double t) = 0;
+  virtual void Setup(Mesh mesh) = 0;
 };
 
-class animationRendererBase : public AnimationRenderer {
+class AnimationRendererBase : public AnimationRenderer {
  public:
-  explicit animationRendererBase(int frameCount) : Frames(frameCount) {}
+  explicit AnimationRendererBase(int frameCount) : FrameCount(frameCount) {}
 
-  int frames() const override { return Frames; }
+  int Frames() const override { return FrameCount; }
   // Keeps the mesh, fitted into the bi-unit cube.
-  void setup(game::Mesh mesh) override;
+  void Setup(game::Mesh mesh) override;
 
-  int Frames;
+  int FrameCount;
   game::Mesh Mesh;
 
  protected:
   // Turns the mesh about the scene's up axis by `radians`.
-  void turn(double radians);
+  void Turn(double radians);
 };
 
 // A steady turn: frame i shows the mesh turned by i * Rotation radians.
-class RotateAnimationRenderer : public animationRendererBase {
+class RotateAnimationRenderer : public AnimationRendererBase {
  public:
   RotateAnimationRenderer(int frameCount, double rotation)
-      : animationRendererBase(frameCount), Rotation(rotation) {}
+      : AnimationRendererBase(frameCount), Rotation(rotation) {}
 
-  void render(RenderContext& context, int frame, double t) override;
+  void Render(RenderContext& context, int frame, double t) override;
 
   double Rotation;
 };
 
 // A sway to -Wobble degrees, back, to +Wobble and back, once over the frames.
-class WobbleAnimationRenderer : public animationRendererBase {
+class WobbleAnimationRenderer : public AnimationRendererBase {
  public:
   WobbleAnimationRenderer(int frameCount, double wobble)
-      : animationRendererBase(frameCount), Wobble(wobble) {}
+      : AnimationRendererBase(frameCount), Wobble(wobble) {}
 
-  void render(RenderContext& context, int frame, double t) override;
+  void Render(RenderContext& context, int frame, double t) override;
 
   double Wobble;
 };
@@ -78,7 +78,7 @@ std::unique_ptr<WobbleAnimationRenderer> NewWobbleAnimation(int frames, double w
 
 // The triangle wave of the wobble: 0 at 0, -1 at a quarter, 0 at a half, +1 at three
 // quarters of the cycle.
-double wobbleWave(double x);
+double WobbleWave(double x);
 
 // The strip of the outline extruded 0.2 deep and animated by `renderer`.
 ulmix::Image AnimatePolygon(const geom::PolygonF& polygon, std::string_view colour,
@@ -93,6 +93,6 @@ using FrameRenderer = std::function<void(RenderContext& context, int frame, doub
 
 // Renders `n` frames at kRenderSize, reduces each to kFrameSize and lays them side by side
 // into one straight-alpha strip of n * kFrameSize by kFrameSize pixels.
-ulmix::Image renderMeshAnimation(std::string_view colour, int n, const FrameRenderer& render);
+ulmix::Image RenderMeshAnimation(std::string_view colour, int n, const FrameRenderer& render);
 
 }  // namespace game

@@ -11,11 +11,11 @@ constexpr double kPi = std::numbers::pi;
 constexpr int kHeartCorners = 100;
 constexpr double kHeartScale = 0.0625;
 
-geom::PointF onCircle(double radius, double angle) {
+geom::PointF OnCircle(double radius, double angle) {
   return geom::PointF{radius * std::cos(angle), radius * std::sin(angle)};
 }
 
-glm::dvec3 at(const geom::PointF& p, double z) {
+glm::dvec3 At(const geom::PointF& p, double z) {
   return {p.X, p.Y, z};
 }
 
@@ -24,8 +24,8 @@ glm::dvec3 at(const geom::PointF& p, double z) {
 geom::PolygonF CreateStar(int points) {
   geom::PolygonF star;
   for (int i = 0; i < points; ++i) {
-    star.Points.push_back(onCircle(1, kPi / 2 + 2 * kPi * (static_cast<double>(i) / points)));
-    star.Points.push_back(onCircle(0.5, kPi / 2 + 2 * kPi * ((i + 0.5) / points)));
+    star.Points.push_back(OnCircle(1, kPi / 2 + 2 * kPi * (static_cast<double>(i) / points)));
+    star.Points.push_back(OnCircle(0.5, kPi / 2 + 2 * kPi * ((i + 0.5) / points)));
   }
   return star;
 }
@@ -33,7 +33,7 @@ geom::PolygonF CreateStar(int points) {
 geom::PolygonF CreateHexagon() {
   geom::PolygonF hexagon;
   for (int i = 0; i < 6; ++i) {
-    hexagon.Points.push_back(onCircle(1, kPi / 2 + 2 * kPi * (i / 6.0)));
+    hexagon.Points.push_back(OnCircle(1, kPi / 2 + 2 * kPi * (i / 6.0)));
   }
   return hexagon;
 }
@@ -50,19 +50,19 @@ geom::PolygonF CreateHeart() {
   return curve.Reverse().Mul(kHeartScale);
 }
 
-Mesh generateMeshFromPolygon(const geom::PolygonF& polygon, double depth) {
+Mesh GenerateMeshFromPolygon(const geom::PolygonF& polygon, double depth) {
   Mesh mesh;
   for (const geom::TriangleF& t : polygon.Triangulate()) {
     const auto& [a, b, c] = t.Points;
-    mesh.Triangles.push_back(NewTriangleForPoints(at(a, depth), at(b, depth), at(c, depth)));
-    mesh.Triangles.push_back(NewTriangleForPoints(at(c, -depth), at(b, -depth), at(a, -depth)));
+    mesh.Triangles.push_back(NewTriangleForPoints(At(a, depth), At(b, depth), At(c, depth)));
+    mesh.Triangles.push_back(NewTriangleForPoints(At(c, -depth), At(b, -depth), At(a, -depth)));
   }
   const auto& corners = polygon.Points;
   for (std::size_t k = 0; k < corners.size(); ++k) {
     const geom::PointF& a = corners[k];
     const geom::PointF& b = corners[(k + 1) % corners.size()];
-    mesh.Triangles.push_back(NewTriangleForPoints(at(a, -depth), at(b, -depth), at(b, depth)));
-    mesh.Triangles.push_back(NewTriangleForPoints(at(a, -depth), at(b, depth), at(a, depth)));
+    mesh.Triangles.push_back(NewTriangleForPoints(At(a, -depth), At(b, -depth), At(b, depth)));
+    mesh.Triangles.push_back(NewTriangleForPoints(At(a, -depth), At(b, depth), At(a, depth)));
   }
   return mesh;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "geom/polygon.h"
 #include "game/mesh.h"
+#include "geom/polygon.h"
 
 namespace game {
 
@@ -17,6 +17,6 @@ geom::PolygonF CreateHexagon();
 
 // The outline extruded into a closed slab from Z = -depth to Z = +depth, shaded flat:
 // the front and back cap triangles first (alternating), then the side walls.
-Mesh generateMeshFromPolygon(const geom::PolygonF& polygon, double depth);
+Mesh GenerateMeshFromPolygon(const geom::PolygonF& polygon, double depth);
 
 }  // namespace game

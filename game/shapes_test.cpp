@@ -11,7 +11,7 @@
 namespace game {
 namespace {
 
-double signedArea(const geom::PolygonF& polygon) {
+double SignedArea(const geom::PolygonF& polygon) {
   double twice = 0;
   const auto& p = polygon.Points;
   for (std::size_t i = 0; i < p.size(); ++i) {
@@ -23,14 +23,14 @@ double signedArea(const geom::PolygonF& polygon) {
 }
 
 struct Outline {
-  const char* name;
-  geom::PolygonF polygon;
-  std::size_t corners;
-  geom::PointF first, second;
-  std::size_t triangles, meshTriangles;
+  const char* Name;
+  geom::PolygonF Polygon;
+  std::size_t Corners;
+  geom::PointF First, Second;
+  std::size_t Triangles, MeshTriangles;
 };
 
-std::vector<Outline> outlines() {
+std::vector<Outline> Outlines() {
   return {
       {"star", CreateStar(5), 10, {0, 1}, {-0.29389, 0.40451}, 8, 36},
       {"hexagon", CreateHexagon(), 6, {0, 1}, {-0.86603, 0.5}, 4, 20},
@@ -44,24 +44,24 @@ class ShapesTest : public testing::Test {
 };
 
 TEST_F(ShapesTest, OutlinesRunCounterClockwiseFromTheTop) {
-  for (const Outline& o : outlines()) {
-    SCOPED_TRACE(o.name);
-    ASSERT_EQ(o.polygon.Points.size(), o.corners);
-    EXPECT_NEAR(o.polygon.Points[0].X, o.first.X, 1e-5);
-    EXPECT_NEAR(o.polygon.Points[0].Y, o.first.Y, 1e-4);
-    EXPECT_NEAR(o.polygon.Points[1].X, o.second.X, 1e-5);
-    EXPECT_NEAR(o.polygon.Points[1].Y, o.second.Y, 1e-4);
-    EXPECT_GT(signedArea(o.polygon), 0);
-    EXPECT_EQ(o.polygon.Triangulate().size(), o.triangles);
+  for (const Outline& o : Outlines()) {
+    SCOPED_TRACE(o.Name);
+    ASSERT_EQ(o.Polygon.Points.size(), o.Corners);
+    EXPECT_NEAR(o.Polygon.Points[0].X, o.First.X, 1e-5);
+    EXPECT_NEAR(o.Polygon.Points[0].Y, o.First.Y, 1e-4);
+    EXPECT_NEAR(o.Polygon.Points[1].X, o.Second.X, 1e-5);
+    EXPECT_NEAR(o.Polygon.Points[1].Y, o.Second.Y, 1e-4);
+    EXPECT_GT(SignedArea(o.Polygon), 0);
+    EXPECT_EQ(o.Polygon.Triangulate().size(), o.Triangles);
   }
-  EXPECT_TRUE(log_.lines.empty());
+  EXPECT_TRUE(log_.Lines.empty());
 }
 
 TEST_F(ShapesTest, OutlineAreasAndExtents) {
   // A regular hexagon in the unit circle, and the star: ten triangles of the centre, a tip
   // and an inner corner 36 degrees apart.
-  EXPECT_NEAR(signedArea(CreateHexagon()), 1.5 * std::sqrt(3.0), 1e-12);
-  EXPECT_NEAR(signedArea(CreateStar(5)), 10 * 0.5 * 0.5 * std::sin(std::numbers::pi / 5), 1e-12);
+  EXPECT_NEAR(SignedArea(CreateHexagon()), 1.5 * std::sqrt(3.0), 1e-12);
+  EXPECT_NEAR(SignedArea(CreateStar(5)), 10 * 0.5 * 0.5 * std::sin(std::numbers::pi / 5), 1e-12);
 
   geom::PolygonF heart = CreateHeart();
   EXPECT_EQ(heart.Points.back(), (geom::PointF{0, 0.3125}));  // the notch, exactly
@@ -79,11 +79,11 @@ TEST_F(ShapesTest, OutlineAreasAndExtents) {
 }
 
 TEST_F(ShapesTest, ExtrudedMeshesHaveCapsFirstThenSides) {
-  for (const Outline& o : outlines()) {
-    SCOPED_TRACE(o.name);
-    Mesh mesh = generateMeshFromPolygon(o.polygon, 0.2);
-    ASSERT_EQ(mesh.Triangles.size(), o.meshTriangles);
-    std::size_t caps = 2 * o.triangles;
+  for (const Outline& o : Outlines()) {
+    SCOPED_TRACE(o.Name);
+    Mesh mesh = GenerateMeshFromPolygon(o.Polygon, 0.2);
+    ASSERT_EQ(mesh.Triangles.size(), o.MeshTriangles);
+    std::size_t caps = 2 * o.Triangles;
     for (std::size_t i = 0; i < mesh.Triangles.size(); ++i) {
       const Triangle& t = mesh.Triangles[i];
       glm::dvec3 n = t.Vertices[0].Normal;
@@ -100,7 +100,7 @@ TEST_F(ShapesTest, ExtrudedMeshesHaveCapsFirstThenSides) {
 }
 
 TEST_F(ShapesTest, SideNormalsPointOutwards) {
-  Mesh mesh = generateMeshFromPolygon(CreateHexagon(), 0.2);
+  Mesh mesh = GenerateMeshFromPolygon(CreateHexagon(), 0.2);
   // The walls of the first edge, from (0, 1) to (-0.866, 0.5), follow the eight cap
   // triangles.
   for (std::size_t i : {8u, 9u}) {

@@ -16,59 +16,59 @@ constexpr double kTickPeak = 0.3;
 constexpr double kC5 = 523.25, kE5 = 659.26, kG5 = 783.99, kC6 = 1046.50, kE6 = 1318.51;
 constexpr double kG4 = 392.00, kE4 = 329.63, kC4 = 261.63;
 
-struct recipe {
+struct Recipe {
   std::vector<Note> Notes;
   double Peak;
 };
 
-Note tone(Waveform wave, double start, double held, double from, double to, Envelope shape,
+Note Tone(Waveform wave, double start, double held, double from, double to, Envelope shape,
           double lowPass = 0, double volume = 1) {
   return Note{wave, start, held, from, to, shape, volume, lowPass};
 }
 
 // A plucked note: full at once, dying away over `length`.
-Envelope pluck(double length) {
+Envelope Pluck(double length) {
   return Envelope{0.002, length, 0, 0.01};
 }
 
-recipe effectRecipe(SoundEffect effect) {
+Recipe EffectRecipe(SoundEffect effect) {
   using enum Waveform;
   switch (effect) {
     case SoundEffect::Step:
-      return {{tone(Triangle, 0, 0.05, 240, 160, pluck(0.05), 4000)}, kTickPeak};
+      return {{Tone(Triangle, 0, 0.05, 240, 160, Pluck(0.05), 4000)}, kTickPeak};
     case SoundEffect::BlockedStep:
-      return {{tone(Square, 0, 0.12, 110, 70, {0.002, 0.04, 0.6, 0.04}, 900),
-               tone(Noise, 0, 0.03, 3000, 3000, pluck(0.03), 2500, 0.5)},
+      return {{Tone(Square, 0, 0.12, 110, 70, {0.002, 0.04, 0.6, 0.04}, 900),
+               Tone(Noise, 0, 0.03, 3000, 3000, Pluck(0.03), 2500, 0.5)},
               kEffectPeak};
     case SoundEffect::Star:
-      return {{tone(Square, 0, 0.07, kE6, kE6, {0.002, 0.05, 0.5, 0.05}, 6000, 0.6),
-               tone(Sine, 0.07, 0.12, 2 * kC6, 2 * kC6, {0.002, 0.1, 0.4, 0.15})},
+      return {{Tone(Square, 0, 0.07, kE6, kE6, {0.002, 0.05, 0.5, 0.05}, 6000, 0.6),
+               Tone(Sine, 0.07, 0.12, 2 * kC6, 2 * kC6, {0.002, 0.1, 0.4, 0.15})},
               kEffectPeak};
     case SoundEffect::Heart:
-      return {{tone(Triangle, 0, 0.08, kC5, kC5, {0.005, 0.04, 0.7, 0.04}),
-               tone(Triangle, 0.09, 0.08, kE5, kE5, {0.005, 0.04, 0.7, 0.04}),
-               tone(Triangle, 0.18, 0.12, kG5, kG5, {0.005, 0.06, 0.6, 0.12})},
+      return {{Tone(Triangle, 0, 0.08, kC5, kC5, {0.005, 0.04, 0.7, 0.04}),
+               Tone(Triangle, 0.09, 0.08, kE5, kE5, {0.005, 0.04, 0.7, 0.04}),
+               Tone(Triangle, 0.18, 0.12, kG5, kG5, {0.005, 0.06, 0.6, 0.12})},
               kEffectPeak};
     case SoundEffect::LifeLost:
-      return {{tone(Square, 0, 0.3, 440, 110, {0.005, 0.1, 0.7, 0.1}, 2000),
-               tone(Noise, 0, 0.1, 4000, 800, pluck(0.1), 3000, 0.6)},
+      return {{Tone(Square, 0, 0.3, 440, 110, {0.005, 0.1, 0.7, 0.1}, 2000),
+               Tone(Noise, 0, 0.1, 4000, 800, Pluck(0.1), 3000, 0.6)},
               kEffectPeak};
     case SoundEffect::LevelCompleted:
-      return {{tone(Square, 0, 0.07, kC5, kC5, {0.002, 0.04, 0.6, 0.03}, 5000),
-               tone(Square, 0.09, 0.07, kE5, kE5, {0.002, 0.04, 0.6, 0.03}, 5000),
-               tone(Square, 0.18, 0.07, kG5, kG5, {0.002, 0.04, 0.6, 0.03}, 5000),
-               tone(Square, 0.27, 0.1, kC6, kC6, {0.002, 0.05, 0.6, 0.12}, 5000)},
+      return {{Tone(Square, 0, 0.07, kC5, kC5, {0.002, 0.04, 0.6, 0.03}, 5000),
+               Tone(Square, 0.09, 0.07, kE5, kE5, {0.002, 0.04, 0.6, 0.03}, 5000),
+               Tone(Square, 0.18, 0.07, kG5, kG5, {0.002, 0.04, 0.6, 0.03}, 5000),
+               Tone(Square, 0.27, 0.1, kC6, kC6, {0.002, 0.05, 0.6, 0.12}, 5000)},
               kEffectPeak};
     case SoundEffect::GameOver:
-      return {{tone(Triangle, 0, 0.1, kG4, kG4, {0.005, 0.05, 0.7, 0.04}),
-               tone(Triangle, 0.14, 0.1, kE4, kE4, {0.005, 0.05, 0.7, 0.04}),
-               tone(Triangle, 0.28, 0.08, kC4, kC4 / 2, {0.005, 0.05, 0.7, 0.1})},
+      return {{Tone(Triangle, 0, 0.1, kG4, kG4, {0.005, 0.05, 0.7, 0.04}),
+               Tone(Triangle, 0.14, 0.1, kE4, kE4, {0.005, 0.05, 0.7, 0.04}),
+               Tone(Triangle, 0.28, 0.08, kC4, kC4 / 2, {0.005, 0.05, 0.7, 0.1})},
               kEffectPeak};
     case SoundEffect::MenuMove:
-      return {{tone(Sine, 0, 0.02, 1200, 1200, pluck(0.02))}, kTickPeak};
+      return {{Tone(Sine, 0, 0.02, 1200, 1200, Pluck(0.02))}, kTickPeak};
     case SoundEffect::MenuConfirm:
-      return {{tone(Square, 0, 0.05, kE5, kE5, {0.002, 0.03, 0.5, 0.02}, 4000),
-               tone(Square, 0.06, 0.06, kE5 * 1.5, kE5 * 1.5, {0.002, 0.03, 0.5, 0.06}, 4000)},
+      return {{Tone(Square, 0, 0.05, kE5, kE5, {0.002, 0.03, 0.5, 0.02}, 4000),
+               Tone(Square, 0.06, 0.06, kE5 * 1.5, kE5 * 1.5, {0.002, 0.03, 0.5, 0.06}, 4000)},
               kEffectPeak};
   }
   return {{}, 0};
@@ -101,7 +101,7 @@ std::string_view SoundEffectName(SoundEffect effect) {
 }
 
 std::vector<float> SynthesiseEffect(SoundEffect effect, int sampleRate) {
-  const recipe r = effectRecipe(effect);
+  const Recipe r = EffectRecipe(effect);
   return Synthesise(r.Notes, r.Peak, sampleRate);
 }
 

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <span>
 
+#include "game/cube_texture.h"
 #include "ulmix/files.h"
 #include "ulmix/image_decode.h"
 #include "ulmix/log.h"
@@ -12,13 +13,12 @@
 #include "ulmix/ui/context.h"
 #include "ulmix/ui/resources.h"
 #include "ulmix/ui/textures.h"
-#include "game/cube_texture.h"
 
 namespace game {
 
 namespace {
 
-bool isPNG(std::span<const std::uint8_t> data) {
+bool IsPng(std::span<const std::uint8_t> data) {
   static constexpr std::uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   return data.size() >= sizeof kSignature &&
          std::equal(std::begin(kSignature), std::end(kSignature), data.begin());
@@ -26,7 +26,7 @@ bool isPNG(std::span<const std::uint8_t> data) {
 
 }  // namespace
 
-std::optional<ulmix::Image> loadTextureImage(ulmix::ui::Resources& resources,
+std::optional<ulmix::Image> LoadTextureImage(ulmix::ui::Resources& resources,
                                              const std::string& path) {
   auto stream = resources.OpenResource(path);
   if (!stream) return std::nullopt;
@@ -34,33 +34,33 @@ std::optional<ulmix::Image> loadTextureImage(ulmix::ui::Resources& resources,
   if (!bytes) return std::nullopt;
   std::span data(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size());
   // Strips are cached as PNG only; anything else there is rendered afresh.
-  if (!isPNG(data)) return std::nullopt;
+  if (!IsPng(data)) return std::nullopt;
   auto image = ulmix::DecodeImage(data);
   if (!image) return std::nullopt;
   return std::move(*image);
 }
 
-void saveTextureImage(const std::string& path, const ulmix::Image& image) {
+void SaveTextureImage(const std::string& path, const ulmix::Image& image) {
   ulmix::LogFailure("cannot keep the rendered strip",
                     ulmix::EncodeFile(path, [&image](std::ostream& out) {
                       return ulmix::EncodePNG(image, out);
                     }));
 }
 
-AnimatedTexture newAnimatedTexture(ulmix::ui::Resources& resources, ulmix::ui::Textures& textures,
+AnimatedTexture NewAnimatedTexture(ulmix::ui::Resources& resources, ulmix::ui::Textures& textures,
                                    const std::string& name, const std::string& path,
                                    const StripRenderer& render) {
-  std::optional<ulmix::Image> image = loadTextureImage(resources, path);
+  std::optional<ulmix::Image> image = LoadTextureImage(resources, path);
   if (!image) {
     image = render();
-    saveTextureImage(path, *image);
+    SaveTextureImage(path, *image);
   }
-  return NewSquareAnimatedTexture(*newNamedTexture(textures, name, *image).Texture);
+  return NewSquareAnimatedTexture(*NewNamedTexture(textures, name, *image).Texture);
 }
 
-AnimatedTexture newAnimatedTexture(ulmix::ui::Context& context, const std::string& name,
+AnimatedTexture NewAnimatedTexture(ulmix::ui::Context& context, const std::string& name,
                                    const std::string& path, const StripRenderer& render) {
-  return newAnimatedTexture(context.Resources(), context.Textures(), name, path, render);
+  return NewAnimatedTexture(context.Resources(), context.Textures(), name, path, render);
 }
 
 }  // namespace game

@@ -17,7 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-ulmix::Image stripOf(int frames, ulmix::Color colour) {
+ulmix::Image StripOf(int frames, ulmix::Color colour) {
   ulmix::Image strip(frames * 16, 16);
   for (int y = 0; y < strip.Height; ++y) {
     for (int x = 0; x < strip.Width; ++x) strip.Set(x, y, colour);
@@ -42,19 +42,19 @@ class StripCacheTest : public testing::Test {
     EXPECT_TRUE(scratch_.Destroy());
   }
 
-  void cache(const std::string& path, const std::string& bytes) {
+  void Cache(const std::string& path, const std::string& bytes) {
     fs::create_directories(fs::path(path).parent_path());
     std::ofstream(path, std::ios::binary) << bytes;
   }
 
-  AnimatedTexture obtain(const ulmix::Image& rendered) {
-    return newAnimatedTexture(*resources_, textures_, "star", "images/star.png", [&] {
+  AnimatedTexture Obtain(const ulmix::Image& rendered) {
+    return NewAnimatedTexture(*resources_, textures_, "star", "images/star.png", [&] {
       ++renders_;
       return rendered;
     });
   }
 
-  const ulmix::Image* registered() {
+  const ulmix::Image* Registered() {
     auto* texture = dynamic_cast<ulmix::ui::testing::RecordingTexture*>(textures_.Texture("star"));
     if (!texture || !texture->Made().Image) return nullptr;
     return &*texture->Made().Image;
@@ -69,32 +69,32 @@ class StripCacheTest : public testing::Test {
 };
 
 TEST_F(StripCacheTest, ACachedStripIsLoadedAndNotRendered) {
-  ulmix::Image cached = stripOf(3, {1, 2, 3, 255});
+  ulmix::Image cached = StripOf(3, {1, 2, 3, 255});
   auto png = ulmix::EncodePNG(cached);
   ASSERT_TRUE(png.has_value());
-  cache("resources/images/star.png", std::string(png->begin(), png->end()));
+  Cache("resources/images/star.png", std::string(png->begin(), png->end()));
   fs::create_directories("images");
 
-  AnimatedTexture strip = obtain(stripOf(2, {9, 9, 9, 255}));
+  AnimatedTexture strip = Obtain(StripOf(2, {9, 9, 9, 255}));
 
   EXPECT_EQ(renders_, 0);
-  ASSERT_NE(registered(), nullptr);
-  EXPECT_EQ(*registered(), cached);
+  ASSERT_NE(Registered(), nullptr);
+  EXPECT_EQ(*Registered(), cached);
   EXPECT_EQ(strip.Texture, textures_.Texture("star"));
   EXPECT_EQ(strip.Frames.size(), 3u);
   EXPECT_FALSE(fs::exists("images/star.png"));
 }
 
 TEST_F(StripCacheTest, AnUndecodableStripIsRenderedAndWrittenBelowTheWorkingDirectory) {
-  cache("resources/images/star.png", "not a picture");
+  Cache("resources/images/star.png", "not a picture");
   fs::create_directories("images");
-  ulmix::Image rendered = stripOf(2, {200, 100, 50, 255});
+  ulmix::Image rendered = StripOf(2, {200, 100, 50, 255});
 
-  AnimatedTexture strip = obtain(rendered);
+  AnimatedTexture strip = Obtain(rendered);
 
   EXPECT_EQ(renders_, 1);
-  ASSERT_NE(registered(), nullptr);
-  EXPECT_EQ(*registered(), rendered);
+  ASSERT_NE(Registered(), nullptr);
+  EXPECT_EQ(*Registered(), rendered);
   EXPECT_EQ(strip.Frames.size(), 2u);
   std::ifstream written("images/star.png", std::ios::binary);
   ASSERT_TRUE(written.good());
@@ -105,25 +105,25 @@ TEST_F(StripCacheTest, AnUndecodableStripIsRenderedAndWrittenBelowTheWorkingDire
 
 TEST_F(StripCacheTest, ACachedFileThatIsNoPNGIsRenderedToo) {
   // Strips are cached as PNG only: a file of another format is not taken for one.
-  cache("resources/images/star.png", "GIF89a");
-  obtain(stripOf(1, {1, 1, 1, 255}));
+  Cache("resources/images/star.png", "GIF89a");
+  Obtain(StripOf(1, {1, 1, 1, 255}));
   EXPECT_EQ(renders_, 1);
 }
 
 TEST_F(StripCacheTest, AMissingStripWithoutAFolderToWriteToIsRenderedOnly) {
-  ulmix::Image rendered = stripOf(1, {5, 5, 5, 255});
-  AnimatedTexture strip = obtain(rendered);
+  ulmix::Image rendered = StripOf(1, {5, 5, 5, 255});
+  AnimatedTexture strip = Obtain(rendered);
   EXPECT_EQ(renders_, 1);
-  ASSERT_NE(registered(), nullptr);
-  EXPECT_EQ(*registered(), rendered);
+  ASSERT_NE(Registered(), nullptr);
+  EXPECT_EQ(*Registered(), rendered);
   EXPECT_FALSE(fs::exists("images"));
 }
 
 TEST_F(StripCacheTest, SavingReplacesAnOlderFile) {
   fs::create_directories("images");
-  cache("images/star.png", std::string(100000, 'x'));
-  ulmix::Image image = stripOf(1, {7, 7, 7, 255});
-  saveTextureImage("images/star.png", image);
+  Cache("images/star.png", std::string(100000, 'x'));
+  ulmix::Image image = StripOf(1, {7, 7, 7, 255});
+  SaveTextureImage("images/star.png", image);
   std::ifstream written("images/star.png", std::ios::binary);
   auto decoded = ulmix::ImageDecoder(written);
   ASSERT_TRUE(decoded.has_value());
@@ -132,9 +132,9 @@ TEST_F(StripCacheTest, SavingReplacesAnOlderFile) {
 }
 
 TEST_F(StripCacheTest, LoadingGivesNothingForMissingOrBrokenFiles) {
-  EXPECT_FALSE(loadTextureImage(*resources_, "images/star.png").has_value());
-  cache("resources/images/star.png", "\x89PNG\r\n\x1A\n broken");
-  EXPECT_FALSE(loadTextureImage(*resources_, "images/star.png").has_value());
+  EXPECT_FALSE(LoadTextureImage(*resources_, "images/star.png").has_value());
+  Cache("resources/images/star.png", "\x89PNG\r\n\x1A\n broken");
+  EXPECT_FALSE(LoadTextureImage(*resources_, "images/star.png").has_value());
 }
 
 }  // namespace

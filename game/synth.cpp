@@ -11,9 +11,9 @@ namespace {
 
 // A small, fast generator of its own, so that noise is the same on every run and does not
 // draw from the game's random source.
-class noiseSource {
+class NoiseSource {
  public:
-  explicit noiseSource(std::uint32_t seed) : state_(seed | 1u) {}
+  explicit NoiseSource(std::uint32_t seed) : state_(seed | 1u) {}
   double Next() {
     state_ ^= state_ << 13;
     state_ ^= state_ >> 17;
@@ -25,9 +25,9 @@ class noiseSource {
   std::uint32_t state_;
 };
 
-class onePoleLowPass {
+class OnePoleLowPass {
  public:
-  onePoleLowPass(double cutoff, int sampleRate) {
+  OnePoleLowPass(double cutoff, int sampleRate) {
     if (cutoff > 0 && cutoff < 0.5 * sampleRate) {
       gain_ = 1.0 - std::exp(-2.0 * std::numbers::pi * cutoff / sampleRate);
     }
@@ -43,7 +43,7 @@ class onePoleLowPass {
   double y_ = 0;
 };
 
-double oscillator(Waveform wave, double phase, double held) {
+double Oscillator(Waveform wave, double phase, double held) {
   switch (wave) {
     case Waveform::Square:
       return phase < 0.5 ? 1.0 : -1.0;
@@ -58,22 +58,22 @@ double oscillator(Waveform wave, double phase, double held) {
 }
 
 // Adds one note into `out`, which is long enough for it.
-void addNote(const Note& note, std::size_t index, int sampleRate, std::vector<double>& out) {
+void AddNote(const Note& note, std::size_t index, int sampleRate, std::vector<double>& out) {
   const double rate = sampleRate;
   const auto first = static_cast<std::size_t>(std::lround(note.Start * rate));
   const auto count = static_cast<std::size_t>(std::lround(NoteLength(note) * rate));
   if (count == 0) return;
   // The pitch changes by the same factor every sample: an even slide on a musical scale.
   const double step = std::pow(note.To / note.From, 1.0 / static_cast<double>(count));
-  noiseSource noise(static_cast<std::uint32_t>(2654435761u * (index + 1)));
-  onePoleLowPass lowPass(note.LowPass, sampleRate);
+  NoiseSource noise(static_cast<std::uint32_t>(2654435761u * (index + 1)));
+  OnePoleLowPass lowPass(note.LowPass, sampleRate);
   double frequency = note.From;
   double phase = 0;
   double noiseValue = noise.Next();
   for (std::size_t i = 0; i < count; ++i) {
     const double t = static_cast<double>(i) / rate;
     const double level = EnvelopeLevel(note.Shape, note.Held, t);
-    const double x = oscillator(note.Wave, phase, noiseValue);
+    const double x = Oscillator(note.Wave, phase, noiseValue);
     out[first + i] += note.Volume * level * lowPass.Filter(x);
     phase += frequency / rate;
     if (phase >= 1.0) {
@@ -111,7 +111,7 @@ std::vector<float> Synthesise(std::span<const Note> notes, double peak, int samp
   for (const Note& note : notes) length = std::max(length, note.Start + NoteLength(note));
   // Each note rounds its own start and length; the longest rounding of both still fits.
   std::vector<double> mixed(static_cast<std::size_t>(std::lround(length * sampleRate)) + 2, 0.0);
-  for (std::size_t i = 0; i < notes.size(); ++i) addNote(notes[i], i, sampleRate, mixed);
+  for (std::size_t i = 0; i < notes.size(); ++i) AddNote(notes[i], i, sampleRate, mixed);
   while (!mixed.empty() && mixed.back() == 0) mixed.pop_back();
 
   double loudest = 0;

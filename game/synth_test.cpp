@@ -14,20 +14,20 @@ namespace {
 
 constexpr int kRate = 48000;
 
-float loudest(const std::vector<float>& samples) {
+float Loudest(const std::vector<float>& samples) {
   float peak = 0;
   for (float s : samples) peak = std::max(peak, std::abs(s));
   return peak;
 }
 
 // Upward zero crossings in samples [from, to): the periods of a sine there.
-int upwardCrossings(const std::vector<float>& samples, std::size_t from, std::size_t to) {
+int UpwardCrossings(const std::vector<float>& samples, std::size_t from, std::size_t to) {
   int n = 0;
   for (std::size_t i = from + 1; i < to; ++i) n += samples[i - 1] < 0 && samples[i] >= 0;
   return n;
 }
 
-double rms(const std::vector<float>& samples, std::size_t from, std::size_t to) {
+double Rms(const std::vector<float>& samples, std::size_t from, std::size_t to) {
   double sum = 0;
   for (std::size_t i = from; i < to; ++i) sum += double(samples[i]) * samples[i];
   return std::sqrt(sum / static_cast<double>(to - from));
@@ -40,9 +40,9 @@ TEST(SoundEffectTest, EveryEffectSoundsWithinHalfASecondAndBelowFullScale) {
       const std::vector<float> samples = SynthesiseEffect(effect, sampleRate);
       ASSERT_FALSE(samples.empty());
       EXPECT_LT(samples.size(), static_cast<std::size_t>(sampleRate / 2));
-      EXPECT_GT(rms(samples, 0, samples.size()), 0.02);
-      EXPECT_LE(loudest(samples), 0.5f);
-      EXPECT_GT(loudest(samples), 0.25f);
+      EXPECT_GT(Rms(samples, 0, samples.size()), 0.02);
+      EXPECT_LE(Loudest(samples), 0.5f);
+      EXPECT_GT(Loudest(samples), 0.25f);
       EXPECT_TRUE(std::ranges::all_of(samples, [](float s) { return std::isfinite(s); }));
     }
   }
@@ -67,11 +67,11 @@ TEST(SoundEffectTest, NoTwoEffectsSoundAlike) {
 
 TEST(EnvelopeTest, LevelsAtTheCornersOfTheShape) {
   struct Case {
-    const char* what;
-    Envelope shape;
-    double held;
-    double t;
-    double level;
+    const char* What;
+    Envelope Shape;
+    double Held;
+    double T;
+    double Level;
   };
   const Envelope adsr{0.1, 0.2, 0.5, 0.4};
   const Case cases[] = {
@@ -96,7 +96,7 @@ TEST(EnvelopeTest, LevelsAtTheCornersOfTheShape) {
       {"never held, with an attack: silent", {0.1, 0, 1, 0.4}, 0, 0.1, 0},
   };
   for (const Case& c : cases) {
-    EXPECT_NEAR(EnvelopeLevel(c.shape, c.held, c.t), c.level, 1e-9) << c.what;
+    EXPECT_NEAR(EnvelopeLevel(c.Shape, c.Held, c.T), c.Level, 1e-9) << c.What;
   }
 }
 
@@ -112,20 +112,20 @@ TEST(EnvelopeTest, TheSamplesFollowTheEnvelope) {
 
 TEST(SlideTest, ThePitchMovesFromTheFirstFrequencyToTheLast) {
   struct Case {
-    double from;
-    double to;
+    double From;
+    double To;
   };
   // A one-second sine: its first and last tenths show the pitch there.
   for (const Case& c : {Case{200, 200}, Case{200, 800}, Case{800, 200}, Case{440, 441}}) {
-    SCOPED_TRACE(std::to_string(c.from) + " to " + std::to_string(c.to));
-    const Note note{Waveform::Sine, 0, 1, c.from, c.to, {0, 0, 1, 0}, 1, 0};
+    SCOPED_TRACE(std::to_string(c.From) + " to " + std::to_string(c.To));
+    const Note note{Waveform::Sine, 0, 1, c.From, c.To, {0, 0, 1, 0}, 1, 0};
     const std::vector<float> samples = Synthesise(std::span(&note, 1), 1.0, kRate);
     ASSERT_EQ(samples.size(), static_cast<std::size_t>(kRate));
     // The geometric mean over a tenth at each end, as the slide is even on a log scale.
-    const double early = c.from * std::pow(c.to / c.from, 0.05);
-    const double late = c.from * std::pow(c.to / c.from, 0.95);
-    EXPECT_NEAR(upwardCrossings(samples, 0, kRate / 10), early / 10, 1.5);
-    EXPECT_NEAR(upwardCrossings(samples, kRate * 9 / 10, kRate), late / 10, 1.5);
+    const double early = c.From * std::pow(c.To / c.From, 0.05);
+    const double late = c.From * std::pow(c.To / c.From, 0.95);
+    EXPECT_NEAR(UpwardCrossings(samples, 0, kRate / 10), early / 10, 1.5);
+    EXPECT_NEAR(UpwardCrossings(samples, kRate * 9 / 10, kRate), late / 10, 1.5);
   }
 }
 
@@ -147,7 +147,7 @@ TEST(LowPassTest, TheCutOffTamesAHighSquareAndOnlyBelowHalfTheRate) {
   auto loudness = [](double cutoff) {
     const Note note{Waveform::Square, 0, 0.1, 4000, 4000, {0, 0, 1, 0}, 1, cutoff};
     const std::vector<float> samples = Synthesise(std::span(&note, 1), 1.0, kRate);
-    return rms(samples, 0, samples.size());
+    return Rms(samples, 0, samples.size());
   };
   const double unfiltered = loudness(0);
   EXPECT_NEAR(unfiltered, 1.0, 1e-6);
@@ -162,7 +162,7 @@ TEST(SynthesiseTest, NotesStartAtTheirOwnTimeAndMix) {
   };
   const std::vector<float> samples = Synthesise(notes, 0.8, kRate);
   EXPECT_EQ(samples.size(), static_cast<std::size_t>(0.03 * kRate));
-  EXPECT_NEAR(loudest(samples), 0.8, 1e-6);
+  EXPECT_NEAR(Loudest(samples), 0.8, 1e-6);
   EXPECT_NEAR(std::abs(samples[kRate / 200]), 0.8, 1e-6);
   EXPECT_EQ(samples[kRate * 15 / 1000], 0.0f);
   EXPECT_NEAR(std::abs(samples[kRate * 25 / 1000]), 0.4, 1e-6);

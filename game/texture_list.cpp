@@ -12,7 +12,7 @@ namespace game {
 
 namespace {
 
-bool isUnicodeSpace(char32_t c) {
+bool IsUnicodeSpace(char32_t c) {
   switch (c) {
     case '\t':
     case '\n':
@@ -34,15 +34,15 @@ bool isUnicodeSpace(char32_t c) {
   }
 }
 
-std::string_view trimSpace(std::string_view text) {
+std::string_view TrimSpace(std::string_view text) {
   while (!text.empty()) {
     ulmix::DecodedRune front = ulmix::DecodeFirstRune(text);
-    if (!isUnicodeSpace(front.Rune)) break;
+    if (!IsUnicodeSpace(front.Rune)) break;
     text.remove_prefix(front.Length);
   }
   while (!text.empty()) {
     ulmix::DecodedRune back = ulmix::DecodeLastRune(text);
-    if (!isUnicodeSpace(back.Rune)) break;
+    if (!IsUnicodeSpace(back.Rune)) break;
     text.remove_suffix(back.Length);
   }
   return text;
@@ -50,7 +50,7 @@ std::string_view trimSpace(std::string_view text) {
 
 }  // namespace
 
-ulmix::Status ResourceLoader::parse(std::istream& in) {
+ulmix::Status ResourceLoader::Parse(std::istream& in) {
   Resources.clear();
   std::string line;
   while (std::getline(in, line)) {
@@ -59,8 +59,8 @@ ulmix::Status ResourceLoader::parse(std::istream& in) {
     std::string_view entry = line;
     std::size_t colon = entry.find(':');
     if (colon == std::string_view::npos) continue;
-    Resources[std::string(trimSpace(entry.substr(0, colon)))] =
-        std::string(trimSpace(entry.substr(colon + 1)));
+    Resources[std::string(TrimSpace(entry.substr(0, colon)))] =
+        std::string(TrimSpace(entry.substr(colon + 1)));
     if (Resources.size() > kMaxEntries) {
       Resources.clear();
       return ulmix::Fail("more than " + std::to_string(kMaxEntries) + " textures listed");
@@ -69,23 +69,23 @@ ulmix::Status ResourceLoader::parse(std::istream& in) {
   return {};
 }
 
-ulmix::Status ResourceLoader::parseResourcesFile(ulmix::ui::Resources& resources,
+ulmix::Status ResourceLoader::ParseResourcesFile(ulmix::ui::Resources& resources,
                                                  const std::string& path) {
   auto stream = resources.OpenResource(path);
   if (!stream) return ulmix::ErrorOf(stream);
   auto text = ulmix::ReadStream(**stream, kMaxFileBytes, path);
   if (!text) return ulmix::ErrorOf(text);
   std::istringstream in(std::move(*text));
-  if (auto parsed = parse(in); !parsed) return ulmix::Fail(path + ": " + parsed.error().message);
+  if (auto parsed = Parse(in); !parsed) return ulmix::Fail(path + ": " + parsed.error().Message);
   return {};
 }
 
 ulmix::Status ResourceLoader::LoadFromFile(ulmix::ui::Resources& resources, const std::string& path,
                                            const LoadFunc& load) {
-  if (auto parsed = parseResourcesFile(resources, path); !parsed) return parsed;
+  if (auto parsed = ParseResourcesFile(resources, path); !parsed) return parsed;
   for (const auto& [name, resourcePath] : Resources) {
     if (auto loaded = load(name, resourcePath); !loaded) {
-      return ulmix::Fail("cannot load resource '" + name + "'; error: " + loaded.error().message);
+      return ulmix::Fail("cannot load resource '" + name + "'; error: " + loaded.error().Message);
     }
   }
   return {};

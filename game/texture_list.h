@@ -26,11 +26,11 @@ class ResourceLoader {
   // first colon and trimmed; lines without a colon are ignored, a later name replaces an
   // earlier one, and a line longer than kMaxLineLength bytes ends the reading. More than
   // kMaxEntries names is an error.
-  ulmix::Status parse(std::istream& in);
+  ulmix::Status Parse(std::istream& in);
 
   // Opens `path` through the provider and parses it; fails with the provider's error, or
   // when the file holds more than kMaxFileBytes or too many entries.
-  ulmix::Status parseResourcesFile(ulmix::ui::Resources& resources, const std::string& path);
+  ulmix::Status ParseResourcesFile(ulmix::ui::Resources& resources, const std::string& path);
 
   // Parses the file and loads every entry, in no particular order, stopping at the first
   // entry that fails to load.

@@ -16,10 +16,10 @@ namespace {
 
 using Entries = std::map<std::string, std::string>;
 
-Entries parsed(const std::string& text) {
+Entries Parsed(const std::string& text) {
   std::istringstream in(text);
   ResourceLoader loader = NewResourceLoader();
-  EXPECT_TRUE(loader.parse(in).has_value());
+  EXPECT_TRUE(loader.Parse(in).has_value());
   return Entries(loader.Resources.begin(), loader.Resources.end());
 }
 
@@ -27,9 +27,9 @@ TEST(TextureListTest, ParsesNamePathLines) {
   const std::string longLine(ResourceLoader::kMaxLineLength + 1, 'x');
   const std::string longestEntry = "b:" + std::string(ResourceLoader::kMaxLineLength - 2, 'p');
   struct Case {
-    const char* what;
-    std::string text;
-    Entries entries;
+    const char* What;
+    std::string Text;
+    Entries Want;
   };
   const Case cases[] = {
       {"one entry", "dwarf: images/dwarf.png", {{"dwarf", "images/dwarf.png"}}},
@@ -49,14 +49,14 @@ TEST(TextureListTest, ParsesNamePathLines) {
       {"longest line", "a: 1\n" + longestEntry + "\n", {{"a", "1"}, {"b", longestEntry.substr(2)}}},
       {"too long a line stops", "a: 1\n" + longLine + "\nb: 2\n", {{"a", "1"}}},
   };
-  for (const Case& c : cases) EXPECT_EQ(parsed(c.text), c.entries) << c.what;
+  for (const Case& c : cases) EXPECT_EQ(Parsed(c.Text), c.Want) << c.What;
 }
 
 TEST(TextureListTest, EachParseReplacesTheEntries) {
   ResourceLoader loader = NewResourceLoader();
   std::istringstream first("dwarf: a.png"), second("elf: e.png");
-  ASSERT_TRUE(loader.parse(first).has_value());
-  ASSERT_TRUE(loader.parse(second).has_value());
+  ASSERT_TRUE(loader.Parse(first).has_value());
+  ASSERT_TRUE(loader.Parse(second).has_value());
   EXPECT_EQ(Entries(loader.Resources.begin(), loader.Resources.end()), (Entries{{"elf", "e.png"}}));
 }
 
@@ -73,15 +73,15 @@ TEST(TextureListTest, ListsOfMoreEntriesThanTheLimitAreRefused) {
   };
   ResourceLoader loader = NewResourceLoader();
   std::istringstream most(list(ResourceLoader::kMaxEntries, false));
-  ASSERT_TRUE(loader.parse(most).has_value());
+  ASSERT_TRUE(loader.Parse(most).has_value());
   EXPECT_EQ(loader.Resources.size(), ResourceLoader::kMaxEntries);
   std::istringstream repeated(list(100000, true));
-  ASSERT_TRUE(loader.parse(repeated).has_value());
+  ASSERT_TRUE(loader.Parse(repeated).has_value());
   EXPECT_EQ(loader.Resources.size(), 1u);
   std::istringstream tooMany(list(5000, false));
-  auto refused = loader.parse(tooMany);
+  auto refused = loader.Parse(tooMany);
   ASSERT_FALSE(refused.has_value());
-  EXPECT_EQ(refused.error().message, "more than 16 textures listed");
+  EXPECT_EQ(refused.error().Message, "more than 16 textures listed");
   EXPECT_TRUE(loader.Resources.empty());
 }
 
@@ -91,34 +91,34 @@ class TextureListFileTest : public testing::Test {
   TextureListFileTest() : folder_(*ulmix::NewTempDir("texture-list")) {}
   ~TextureListFileTest() override { EXPECT_TRUE(folder_.Destroy()); }
 
-  std::string write(const std::string& name, const std::string& content) {
+  std::string Write(const std::string& name, const std::string& content) {
     std::string path = folder_.FilePath(name);
     std::ofstream(path, std::ios::binary) << content;
     return path;
   }
 
-  ulmix::ui::OSResources resources;
+  ulmix::ui::OSResources resources_;
   ulmix::Dir folder_;
 };
 
 TEST_F(TextureListFileTest, LoadsEveryEntry) {
-  std::string path = write("textures.txt", "dwarf: images/dwarf.png\nelf: images/elf.png\nnote");
+  std::string path = Write("textures.txt", "dwarf: images/dwarf.png\nelf: images/elf.png\nnote");
   Entries loaded;
   ResourceLoader loader = NewResourceLoader();
   auto status =
-      loader.LoadFromFile(resources, path, [&](const std::string& name, const std::string& file) {
+      loader.LoadFromFile(resources_, path, [&](const std::string& name, const std::string& file) {
         loaded[name] = file;
         return ulmix::Status{};
       });
-  ASSERT_TRUE(status.has_value()) << status.error().message;
+  ASSERT_TRUE(status.has_value()) << status.error().Message;
   EXPECT_EQ(loaded, (Entries{{"dwarf", "images/dwarf.png"}, {"elf", "images/elf.png"}}));
 }
 
 TEST_F(TextureListFileTest, AListWithoutEntriesLoadsNothing) {
-  std::string path = write("textures.txt", "\n\nnothing here\n");
+  std::string path = Write("textures.txt", "\n\nnothing here\n");
   ResourceLoader loader = NewResourceLoader();
   int calls = 0;
-  auto status = loader.LoadFromFile(resources, path, [&](const std::string&, const std::string&) {
+  auto status = loader.LoadFromFile(resources_, path, [&](const std::string&, const std::string&) {
     ++calls;
     return ulmix::Status{};
   });
@@ -128,7 +128,7 @@ TEST_F(TextureListFileTest, AListWithoutEntriesLoadsNothing) {
 
 TEST_F(TextureListFileTest, AListTooLongOrWithTooManyEntriesFailsNamingTheFile) {
   struct Case {
-    std::string content, reason;
+    std::string Content, Reason;
   } cases[] = {
       {std::string(ResourceLoader::kMaxFileBytes + 1, '#'), "larger than 1048576 bytes"},
       {[] {
@@ -139,42 +139,43 @@ TEST_F(TextureListFileTest, AListTooLongOrWithTooManyEntriesFailsNamingTheFile) 
        "more than 16 textures listed"},
   };
   for (const Case& c : cases) {
-    std::string path = write("textures.txt", c.content);
+    std::string path = Write("textures.txt", c.Content);
     ResourceLoader loader = NewResourceLoader();
     int calls = 0;
-    auto status = loader.LoadFromFile(resources, path, [&](const std::string&, const std::string&) {
-      ++calls;
-      return ulmix::Status{};
-    });
-    ASSERT_FALSE(status.has_value()) << c.reason;
-    EXPECT_EQ(status.error().message, path + ": " + c.reason);
+    auto status =
+        loader.LoadFromFile(resources_, path, [&](const std::string&, const std::string&) {
+          ++calls;
+          return ulmix::Status{};
+        });
+    ASSERT_FALSE(status.has_value()) << c.Reason;
+    EXPECT_EQ(status.error().Message, path + ": " + c.Reason);
     EXPECT_EQ(calls, 0);
   }
 }
 
 TEST_F(TextureListFileTest, AMissingListFailsWithTheProvidersError) {
   std::string missing = folder_.FilePath("textures.txt");
-  auto opened = resources.OpenResource(missing);
+  auto opened = resources_.OpenResource(missing);
   ASSERT_FALSE(opened.has_value());
   ResourceLoader loader = NewResourceLoader();
   auto status = loader.LoadFromFile(
-      resources, missing, [](const std::string&, const std::string&) { return ulmix::Status{}; });
+      resources_, missing, [](const std::string&, const std::string&) { return ulmix::Status{}; });
   ASSERT_FALSE(status.has_value());
-  EXPECT_EQ(status.error().message, opened.error().message);
+  EXPECT_EQ(status.error().Message, opened.error().Message);
 }
 
 TEST_F(TextureListFileTest, AnEntryThatCannotBeLoadedStopsTheLoading) {
-  std::string path = write("textures.txt", "dwarf: images/missing.png\n");
+  std::string path = Write("textures.txt", "dwarf: images/missing.png\n");
   ResourceLoader loader = NewResourceLoader();
   auto status =
-      loader.LoadFromFile(resources, path, [&](const std::string&, const std::string& file) {
-        auto opened = resources.OpenResource(folder_.FilePath(file));
+      loader.LoadFromFile(resources_, path, [&](const std::string&, const std::string& file) {
+        auto opened = resources_.OpenResource(folder_.FilePath(file));
         if (!opened) return ulmix::Status(ulmix::ErrorOf(opened));
         return ulmix::Status{};
       });
   ASSERT_FALSE(status.has_value());
-  auto reason = resources.OpenResource(folder_.FilePath("images/missing.png")).error().message;
-  EXPECT_EQ(status.error().message, "cannot load resource 'dwarf'; error: " + reason);
+  auto reason = resources_.OpenResource(folder_.FilePath("images/missing.png")).error().Message;
+  EXPECT_EQ(status.error().Message, "cannot load resource 'dwarf'; error: " + reason);
 }
 
 }  // namespace

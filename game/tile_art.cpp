@@ -49,14 +49,14 @@ class Canvas {
       for (int x = 0; x < width; ++x) {
         std::uint32_t argb;
         std::memcpy(&argb, row + static_cast<std::ptrdiff_t>(x) * 4, sizeof argb);
-        image.Set(x, y, unpremultiply(argb));
+        image.Set(x, y, Unpremultiply(argb));
       }
     }
     return image;
   }
 
  private:
-  static ulmix::Color unpremultiply(std::uint32_t argb) {
+  static ulmix::Color Unpremultiply(std::uint32_t argb) {
     unsigned a = argb >> 24;
     if (a == 0) return ulmix::Color{};
     auto channel = [a](unsigned premultiplied) {
@@ -71,18 +71,18 @@ class Canvas {
 };
 
 // The canvas takes each channel as a 16-bit value.
-double canvasLevel(double v) {
-  return canvasChannel(v) / 65535.0;
+double CanvasLevel(double v) {
+  return CanvasChannel(v) / 65535.0;
 }
 
 struct Face {
-  ColorF colour;
-  std::array<geom::PointF, 4> points;
+  ColorF Colour;
+  std::array<geom::PointF, 4> Points;
 };
 
-ulmix::Image paintFaces(const std::array<Face, 3>& faces) {
+ulmix::Image PaintFaces(const std::array<Face, 3>& faces) {
   Canvas canvas(kTileImageSize);
-  for (const Face& face : faces) fillStrokeToGC(canvas.Context(), face.colour, face.points);
+  for (const Face& face : faces) FillStrokeToGc(canvas.Context(), face.Colour, face.Points);
   return canvas.ToImage();
 }
 
@@ -105,16 +105,16 @@ ColorF DarkShade(ColorF base) {
   return ShiftLuminance(base, -kShadeStep);
 }
 
-void drawToGC(cairo_t* canvas, std::span<const geom::PointF> points) {
+void DrawToGc(cairo_t* canvas, std::span<const geom::PointF> points) {
   cairo_move_to(canvas, points[0].X, points[0].Y);
   for (const geom::PointF& p : points.subspan(1)) cairo_line_to(canvas, p.X, p.Y);
   cairo_close_path(canvas);
 }
 
-void fillStrokeToGC(cairo_t* canvas, ColorF colour, std::span<const geom::PointF> points) {
-  cairo_set_source_rgba(canvas, canvasLevel(colour.R), canvasLevel(colour.G), canvasLevel(colour.B),
+void FillStrokeToGc(cairo_t* canvas, ColorF colour, std::span<const geom::PointF> points) {
+  cairo_set_source_rgba(canvas, CanvasLevel(colour.R), CanvasLevel(colour.G), CanvasLevel(colour.B),
                         1.0);
-  drawToGC(canvas, points);
+  DrawToGc(canvas, points);
   // Fill and stroke are one shape: their coverages add up (to at most full) before the
   // shape is put over the canvas, so a pixel that the two cover together is opaque.
   cairo_push_group(canvas);
@@ -127,9 +127,9 @@ void fillStrokeToGC(cairo_t* canvas, ColorF colour, std::span<const geom::PointF
 }
 
 ulmix::Image GenerateCube(std::string_view colour) {
-  ColorF base = mustHexColor(colour);
+  ColorF base = MustHexColor(colour);
   auto [c, p] = Hexagon(kTileImageSize / 2.0);
-  return paintFaces({{
+  return PaintFaces({{
       {DarkShade(base), {p[2], p[3], p[4], c}},
       {base, {p[4], p[5], p[0], c}},
       {LightShade(base), {p[0], p[1], p[2], c}},
@@ -137,9 +137,9 @@ ulmix::Image GenerateCube(std::string_view colour) {
 }
 
 ulmix::Image GenerateHole(std::string_view colour) {
-  ColorF base = mustHexColor(colour);
+  ColorF base = MustHexColor(colour);
   auto [c, p] = Hexagon(kTileImageSize / 2.0);
-  return paintFaces({{
+  return PaintFaces({{
       {DarkShade(base), {p[5], p[0], p[1], c}},
       {base, {p[1], p[2], p[3], c}},
       {LightShade(base), {p[3], p[4], p[5], c}},

@@ -6,9 +6,9 @@
 
 #include <cairo.h>
 
+#include "game/tile_color.h"
 #include "geom/point.h"
 #include "ulmix/image.h"
-#include "game/tile_color.h"
 
 namespace game {
 
@@ -36,8 +36,8 @@ ColorF LightShade(ColorF base);
 ColorF DarkShade(ColorF base);
 
 // Builds one closed path through `points` (at least one).
-void drawToGC(cairo_t* canvas, std::span<const geom::PointF> points);
+void DrawToGc(cairo_t* canvas, std::span<const geom::PointF> points);
 // Fills and then strokes the closed path through `points`, both in `colour`.
-void fillStrokeToGC(cairo_t* canvas, ColorF colour, std::span<const geom::PointF> points);
+void FillStrokeToGc(cairo_t* canvas, ColorF colour, std::span<const geom::PointF> points);
 
 }  // namespace game

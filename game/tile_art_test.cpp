@@ -21,15 +21,15 @@ TEST(TileArtTest, HexagonStandsOnACornerCentredInTheImage) {
 }
 
 struct FacePixel {
-  int x, y;
-  ulmix::Color colour;
+  int X, Y;
+  ulmix::Color Colour;
 };
 
-void expectFaces(const ulmix::Image& image, std::initializer_list<FacePixel> pixels) {
+void ExpectFaces(const ulmix::Image& image, std::initializer_list<FacePixel> pixels) {
   ASSERT_EQ(image.Width, 128);
   ASSERT_EQ(image.Height, 128);
   for (const FacePixel& p : pixels) {
-    EXPECT_EQ(image.ColorAt(p.x, p.y), p.colour) << p.x << ", " << p.y;
+    EXPECT_EQ(image.ColorAt(p.X, p.Y), p.Colour) << p.X << ", " << p.Y;
   }
   for (auto [x, y] : {std::pair{0, 0}, {127, 0}, {0, 127}, {127, 127}}) {
     EXPECT_EQ(image.ColorAt(x, y).A, 0) << x << ", " << y;
@@ -38,7 +38,7 @@ void expectFaces(const ulmix::Image& image, std::initializer_list<FacePixel> pix
 }
 
 TEST(TileArtTest, CubeHasALightTopADarkLeftAndABaseRightFace) {
-  expectFaces(GenerateCube("#FF9849"), {
+  ExpectFaces(GenerateCube("#FF9849"), {
                                            {64, 20, kLight},
                                            {30, 40, kLight},
                                            {30, 80, kDark},
@@ -49,7 +49,7 @@ TEST(TileArtTest, CubeHasALightTopADarkLeftAndABaseRightFace) {
 }
 
 TEST(TileArtTest, HoleHasADarkRightWallABaseLeftWallAndALightFloor) {
-  expectFaces(GenerateHole("#FF9849"), {
+  ExpectFaces(GenerateHole("#FF9849"), {
                                            {98, 48, kDark},
                                            {80, 20, kDark},
                                            {30, 48, kBase},

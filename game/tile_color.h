@@ -17,16 +17,16 @@ struct ColorF {
 // Reads "#RGB" (exactly four characters, one digit per channel, each over 15) or "#" with
 // one or two hexadecimal digits per channel (each over 255). Characters after the third
 // channel are not looked at.
-ulmix::Result<ColorF> readHexColor(std::string_view text);
+ulmix::Result<ColorF> ReadHexColor(std::string_view text);
 
 // The art's colours are constants of the program: a text that does not read ends it with
 // "invalid color".
-ColorF mustHexColor(std::string_view text);
+ColorF MustHexColor(std::string_view text);
 
 // Each channel clamped to 0..1.
 ColorF Clamped(ColorF c);
 
 // The 16-bit value under which a 0..1 channel is handed to the canvas.
-std::uint16_t canvasChannel(double v);
+std::uint16_t CanvasChannel(double v);
 
 }  // namespace game

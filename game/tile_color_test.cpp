@@ -6,8 +6,8 @@ namespace game {
 namespace {
 
 struct ReadCase {
-  const char* text;
-  int r, g, b;  // in 255ths
+  const char* Text;
+  int R, G, B;  // in 255ths
 };
 
 TEST(TileColorTest, ReadsLongAndShortForms) {
@@ -20,21 +20,21 @@ TEST(TileColorTest, ReadsLongAndShortForms) {
       {"#A", -1, -1, -1},
   };
   for (const ReadCase& c : cases) {
-    SCOPED_TRACE(c.text);
-    auto colour = readHexColor(c.text);
-    if (c.r < 0) {
+    SCOPED_TRACE(c.Text);
+    auto colour = ReadHexColor(c.Text);
+    if (c.R < 0) {
       EXPECT_FALSE(colour.has_value());
       continue;
     }
     ASSERT_TRUE(colour.has_value());
-    EXPECT_DOUBLE_EQ(colour->R * 255, c.r);
-    EXPECT_DOUBLE_EQ(colour->G * 255, c.g);
-    EXPECT_DOUBLE_EQ(colour->B * 255, c.b);
+    EXPECT_DOUBLE_EQ(colour->R * 255, c.R);
+    EXPECT_DOUBLE_EQ(colour->G * 255, c.G);
+    EXPECT_DOUBLE_EQ(colour->B * 255, c.B);
   }
 }
 
 TEST(TileColorTest, ShortFormDividesByFifteen) {
-  auto colour = readHexColor("#8F0");
+  auto colour = ReadHexColor("#8F0");
   ASSERT_TRUE(colour.has_value());
   EXPECT_DOUBLE_EQ(colour->R, 8 / 15.0);
 }
@@ -42,21 +42,21 @@ TEST(TileColorTest, ShortFormDividesByFifteen) {
 TEST(TileColorTest, RejectsTextsWithoutHashOrDigits) {
   for (const char* text : {"FF9849", "", "#", "#GG9849", "#FF98", "#F9G"}) {
     SCOPED_TRACE(text);
-    auto colour = readHexColor(text);
+    auto colour = ReadHexColor(text);
     ASSERT_FALSE(colour.has_value());
-    EXPECT_EQ(colour.error().message, "invalid color");
+    EXPECT_EQ(colour.error().Message, "invalid color");
   }
 }
 
 TEST(TileColorDeathTest, MustHexColorEndsTheProgramOnABadText) {
-  EXPECT_EXIT(mustHexColor("FF9849"), testing::ExitedWithCode(1), "invalid color");
+  EXPECT_EXIT(MustHexColor("FF9849"), testing::ExitedWithCode(1), "invalid color");
 }
 
 TEST(TileColorTest, CanvasChannelRoundsToSixteenBits) {
-  EXPECT_EQ(canvasChannel(0), 0);
-  EXPECT_EQ(canvasChannel(1), 65535);
-  EXPECT_EQ(canvasChannel(152 / 255.0), 152 * 257);
-  EXPECT_EQ(canvasChannel(0.5), 32768);
+  EXPECT_EQ(CanvasChannel(0), 0);
+  EXPECT_EQ(CanvasChannel(1), 65535);
+  EXPECT_EQ(CanvasChannel(152 / 255.0), 152 * 257);
+  EXPECT_EQ(CanvasChannel(0.5), 32768);
 }
 
 }  // namespace

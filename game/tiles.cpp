@@ -8,14 +8,14 @@ namespace game {
 
 namespace {
 
-bool isDownward(Direction d) {
+bool IsDownward(Direction d) {
   return d == kDirectionDownRight || d == kDirectionDownLeft;
 }
 
 // A hole lies below the cubes around it: the step down into it from a cube is too deep, and so
 // is the step up out of it onto a cube. Steps between tiles of one kind are always allowed.
-bool stepAllowed(const Tile& from, const Tile& to, Direction d) {
-  if (isDownward(d)) return from.Inversed || !to.Inversed;
+bool StepAllowed(const Tile& from, const Tile& to, Direction d) {
+  if (IsDownward(d)) return from.Inversed || !to.Inversed;
   return !from.Inversed || to.Inversed;
 }
 
@@ -45,7 +45,7 @@ Tiles::Tiles(Map tiles) : tiles_(std::move(tiles)) {
   for (std::size_t s = 0; s < grid_.size(); ++s) {
     for (Direction d : kDirections) {
       neighbours_[s][static_cast<std::size_t>(d.Value())] =
-          grid_[s] != nullptr ? slot(AdjacentPosition(positionOf(s), d)) : kOff;
+          grid_[s] != nullptr ? Slot(AdjacentPosition(PositionOf(s), d)) : kOff;
     }
   }
 }
@@ -74,12 +74,12 @@ Tiles& Tiles::operator=(Tiles&& other) noexcept {
 }
 
 Tile* Tiles::Find(geom::Point p) {
-  std::size_t s = slot(p);
+  std::size_t s = Slot(p);
   return s == kOff ? nullptr : grid_[s];
 }
 
 const Tile* Tiles::Find(geom::Point p) const {
-  std::size_t s = slot(p);
+  std::size_t s = Slot(p);
   return s == kOff ? nullptr : grid_[s];
 }
 
@@ -89,11 +89,11 @@ std::optional<geom::Point> Tiles::CanMove(geom::Point from, Direction d) const {
   if (toTile == nullptr) return std::nullopt;
   // Starting off the field is a caller's mistake; such a start behaves as a plain cube.
   const Tile* fromTile = Find(from);
-  if (!stepAllowed(fromTile != nullptr ? *fromTile : Tile{}, *toTile, d)) return std::nullopt;
+  if (!StepAllowed(fromTile != nullptr ? *fromTile : Tile{}, *toTile, d)) return std::nullopt;
   return to;
 }
 
-std::size_t Tiles::slot(geom::Point p) const {
+std::size_t Tiles::Slot(geom::Point p) const {
   const std::int64_t column = p.X - minX_;
   const std::int64_t row = p.Y - minY_;
   if (column < 0 || column >= columns_ || row < 0 || row >= rows_) return kOff;
@@ -101,14 +101,14 @@ std::size_t Tiles::slot(geom::Point p) const {
   return grid_[s] != nullptr ? s : kOff;
 }
 
-geom::Point Tiles::positionOf(std::size_t s) const {
+geom::Point Tiles::PositionOf(std::size_t s) const {
   const auto index = static_cast<std::int64_t>(s);
   return geom::Point{minX_ + index % columns_, minY_ + index / columns_};
 }
 
-std::size_t Tiles::step(std::size_t from, Direction d) const {
+std::size_t Tiles::Step(std::size_t from, Direction d) const {
   std::size_t to = neighbours_[from][static_cast<std::size_t>(d.Value())];
-  if (to == kOff || !stepAllowed(*grid_[from], *grid_[to], d)) return kOff;
+  if (to == kOff || !StepAllowed(*grid_[from], *grid_[to], d)) return kOff;
   return to;
 }
 

@@ -8,9 +8,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "geom/point.h"
 #include "game/direction.h"
 #include "game/tile.h"
+#include "geom/point.h"
 
 namespace game {
 
@@ -36,7 +36,7 @@ class Tiles {
   Tiles& operator=(Tiles&& other) noexcept;
 
   std::size_t Size() const { return tiles_.size(); }
-  bool Contains(geom::Point p) const { return slot(p) != kOff; }
+  bool Contains(geom::Point p) const { return Slot(p) != kOff; }
   Tile* Find(geom::Point p);
   const Tile* Find(geom::Point p) const;
 
@@ -69,10 +69,10 @@ class Tiles {
   static constexpr std::size_t kOff = static_cast<std::size_t>(-1);
 
   // The grid slot of a position, or kOff when it has no tile.
-  std::size_t slot(geom::Point p) const;
-  geom::Point positionOf(std::size_t slot) const;
+  std::size_t Slot(geom::Point p) const;
+  geom::Point PositionOf(std::size_t slot) const;
   // The movement rule on grid slots: the slot reached from `from`, or kOff.
-  std::size_t step(std::size_t from, Direction d) const;
+  std::size_t Step(std::size_t from, Direction d) const;
 
   Map tiles_;
   // Tiles of the map by slot (nullptr where there is none); map nodes never move.

@@ -9,10 +9,10 @@ namespace game {
 namespace {
 
 struct MoveCase {
-  bool fromInversed;
-  bool toInversed;
-  Direction d;
-  bool allowed;
+  bool FromInversed;
+  bool ToInversed;
+  Direction D;
+  bool Allowed;
 };
 
 TEST(TilesCanMove, HolesBlockOnlyTheDeepStep) {
@@ -30,13 +30,13 @@ TEST(TilesCanMove, HolesBlockOnlyTheDeepStep) {
   const geom::Point from{3, 5};
   for (const MoveCase& c : cases) {
     Tiles tiles = NewLevel().Tiles;
-    const geom::Point to = AdjacentPosition(from, c.d);
-    tiles.Find(from)->Inversed = c.fromInversed;
-    tiles.Find(to)->Inversed = c.toInversed;
-    std::optional<geom::Point> moved = tiles.CanMove(from, c.d);
-    SCOPED_TRACE(testing::Message() << "from hole " << c.fromInversed << ", to hole "
-                                    << c.toInversed << ", direction " << c.d.Value());
-    EXPECT_EQ(moved.has_value(), c.allowed);
+    const geom::Point to = AdjacentPosition(from, c.D);
+    tiles.Find(from)->Inversed = c.FromInversed;
+    tiles.Find(to)->Inversed = c.ToInversed;
+    std::optional<geom::Point> moved = tiles.CanMove(from, c.D);
+    SCOPED_TRACE(testing::Message() << "from hole " << c.FromInversed << ", to hole "
+                                    << c.ToInversed << ", direction " << c.D.Value());
+    EXPECT_EQ(moved.has_value(), c.Allowed);
     if (moved) {
       EXPECT_EQ(*moved, to);
     }

@@ -16,7 +16,7 @@ namespace {
 
 using hexaloo_testing::LogCapture;
 
-PolygonF regular(int n, bool counterClockwise = true) {
+PolygonF Regular(int n, bool counterClockwise = true) {
   PolygonF p;
   for (int i = 0; i < n; ++i) {
     double a = 2 * std::numbers::pi * i / n * (counterClockwise ? 1 : -1);
@@ -26,7 +26,7 @@ PolygonF regular(int n, bool counterClockwise = true) {
 }
 
 // A heart-like simple outline of 100 points, counter-clockwise.
-PolygonF heart() {
+PolygonF Heart() {
   PolygonF p;
   for (int i = 0; i < 100; ++i) {
     double t = 2 * std::numbers::pi * i / 100;
@@ -37,10 +37,10 @@ PolygonF heart() {
 }
 
 struct TriangulationCase {
-  std::string name;
-  PolygonF polygon;
-  std::size_t triangles;
-  bool logs;
+  std::string Name;
+  PolygonF Polygon;
+  std::size_t Triangles;
+  bool Logs;
 };
 
 TEST(Triangulate, CountsAndLog) {
@@ -48,28 +48,28 @@ TEST(Triangulate, CountsAndLog) {
       {"empty", {}, 0, false},
       {"two points", PolygonF{{{0, 0}, {1, 0}}}, 0, false},
       {"closed square", PolygonF{{{0, 0}, {1, 0}, {1, 1}, {0, 1}, {0, 0}}}, 2, false},
-      {"hexagon", regular(6), 4, false},
-      {"convex 12", regular(12), 10, false},
-      {"clockwise convex", regular(8, false), 0, true},
-      {"heart of 100 points", heart(), 98, false},
+      {"hexagon", Regular(6), 4, false},
+      {"convex 12", Regular(12), 10, false},
+      {"clockwise convex", Regular(8, false), 0, true},
+      {"heart of 100 points", Heart(), 98, false},
       // Only the ear that avoids the NaN corner can be cut; then three points are left whose
       // triangle has no winding at all.
       {"square with a NaN corner", PolygonF{{{0, 0}, {1, 0}, {std::nan(""), 1}, {0, 1}}}, 1, true},
   };
   for (const auto& c : cases) {
     LogCapture log;
-    auto triangles = c.polygon.Triangulate();
-    EXPECT_EQ(triangles.size(), c.triangles) << c.name;
-    EXPECT_EQ(log.lines == std::vector<std::string>{"not fully triangulated"}, c.logs) << c.name;
-    for (const auto& t : triangles) EXPECT_GT(t.Winding(), 0) << c.name;
+    auto triangles = c.Polygon.Triangulate();
+    EXPECT_EQ(triangles.size(), c.Triangles) << c.Name;
+    EXPECT_EQ(log.Lines == std::vector<std::string>{"not fully triangulated"}, c.Logs) << c.Name;
+    for (const auto& t : triangles) EXPECT_GT(t.Winding(), 0) << c.Name;
   }
 }
 
 TEST(Triangulate, CutsTheBestShapedEarFirstAndTheLowestIndexOnATie) {
   const struct {
-    const char* name;
-    PolygonF polygon;
-    std::vector<TriangleF> triangles;
+    const char* Name;
+    PolygonF Polygon;
+    std::vector<TriangleF> Triangles;
   } cases[] = {
       // Every ear of a square is the same right triangle: the lowest index wins each pass.
       {"square",
@@ -81,7 +81,7 @@ TEST(Triangulate, CutsTheBestShapedEarFirstAndTheLowestIndexOnATie) {
        PolygonF{{{0, 0}, {10, 0}, {10, 1}, {9, 1}}},
        {TrF({10, 0}, {10, 1}, {9, 1}), TrF({9, 1}, {0, 0}, {10, 0})}},
   };
-  for (const auto& c : cases) EXPECT_EQ(c.polygon.Triangulate(), c.triangles) << c.name;
+  for (const auto& c : cases) EXPECT_EQ(c.Polygon.Triangulate(), c.Triangles) << c.Name;
 }
 
 TEST(Triangulate, CoversTheAreaOfAConcaveOutline) {
@@ -94,14 +94,14 @@ TEST(Triangulate, CoversTheAreaOfAConcaveOutline) {
 TEST(Triangle, ContainsEdgesAndCorners) {
   TriangleF t = TrF({0, 0}, {1, 0}, {0, 1});
   struct Case {
-    PointF p;
-    bool inside;
+    PointF P;
+    bool Inside;
   } cases[] = {
       {{0, 0}, true},        {{1, 0}, true},       {{0.5, 0.5}, true},
       {{0.5, 0}, true},      {{0.25, 0.25}, true}, {{0.5 + 1e-6, 0.5}, false},
       {{-1e-6, 0.5}, false}, {{1, 1}, false},
   };
-  for (const auto& c : cases) EXPECT_EQ(t.Contains(c.p), c.inside) << c.p.X << ", " << c.p.Y;
+  for (const auto& c : cases) EXPECT_EQ(t.Contains(c.P), c.Inside) << c.P.X << ", " << c.P.Y;
 }
 
 TEST(Triangle, SmallestAngleAndWinding) {

@@ -21,12 +21,12 @@ struct Point {
 
   std::string String() const { return std::to_string(X) + ", " + std::to_string(Y); }
   constexpr PointF32 ToF32() const;
-  constexpr std::int64_t DistInt(Point q) const { return subAbs(X, q.X) + subAbs(Y, q.Y); }
+  constexpr std::int64_t DistInt(Point q) const { return SubAbs(X, q.X) + SubAbs(Y, q.Y); }
 
   friend constexpr bool operator==(Point, Point) = default;
 
  private:
-  static constexpr std::int64_t subAbs(std::int64_t a, std::int64_t b) {
+  static constexpr std::int64_t SubAbs(std::int64_t a, std::int64_t b) {
     return a > b ? a - b : b - a;
   }
 };

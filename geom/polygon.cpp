@@ -12,17 +12,17 @@ namespace {
 constexpr double kEdgeTolerance = 1e-9;
 constexpr double kUpperTolerance = 1.000000001;
 
-double angleAt(PointF corner, PointF a, PointF b) {
+double AngleAt(PointF corner, PointF a, PointF b) {
   return std::acos(a.Sub(corner).Norm().Dot(b.Sub(corner).Norm()));
 }
 
 // The candidate ear of vertex i: previous, current, next.
-TriangleF earAt(const std::vector<PointF>& points, std::size_t i) {
+TriangleF EarAt(const std::vector<PointF>& points, std::size_t i) {
   std::size_t n = points.size();
   return TrF(points[(i + n - 1) % n], points[i], points[(i + 1) % n]);
 }
 
-bool isEar(const std::vector<PointF>& points, std::size_t i, const TriangleF& ear) {
+bool IsEar(const std::vector<PointF>& points, std::size_t i, const TriangleF& ear) {
   // Strictly positive: a degenerate, clockwise or NaN triangle is never an ear.
   if (!(ear.Winding() > 0)) return false;
   std::size_t n = points.size();
@@ -46,9 +46,9 @@ bool TriangleF::Contains(PointF p) const {
 }
 
 double TriangleF::SmallestAngle() const {
-  double a0 = angleAt(Points[0], Points[1], Points[2]);
-  double a1 = angleAt(Points[1], Points[0], Points[2]);
-  double a2 = angleAt(Points[2], Points[0], Points[1]);
+  double a0 = AngleAt(Points[0], Points[1], Points[2]);
+  double a1 = AngleAt(Points[1], Points[0], Points[2]);
+  double a2 = AngleAt(Points[2], Points[0], Points[1]);
   return std::min({a0, a1, a2});
 }
 
@@ -74,8 +74,8 @@ std::vector<TriangleF> PolygonF::Triangulate() const {
     double bestAngle = 0;
     TriangleF bestEar{};
     for (std::size_t i = 0; i < points.size(); ++i) {
-      TriangleF ear = earAt(points, i);
-      if (!isEar(points, i, ear)) continue;
+      TriangleF ear = EarAt(points, i);
+      if (!IsEar(points, i, ear)) continue;
       double angle = ear.SmallestAngle();
       if (!found || angle > bestAngle) {
         found = true;

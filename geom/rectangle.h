@@ -28,15 +28,15 @@ struct RectangleF32 {
   // Shrinks by d on every side; an axis too small for that collapses to its centre line.
   constexpr RectangleF32 Inset(float d) const {
     RectangleF32 r = *this;
-    insetAxis(r.Min.X, r.Max.X, d);
-    insetAxis(r.Min.Y, r.Max.Y, d);
+    InsetAxis(r.Min.X, r.Max.X, d);
+    InsetAxis(r.Min.Y, r.Max.Y, d);
     return r;
   }
 
   friend constexpr bool operator==(const RectangleF32&, const RectangleF32&) = default;
 
  private:
-  static constexpr void insetAxis(float& min, float& max, float d) {
+  static constexpr void InsetAxis(float& min, float& max, float d) {
     if (2 * d > max - min) {
       min = max = (min + max) * 0.5f;
     } else {

@@ -13,7 +13,7 @@
 
 namespace {
 
-bool readFile(const std::string& path, std::vector<unsigned char>& bytes) {
+bool ReadFile(const std::string& path, std::vector<unsigned char>& bytes) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
   bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -21,7 +21,7 @@ bool readFile(const std::string& path, std::vector<unsigned char>& bytes) {
 }
 
 // Paths become C++ string literals; only the two characters that could end one need care.
-std::string quoted(const std::string& text) {
+std::string Quoted(const std::string& text) {
   std::string out = "\"";
   for (char c : text) {
     if (c == '"' || c == '\\') out += '\\';
@@ -30,7 +30,7 @@ std::string quoted(const std::string& text) {
   return out + "\"";
 }
 
-void writeArray(std::ostream& out, std::size_t index, const std::vector<unsigned char>& bytes) {
+void WriteArray(std::ostream& out, std::size_t index, const std::vector<unsigned char>& bytes) {
   out << "const std::uint8_t kFile" << index << "[] = {";
   for (std::size_t i = 0; i < bytes.size(); ++i) {
     if (i % 24 == 0) out << "\n   ";
@@ -60,20 +60,20 @@ int main(int argc, char** argv) {
   for (int i = 4; i < argc; ++i) {
     const std::string path = argv[i];
     std::vector<unsigned char> bytes;
-    if (!readFile(folder + path, bytes)) {
+    if (!ReadFile(folder + path, bytes)) {
       std::fprintf(stderr, "embed_box: cannot read %s/%s\n", root.c_str(), path.c_str());
       return 1;
     }
-    writeArray(source, table.size(), bytes);
+    WriteArray(source, table.size(), bytes);
     table.emplace_back(path, bytes.size());
   }
   source << "\nconst ulmix::addons::BoxFile kFiles[] = {\n";
   for (std::size_t i = 0; i < table.size(); ++i) {
-    source << "    {" << quoted(table[i].first) << ", {kFile" << i << ", " << table[i].second
+    source << "    {" << Quoted(table[i].first) << ", {kFile" << i << ", " << table[i].second
            << "}},\n";
   }
   if (table.empty()) source << "    {\"\", {}},\n";
-  source << "};\n\nconst ulmix::addons::BoxRegistration kRegistration(" << quoted(boxName)
+  source << "};\n\nconst ulmix::addons::BoxRegistration kRegistration(" << Quoted(boxName)
          << ", std::span(kFiles, " << table.size() << "));\n\n}  // namespace\n";
 
   std::ofstream out(output, std::ios::binary | std::ios::trunc);

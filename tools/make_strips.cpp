@@ -9,19 +9,19 @@
 #include <string>
 #include <thread>
 
+#include "game/animation_strips.h"
 #include "ulmix/files.h"
 #include "ulmix/png_encode.h"
-#include "game/animation_strips.h"
 
 namespace {
 
 // Written as the game's strip cache writes them, so a regenerated strip equals a cached one.
-bool writeStrip(const std::filesystem::path& file, const ulmix::Image& strip) {
+bool WriteStrip(const std::filesystem::path& file, const ulmix::Image& strip) {
   std::filesystem::create_directories(file.parent_path());
   auto written = ulmix::EncodeFile(
       file.string(), [&strip](std::ostream& out) { return ulmix::EncodePNG(strip, out); });
   if (!written) {
-    std::fprintf(stderr, "cannot write %s: %s\n", file.c_str(), written.error().message.c_str());
+    std::fprintf(stderr, "cannot write %s: %s\n", file.c_str(), written.error().Message.c_str());
   }
   return written.has_value();
 }
@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
   bool ok = true;
   for (std::size_t i = 0; i < strips.size(); ++i) {
     std::filesystem::path file = root / std::string(animations[i].Path);
-    if (writeStrip(file, strips[i])) {
+    if (WriteStrip(file, strips[i])) {
       std::printf("%s\n", file.c_str());
     } else {
       ok = false;

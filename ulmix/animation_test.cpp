@@ -10,47 +10,47 @@ using Delta = Animation::Delta;
 
 class AnimationTest : public testing::Test {
  protected:
-  ManualClock clock;
-  Animation animation{milliseconds(20), clock};
+  ManualClock clock_;
+  Animation animation_{milliseconds(20), clock_};
 };
 
 TEST_F(AnimationTest, KeepsTheRemainderForTheNextCall) {
-  animation.Start();
-  clock.Advance(milliseconds(50));
-  EXPECT_EQ(animation.AnimateDelta(), (Delta{milliseconds(40), 2}));
-  clock.Advance(milliseconds(15));
-  EXPECT_EQ(animation.AnimateDelta(), (Delta{milliseconds(20), 1}));
-  EXPECT_EQ(animation.AnimateDelta(), (Delta{}));
-  clock.Advance(milliseconds(15));
-  EXPECT_EQ(animation.AnimateDelta(), (Delta{milliseconds(20), 1}));
+  animation_.Start();
+  clock_.Advance(milliseconds(50));
+  EXPECT_EQ(animation_.AnimateDelta(), (Delta{milliseconds(40), 2}));
+  clock_.Advance(milliseconds(15));
+  EXPECT_EQ(animation_.AnimateDelta(), (Delta{milliseconds(20), 1}));
+  EXPECT_EQ(animation_.AnimateDelta(), (Delta{}));
+  clock_.Advance(milliseconds(15));
+  EXPECT_EQ(animation_.AnimateDelta(), (Delta{milliseconds(20), 1}));
 }
 
 TEST_F(AnimationTest, CountsNothingUntilStartedOrWhilePaused) {
-  clock.Advance(milliseconds(100));
-  EXPECT_EQ(animation.AnimateDelta(), (Delta{}));
-  animation.Start();
-  clock.Advance(milliseconds(30));
-  animation.Pause();
-  EXPECT_FALSE(animation.Active());
-  EXPECT_EQ(animation.AnimateDelta(), (Delta{}));
+  clock_.Advance(milliseconds(100));
+  EXPECT_EQ(animation_.AnimateDelta(), (Delta{}));
+  animation_.Start();
+  clock_.Advance(milliseconds(30));
+  animation_.Pause();
+  EXPECT_FALSE(animation_.Active());
+  EXPECT_EQ(animation_.AnimateDelta(), (Delta{}));
 }
 
 TEST_F(AnimationTest, StartingARunningClockChangesNothing) {
-  animation.Start();
-  clock.Advance(milliseconds(30));
-  animation.Start();
-  clock.Advance(milliseconds(10));
-  EXPECT_EQ(animation.AnimateDelta(), (Delta{milliseconds(40), 2}));
+  animation_.Start();
+  clock_.Advance(milliseconds(30));
+  animation_.Start();
+  clock_.Advance(milliseconds(10));
+  EXPECT_EQ(animation_.AnimateDelta(), (Delta{milliseconds(40), 2}));
 }
 
 TEST_F(AnimationTest, RestartingAfterAPauseCountsFromTheRestart) {
-  animation.Start();
-  clock.Advance(milliseconds(30));
-  animation.Pause();
-  clock.Advance(milliseconds(100));
-  animation.Start();
-  clock.Advance(milliseconds(25));
-  EXPECT_EQ(animation.AnimateDelta(), (Delta{milliseconds(20), 1}));
+  animation_.Start();
+  clock_.Advance(milliseconds(30));
+  animation_.Pause();
+  clock_.Advance(milliseconds(100));
+  animation_.Start();
+  clock_.Advance(milliseconds(25));
+  EXPECT_EQ(animation_.AnimateDelta(), (Delta{milliseconds(20), 1}));
 }
 
 }  // namespace

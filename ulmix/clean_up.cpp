@@ -13,18 +13,18 @@
 namespace ulmix {
 namespace {
 
-struct registry {
-  std::mutex mutex;
-  std::uint64_t nextID = 0;
-  std::map<std::uint64_t, std::function<void()>> actions;
+struct Registry {
+  std::mutex Mutex;
+  std::uint64_t NextId = 0;
+  std::map<std::uint64_t, std::function<void()>> Actions;
 };
 
-registry& cleanUps() {
-  static registry r;
+Registry& CleanUps() {
+  static Registry r;
   return r;
 }
 
-[[noreturn]] void terminateAfterCleanUp() {
+[[noreturn]] void TerminateAfterCleanUp() {
   std::string what = "an unexpected error";
   if (std::exception_ptr current = std::current_exception()) {
     try {
@@ -42,31 +42,31 @@ registry& cleanUps() {
 }  // namespace
 
 CleanUpOnFatal::CleanUpOnFatal(std::function<void()> action) {
-  registry& r = cleanUps();
-  std::lock_guard lock(r.mutex);
-  id_ = r.nextID++;
-  r.actions.emplace(id_, std::move(action));
+  Registry& r = CleanUps();
+  std::lock_guard lock(r.Mutex);
+  id_ = r.NextId++;
+  r.Actions.emplace(id_, std::move(action));
 }
 
 CleanUpOnFatal::~CleanUpOnFatal() {
-  registry& r = cleanUps();
-  std::lock_guard lock(r.mutex);
-  r.actions.erase(id_);
+  Registry& r = CleanUps();
+  std::lock_guard lock(r.Mutex);
+  r.Actions.erase(id_);
 }
 
 void RunCleanUps() {
   std::map<std::uint64_t, std::function<void()>> actions;
   {
     // Taken out first, so that an action that ends in Fatal itself finds nothing left.
-    registry& r = cleanUps();
-    std::lock_guard lock(r.mutex);
-    actions = std::exchange(r.actions, {});
+    Registry& r = CleanUps();
+    std::lock_guard lock(r.Mutex);
+    actions = std::exchange(r.Actions, {});
   }
   for (const auto& [id, action] : std::views::reverse(actions)) action();
 }
 
 void CleanUpOnTerminate() {
-  std::set_terminate(terminateAfterCleanUp);
+  std::set_terminate(TerminateAfterCleanUp);
 }
 
 }  // namespace ulmix

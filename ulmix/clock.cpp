@@ -3,7 +3,7 @@
 namespace ulmix {
 namespace {
 
-class steadyClock final : public Clock {
+class SteadyClock final : public Clock {
  public:
   TimePoint Now() const override { return std::chrono::steady_clock::now(); }
 };
@@ -25,7 +25,7 @@ void PausableClock::Resume() {
 }
 
 const Clock& SystemClock() {
-  static const steadyClock kClock;
+  static const SteadyClock kClock;
   return kClock;
 }
 

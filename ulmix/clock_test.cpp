@@ -16,10 +16,10 @@ TEST(PausableClock, StandsStillWhilePausedAndLeavesThePausedTimeOut) {
   EXPECT_EQ(start, source.Now());
 
   struct Step {
-    const char* what;
-    void (PausableClock::*action)();
-    Clock::Duration passing;
-    Clock::Duration shown;  // what the clock shows since start after the step
+    const char* What;
+    void (PausableClock::*Action)();
+    Clock::Duration Passing;
+    Clock::Duration Shown;  // what the clock shows since start after the step
   };
   const Step steps[] = {
       {"runs with its source", nullptr, 300ms, 300ms},
@@ -31,10 +31,10 @@ TEST(PausableClock, StandsStillWhilePausedAndLeavesThePausedTimeOut) {
       {"and its resume", &PausableClock::Resume, 50ms, 650ms},
   };
   for (const Step& step : steps) {
-    SCOPED_TRACE(step.what);
-    if (step.action != nullptr) (clock.*step.action)();
-    source.Advance(step.passing);
-    EXPECT_EQ(clock.Now() - start, step.shown);
+    SCOPED_TRACE(step.What);
+    if (step.Action != nullptr) (clock.*step.Action)();
+    source.Advance(step.Passing);
+    EXPECT_EQ(clock.Now() - start, step.Shown);
   }
   EXPECT_FALSE(clock.Paused());
 }

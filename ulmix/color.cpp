@@ -7,7 +7,7 @@
 namespace ulmix {
 namespace {
 
-std::optional<std::uint8_t> hexDigit(char c) {
+std::optional<std::uint8_t> HexDigit(char c) {
   if (c >= '0' && c <= '9') return static_cast<std::uint8_t>(c - '0');
   if (c >= 'a' && c <= 'f') return static_cast<std::uint8_t>(c - 'a' + 10);
   if (c >= 'A' && c <= 'F') return static_cast<std::uint8_t>(c - 'A' + 10);
@@ -15,9 +15,9 @@ std::optional<std::uint8_t> hexDigit(char c) {
 }
 
 // Reads the text from its front, one part at a time.
-class colorReader {
+class ColorReader {
  public:
-  explicit colorReader(std::string_view text) : rest_(text) {}
+  explicit ColorReader(std::string_view text) : rest_(text) {}
 
   // Skips `c` when the text goes on with it.
   void Skip(char c) {
@@ -27,7 +27,7 @@ class colorReader {
   // Two hexadecimal digits.
   std::optional<std::uint8_t> Channel() {
     if (rest_.size() < 2) return std::nullopt;
-    std::optional<std::uint8_t> high = hexDigit(rest_[0]), low = hexDigit(rest_[1]);
+    std::optional<std::uint8_t> high = HexDigit(rest_[0]), low = HexDigit(rest_[1]);
     if (!high || !low) return std::nullopt;
     rest_.remove_prefix(2);
     return static_cast<std::uint8_t>(*high << 4 | *low);
@@ -41,8 +41,8 @@ class colorReader {
 
 // [#]RR[-]GG[-]BB[-][AA]: three or four channels, optionally led by '#', any channel after
 // the first optionally by '-'.
-std::optional<Color> readColor(std::string_view text) {
-  colorReader reader(text);
+std::optional<Color> ReadColor(std::string_view text) {
+  ColorReader reader(text);
   reader.Skip('#');
   Color color{.A = 255};
   for (std::uint8_t* channel : {&color.R, &color.G, &color.B}) {
@@ -62,7 +62,7 @@ std::optional<Color> readColor(std::string_view text) {
 }  // namespace
 
 Result<Color> HexColor(std::string_view text) {
-  std::optional<Color> color = readColor(text);
+  std::optional<Color> color = ReadColor(text);
   if (!color) return Fail("invalid color format");
   return *color;
 }

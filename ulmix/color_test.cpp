@@ -9,8 +9,8 @@ namespace {
 
 TEST(HexColor, ParsesTheAcceptedForms) {
   struct Case {
-    std::string text;
-    Color color;
+    std::string Text;
+    Color Want;
   } cases[] = {
       {"#494949", {73, 73, 73, 255}},
       {"ffffffbf", {255, 255, 255, 191}},
@@ -30,9 +30,9 @@ TEST(HexColor, ParsesTheAcceptedForms) {
       {"#123456-78", {0x12, 0x34, 0x56, 0x78}},
   };
   for (const Case& c : cases) {
-    Result<Color> color = HexColor(c.text);
-    ASSERT_TRUE(color) << c.text;
-    EXPECT_EQ(*color, c.color) << c.text;
+    Result<Color> color = HexColor(c.Text);
+    ASSERT_TRUE(color) << c.Text;
+    EXPECT_EQ(*color, c.Want) << c.Text;
   }
 }
 
@@ -52,7 +52,7 @@ TEST(HexColor, RejectsEverythingElse) {
   for (const std::string& text : texts) {
     Result<Color> color = HexColor(text);
     ASSERT_FALSE(color) << text;
-    EXPECT_EQ(color.error().message, "invalid color format") << text;
+    EXPECT_EQ(color.error().Message, "invalid color format") << text;
   }
 }
 

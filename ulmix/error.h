@@ -8,10 +8,10 @@ namespace ulmix {
 
 // An error is a message that travels up unchanged until the entry logs it.
 struct Error {
-  std::string message;
+  std::string Message;
 
   Error() = default;
-  explicit Error(std::string text) : message(std::move(text)) {}
+  explicit Error(std::string text) : Message(std::move(text)) {}
 };
 
 // A value or the error that kept it from being made. A result that nobody looks at hides

@@ -11,7 +11,7 @@
 namespace ulmix {
 namespace {
 
-const char* kindOf(mode_t mode) {
+const char* KindOf(mode_t mode) {
   if (S_ISDIR(mode)) return "a folder";
   if (S_ISFIFO(mode)) return "a FIFO";
   if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
@@ -19,7 +19,7 @@ const char* kindOf(mode_t mode) {
   return "not a plain file";
 }
 
-std::unexpected<Error> tooLarge(const std::string& what, std::size_t maxBytes) {
+std::unexpected<Error> TooLarge(const std::string& what, std::size_t maxBytes) {
   return Fail(what + ": larger than " + std::to_string(maxBytes) + " bytes");
 }
 
@@ -32,9 +32,9 @@ Result<std::string> ReadFile(const std::string& path, std::size_t maxBytes) {
   struct stat status {};
   if (::fstat(fd.Get(), &status) != 0) return FailWithErrno("stat", path);
   if (!S_ISREG(status.st_mode)) {
-    return Fail("open " + path + ": " + kindOf(status.st_mode) + ", not a regular file");
+    return Fail("open " + path + ": " + KindOf(status.st_mode) + ", not a regular file");
   }
-  if (static_cast<std::uintmax_t>(status.st_size) > maxBytes) return tooLarge(path, maxBytes);
+  if (static_cast<std::uintmax_t>(status.st_size) > maxBytes) return TooLarge(path, maxBytes);
 
   std::string content;
   std::array<char, std::size_t{64} * 1024> chunk;
@@ -45,7 +45,7 @@ Result<std::string> ReadFile(const std::string& path, std::size_t maxBytes) {
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) return FailWithErrno("read", path);
     if (got == 0) return content;
-    if (content.size() + static_cast<std::size_t>(got) > maxBytes) return tooLarge(path, maxBytes);
+    if (content.size() + static_cast<std::size_t>(got) > maxBytes) return TooLarge(path, maxBytes);
     content.append(chunk.data(), static_cast<std::size_t>(got));
   }
 }
@@ -55,7 +55,7 @@ Result<std::string> ReadStream(std::istream& in, std::size_t maxBytes, const std
   std::array<char, std::size_t{64} * 1024> chunk;
   while (in.read(chunk.data(), chunk.size()) || in.gcount() > 0) {
     const auto got = static_cast<std::size_t>(in.gcount());
-    if (content.size() + got > maxBytes) return tooLarge(what, maxBytes);
+    if (content.size() + got > maxBytes) return TooLarge(what, maxBytes);
     content.append(chunk.data(), got);
   }
   if (in.bad()) return Fail("read " + what + ": the stream failed");

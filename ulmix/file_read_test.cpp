@@ -17,20 +17,20 @@ class ReadFileTest : public testing::Test {
  protected:
   void SetUp() override {
     Result<Dir> made = NewTempDir("file_read_test");
-    ASSERT_TRUE(made) << made.error().message;
-    dir = std::move(*made);
-    std::ofstream(dir.FilePath("plain"), std::ios::binary) << "twelve bytes";
+    ASSERT_TRUE(made) << made.error().Message;
+    dir_ = std::move(*made);
+    std::ofstream(dir_.FilePath("plain"), std::ios::binary) << "twelve bytes";
   }
-  void TearDown() override { ASSERT_TRUE(dir.Destroy()); }
+  void TearDown() override { ASSERT_TRUE(dir_.Destroy()); }
 
-  Dir dir;
+  Dir dir_;
 };
 
 TEST_F(ReadFileTest, ReadsARegularFileWholeAlsoThroughALink) {
-  fs::create_symlink("plain", dir.FilePath("link"));
+  fs::create_symlink("plain", dir_.FilePath("link"));
   for (const char* name : {"plain", "link"}) {
-    Result<std::string> content = ReadFile(dir.FilePath(name), 12);
-    ASSERT_TRUE(content) << name << ": " << content.error().message;
+    Result<std::string> content = ReadFile(dir_.FilePath(name), 12);
+    ASSERT_TRUE(content) << name << ": " << content.error().Message;
     EXPECT_EQ(*content, "twelve bytes");
   }
 }
@@ -38,26 +38,26 @@ TEST_F(ReadFileTest, ReadsARegularFileWholeAlsoThroughALink) {
 // Every kind of file that is not a plain one of a sane size is refused with a message
 // naming it, and nothing waits: a FIFO without a writer returns at once.
 TEST_F(ReadFileTest, RefusesWhatIsNoPlainFileOrTooLargeNamingPathAndReason) {
-  ASSERT_EQ(::mkfifo(dir.FilePath("fifo").c_str(), 0600), 0);
-  fs::create_directory(dir.FilePath("folder"));
+  ASSERT_EQ(::mkfifo(dir_.FilePath("fifo").c_str(), 0600), 0);
+  fs::create_directory(dir_.FilePath("folder"));
   struct Case {
-    std::string path;
-    std::size_t limit;
-    std::string reason;
+    std::string Path;
+    std::size_t Limit;
+    std::string Reason;
   } cases[] = {
-      {dir.FilePath("missing"), 100, "No such file or directory"},
-      {dir.FilePath("folder"), 100, "a folder, not a regular file"},
-      {dir.FilePath("fifo"), 100, "a FIFO, not a regular file"},
+      {dir_.FilePath("missing"), 100, "No such file or directory"},
+      {dir_.FilePath("folder"), 100, "a folder, not a regular file"},
+      {dir_.FilePath("fifo"), 100, "a FIFO, not a regular file"},
       {"/dev/zero", 100, "a device, not a regular file"},
-      {dir.FilePath("plain"), 11, "larger than 11 bytes"},
+      {dir_.FilePath("plain"), 11, "larger than 11 bytes"},
       // A regular file whose every read fails.
       {"/proc/self/mem", 100, "read /proc/self/mem: Input/output error"},
   };
   for (const Case& c : cases) {
-    Result<std::string> content = ReadFile(c.path, c.limit);
-    ASSERT_FALSE(content) << c.path;
-    EXPECT_NE(content.error().message.find(c.path), std::string::npos) << content.error().message;
-    EXPECT_NE(content.error().message.find(c.reason), std::string::npos) << content.error().message;
+    Result<std::string> content = ReadFile(c.Path, c.Limit);
+    ASSERT_FALSE(content) << c.Path;
+    EXPECT_NE(content.error().Message.find(c.Path), std::string::npos) << content.error().Message;
+    EXPECT_NE(content.error().Message.find(c.Reason), std::string::npos) << content.error().Message;
   }
 }
 
@@ -65,7 +65,7 @@ TEST_F(ReadFileTest, RefusesWhatIsNoPlainFileOrTooLargeNamingPathAndReason) {
 TEST_F(ReadFileTest, TheLimitHoldsForFilesThatReportNoSize) {
   Result<std::string> maps = ReadFile("/proc/self/maps", 16);
   ASSERT_FALSE(maps);
-  EXPECT_NE(maps.error().message.find("larger than 16 bytes"), std::string::npos);
+  EXPECT_NE(maps.error().Message.find("larger than 16 bytes"), std::string::npos);
 }
 
 TEST(ReadStream, ReadsUpToTheLimitAndNamesTheStreamBeyondIt) {
@@ -74,13 +74,13 @@ TEST(ReadStream, ReadsUpToTheLimitAndNamesTheStreamBeyondIt) {
   std::istringstream over("abcde");
   Result<std::string> refused = ReadStream(over, 4, "list");
   ASSERT_FALSE(refused);
-  EXPECT_EQ(refused.error().message, "list: larger than 4 bytes");
+  EXPECT_EQ(refused.error().Message, "list: larger than 4 bytes");
 }
 
 TEST(CheckRelativeName, KeepsNamesInsideTheirFolder) {
   struct Case {
-    std::string name;
-    bool allowed;
+    std::string Name;
+    bool Allowed;
   } cases[] = {
       {"images/dwarf.png", true},
       {"./images//dwarf.png", true},
@@ -93,11 +93,11 @@ TEST(CheckRelativeName, KeepsNamesInsideTheirFolder) {
       {std::string("images/a.png\0../x", 17), false},
   };
   for (const Case& c : cases) {
-    Status checked = CheckRelativeName(c.name);
-    EXPECT_EQ(checked.has_value(), c.allowed) << c.name;
+    Status checked = CheckRelativeName(c.Name);
+    EXPECT_EQ(checked.has_value(), c.Allowed) << c.Name;
     if (!checked) {
-      EXPECT_NE(checked.error().message.find("'" + c.name + "' refused"), std::string::npos)
-          << checked.error().message;
+      EXPECT_NE(checked.error().Message.find("'" + c.Name + "' refused"), std::string::npos)
+          << checked.error().Message;
     }
   }
 }

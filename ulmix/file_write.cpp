@@ -21,7 +21,7 @@ using Content = std::function<Result<std::string>()>;
 // How many links in a row a settings link may lead through, as the kernel allows.
 constexpr int kMaxLinkHops = 40;
 
-std::vector<std::string> partsOf(const std::string& name) {
+std::vector<std::string> PartsOf(const std::string& name) {
   std::vector<std::string> parts;
   for (const fs::path& part : fs::path(name).lexically_normal()) {
     if (!part.empty() && part != ".") parts.push_back(part.string());
@@ -30,7 +30,7 @@ std::vector<std::string> partsOf(const std::string& name) {
 }
 
 // Why the folder `part` below `parent` cannot be entered: a link says so, else the reason.
-std::unexpected<Error> cannotEnter(int parent, const std::string& part, const std::string& shown,
+std::unexpected<Error> CannotEnter(int parent, const std::string& part, const std::string& shown,
                                    int error) {
   struct stat status {};
   if (::fstatat(parent, part.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
@@ -42,7 +42,7 @@ std::unexpected<Error> cannotEnter(int parent, const std::string& part, const st
 
 // Opens the folder `part` below `parent` without following a link, making it first when
 // it is missing and createFolders is set.
-Result<UniqueFd> enterFolder(int parent, const std::string& part, const std::string& shown,
+Result<UniqueFd> EnterFolder(int parent, const std::string& part, const std::string& shown,
                              bool createFolders) {
   constexpr int kFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
   UniqueFd folder(::openat(parent, part.c_str(), kFlags));
@@ -52,11 +52,11 @@ Result<UniqueFd> enterFolder(int parent, const std::string& part, const std::str
     }
     folder = UniqueFd(::openat(parent, part.c_str(), kFlags));
   }
-  if (!folder.Valid()) return cannotEnter(parent, part, shown, errno);
+  if (!folder.Valid()) return CannotEnter(parent, part, shown, errno);
   return folder;
 }
 
-Status writeAll(int fd, std::string_view data, const std::string& shown) {
+Status WriteAll(int fd, std::string_view data, const std::string& shown) {
   while (!data.empty()) {
     ssize_t written = ::write(fd, data.data(), data.size());
     if (written < 0 && errno == EINTR) continue;
@@ -69,7 +69,7 @@ Status writeAll(int fd, std::string_view data, const std::string& shown) {
 
 // Creates a new temporary file `temporary` in the folder. A file of that name is left by
 // an earlier process of the same id that was killed while storing: it is nobody's now.
-Result<UniqueFd> createTemporary(int folder, const std::string& temporary,
+Result<UniqueFd> CreateTemporary(int folder, const std::string& temporary,
                                  const std::string& shown) {
   constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
   UniqueFd file(::openat(folder, temporary.c_str(), kFlags, 0666));
@@ -82,14 +82,14 @@ Result<UniqueFd> createTemporary(int folder, const std::string& temporary,
 
 // Fills the temporary file with what `content` gives and puts it in place of `file`; the
 // caller removes the temporary file when this fails.
-Status replace(int folder, const std::string& temporary, const std::string& file,
+Status Replace(int folder, const std::string& temporary, const std::string& file,
                const Content& content, const std::string& shown) {
   const std::string shownTemporary = shown + "." + std::to_string(::getpid()) + ".tmp";
-  Result<UniqueFd> out = createTemporary(folder, temporary, shownTemporary);
+  Result<UniqueFd> out = CreateTemporary(folder, temporary, shownTemporary);
   if (!out) return ErrorOf(out);
   Result<std::string> data = content();
   if (!data) return ErrorOf(data);
-  if (Status written = writeAll(out->Get(), *data, shownTemporary); !written) return written;
+  if (Status written = WriteAll(out->Get(), *data, shownTemporary); !written) return written;
   if (::fsync(out->Get()) != 0) return FailWithErrno("fsync", shownTemporary);
   if (!out->Close()) return FailWithErrno("close", shownTemporary);
   if (::renameat(folder, temporary.c_str(), folder, file.c_str()) != 0) {
@@ -100,7 +100,7 @@ Status replace(int folder, const std::string& temporary, const std::string& file
 
 // Where a link leads: its target, read relative to the link's folder, through further
 // links until a name that is not one (which need not exist yet).
-Result<std::string> finalTarget(std::string path) {
+Result<std::string> FinalTarget(std::string path) {
   for (int hop = 0; hop < kMaxLinkHops; ++hop) {
     std::error_code ec;
     fs::file_status status = fs::symlink_status(path, ec);
@@ -113,11 +113,11 @@ Result<std::string> finalTarget(std::string path) {
 }
 
 // WriteFileAtomically with the content made only once the place to write it is found.
-Status writeAtomically(const std::string& folder, const std::string& name, const Content& content,
+Status WriteAtomically(const std::string& folder, const std::string& name, const Content& content,
                        bool createFolders) {
   if (Status checked = CheckRelativeName(name); !checked) return checked;
   const std::string base = folder.empty() ? "." : folder;
-  std::vector<std::string> parts = partsOf(name);
+  std::vector<std::string> parts = PartsOf(name);
   const std::string file = parts.back();
   parts.pop_back();
 
@@ -126,14 +126,14 @@ Status writeAtomically(const std::string& folder, const std::string& name, const
   std::string shown = folder.empty() ? std::string() : folder;
   for (const std::string& part : parts) {
     shown = JoinPath(shown, part);
-    Result<UniqueFd> next = enterFolder(current.Get(), part, shown, createFolders);
+    Result<UniqueFd> next = EnterFolder(current.Get(), part, shown, createFolders);
     if (!next) return ErrorOf(next);
     current = std::move(*next);
   }
   shown = JoinPath(shown, file);
 
   const std::string temporary = file + "." + std::to_string(::getpid()) + ".tmp";
-  if (Status replaced = replace(current.Get(), temporary, file, content, shown); !replaced) {
+  if (Status replaced = Replace(current.Get(), temporary, file, content, shown); !replaced) {
     ::unlinkat(current.Get(), temporary.c_str(), 0);
     return replaced;
   }
@@ -147,7 +147,7 @@ Status writeAtomically(const std::string& folder, const std::string& name, const
 
 Status WriteFileAtomically(const std::string& folder, const std::string& name,
                            std::string_view data, bool createFolders) {
-  return writeAtomically(
+  return WriteAtomically(
       folder, name, [data]() -> Result<std::string> { return std::string(data); }, createFolders);
 }
 
@@ -159,13 +159,13 @@ Status EncodeFile(const std::string& path, const std::function<Status(std::ostre
   };
   const fs::path place(path);
   if (place.is_absolute()) {
-    return writeAtomically(place.parent_path().string(), place.filename().string(), content, false);
+    return WriteAtomically(place.parent_path().string(), place.filename().string(), content, false);
   }
-  return writeAtomically(".", path, content, false);
+  return WriteAtomically(".", path, content, false);
 }
 
 Status WriteFileKeepingLink(const std::string& path, std::string_view data) {
-  Result<std::string> target = finalTarget(path);
+  Result<std::string> target = FinalTarget(path);
   if (!target) return ErrorOf(target);
   const fs::path place(*target);
   return WriteFileAtomically(place.parent_path().string(), place.filename().string(), data);

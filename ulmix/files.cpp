@@ -18,12 +18,12 @@ namespace ulmix {
 namespace fs = std::filesystem;
 namespace {
 
-std::string environment(const char* name) {
+std::string Environment(const char* name) {
   const char* value = std::getenv(name);
   return value == nullptr ? std::string() : std::string(value);
 }
 
-Result<std::string> userConfigDir() {
+Result<std::string> UserConfigDir() {
 #if defined(_WIN32)
   std::string appData = environment("AppData");
   if (appData.empty()) return Fail("%AppData% is not defined");
@@ -34,16 +34,16 @@ Result<std::string> userConfigDir() {
   return JoinPath(home, "Library/Application Support");
 #else
   // The XDG base-directory rules: a relative value is invalid and to be ignored.
-  std::string config = environment("XDG_CONFIG_HOME");
+  std::string config = Environment("XDG_CONFIG_HOME");
   if (fs::path(config).is_absolute()) return config;
-  std::string home = environment("HOME");
+  std::string home = Environment("HOME");
   if (home.empty()) return Fail("neither $XDG_CONFIG_HOME nor $HOME is defined");
   return JoinPath(home, ".config");
 #endif
 }
 
 // mkdir fails when the name exists (also as a link), so a folder it creates is new.
-bool makePrivateDir(const std::string& path) {
+bool MakePrivateDir(const std::string& path) {
 #if defined(_WIN32)
   std::error_code ec;
   return fs::create_directory(path, ec);
@@ -78,7 +78,7 @@ Status DecodeFile(const std::string& path, std::size_t maxBytes,
   std::istringstream in(std::move(*content));
   // Read errors name the file already; the decoder's do not.
   Status decoded = decode(in);
-  if (!decoded) return Fail(path + ": " + decoded.error().message);
+  if (!decoded) return Fail(path + ": " + decoded.error().Message);
   return decoded;
 }
 
@@ -96,7 +96,7 @@ Status CopyReader(std::ostream& out, std::istream& in) {
 }
 
 Result<std::string> UserDir(const std::string& name) {
-  Result<std::string> base = userConfigDir();
+  Result<std::string> base = UserConfigDir();
   if (!base) return base;
   std::string path = JoinPath(*base, name);
   std::error_code ec;
@@ -156,7 +156,7 @@ Result<Dir> NewTempDir(const std::string& prefix) {
   std::error_code ec;
   fs::path base = fs::temp_directory_path(ec);
   if (ec) {
-    return Fail("cannot make a temporary folder in $TMPDIR (" + environment("TMPDIR") +
+    return Fail("cannot make a temporary folder in $TMPDIR (" + Environment("TMPDIR") +
                 "): " + ec.message());
   }
   std::random_device seed;
@@ -164,7 +164,7 @@ Result<Dir> NewTempDir(const std::string& prefix) {
   constexpr int kAttempts = 10000;
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
     std::string path = (base / (prefix + std::to_string(random() % 10000000000ull))).string();
-    if (makePrivateDir(path)) return Dir{path};
+    if (MakePrivateDir(path)) return Dir{path};
     if (errno != EEXIST) {
       return FailWithErrno("cannot make a temporary folder in $TMPDIR (" + base.string() + "):",
                            path);

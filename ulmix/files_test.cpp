@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 
 using hexaloo_testing::ScopedEnv;
 
-std::string read(const std::string& path) {
+std::string Read(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), {}};
 }
@@ -30,17 +30,17 @@ class FilesTest : public testing::Test {
  protected:
   void SetUp() override {
     Result<Dir> made = NewTempDir("files_test");
-    ASSERT_TRUE(made) << made.error().message;
-    dir = std::move(*made);
+    ASSERT_TRUE(made) << made.error().Message;
+    dir_ = std::move(*made);
   }
-  void TearDown() override { ASSERT_TRUE(dir.Destroy()); }
+  void TearDown() override { ASSERT_TRUE(dir_.Destroy()); }
 
-  Dir dir;
+  Dir dir_;
 };
 
 TEST(JoinPath, CleansAndStaysInsideTheBase) {
   struct Case {
-    std::string base, name, joined;
+    std::string Base, Name, Joined;
   } cases[] = {
       {"resources", "fonts/FiraMono-Regular.ttf", "resources/fonts/FiraMono-Regular.ttf"},
       {"resources", "./images//star.png", "resources/images/star.png"},
@@ -48,35 +48,35 @@ TEST(JoinPath, CleansAndStaysInsideTheBase) {
       {"/tmp/x", "/etc/passwd", "/tmp/x/etc/passwd"},
       {"", "textures.txt", "textures.txt"},
   };
-  for (const Case& c : cases) EXPECT_EQ(JoinPath(c.base, c.name), c.joined) << c.name;
+  for (const Case& c : cases) EXPECT_EQ(JoinPath(c.Base, c.Name), c.Joined) << c.Name;
 }
 
 TEST_F(FilesTest, UserDirPrefersXDGConfigHomeAndCreatesTheFolder) {
-  ScopedEnv xdg("XDG_CONFIG_HOME", dir.FilePath("config"));
-  ScopedEnv home("HOME", dir.FilePath("home"));
+  ScopedEnv xdg("XDG_CONFIG_HOME", dir_.FilePath("config"));
+  ScopedEnv home("HOME", dir_.FilePath("home"));
   Result<std::string> path = UserDir("zolp2021_hexaloo");
-  ASSERT_TRUE(path) << path.error().message;
-  EXPECT_EQ(*path, dir.FilePath("config/zolp2021_hexaloo"));
+  ASSERT_TRUE(path) << path.error().Message;
+  EXPECT_EQ(*path, dir_.FilePath("config/zolp2021_hexaloo"));
   EXPECT_TRUE(fs::is_directory(*path));
 }
 
 TEST_F(FilesTest, UserDirFallsBackToDotConfigInHome) {
   ScopedEnv xdg("XDG_CONFIG_HOME", std::nullopt);
-  ScopedEnv home("HOME", dir.FilePath("home"));
+  ScopedEnv home("HOME", dir_.FilePath("home"));
   Result<std::string> file = UserFile("game", "settings.json");
-  ASSERT_TRUE(file) << file.error().message;
-  EXPECT_EQ(*file, dir.FilePath("home/.config/game/settings.json"));
-  EXPECT_TRUE(fs::is_directory(dir.FilePath("home/.config/game")));
+  ASSERT_TRUE(file) << file.error().Message;
+  EXPECT_EQ(*file, dir_.FilePath("home/.config/game/settings.json"));
+  EXPECT_TRUE(fs::is_directory(dir_.FilePath("home/.config/game")));
   EXPECT_FALSE(fs::exists(*file));
 }
 
 // The XDG base-directory rules: a relative $XDG_CONFIG_HOME is invalid and ignored.
 TEST_F(FilesTest, UserDirIgnoresARelativeXDGConfigHome) {
   ScopedEnv xdg("XDG_CONFIG_HOME", "relative/config");
-  ScopedEnv home("HOME", dir.FilePath("home"));
+  ScopedEnv home("HOME", dir_.FilePath("home"));
   Result<std::string> path = UserDir("game");
-  ASSERT_TRUE(path) << path.error().message;
-  EXPECT_EQ(*path, dir.FilePath("home/.config/game"));
+  ASSERT_TRUE(path) << path.error().Message;
+  EXPECT_EQ(*path, dir_.FilePath("home/.config/game"));
   EXPECT_FALSE(fs::exists("relative"));
 }
 
@@ -86,29 +86,29 @@ TEST_F(FilesTest, UserDirErrors) {
     ScopedEnv home("HOME", std::nullopt);
     Result<std::string> path = UserDir("game");
     ASSERT_FALSE(path);
-    EXPECT_EQ(path.error().message, "neither $XDG_CONFIG_HOME nor $HOME is defined");
+    EXPECT_EQ(path.error().Message, "neither $XDG_CONFIG_HOME nor $HOME is defined");
   }
-  std::ofstream(dir.FilePath("blocker")) << "a file where a folder should be";
-  ScopedEnv xdg("XDG_CONFIG_HOME", dir.FilePath("blocker"));
+  std::ofstream(dir_.FilePath("blocker")) << "a file where a folder should be";
+  ScopedEnv xdg("XDG_CONFIG_HOME", dir_.FilePath("blocker"));
   EXPECT_FALSE(UserFile("game", "settings.json"));
 }
 
 TEST_F(FilesTest, FileExistsIsFalseOnlyForAMissingPath) {
-  std::ofstream(dir.FilePath("present")) << "x";
-  fs::create_symlink("loop", dir.FilePath("loop"));
-  EXPECT_TRUE(FileExists(dir.FilePath("present")));
-  EXPECT_TRUE(FileExists(dir.Path()));
-  EXPECT_FALSE(FileExists(dir.FilePath("absent")));
-  EXPECT_FALSE(FileExists(dir.FilePath("absent/deeper")));
+  std::ofstream(dir_.FilePath("present")) << "x";
+  fs::create_symlink("loop", dir_.FilePath("loop"));
+  EXPECT_TRUE(FileExists(dir_.FilePath("present")));
+  EXPECT_TRUE(FileExists(dir_.Path()));
+  EXPECT_FALSE(FileExists(dir_.FilePath("absent")));
+  EXPECT_FALSE(FileExists(dir_.FilePath("absent/deeper")));
   // The status query fails, but not because the path is missing.
-  EXPECT_TRUE(FileExists(dir.FilePath("loop")));
-  EXPECT_TRUE(FileExists(dir.FilePath(std::string(300, 'n'))));
+  EXPECT_TRUE(FileExists(dir_.FilePath("loop")));
+  EXPECT_TRUE(FileExists(dir_.FilePath(std::string(300, 'n'))));
 }
 
 TEST_F(FilesTest, FileExistsIsTrueInAFolderWithoutAccess) {
-  fs::create_directory(dir.FilePath("locked"));
-  fs::permissions(dir.FilePath("locked"), fs::perms::none);
-  std::string path = dir.FilePath("locked/anything");
+  fs::create_directory(dir_.FilePath("locked"));
+  fs::permissions(dir_.FilePath("locked"), fs::perms::none);
+  std::string path = dir_.FilePath("locked/anything");
   // Run as an unprivileged user, since root passes every permission check.
   EXPECT_EXIT(
       {
@@ -118,43 +118,43 @@ TEST_F(FilesTest, FileExistsIsTrueInAFolderWithoutAccess) {
         std::_Exit(FileExists(path) ? 0 : 1);
       },
       testing::ExitedWithCode(0), "");
-  fs::permissions(dir.FilePath("locked"), fs::perms::owner_all);
+  fs::permissions(dir_.FilePath("locked"), fs::perms::owner_all);
 }
 
 TEST_F(FilesTest, NewTempDirMakesAFreshPrivateFolderNamedByItsPrefix) {
   Result<Dir> other = NewTempDir("files_test");
   ASSERT_TRUE(other);
-  EXPECT_NE(other->Path(), dir.Path());
-  std::string name = fs::path(dir.Path()).filename().string();
+  EXPECT_NE(other->Path(), dir_.Path());
+  std::string name = fs::path(dir_.Path()).filename().string();
   ASSERT_TRUE(name.starts_with("files_test"));
   EXPECT_EQ(name.substr(10).find_first_not_of("0123456789"), std::string::npos) << name;
-  EXPECT_EQ(fs::path(dir.Path()).parent_path(), fs::temp_directory_path());
-  EXPECT_EQ(fs::status(dir.Path()).permissions(), fs::perms::owner_all);
-  EXPECT_TRUE(fs::is_empty(dir.Path()));
+  EXPECT_EQ(fs::path(dir_.Path()).parent_path(), fs::temp_directory_path());
+  EXPECT_EQ(fs::status(dir_.Path()).permissions(), fs::perms::owner_all);
+  EXPECT_TRUE(fs::is_empty(dir_.Path()));
   EXPECT_TRUE(other->Destroy());
   EXPECT_FALSE(fs::exists(other->Path()));
 }
 
 // A $TMPDIR that is missing, a file or not writable is named in the error, with the reason.
 TEST_F(FilesTest, NewTempDirReportsAnUnusableTemporaryFolderNamingIt) {
-  std::ofstream(dir.FilePath("file")) << "x";
-  fs::create_directory(dir.FilePath("readonly"));
-  fs::permissions(dir.FilePath("readonly"), fs::perms::owner_read | fs::perms::owner_exec);
+  std::ofstream(dir_.FilePath("file")) << "x";
+  fs::create_directory(dir_.FilePath("readonly"));
+  fs::permissions(dir_.FilePath("readonly"), fs::perms::owner_read | fs::perms::owner_exec);
   struct Case {
-    std::string tmpdir, reason;
+    std::string Tmpdir, Reason;
   } cases[] = {
-      {dir.FilePath("missing"), "No such file or directory"},
-      {dir.FilePath("file"), "Not a directory"},
-      {dir.FilePath("readonly"), "Permission denied"},
+      {dir_.FilePath("missing"), "No such file or directory"},
+      {dir_.FilePath("file"), "Not a directory"},
+      {dir_.FilePath("readonly"), "Permission denied"},
   };
   for (const Case& c : cases) {
-    if (c.reason == "Permission denied" && ::geteuid() == 0) continue;  // root writes anywhere
-    ScopedEnv tmp("TMPDIR", c.tmpdir);
+    if (c.Reason == "Permission denied" && ::geteuid() == 0) continue;  // root writes anywhere
+    ScopedEnv tmp("TMPDIR", c.Tmpdir);
     Result<Dir> made = NewTempDir("x");
-    ASSERT_FALSE(made) << c.tmpdir;
-    EXPECT_NE(made.error().message.find("$TMPDIR (" + c.tmpdir + ")"), std::string::npos)
-        << made.error().message;
-    EXPECT_NE(made.error().message.find(c.reason), std::string::npos) << made.error().message;
+    ASSERT_FALSE(made) << c.Tmpdir;
+    EXPECT_NE(made.error().Message.find("$TMPDIR (" + c.Tmpdir + ")"), std::string::npos)
+        << made.error().Message;
+    EXPECT_NE(made.error().Message.find(c.Reason), std::string::npos) << made.error().Message;
   }
 }
 
@@ -162,26 +162,26 @@ TEST_F(FilesTest, WriteCreatesTheFoldersAndCopiesTheWholeStream) {
   std::string content(200000, '\0');
   for (std::size_t i = 0; i < content.size(); ++i) content[i] = static_cast<char>(i * 7);
   std::istringstream in(content);
-  ASSERT_TRUE(dir.Write("fonts/sub/a.ttf", in));
-  EXPECT_EQ(read(dir.FilePath("fonts/sub/a.ttf")), content);
+  ASSERT_TRUE(dir_.Write("fonts/sub/a.ttf", in));
+  EXPECT_EQ(Read(dir_.FilePath("fonts/sub/a.ttf")), content);
 
   std::istringstream empty("");
-  ASSERT_TRUE(dir.Write("empty", empty));
-  EXPECT_TRUE(fs::is_regular_file(dir.FilePath("empty")));
-  EXPECT_EQ(fs::file_size(dir.FilePath("empty")), 0u);
+  ASSERT_TRUE(dir_.Write("empty", empty));
+  EXPECT_TRUE(fs::is_regular_file(dir_.FilePath("empty")));
+  EXPECT_EQ(fs::file_size(dir_.FilePath("empty")), 0u);
 }
 
 TEST_F(FilesTest, WriteFailsWhereNoFolderCanBeMade) {
-  std::ofstream(dir.FilePath("blocker")) << "x";
+  std::ofstream(dir_.FilePath("blocker")) << "x";
   std::istringstream in("data");
-  EXPECT_FALSE(dir.Write("blocker/a.txt", in));
+  EXPECT_FALSE(dir_.Write("blocker/a.txt", in));
 }
 
 TEST_F(FilesTest, DestroyRemovesEverythingInside) {
   std::istringstream in("x");
-  ASSERT_TRUE(dir.Write("a/b/c.txt", in));
-  const std::string path = dir.Path();
-  Dir owner = std::move(dir);
+  ASSERT_TRUE(dir_.Write("a/b/c.txt", in));
+  const std::string path = dir_.Path();
+  Dir owner = std::move(dir_);
   ASSERT_TRUE(owner.Destroy());
   EXPECT_FALSE(fs::exists(path));
   EXPECT_TRUE(owner.Destroy());
@@ -194,42 +194,42 @@ TEST_F(FilesTest, DestroyRemovesEverythingInside) {
 // link leads to outside stays.
 TEST_F(FilesTest, AForgottenDirGoesWithItsOwnerButNotWhatItsLinksLeadTo) {
   std::istringstream outside("kept");
-  ASSERT_TRUE(dir.Write("outside/file.txt", outside));
+  ASSERT_TRUE(dir_.Write("outside/file.txt", outside));
   std::string path;
   {
     Result<Dir> made = NewTempDir("files_test");
-    ASSERT_TRUE(made) << made.error().message;
+    ASSERT_TRUE(made) << made.error().Message;
     path = made->Path();
     std::istringstream inside("gone");
     ASSERT_TRUE(made->Write("a/b.txt", inside));
-    fs::create_directory_symlink(dir.FilePath("outside"), made->FilePath("a/folder-link"));
-    fs::create_symlink(dir.FilePath("outside/file.txt"), made->FilePath("file-link"));
+    fs::create_directory_symlink(dir_.FilePath("outside"), made->FilePath("a/folder-link"));
+    fs::create_symlink(dir_.FilePath("outside/file.txt"), made->FilePath("file-link"));
   }
   EXPECT_FALSE(fs::exists(path));
-  EXPECT_EQ(read(dir.FilePath("outside/file.txt")), "kept");
+  EXPECT_EQ(Read(dir_.FilePath("outside/file.txt")), "kept");
 }
 
 // One Dir owns a folder: a moved-from one removes nothing and writes nowhere, and one that
 // takes over another's folder removes its own first.
 TEST_F(FilesTest, AFolderHasOneOwnerThatMovesWithIt) {
-  const std::string path = dir.Path();
-  Dir owner = std::move(dir);
-  EXPECT_TRUE(dir.Path().empty());
-  EXPECT_FALSE(dir.Owned());
-  EXPECT_TRUE(dir.Destroy());
+  const std::string path = dir_.Path();
+  Dir owner = std::move(dir_);
+  EXPECT_TRUE(dir_.Path().empty());
+  EXPECT_FALSE(dir_.Owned());
+  EXPECT_TRUE(dir_.Destroy());
   EXPECT_TRUE(fs::is_directory(path));
   std::istringstream in("x");
-  EXPECT_FALSE(dir.Write("stray.txt", in));
+  EXPECT_FALSE(dir_.Write("stray.txt", in));
   EXPECT_FALSE(fs::exists("stray.txt")) << "nothing is written to the working directory";
 
   Result<Dir> other = NewTempDir("files_test");
-  ASSERT_TRUE(other) << other.error().message;
+  ASSERT_TRUE(other) << other.error().Message;
   const std::string otherPath = other->Path();
   owner = std::move(*other);
   EXPECT_FALSE(fs::exists(path)) << "the folder owned before is removed";
   EXPECT_TRUE(fs::is_directory(otherPath));
   EXPECT_EQ(owner.Path(), otherPath);
-  dir = std::move(owner);
+  dir_ = std::move(owner);
   EXPECT_TRUE(fs::is_directory(otherPath)) << "moving hands the folder on";
 }
 

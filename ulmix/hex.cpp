@@ -3,7 +3,7 @@
 namespace ulmix {
 namespace {
 
-int digitValue(char c) {
+int DigitValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
@@ -16,7 +16,7 @@ Result<std::int64_t> HexToInt(std::string_view text) {
   // Unsigned arithmetic wraps where signed overflow would be undefined.
   std::uint64_t value = 0;
   for (char c : text) {
-    int digit = digitValue(c);
+    int digit = DigitValue(c);
     if (digit < 0) return Fail("hex digit not supported");
     value = value * 16 + static_cast<std::uint64_t>(digit);
   }

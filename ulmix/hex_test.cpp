@@ -9,8 +9,8 @@ namespace {
 
 TEST(HexToInt, ReadsDigitsMostSignificantFirst) {
   struct Case {
-    std::string text;
-    std::int64_t value;
+    std::string Text;
+    std::int64_t Value;
   } cases[] = {
       {"", 0},
       {"FF", 255},
@@ -22,9 +22,9 @@ TEST(HexToInt, ReadsDigitsMostSignificantFirst) {
       {"1234567890abcdef0", static_cast<std::int64_t>(0x234567890abcdef0)},
   };
   for (const Case& c : cases) {
-    Result<std::int64_t> value = HexToInt(c.text);
-    ASSERT_TRUE(value) << c.text;
-    EXPECT_EQ(*value, c.value) << c.text;
+    Result<std::int64_t> value = HexToInt(c.Text);
+    ASSERT_TRUE(value) << c.Text;
+    EXPECT_EQ(*value, c.Value) << c.Text;
   }
 }
 
@@ -32,7 +32,7 @@ TEST(HexToInt, RejectsOtherCharacters) {
   for (std::string text : {"1g", "-1", "0x10", " 1", "1 "}) {
     Result<std::int64_t> value = HexToInt(text);
     ASSERT_FALSE(value) << text;
-    EXPECT_EQ(value.error().message, "hex digit not supported") << text;
+    EXPECT_EQ(value.error().Message, "hex digit not supported") << text;
   }
 }
 
@@ -41,7 +41,7 @@ TEST(HexToInts, ConvertsInOrderOrGivesTheFirstError) {
   EXPECT_EQ(HexToInts({}), std::vector<std::int64_t>{});
   Result<std::vector<std::int64_t>> failed = HexToInts({"1", "z", "2"});
   ASSERT_FALSE(failed);
-  EXPECT_EQ(failed.error().message, "hex digit not supported");
+  EXPECT_EQ(failed.error().Message, "hex digit not supported");
 }
 
 }  // namespace

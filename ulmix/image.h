@@ -22,8 +22,8 @@ struct Image {
   int Stride() const { return Width * 4; }
   bool Empty() const { return Width <= 0 || Height <= 0; }
 
-  std::uint8_t* At(int x, int y) { return Pix.data() + offset(x, y); }
-  const std::uint8_t* At(int x, int y) const { return Pix.data() + offset(x, y); }
+  std::uint8_t* At(int x, int y) { return Pix.data() + Offset(x, y); }
+  const std::uint8_t* At(int x, int y) const { return Pix.data() + Offset(x, y); }
   Color ColorAt(int x, int y) const {
     const std::uint8_t* p = At(x, y);
     return Color{p[0], p[1], p[2], p[3]};
@@ -39,7 +39,7 @@ struct Image {
   friend bool operator==(const Image&, const Image&) = default;
 
  private:
-  std::size_t offset(int x, int y) const { return (static_cast<std::size_t>(y) * Width + x) * 4; }
+  std::size_t Offset(int x, int y) const { return (static_cast<std::size_t>(y) * Width + x) * 4; }
 };
 
 }  // namespace ulmix

@@ -16,55 +16,55 @@
 namespace ulmix {
 namespace {
 
-bool startsWith(std::span<const std::uint8_t> data, std::string_view signature) {
+bool StartsWith(std::span<const std::uint8_t> data, std::string_view signature) {
   return data.size() >= signature.size() &&
          std::memcmp(data.data(), signature.data(), signature.size()) == 0;
 }
 
 // PNG through libpng's simplified API, which converts every colour type to 8-bit RGBA.
-class pngReader {
+class PngReader {
  public:
-  pngReader() { image_.version = PNG_IMAGE_VERSION; }
-  ~pngReader() { png_image_free(&image_); }
-  pngReader(const pngReader&) = delete;
-  pngReader& operator=(const pngReader&) = delete;
+  PngReader() { image_.version = PNG_IMAGE_VERSION; }
+  ~PngReader() { png_image_free(&image_); }
+  PngReader(const PngReader&) = delete;
+  PngReader& operator=(const PngReader&) = delete;
 
   Result<Image> Decode(std::span<const std::uint8_t> data) {
-    if (!png_image_begin_read_from_memory(&image_, data.data(), data.size())) return failure();
+    if (!png_image_begin_read_from_memory(&image_, data.data(), data.size())) return Failure();
     if (auto size = CheckImageSize("image", image_.width, image_.height); !size) {
       return ErrorOf(size);
     }
     image_.format = PNG_FORMAT_RGBA;
     Image decoded(static_cast<int>(image_.width), static_cast<int>(image_.height));
     if (!png_image_finish_read(&image_, nullptr, decoded.Pix.data(), decoded.Stride(), nullptr)) {
-      return failure();
+      return Failure();
     }
     return decoded;
   }
 
  private:
-  std::unexpected<Error> failure() const { return Fail(std::string("png: ") + image_.message); }
+  std::unexpected<Error> Failure() const { return Fail(std::string("png: ") + image_.message); }
 
   png_image image_{};
 };
 
 // JPEG through libturbojpeg. A warning (say, a truncated scan) still yields the decoded
 // picture, as image viewers show it; only fatal errors refuse the file.
-class jpegReader {
+class JpegReader {
  public:
-  jpegReader() : handle_(tjInitDecompress()) {}
-  ~jpegReader() {
+  JpegReader() : handle_(tjInitDecompress()) {}
+  ~JpegReader() {
     if (handle_ != nullptr) tjDestroy(handle_);
   }
-  jpegReader(const jpegReader&) = delete;
-  jpegReader& operator=(const jpegReader&) = delete;
+  JpegReader(const JpegReader&) = delete;
+  JpegReader& operator=(const JpegReader&) = delete;
 
   Result<Image> Decode(std::span<const std::uint8_t> data) {
     if (handle_ == nullptr) return Fail(std::string("jpeg: ") + tjGetErrorStr2(nullptr));
     int width = 0, height = 0, subsampling = 0, colorspace = 0;
     if (tjDecompressHeader3(handle_, data.data(), data.size(), &width, &height, &subsampling,
                             &colorspace) != 0) {
-      return failure();
+      return Failure();
     }
     // A stream of tables only (no frame) reads as a header of size 0 x 0.
     if (width == 0 && height == 0) return Fail("jpeg: the file holds no image");
@@ -73,13 +73,13 @@ class jpegReader {
     if (tjDecompress2(handle_, data.data(), data.size(), decoded.Pix.data(), width, 0, height,
                       TJPF_RGBA, TJFLAG_LIMITSCANS) != 0 &&
         tjGetErrorCode(handle_) != TJERR_WARNING) {
-      return failure();
+      return Failure();
     }
     return decoded;
   }
 
  private:
-  std::unexpected<Error> failure() const {
+  std::unexpected<Error> Failure() const {
     return Fail(std::string("jpeg: ") + tjGetErrorStr2(handle_));
   }
 
@@ -88,31 +88,31 @@ class jpegReader {
 
 // GIF through giflib, record by record, so that only the first frame is ever decoded. The
 // frame is painted onto a transparent canvas of the logical screen's size.
-class gifReader {
+class GifReader {
  public:
-  explicit gifReader(std::span<const std::uint8_t> data) : data_(data) {}
-  ~gifReader() {
+  explicit GifReader(std::span<const std::uint8_t> data) : data_(data) {}
+  ~GifReader() {
     if (gif_ != nullptr) DGifCloseFile(gif_, nullptr);
   }
-  gifReader(const gifReader&) = delete;
-  gifReader& operator=(const gifReader&) = delete;
+  GifReader(const GifReader&) = delete;
+  GifReader& operator=(const GifReader&) = delete;
 
   Result<Image> Decode() {
     int error = 0;
-    gif_ = DGifOpen(this, &gifReader::read, &error);
-    if (gif_ == nullptr) return failure(error);
+    gif_ = DGifOpen(this, &GifReader::Read, &error);
+    if (gif_ == nullptr) return Failure(error);
     if (auto size = CheckImageSize("image", gif_->SWidth, gif_->SHeight); !size) {
       return ErrorOf(size);
     }
     for (;;) {
       GifRecordType type = UNDEFINED_RECORD_TYPE;
-      if (DGifGetRecordType(gif_, &type) == GIF_ERROR) return failure(gif_->Error);
+      if (DGifGetRecordType(gif_, &type) == GIF_ERROR) return Failure(gif_->Error);
       switch (type) {
         case EXTENSION_RECORD_TYPE:
-          if (auto read = readExtension(); !read) return ErrorOf(read);
+          if (auto read = ReadExtension(); !read) return ErrorOf(read);
           break;
         case IMAGE_DESC_RECORD_TYPE:
-          return readFirstFrame();
+          return ReadFirstFrame();
         case TERMINATE_RECORD_TYPE:
           return Fail("gif: the file holds no image");
         default:
@@ -122,24 +122,24 @@ class gifReader {
   }
 
  private:
-  static int read(GifFileType* gif, GifByteType* buffer, int wanted) {
-    auto* self = static_cast<gifReader*>(gif->UserData);
+  static int Read(GifFileType* gif, GifByteType* buffer, int wanted) {
+    auto* self = static_cast<GifReader*>(gif->UserData);
     std::size_t count = std::min<std::size_t>(wanted, self->data_.size() - self->position_);
     std::memcpy(buffer, self->data_.data() + self->position_, count);
     self->position_ += count;
     return static_cast<int>(count);
   }
 
-  static std::unexpected<Error> failure(int error) {
+  static std::unexpected<Error> Failure(int error) {
     const char* text = GifErrorString(error);
     return Fail(std::string("gif: ") + (text != nullptr ? text : "unknown error"));
   }
 
   // Remembers the transparent colour of the graphics control block before the frame.
-  Status readExtension() {
+  Status ReadExtension() {
     int code = 0;
     GifByteType* block = nullptr;
-    if (DGifGetExtension(gif_, &code, &block) == GIF_ERROR) return failure(gif_->Error);
+    if (DGifGetExtension(gif_, &code, &block) == GIF_ERROR) return Failure(gif_->Error);
     if (code == GRAPHICS_EXT_FUNC_CODE && block != nullptr) {
       GraphicsControlBlock control{};
       if (DGifExtensionToGCB(block[0], block + 1, &control) == GIF_OK) {
@@ -147,13 +147,13 @@ class gifReader {
       }
     }
     while (block != nullptr) {
-      if (DGifGetExtensionNext(gif_, &block) == GIF_ERROR) return failure(gif_->Error);
+      if (DGifGetExtensionNext(gif_, &block) == GIF_ERROR) return Failure(gif_->Error);
     }
     return {};
   }
 
-  Result<Image> readFirstFrame() {
-    if (DGifGetImageDesc(gif_) == GIF_ERROR) return failure(gif_->Error);
+  Result<Image> ReadFirstFrame() {
+    if (DGifGetImageDesc(gif_) == GIF_ERROR) return Failure(gif_->Error);
     const GifImageDesc& frame = gif_->Image;
     if (auto size = CheckImageSize("image", frame.Width, frame.Height); !size) {
       return ErrorOf(size);
@@ -163,16 +163,16 @@ class gifReader {
 
     Image canvas(gif_->SWidth, gif_->SHeight);
     std::vector<GifByteType> line(frame.Width);
-    for (int row : rowOrder(frame.Height, frame.Interlace)) {
-      if (DGifGetLine(gif_, line.data(), frame.Width) == GIF_ERROR) return failure(gif_->Error);
-      paintLine(canvas, *colors, line, frame.Left, frame.Top + row);
+    for (int row : RowOrder(frame.Height, frame.Interlace)) {
+      if (DGifGetLine(gif_, line.data(), frame.Width) == GIF_ERROR) return Failure(gif_->Error);
+      PaintLine(canvas, *colors, line, frame.Left, frame.Top + row);
     }
     return canvas;
   }
 
   // The order in which the rows of a frame arrive: top to bottom, or in the four passes of
   // an interlaced GIF.
-  static std::vector<int> rowOrder(int height, bool interlaced) {
+  static std::vector<int> RowOrder(int height, bool interlaced) {
     std::vector<int> rows;
     rows.reserve(height);
     if (!interlaced) {
@@ -189,7 +189,7 @@ class gifReader {
 
   // Frames may reach past the logical screen; what lies outside is dropped. Indices the
   // colour table does not hold stay transparent.
-  void paintLine(Image& canvas, const ColorMapObject& colors, std::span<const GifByteType> line,
+  void PaintLine(Image& canvas, const ColorMapObject& colors, std::span<const GifByteType> line,
                  int left, int y) const {
     if (y < 0 || y >= canvas.Height) return;
     for (std::size_t i = 0; i < line.size(); ++i) {
@@ -226,9 +226,9 @@ Status CheckImageSize(std::string_view what, long width, long height) {
 }
 
 Result<Image> DecodeImage(std::span<const std::uint8_t> data) {
-  if (startsWith(data, "\x89PNG\r\n\x1a\n")) return pngReader().Decode(data);
-  if (startsWith(data, "\xff\xd8\xff")) return jpegReader().Decode(data);
-  if (startsWith(data, "GIF87a") || startsWith(data, "GIF89a")) return gifReader(data).Decode();
+  if (StartsWith(data, "\x89PNG\r\n\x1a\n")) return PngReader().Decode(data);
+  if (StartsWith(data, "\xff\xd8\xff")) return JpegReader().Decode(data);
+  if (StartsWith(data, "GIF87a") || StartsWith(data, "GIF89a")) return GifReader(data).Decode();
   return Fail("unknown image format: not a PNG, JPEG or GIF file");
 }
 

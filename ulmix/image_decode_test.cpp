@@ -17,11 +17,11 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-Bytes bytesOf(std::string_view text) {
+Bytes BytesOf(std::string_view text) {
   return Bytes(text.begin(), text.end());
 }
 
-Image checkerboard(int width, int height) {
+Image Checkerboard(int width, int height) {
   Image image(width, height);
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
@@ -32,13 +32,13 @@ Image checkerboard(int width, int height) {
   return image;
 }
 
-Bytes pngFile(const Image& image) {
+Bytes PngFile(const Image& image) {
   auto bytes = EncodePNG(image);
-  EXPECT_TRUE(bytes) << bytes.error().message;
+  EXPECT_TRUE(bytes) << bytes.error().Message;
   return bytes.value_or(Bytes());
 }
 
-Bytes jpegFile(const Image& image) {
+Bytes JpegFile(const Image& image) {
   tjhandle compressor = tjInitCompress();
   unsigned char* data = nullptr;
   unsigned long size = 0;
@@ -53,7 +53,7 @@ Bytes jpegFile(const Image& image) {
 
 // A GIF of an 8 x 8 screen whose palette index at (x, y) is (x + y) % 4; index 3 is the
 // transparent one. A second frame of index 0 follows, which the decoder must not show.
-struct gifFrame {
+struct GifFrame {
   int Left = 0, Top = 0, Width = 8, Height = 8;
   bool Interlaced = false;
 };
@@ -61,13 +61,13 @@ struct gifFrame {
 constexpr int kGifSide = 8;
 const Color kGifPalette[] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {0, 0, 0, 0}};
 
-int appendGifBytes(GifFileType* gif, const GifByteType* data, int size) {
+int AppendGifBytes(GifFileType* gif, const GifByteType* data, int size) {
   auto* out = static_cast<Bytes*>(gif->UserData);
   out->insert(out->end(), data, data + size);
   return size;
 }
 
-void putGifFrame(GifFileType* gif, const gifFrame& frame, int fill) {
+void PutGifFrame(GifFileType* gif, const GifFrame& frame, int fill) {
   GraphicsControlBlock control{};
   control.TransparentColor = 3;
   control.DisposalMode = DISPOSAL_UNSPECIFIED;
@@ -91,34 +91,34 @@ void putGifFrame(GifFileType* gif, const gifFrame& frame, int fill) {
   }
 }
 
-Bytes gifFile(const gifFrame& first) {
+Bytes GifFile(const GifFrame& first) {
   Bytes bytes;
   int error = 0;
-  GifFileType* gif = EGifOpen(&bytes, appendGifBytes, &error);
+  GifFileType* gif = EGifOpen(&bytes, AppendGifBytes, &error);
   EGifSetGifVersion(gif, true);
   GifColorType colors[4];
   for (int i = 0; i < 4; ++i) colors[i] = {kGifPalette[i].R, kGifPalette[i].G, kGifPalette[i].B};
   ColorMapObject* palette = GifMakeMapObject(4, colors);
   EGifPutScreenDesc(gif, kGifSide, kGifSide, 8, 0, palette);
-  putGifFrame(gif, first, -1);
-  putGifFrame(gif, gifFrame{}, 0);
+  PutGifFrame(gif, first, -1);
+  PutGifFrame(gif, GifFrame{}, 0);
   EGifCloseFile(gif, &error);
   GifFreeMapObject(palette);
   return bytes;
 }
 
 TEST(DecodeImage, PNGKeepsEveryPixelAndItsAlpha) {
-  const Image original = checkerboard(24, 17);
-  auto decoded = DecodeImage(pngFile(original));
-  ASSERT_TRUE(decoded) << decoded.error().message;
+  const Image original = Checkerboard(24, 17);
+  auto decoded = DecodeImage(PngFile(original));
+  ASSERT_TRUE(decoded) << decoded.error().Message;
   EXPECT_EQ(*decoded, original);
 }
 
 TEST(DecodeImage, JPEGComesOutOpaqueAndCloseToTheOriginal) {
-  Image original = checkerboard(32, 16);
+  Image original = Checkerboard(32, 16);
   for (std::size_t i = 3; i < original.Pix.size(); i += 4) original.Pix[i] = 255;
-  auto decoded = DecodeImage(jpegFile(original));
-  ASSERT_TRUE(decoded) << decoded.error().message;
+  auto decoded = DecodeImage(JpegFile(original));
+  ASSERT_TRUE(decoded) << decoded.error().Message;
   ASSERT_EQ(decoded->Width, 32);
   ASSERT_EQ(decoded->Height, 16);
   for (std::size_t i = 0; i < original.Pix.size(); ++i) {
@@ -126,17 +126,17 @@ TEST(DecodeImage, JPEGComesOutOpaqueAndCloseToTheOriginal) {
   }
 }
 
-struct gifCase {
+struct GifCase {
   const char* Name;
-  gifFrame Frame;
+  GifFrame Frame;
 };
 
-class DecodeGIF : public testing::TestWithParam<gifCase> {};
+class DecodeGIF : public testing::TestWithParam<GifCase> {};
 
 TEST_P(DecodeGIF, ShowsTheFirstFrameOnATransparentScreen) {
-  const gifFrame& frame = GetParam().Frame;
-  auto decoded = DecodeImage(gifFile(frame));
-  ASSERT_TRUE(decoded) << decoded.error().message;
+  const GifFrame& frame = GetParam().Frame;
+  auto decoded = DecodeImage(GifFile(frame));
+  ASSERT_TRUE(decoded) << decoded.error().Message;
   ASSERT_EQ(decoded->Width, kGifSide);
   ASSERT_EQ(decoded->Height, kGifSide);
   for (int y = 0; y < kGifSide; ++y) {
@@ -150,38 +150,38 @@ TEST_P(DecodeGIF, ShowsTheFirstFrameOnATransparentScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, DecodeGIF,
-                         testing::Values(gifCase{"FullScreen", {}},
-                                         gifCase{"Interlaced", {0, 0, 8, 8, true}},
-                                         gifCase{"OffsetPart", {2, 3, 4, 5, false}}),
-                         [](const auto& param_info) { return std::string(param_info.param.Name); });
+                         testing::Values(GifCase{"FullScreen", {}},
+                                         GifCase{"Interlaced", {0, 0, 8, 8, true}},
+                                         GifCase{"OffsetPart", {2, 3, 4, 5, false}}),
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.Name); });
 
 TEST(ImageDecoder, ReadsTheWholeStream) {
-  const Image original = checkerboard(300, 200);  // larger than one read chunk
-  Bytes png = pngFile(original);
+  const Image original = Checkerboard(300, 200);  // larger than one read chunk
+  Bytes png = PngFile(original);
   std::istringstream stream(std::string(png.begin(), png.end()));
   auto decoded = ImageDecoder(stream);
-  ASSERT_TRUE(decoded) << decoded.error().message;
+  ASSERT_TRUE(decoded) << decoded.error().Message;
   EXPECT_EQ(*decoded, original);
 }
 
 // Header surgery: the files below declare a huge size but carry a few pixels only, so
 // decoding them would fail differently (or allocate gigabytes) if the size were not checked
 // first.
-void putBigEndian32(Bytes& bytes, std::size_t at, std::uint32_t value) {
+void PutBigEndian32(Bytes& bytes, std::size_t at, std::uint32_t value) {
   for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<std::uint8_t>(value >> (24 - 8 * i));
 }
 
-Bytes pngDeclaring(std::uint32_t width, std::uint32_t height) {
-  Bytes png = pngFile(checkerboard(2, 2));
+Bytes PngDeclaring(std::uint32_t width, std::uint32_t height) {
+  Bytes png = PngFile(Checkerboard(2, 2));
   // Signature (8), IHDR length (4) and type (4), then width, height and the rest of IHDR.
-  putBigEndian32(png, 16, width);
-  putBigEndian32(png, 20, height);
-  putBigEndian32(png, 29, static_cast<std::uint32_t>(crc32(0, png.data() + 12, 17)));
+  PutBigEndian32(png, 16, width);
+  PutBigEndian32(png, 20, height);
+  PutBigEndian32(png, 29, static_cast<std::uint32_t>(crc32(0, png.data() + 12, 17)));
   return png;
 }
 
-Bytes jpegDeclaring(std::uint16_t width, std::uint16_t height) {
-  Bytes jpeg = jpegFile(checkerboard(8, 8));
+Bytes JpegDeclaring(std::uint16_t width, std::uint16_t height) {
+  Bytes jpeg = JpegFile(Checkerboard(8, 8));
   const Bytes frameMarker = {0xff, 0xc0};
   auto sof = std::search(jpeg.begin(), jpeg.end(), frameMarker.begin(), frameMarker.end());
   EXPECT_NE(sof, jpeg.end());
@@ -194,8 +194,8 @@ Bytes jpegDeclaring(std::uint16_t width, std::uint16_t height) {
   return jpeg;
 }
 
-Bytes gifDeclaringScreen(std::uint16_t width, std::uint16_t height) {
-  Bytes gif = gifFile(gifFrame{});
+Bytes GifDeclaringScreen(std::uint16_t width, std::uint16_t height) {
+  Bytes gif = GifFile(GifFrame{});
   gif[6] = width & 0xff;
   gif[7] = width >> 8;
   gif[8] = height & 0xff;
@@ -203,8 +203,8 @@ Bytes gifDeclaringScreen(std::uint16_t width, std::uint16_t height) {
   return gif;
 }
 
-Bytes gifDeclaringFrame(std::uint16_t width, std::uint16_t height) {
-  Bytes gif = gifFile(gifFrame{});
+Bytes GifDeclaringFrame(std::uint16_t width, std::uint16_t height) {
+  Bytes gif = GifFile(GifFrame{});
   // Header (6), screen (7), four colours (12), graphics control block (8), then the frame:
   // separator, left, top, width, height, little-endian.
   std::size_t at = 6 + 7 + 12 + 8;
@@ -216,26 +216,26 @@ Bytes gifDeclaringFrame(std::uint16_t width, std::uint16_t height) {
   return gif;
 }
 
-struct badFile {
+struct BadFile {
   const char* Name;
   Bytes File;
   std::string Message;  // the whole message, or its start when it ends in '*'
 
-  friend void PrintTo(const badFile& file, std::ostream* out) { *out << file.Name; }
+  friend void PrintTo(const BadFile& file, std::ostream* out) { *out << file.Name; }
 };
 
-class DecodeImageRefuses : public testing::TestWithParam<badFile> {};
+class DecodeImageRefuses : public testing::TestWithParam<BadFile> {};
 
 TEST_P(DecodeImageRefuses, WithAClearError) {
   auto decoded = DecodeImage(GetParam().File);
   ASSERT_FALSE(decoded);
   const std::string& want = GetParam().Message;
   if (want.ends_with('*')) {
-    EXPECT_TRUE(decoded.error().message.starts_with(want.substr(0, want.size() - 1)))
-        << decoded.error().message;
-    EXPECT_GT(decoded.error().message.size(), want.size());
+    EXPECT_TRUE(decoded.error().Message.starts_with(want.substr(0, want.size() - 1)))
+        << decoded.error().Message;
+    EXPECT_GT(decoded.error().Message.size(), want.size());
   } else {
-    EXPECT_EQ(decoded.error().message, want);
+    EXPECT_EQ(decoded.error().Message, want);
   }
 }
 
@@ -243,17 +243,17 @@ const std::string kTooLarge20000 = "image too large: 20000 x 20000 pixels (at mo
 
 INSTANTIATE_TEST_SUITE_P(
     OversizedHeaders, DecodeImageRefuses,
-    testing::Values(badFile{"PNG", pngDeclaring(20000, 20000), kTooLarge20000},
-                    badFile{"PNGOneRowTooHigh", pngDeclaring(16384, 16385),
+    testing::Values(BadFile{"PNG", PngDeclaring(20000, 20000), kTooLarge20000},
+                    BadFile{"PNGOneRowTooHigh", PngDeclaring(16384, 16385),
                             "image too large: 16384 x 16385 pixels (at most 16384 x 16384)"},
-                    badFile{"PNGWideAndFlat", pngDeclaring(100000, 1),
+                    BadFile{"PNGWideAndFlat", PngDeclaring(100000, 1),
                             "image too large: 100000 x 1 pixels (at most 16384 x 16384)"},
-                    badFile{"JPEG", jpegDeclaring(20000, 20000), kTooLarge20000},
-                    badFile{"GIFScreen", gifDeclaringScreen(20000, 20000), kTooLarge20000},
-                    badFile{"GIFFrame", gifDeclaringFrame(20000, 20000), kTooLarge20000}),
-    [](const auto& param_info) { return std::string(param_info.param.Name); });
+                    BadFile{"JPEG", JpegDeclaring(20000, 20000), kTooLarge20000},
+                    BadFile{"GIFScreen", GifDeclaringScreen(20000, 20000), kTooLarge20000},
+                    BadFile{"GIFFrame", GifDeclaringFrame(20000, 20000), kTooLarge20000}),
+    [](const auto& paramInfo) { return std::string(paramInfo.param.Name); });
 
-Bytes truncated(Bytes file) {
+Bytes Truncated(Bytes file) {
   file.resize(file.size() / 2);
   return file;
 }
@@ -261,18 +261,18 @@ Bytes truncated(Bytes file) {
 INSTANTIATE_TEST_SUITE_P(
     Garbage, DecodeImageRefuses,
     testing::Values(
-        badFile{"Empty", {}, "unknown image format: not a PNG, JPEG or GIF file"},
-        badFile{"Text", bytesOf("just some text, no picture"),
+        BadFile{"Empty", {}, "unknown image format: not a PNG, JPEG or GIF file"},
+        BadFile{"Text", BytesOf("just some text, no picture"),
                 "unknown image format: not a PNG, JPEG or GIF file"},
-        badFile{"PNGSignatureOnly", bytesOf(std::string("\x89PNG\r\n\x1a\n", 8)), "png: *"},
-        badFile{"PNGCut", truncated(pngFile(checkerboard(64, 64))), "png: *"},
-        badFile{"PNGZeroWidth", pngDeclaring(0, 4), "png: *"},
-        badFile{"JPEGMarkersOnly", bytesOf("\xff\xd8\xff\xe0 nothing else"), "jpeg: *"},
-        badFile{"JPEGTablesOnly", bytesOf("\xff\xd8\xff\xd9"), "jpeg: the file holds no image"},
-        badFile{"GIFHeaderOnly", bytesOf("GIF89a"), "gif: *"},
-        badFile{"GIFWithoutFrames", bytesOf(std::string("GIF89a\x01\x00\x01\x00\x00\x00\x00;", 14)),
+        BadFile{"PNGSignatureOnly", BytesOf(std::string("\x89PNG\r\n\x1a\n", 8)), "png: *"},
+        BadFile{"PNGCut", Truncated(PngFile(Checkerboard(64, 64))), "png: *"},
+        BadFile{"PNGZeroWidth", PngDeclaring(0, 4), "png: *"},
+        BadFile{"JPEGMarkersOnly", BytesOf("\xff\xd8\xff\xe0 nothing else"), "jpeg: *"},
+        BadFile{"JPEGTablesOnly", BytesOf("\xff\xd8\xff\xd9"), "jpeg: the file holds no image"},
+        BadFile{"GIFHeaderOnly", BytesOf("GIF89a"), "gif: *"},
+        BadFile{"GIFWithoutFrames", BytesOf(std::string("GIF89a\x01\x00\x01\x00\x00\x00\x00;", 14)),
                 "gif: the file holds no image"}),
-    [](const auto& param_info) { return std::string(param_info.param.Name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.Name); });
 
 }  // namespace
 }  // namespace ulmix

@@ -9,7 +9,7 @@ namespace {
 
 // How deeply the text nests arrays and objects, counted without parsing it, so that the
 // parser never meets a text deeper than it should recurse into.
-int nestingDepth(std::string_view text) {
+int NestingDepth(std::string_view text) {
   int depth = 0;
   int deepest = 0;
   bool inString = false;
@@ -84,7 +84,7 @@ std::string JSONExcerpt(const nlohmann::json& value) {
 }
 
 Result<nlohmann::json> ParseJSON(std::string_view text) {
-  if (nestingDepth(text) > kMaxJSONDepth) {
+  if (NestingDepth(text) > kMaxJSONDepth) {
     return Fail("JSON nested more than " + std::to_string(kMaxJSONDepth) + " levels deep");
   }
   try {

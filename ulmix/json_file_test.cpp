@@ -28,28 +28,28 @@ class JSONFileTest : public testing::Test {
  protected:
   void SetUp() override {
     Result<Dir> made = NewTempDir("json_file_test");
-    ASSERT_TRUE(made) << made.error().message;
-    dir = std::move(*made);
+    ASSERT_TRUE(made) << made.error().Message;
+    dir_ = std::move(*made);
   }
-  void TearDown() override { ASSERT_TRUE(dir.Destroy()); }
+  void TearDown() override { ASSERT_TRUE(dir_.Destroy()); }
 
-  std::string write(const std::string& name, const std::string& content) {
-    std::string path = dir.FilePath(name);
+  std::string Write(const std::string& name, const std::string& content) {
+    std::string path = dir_.FilePath(name);
     std::ofstream(path, std::ios::binary) << content;
     return path;
   }
-  static std::string read(const std::string& path) {
+  static std::string Read(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
   }
 
-  Dir dir;
+  Dir dir_;
 };
 
 TEST_F(JSONFileTest, WritesCompactJSONWithMarkupCharactersEscaped) {
-  std::string path = dir.FilePath("score.json");
+  std::string path = dir_.FilePath("score.json");
   ASSERT_TRUE(EncodeJSON(path, Score{"<b>Tom & Jerry</b>", 25}));
-  EXPECT_EQ(read(path),
+  EXPECT_EQ(Read(path),
             "{\"Name\":\"\\u003cb\\u003eTom \\u0026 Jerry\\u003c/b\\u003e\",\"Points\":25}\n");
   Score back;
   ASSERT_TRUE(DecodeJSON(path, back, 1000));
@@ -58,23 +58,23 @@ TEST_F(JSONFileTest, WritesCompactJSONWithMarkupCharactersEscaped) {
 }
 
 TEST_F(JSONFileTest, EncodingTruncatesAnExistingFile) {
-  std::string path = write("score.json", std::string(200, 'x'));
+  std::string path = Write("score.json", std::string(200, 'x'));
   ASSERT_TRUE(EncodeJSON(path, 7));
-  EXPECT_EQ(read(path), "7\n");
+  EXPECT_EQ(Read(path), "7\n");
 }
 
 TEST_F(JSONFileTest, NewFilesGetMode0666BeforeTheUmask) {
   mode_t previous = ::umask(022);
-  Status written = EncodeJSON(dir.FilePath("a.json"), 1);
+  Status written = EncodeJSON(dir_.FilePath("a.json"), 1);
   ::umask(previous);
   ASSERT_TRUE(written);
   struct stat info {};
-  ASSERT_EQ(::stat(dir.FilePath("a.json").c_str(), &info), 0);
+  ASSERT_EQ(::stat(dir_.FilePath("a.json").c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0644u);
 }
 
 TEST_F(JSONFileTest, WhiteSpaceMayFollowTheValue) {
-  std::string path = write("spaced.json", " {\"Name\":\"a\",\"Points\":1}\n\t\r\n ");
+  std::string path = Write("spaced.json", " {\"Name\":\"a\",\"Points\":1}\n\t\r\n ");
   Score score;
   ASSERT_TRUE(DecodeJSON(path, score, 1000));
   EXPECT_EQ(score.Name, "a");
@@ -82,8 +82,8 @@ TEST_F(JSONFileTest, WhiteSpaceMayFollowTheValue) {
 
 TEST_F(JSONFileTest, DecodingFailures) {
   struct Case {
-    std::string name;
-    std::string content;
+    std::string Name;
+    std::string Content;
   } cases[] = {
       {"empty", ""},
       {"blank", "  \n"},
@@ -96,8 +96,8 @@ TEST_F(JSONFileTest, DecodingFailures) {
   };
   for (const Case& c : cases) {
     Score score;
-    Status decoded = DecodeJSON(write(c.name, c.content), score, 1000);
-    EXPECT_FALSE(decoded) << c.name;
+    Status decoded = DecodeJSON(Write(c.Name, c.Content), score, 1000);
+    EXPECT_FALSE(decoded) << c.Name;
   }
 }
 
@@ -107,7 +107,7 @@ TEST(ParseJSON, NestingIsLimited) {
   const int deep = 100000;
   Result<nlohmann::json> refused = ParseJSON(std::string(deep, '[') + std::string(deep, ']'));
   ASSERT_FALSE(refused);
-  EXPECT_EQ(refused.error().message, "JSON nested more than 32 levels deep");
+  EXPECT_EQ(refused.error().Message, "JSON nested more than 32 levels deep");
 
   std::string deepest = std::string(kMaxJSONDepth, '[') + std::string(kMaxJSONDepth, ']');
   EXPECT_TRUE(ParseJSON(deepest));
@@ -118,20 +118,20 @@ TEST(ParseJSON, NestingIsLimited) {
 TEST(ParseJSON, MessagesQuoteAShortExcerpt) {
   Result<nlohmann::json> refused = ParseJSON("\"" + std::string(100000, 'x'));
   ASSERT_FALSE(refused);
-  EXPECT_LE(refused.error().message.size(), 210u);
-  EXPECT_NE(refused.error().message.find("parse error"), std::string::npos);
+  EXPECT_LE(refused.error().Message.size(), 210u);
+  EXPECT_NE(refused.error().Message.find("parse error"), std::string::npos);
 }
 
 TEST_F(JSONFileTest, OpenErrorsNameThePathAndSkipTheCoder) {
   bool called = false;
-  Status decoded = DecodeFile(dir.FilePath("missing.json"), 100, [&](std::istream&) -> Status {
+  Status decoded = DecodeFile(dir_.FilePath("missing.json"), 100, [&](std::istream&) -> Status {
     called = true;
     return {};
   });
   ASSERT_FALSE(decoded);
-  EXPECT_NE(decoded.error().message.find("missing.json"), std::string::npos);
+  EXPECT_NE(decoded.error().Message.find("missing.json"), std::string::npos);
 
-  Status encoded = EncodeFile(dir.FilePath("no/such/folder.json"), [&](std::ostream&) -> Status {
+  Status encoded = EncodeFile(dir_.FilePath("no/such/folder.json"), [&](std::ostream&) -> Status {
     called = true;
     return {};
   });
@@ -141,9 +141,9 @@ TEST_F(JSONFileTest, OpenErrorsNameThePathAndSkipTheCoder) {
 
 TEST_F(JSONFileTest, TheCodersErrorIsReturned) {
   Status encoded =
-      EncodeFile(dir.FilePath("a"), [](std::ostream&) -> Status { return Fail("full"); });
+      EncodeFile(dir_.FilePath("a"), [](std::ostream&) -> Status { return Fail("full"); });
   ASSERT_FALSE(encoded);
-  EXPECT_EQ(encoded.error().message, "full");
+  EXPECT_EQ(encoded.error().Message, "full");
 }
 
 TEST(JSONEncoder, InvalidUTF8IsAnErrorNotAnException) {

@@ -11,17 +11,17 @@
 namespace ulmix {
 namespace {
 
-std::mutex& logMutex() {
+std::mutex& LogMutex() {
   static std::mutex m;
   return m;
 }
 
-LogSink& sink() {
+LogSink& Sink() {
   static LogSink s;
   return s;
 }
 
-std::string timestamp() {
+std::string Timestamp() {
   std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
@@ -33,12 +33,12 @@ std::string timestamp() {
 }  // namespace
 
 void Log(std::string_view message) {
-  std::lock_guard lock(logMutex());
-  if (sink()) {
-    sink()(message);
+  std::lock_guard lock(LogMutex());
+  if (Sink()) {
+    Sink()(message);
     return;
   }
-  std::string line = timestamp();
+  std::string line = Timestamp();
   line += ' ';
   line += message;
   line += '\n';
@@ -49,7 +49,7 @@ void LogFailure(std::string_view what, const Status& status) {
   if (status) return;
   std::string line(what);
   line += ": ";
-  line += status.error().message;
+  line += status.error().Message;
   Log(line);
 }
 
@@ -60,9 +60,9 @@ void Fatal(std::string_view message) {
 }
 
 LogSink SetLogSink(LogSink next) {
-  std::lock_guard lock(logMutex());
-  LogSink previous = std::move(sink());
-  sink() = std::move(next);
+  std::lock_guard lock(LogMutex());
+  LogSink previous = std::move(Sink());
+  Sink() = std::move(next);
   return previous;
 }
 

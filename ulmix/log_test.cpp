@@ -24,11 +24,11 @@ class StderrCapture {
     ::dup2(::fileno(file_), STDERR_FILENO);
   }
   ~StderrCapture() {
-    restore();
+    Restore();
     std::fclose(file_);
   }
   std::string Text() {
-    restore();
+    Restore();
     std::string text;
     std::rewind(file_);
     for (int c; (c = std::fgetc(file_)) != EOF;) text += static_cast<char>(c);
@@ -36,7 +36,7 @@ class StderrCapture {
   }
 
  private:
-  void restore() {
+  void Restore() {
     if (saved_ < 0) return;
     std::fflush(stderr);
     ::dup2(saved_, STDERR_FILENO);
@@ -81,14 +81,14 @@ class CleanUpTest : public testing::Test {
   }
   void TearDown() override { std::remove(path_.c_str()); }
 
-  std::function<void()> append(char letter) const {
+  std::function<void()> Append(char letter) const {
     return [path = path_, letter] {
       std::FILE* file = std::fopen(path.c_str(), "a");
       std::fputc(letter, file);
       std::fclose(file);
     };
   }
-  std::string done() const {
+  std::string Done() const {
     std::FILE* file = std::fopen(path_.c_str(), "r");
     std::string text;
     for (int c; (c = std::fgetc(file)) != EOF;) text += static_cast<char>(c);
@@ -102,20 +102,20 @@ class CleanUpTest : public testing::Test {
 TEST_F(CleanUpTest, FatalRunsTheCleanUpsAliveLatestFirst) {
   EXPECT_EXIT(
       {
-        CleanUpOnFatal first(append('a'));
-        { CleanUpOnFatal gone(append('x')); }
-        CleanUpOnFatal second(append('b'));
+        CleanUpOnFatal first(Append('a'));
+        { CleanUpOnFatal gone(Append('x')); }
+        CleanUpOnFatal second(Append('b'));
         Fatal("the texture cannot be registered");
       },
       testing::ExitedWithCode(1), "the texture cannot be registered");
-  EXPECT_EQ(done(), "ba");
+  EXPECT_EQ(Done(), "ba");
 }
 
 TEST_F(CleanUpTest, AnExceptionNobodyCatchesRunsThemBeforeTheAbort) {
   EXPECT_DEATH(
       {
         CleanUpOnTerminate();
-        CleanUpOnFatal first(append('a'));
+        CleanUpOnFatal first(Append('a'));
         // What an exception escaping main (or a noexcept function) comes to.
         try {
           throw std::runtime_error("out of luck");
@@ -124,7 +124,7 @@ TEST_F(CleanUpTest, AnExceptionNobodyCatchesRunsThemBeforeTheAbort) {
         }
       },
       "ended by out of luck");
-  EXPECT_EQ(done(), "a");
+  EXPECT_EQ(Done(), "a");
 }
 
 }  // namespace

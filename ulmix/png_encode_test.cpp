@@ -11,7 +11,7 @@ namespace ulmix {
 namespace {
 
 // Every alpha level matters: the strip cache stores sprites with soft transparent edges.
-Image gradient(int width, int height) {
+Image Gradient(int width, int height) {
   Image image(width, height);
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
@@ -24,13 +24,13 @@ Image gradient(int width, int height) {
 }
 
 TEST(EncodePNG, StreamHoldsAPNGThatDecodesToTheSamePixels) {
-  const Image original = gradient(16, 15);
+  const Image original = Gradient(16, 15);
   std::stringstream file;
   ASSERT_TRUE(EncodePNG(original, file));
 
   EXPECT_EQ(file.str().substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
   auto decoded = ImageDecoder(file);
-  ASSERT_TRUE(decoded) << decoded.error().message;
+  ASSERT_TRUE(decoded) << decoded.error().Message;
   EXPECT_EQ(*decoded, original);
 }
 
@@ -40,16 +40,16 @@ TEST(EncodePNG, RefusesAnImageWithoutPixels) {
   for (const Image& image : {Image(), Image(0, 5), inconsistent}) {
     auto bytes = EncodePNG(image);
     ASSERT_FALSE(bytes);
-    EXPECT_EQ(bytes.error().message, "png: cannot encode an image without pixels");
+    EXPECT_EQ(bytes.error().Message, "png: cannot encode an image without pixels");
   }
 }
 
 TEST(EncodePNG, ReportsAStreamThatCannotBeWritten) {
   std::stringstream file;
   file.setstate(std::ios::badbit);
-  auto written = EncodePNG(gradient(2, 2), file);
+  auto written = EncodePNG(Gradient(2, 2), file);
   ASSERT_FALSE(written);
-  EXPECT_EQ(written.error().message, "png: writing the image failed");
+  EXPECT_EQ(written.error().Message, "png: writing the image failed");
 }
 
 }  // namespace

@@ -19,16 +19,16 @@ constexpr std::uint32_t kWeightHalf = kWeightOne / 2;
 
 // The taps of a one-dimensional filter: output i reads count[i] source samples starting at
 // first[i], with the weights at weights[i * stride], which sum to exactly kWeightOne.
-struct filter {
-  int stride = 0;
-  std::vector<int> first;
-  std::vector<int> count;
-  std::vector<std::uint32_t> weights;
+struct Filter {
+  int Stride = 0;
+  std::vector<int> First;
+  std::vector<int> Count;
+  std::vector<std::uint32_t> Weights;
 };
 
 // Quantises by rounding the running sum, so the weights add up to exactly kWeightOne and
 // none of them turns negative, however many taps there are.
-void quantise(const std::vector<double>& weights, double sum, std::uint32_t* out) {
+void Quantise(const std::vector<double>& weights, double sum, std::uint32_t* out) {
   double running = 0;
   std::uint32_t previous = 0;
   for (std::size_t k = 0; k < weights.size(); ++k) {
@@ -41,24 +41,24 @@ void quantise(const std::vector<double>& weights, double sum, std::uint32_t* out
 }
 
 // Drops zero weights at both ends of one output's taps.
-void trim(filter& f, int i) {
-  std::uint32_t* w = &f.weights[static_cast<std::size_t>(i) * f.stride];
+void Trim(Filter& f, int i) {
+  std::uint32_t* w = &f.Weights[static_cast<std::size_t>(i) * f.Stride];
   int lead = 0;
-  while (lead < f.count[i] - 1 && w[lead] == 0) ++lead;
-  std::copy(w + lead, w + f.count[i], w);
-  f.first[i] += lead;
-  f.count[i] -= lead;
-  while (f.count[i] > 1 && w[f.count[i] - 1] == 0) --f.count[i];
+  while (lead < f.Count[i] - 1 && w[lead] == 0) ++lead;
+  std::copy(w + lead, w + f.Count[i], w);
+  f.First[i] += lead;
+  f.Count[i] -= lead;
+  while (f.Count[i] > 1 && w[f.Count[i] - 1] == 0) --f.Count[i];
 }
 
-filter makeFilter(int srcLength, int dstLength) {
+Filter MakeFilter(int srcLength, int dstLength) {
   const double scale = static_cast<double>(srcLength) / dstLength;
   const double radius = std::max(1.0, scale);
-  filter f;
-  f.stride = static_cast<int>(std::ceil(2 * radius)) + 1;
-  f.first.resize(dstLength);
-  f.count.resize(dstLength);
-  f.weights.assign(static_cast<std::size_t>(dstLength) * f.stride, 0);
+  Filter f;
+  f.Stride = static_cast<int>(std::ceil(2 * radius)) + 1;
+  f.First.resize(dstLength);
+  f.Count.resize(dstLength);
+  f.Weights.assign(static_cast<std::size_t>(dstLength) * f.Stride, 0);
 
   std::vector<double> weights;
   for (int i = 0; i < dstLength; ++i) {
@@ -72,54 +72,54 @@ filter makeFilter(int srcLength, int dstLength) {
       weights.push_back(std::max(0.0, 1.0 - std::abs(j - centre) / radius));
       sum += weights.back();
     }
-    f.first[i] = lo;
-    f.count[i] = static_cast<int>(weights.size());
-    quantise(weights, sum, &f.weights[static_cast<std::size_t>(i) * f.stride]);
-    trim(f, i);
+    f.First[i] = lo;
+    f.Count[i] = static_cast<int>(weights.size());
+    Quantise(weights, sum, &f.Weights[static_cast<std::size_t>(i) * f.Stride]);
+    Trim(f, i);
   }
   return f;
 }
 
 // Four channels side by side, so that the compiler keeps a pixel in one vector register.
-using channels32 = std::uint32_t __attribute__((vector_size(16)));
-using channels16 = std::uint16_t __attribute__((vector_size(8)));
+using Channels32 = std::uint32_t __attribute__((vector_size(16)));
+using Channels16 = std::uint16_t __attribute__((vector_size(8)));
 
 // A stretch of samples [first, end). Wholly transparent pixels are zero once premultiplied
 // and add nothing to a sum, so each pass works on the stretch between the first and the last
 // pixel that shows: the game's frames are mostly transparent around their shape.
-struct run {
-  int first = 0, end = 0;
+struct Run {
+  int First = 0, End = 0;
 
-  bool Empty() const { return first >= end; }
+  bool Empty() const { return First >= End; }
 };
 
-run visiblePixels(const std::uint8_t* row, int width) {
-  run r{0, width};
-  while (r.first < r.end && row[r.first * 4 + 3] == 0) ++r.first;
-  while (r.end > r.first && row[(r.end - 1) * 4 + 3] == 0) --r.end;
+Run VisiblePixels(const std::uint8_t* row, int width) {
+  Run r{0, width};
+  while (r.First < r.End && row[r.First * 4 + 3] == 0) ++r.First;
+  while (r.End > r.First && row[(r.End - 1) * 4 + 3] == 0) --r.End;
   return r;
 }
 
 // The taps k of output i that fall on `visible`, as [first, end).
-run tapsWithin(const filter& f, int i, run visible) {
-  return run{std::max(0, visible.first - f.first[i]),
-             std::min(f.count[i], visible.end - f.first[i])};
+Run TapsWithin(const Filter& f, int i, Run visible) {
+  return Run{std::max(0, visible.First - f.First[i]),
+             std::min(f.Count[i], visible.End - f.First[i])};
 }
 
 // Colour times alpha and alpha times 255: all four channels on the same 0..65025 scale,
 // exact, so that the final division gives back a uniform colour unchanged.
-void premultiply(const std::uint8_t* src, run pixels, channels32* out) {
-  for (int x = pixels.first; x < pixels.end; ++x) {
+void Premultiply(const std::uint8_t* src, Run pixels, Channels32* out) {
+  for (int x = pixels.First; x < pixels.End; ++x) {
     const std::uint8_t* p = src + static_cast<std::ptrdiff_t>(x) * 4;
     const std::uint32_t alpha = p[3];
-    out[x] = channels32{p[0] * alpha, p[1] * alpha, p[2] * alpha, 255 * alpha};
+    out[x] = Channels32{p[0] * alpha, p[1] * alpha, p[2] * alpha, 255 * alpha};
   }
 }
 
-void unpremultiply(const channels32* acc, int width, std::uint8_t* out) {
+void Unpremultiply(const Channels32* acc, int width, std::uint8_t* out) {
   constexpr float kAlphaScale = 1.0f / (255.0f * kWeightOne);
   for (int x = 0; x < width; ++x, out += 4) {
-    const channels32& sum = acc[x];
+    const Channels32& sum = acc[x];
     const std::uint32_t alpha = sum[3];
     if (alpha == 0) {
       out[0] = out[1] = out[2] = out[3] = 0;
@@ -139,40 +139,40 @@ void unpremultiply(const channels32* acc, int width, std::uint8_t* out) {
 
 // Source rows filtered to the new width, premultiplied, rounded back to the 0..65025 scale;
 // outside its stretch `visible` a row is zero.
-struct scaledRows {
-  int width = 0;
-  std::vector<channels16> pixels;
-  std::vector<run> visible;
+struct ScaledRows {
+  int Width = 0;
+  std::vector<Channels16> Pixels;
+  std::vector<Run> Visible;
 
-  const channels16* Row(int y) const { return pixels.data() + static_cast<std::size_t>(y) * width; }
+  const Channels16* Row(int y) const { return Pixels.data() + static_cast<std::size_t>(y) * Width; }
 };
 
 // One output of the row filter, rounded to 16 bits.
-channels16 filterRow(const channels32* line, const std::uint32_t* weights, run taps) {
-  channels32 sum = {};
-  for (int k = taps.first; k < taps.end; ++k) sum += weights[k] * line[k];
-  return __builtin_convertvector((sum + kWeightHalf) >> kWeightBits, channels16);
+Channels16 FilterRow(const Channels32* line, const std::uint32_t* weights, Run taps) {
+  Channels32 sum = {};
+  for (int k = taps.First; k < taps.End; ++k) sum += weights[k] * line[k];
+  return __builtin_convertvector((sum + kWeightHalf) >> kWeightBits, Channels16);
 }
 
-scaledRows scaleRows(const Image& src, const filter& fx, int dstWidth) {
-  scaledRows rows{dstWidth,
-                  std::vector<channels16>(static_cast<std::size_t>(dstWidth) * src.Height),
-                  std::vector<run>(src.Height)};
-  std::vector<channels32> line(src.Width);
+ScaledRows ScaleRows(const Image& src, const Filter& fx, int dstWidth) {
+  ScaledRows rows{dstWidth,
+                  std::vector<Channels16>(static_cast<std::size_t>(dstWidth) * src.Height),
+                  std::vector<Run>(src.Height)};
+  std::vector<Channels32> line(src.Width);
   for (int y = 0; y < src.Height; ++y) {
-    const run pixels = visiblePixels(src.At(0, y), src.Width);
+    const Run pixels = VisiblePixels(src.At(0, y), src.Width);
     if (pixels.Empty()) continue;
-    premultiply(src.At(0, y), pixels, line.data());
-    channels16* out = rows.pixels.data() + static_cast<std::size_t>(y) * dstWidth;
-    run& visible = rows.visible[y];
-    visible = run{dstWidth, 0};
+    Premultiply(src.At(0, y), pixels, line.data());
+    Channels16* out = rows.Pixels.data() + static_cast<std::size_t>(y) * dstWidth;
+    Run& visible = rows.Visible[y];
+    visible = Run{dstWidth, 0};
     for (int x = 0; x < dstWidth; ++x) {
-      const run taps = tapsWithin(fx, x, pixels);
+      const Run taps = TapsWithin(fx, x, pixels);
       if (taps.Empty()) continue;
-      out[x] = filterRow(line.data() + fx.first[x],
-                         &fx.weights[static_cast<std::size_t>(x) * fx.stride], taps);
-      visible.first = std::min(visible.first, x);
-      visible.end = x + 1;
+      out[x] = FilterRow(line.data() + fx.First[x],
+                         &fx.Weights[static_cast<std::size_t>(x) * fx.Stride], taps);
+      visible.First = std::min(visible.First, x);
+      visible.End = x + 1;
     }
   }
   return rows;
@@ -180,21 +180,21 @@ scaledRows scaleRows(const Image& src, const filter& fx, int dstWidth) {
 
 // Filters the rows down the columns to the new height and turns them back into straight
 // alpha.
-Image scaleColumns(const scaledRows& rows, const filter& fy, int dstHeight) {
-  const int width = rows.width;
+Image ScaleColumns(const ScaledRows& rows, const Filter& fy, int dstHeight) {
+  const int width = rows.Width;
   Image out(width, dstHeight);
-  std::vector<channels32> sums(width);
+  std::vector<Channels32> sums(width);
   for (int y = 0; y < dstHeight; ++y) {
-    std::fill(sums.begin(), sums.end(), channels32{});
-    const std::uint32_t* w = &fy.weights[static_cast<std::size_t>(y) * fy.stride];
-    for (int k = 0; k < fy.count[y]; ++k) {
-      const int source = fy.first[y] + k;
-      const channels16* row = rows.Row(source);
-      const run visible = rows.visible[source];
-      for (int x = visible.first; x < visible.end; ++x)
-        sums[x] += w[k] * __builtin_convertvector(row[x], channels32);
+    std::fill(sums.begin(), sums.end(), Channels32{});
+    const std::uint32_t* w = &fy.Weights[static_cast<std::size_t>(y) * fy.Stride];
+    for (int k = 0; k < fy.Count[y]; ++k) {
+      const int source = fy.First[y] + k;
+      const Channels16* row = rows.Row(source);
+      const Run visible = rows.Visible[source];
+      for (int x = visible.First; x < visible.End; ++x)
+        sums[x] += w[k] * __builtin_convertvector(row[x], Channels32);
     }
-    unpremultiply(sums.data(), width, out.At(0, y));
+    Unpremultiply(sums.data(), width, out.At(0, y));
   }
   return out;
 }
@@ -203,9 +203,9 @@ Image scaleColumns(const scaledRows& rows, const filter& fy, int dstHeight) {
 
 Image Resample(const Image& src, int w, int h) {
   if (w <= 0 || h <= 0 || !HoldsPixels(src)) return {};
-  const filter fx = makeFilter(src.Width, w);
-  const filter fy = makeFilter(src.Height, h);
-  return scaleColumns(scaleRows(src, fx, w), fy, h);
+  const Filter fx = MakeFilter(src.Width, w);
+  const Filter fy = MakeFilter(src.Height, h);
+  return ScaleColumns(ScaleRows(src, fx, w), fy, h);
 }
 
 }  // namespace ulmix

@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 
 constexpr const char* kLockName = "lock";
 
-bool isOwnFolderName(const std::string& name, const std::string& prefix) {
+bool IsOwnFolderName(const std::string& name, const std::string& prefix) {
   if (!name.starts_with(prefix) || name.size() == prefix.size()) return false;
   return std::all_of(name.begin() + static_cast<long>(prefix.size()), name.end(),
                      [](unsigned char c) { return std::isdigit(c) != 0; });
@@ -28,7 +28,7 @@ bool isOwnFolderName(const std::string& name, const std::string& prefix) {
 // Takes the lock of the folder: the file is made and locked under another name first and
 // only then renamed to "lock", so a lock file that a cleaner finds is always locked by a
 // live owner or by nobody.
-Result<UniqueFd> takeLock(const Dir& dir) {
+Result<UniqueFd> TakeLock(const Dir& dir) {
   const std::string fresh = dir.FilePath("lock.new");
   UniqueFd lock(::open(fresh.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
   if (!lock.Valid()) return FailWithErrno("create", fresh);
@@ -43,7 +43,7 @@ Result<UniqueFd> takeLock(const Dir& dir) {
 
 // The lock of the folder, taken, when the folder is this user's own real folder and no
 // process holds its lock; nothing otherwise.
-UniqueFd staleLock(const fs::path& folder) {
+UniqueFd StaleLock(const fs::path& folder) {
   struct stat status {};
   if (::lstat(folder.c_str(), &status) != 0 || !S_ISDIR(status.st_mode) ||
       status.st_uid != ::geteuid()) {
@@ -68,7 +68,7 @@ LockedTempDir::LockedTempDir(Dir dir, UniqueFd lock)
 Result<LockedTempDir> LockedTempDir::New(const std::string& prefix) {
   Result<Dir> dir = NewTempDir(prefix);
   if (!dir) return ErrorOf(dir);
-  Result<UniqueFd> lock = takeLock(*dir);
+  Result<UniqueFd> lock = TakeLock(*dir);
   if (!lock) {
     LogFailure("cannot remove the unlocked temporary folder", dir->Destroy());
     return ErrorOf(lock);
@@ -89,9 +89,9 @@ void RemoveStaleTempDirs(const std::string& prefix) {
   if (ec) return;
   for (fs::directory_iterator it(base, ec), end; !ec && it != end; it.increment(ec)) {
     const fs::path folder = it->path();
-    if (!isOwnFolderName(folder.filename().string(), prefix)) continue;
+    if (!IsOwnFolderName(folder.filename().string(), prefix)) continue;
     // Removed while its lock is held, so no other game takes it meanwhile.
-    UniqueFd lock = staleLock(folder);
+    UniqueFd lock = StaleLock(folder);
     std::error_code ignored;
     if (lock.Valid()) fs::remove_all(folder, ignored);
   }

@@ -24,7 +24,7 @@ class TempDirsTest : public testing::Test {
  protected:
   void SetUp() override {
     Result<Dir> made = NewTempDir("temp_dirs_test");
-    ASSERT_TRUE(made) << made.error().message;
+    ASSERT_TRUE(made) << made.error().Message;
     tmp_ = std::move(*made);
     tmpdir_.emplace("TMPDIR", tmp_.Path());
   }
@@ -33,7 +33,7 @@ class TempDirsTest : public testing::Test {
     ASSERT_TRUE(tmp_.Destroy());
   }
 
-  std::set<std::string> names() const {
+  std::set<std::string> Names() const {
     std::set<std::string> found;
     for (const auto& entry : fs::directory_iterator(tmp_.Path())) {
       found.insert(entry.path().filename().string());
@@ -44,7 +44,7 @@ class TempDirsTest : public testing::Test {
   enum class Ending { KilledOutright, Fatal };
 
   // The folder of a child process that made one and then ended so.
-  std::string folderOfAChildThatEnded(Ending ending) const {
+  std::string FolderOfAChildThatEnded(Ending ending) const {
     int channel[2];
     EXPECT_EQ(::pipe(channel), 0);
     pid_t child = ::fork();
@@ -80,9 +80,9 @@ TEST_F(TempDirsTest, AFolderGoesWithItsOwnerAndItsLock) {
   std::string path;
   {
     auto dir = LockedTempDir::New("sdlui");
-    ASSERT_TRUE(dir) << dir.error().message;
+    ASSERT_TRUE(dir) << dir.error().Message;
     path = dir->Folder().Path();
-    EXPECT_EQ(names(), std::set<std::string>{fs::path(path).filename().string()});
+    EXPECT_EQ(Names(), std::set<std::string>{fs::path(path).filename().string()});
     EXPECT_TRUE(fs::is_regular_file(fs::path(path) / "lock"));
     // A running game's folder is not taken for a stale one, not even by itself.
     RemoveStaleTempDirs("sdlui");
@@ -93,16 +93,16 @@ TEST_F(TempDirsTest, AFolderGoesWithItsOwnerAndItsLock) {
 
 // Fatal skips every destructor, so its clean-ups remove the folder.
 TEST_F(TempDirsTest, AFatalErrorRemovesTheFolder) {
-  const std::string path = folderOfAChildThatEnded(Ending::Fatal);
+  const std::string path = FolderOfAChildThatEnded(Ending::Fatal);
   ASSERT_TRUE(path.starts_with(tmp_.Path())) << path;
   EXPECT_FALSE(fs::exists(path));
-  EXPECT_TRUE(names().empty());
+  EXPECT_TRUE(Names().empty());
 }
 
 // A game killed outright cannot clean up; the next one removes what it left, and only
 // that: not a live game's folder, nor other programs' folders or files, nor links.
 TEST_F(TempDirsTest, TheFoldersOfKilledRunsAreRemovedAtTheNextStart) {
-  const std::string stale = folderOfAChildThatEnded(Ending::KilledOutright);
+  const std::string stale = FolderOfAChildThatEnded(Ending::KilledOutright);
   ASSERT_FALSE(stale.empty());
   ASSERT_TRUE(fs::exists(fs::path(stale) / "lock"));
   auto live = LockedTempDir::New("sdlui");
@@ -117,7 +117,7 @@ TEST_F(TempDirsTest, TheFoldersOfKilledRunsAreRemovedAtTheNextStart) {
 
   RemoveStaleTempDirs("sdlui");
   EXPECT_FALSE(fs::exists(stale));
-  EXPECT_EQ(names(), kept);
+  EXPECT_EQ(Names(), kept);
 }
 
 }  // namespace

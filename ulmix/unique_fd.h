@@ -20,12 +20,12 @@ class UniqueFd {
   UniqueFd(UniqueFd&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
   UniqueFd& operator=(UniqueFd&& other) noexcept {
     if (this != &other) {
-      reset();
+      Reset();
       fd_ = std::exchange(other.fd_, -1);
     }
     return *this;
   }
-  ~UniqueFd() { reset(); }
+  ~UniqueFd() { Reset(); }
 
   int Get() const { return fd_; }
   bool Valid() const { return fd_ >= 0; }
@@ -37,7 +37,7 @@ class UniqueFd {
   }
 
  private:
-  void reset() {
+  void Reset() {
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
   }

@@ -6,12 +6,12 @@ namespace ulmix {
 
 namespace {
 
-bool isContinuation(unsigned char byte) {
+bool IsContinuation(unsigned char byte) {
   return (byte & 0xC0) == 0x80;
 }
 
 // The length of the sequence a lead byte announces; 0 for a byte that cannot lead.
-std::size_t sequenceLength(unsigned char lead) {
+std::size_t SequenceLength(unsigned char lead) {
   if (lead < 0x80) return 1;
   if (lead >= 0xC2 && lead <= 0xDF) return 2;
   if (lead >= 0xE0 && lead <= 0xEF) return 3;
@@ -23,13 +23,13 @@ std::size_t sequenceLength(unsigned char lead) {
 
 DecodedRune DecodeFirstRune(std::string_view text) {
   auto lead = static_cast<unsigned char>(text[0]);
-  std::size_t length = sequenceLength(lead);
+  std::size_t length = SequenceLength(lead);
   if (length == 0 || length > text.size()) return DecodedRune{kReplacementRune, 1};
   if (length == 1) return DecodedRune{lead, 1};
   char32_t rune = lead & (0x7F >> length);
   for (std::size_t i = 1; i < length; ++i) {
     auto byte = static_cast<unsigned char>(text[i]);
-    if (!isContinuation(byte)) return DecodedRune{kReplacementRune, 1};
+    if (!IsContinuation(byte)) return DecodedRune{kReplacementRune, 1};
     rune = (rune << 6) | (byte & 0x3F);
   }
   // Overlong forms and surrogates are not characters.
@@ -43,7 +43,7 @@ DecodedRune DecodeFirstRune(std::string_view text) {
 DecodedRune DecodeLastRune(std::string_view text) {
   std::size_t start = text.size() - 1;
   while (start > 0 && text.size() - start < 4 &&
-         isContinuation(static_cast<unsigned char>(text[start]))) {
+         IsContinuation(static_cast<unsigned char>(text[start]))) {
     --start;
   }
   DecodedRune rune = DecodeFirstRune(text.substr(start));

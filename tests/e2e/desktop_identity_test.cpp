@@ -11,7 +11,7 @@ namespace e2e {
 namespace {
 
 // The value of a key in the desktop entry the game installs; empty when it is missing.
-std::string desktopEntryValue(const std::string& key) {
+std::string DesktopEntryValue(const std::string& key) {
   std::ifstream entry(HEXALOO_DESKTOP_ENTRY);
   for (std::string line; std::getline(entry, line);) {
     if (line.starts_with(key + "=")) return line.substr(key.size() + 1);
@@ -24,46 +24,46 @@ std::string desktopEntryValue(const std::string& key) {
 class DesktopIdentity : public GameSession {
  protected:
   void SetUp() override {
-    ASSERT_NO_FATAL_FAILURE(startDesktop(1280, 1024));
-    storeWindowLocation(kWindowX, kWindowY);
+    ASSERT_NO_FATAL_FAILURE(StartDesktop(1280, 1024));
+    StoreWindowLocation(kWindowX, kWindowY);
   }
 
   // Starts the game and waits for its menu: what the window says about itself is set before
   // its first frame, so it is in place once a frame shows.
-  void startAndWaitForTheMenu(Environment env) {
-    ASSERT_NO_FATAL_FAILURE(startGame(std::move(env)));
-    ASSERT_TRUE(waitForScreen(isMainMenu, "the main menu"));
+  void StartAndWaitForTheMenu(Environment env) {
+    ASSERT_NO_FATAL_FAILURE(StartGame(std::move(env)));
+    ASSERT_TRUE(WaitForScreen(IsMainMenu, "the main menu"));
   }
 };
 
 TEST_F(DesktopIdentity, TheWindowHasTheMenuEntrysClassAndTheGnomeAsIcon) {
-  const std::string entryClass = desktopEntryValue("StartupWMClass");
+  const std::string entryClass = DesktopEntryValue("StartupWMClass");
   ASSERT_FALSE(entryClass.empty()) << "no StartupWMClass in " << HEXALOO_DESKTOP_ENTRY;
-  ASSERT_NO_FATAL_FAILURE(startAndWaitForTheMenu(displayEnv().Unset("SDL_VIDEO_X11_WMCLASS")));
+  ASSERT_NO_FATAL_FAILURE(StartAndWaitForTheMenu(DisplayEnv().Unset("SDL_VIDEO_X11_WMCLASS")));
 
   auto windowClass = desktop_->WindowClass(window_);
-  ASSERT_TRUE(windowClass.has_value()) << windowClass.error().message;
+  ASSERT_TRUE(windowClass.has_value()) << windowClass.error().Message;
   EXPECT_EQ(*windowClass, entryClass);
 
   std::ifstream sprite(HEXALOO_GNOME_SPRITE, std::ios::binary);
   auto gnome = ulmix::ImageDecoder(sprite);
-  ASSERT_TRUE(gnome.has_value()) << gnome.error().message;
+  ASSERT_TRUE(gnome.has_value()) << gnome.error().Message;
   auto icon = desktop_->WindowIcon(window_);
-  ASSERT_TRUE(icon.has_value()) << icon.error().message;
+  ASSERT_TRUE(icon.has_value()) << icon.error().Message;
   EXPECT_EQ(icon->Width, gnome->Width);
   EXPECT_EQ(icon->Height, gnome->Height);
   EXPECT_TRUE(*icon == *gnome) << "the icon's pixels differ from the gnome sprite's";
 
-  EXPECT_EQ(closeAndWait(), 0) << game_->Stderr();
+  EXPECT_EQ(CloseAndWait(), 0) << game_->Stderr();
 }
 
 TEST_F(DesktopIdentity, AClassThePlayersEnvironmentNamesWins) {
   ASSERT_NO_FATAL_FAILURE(
-      startAndWaitForTheMenu(displayEnv().Set("SDL_VIDEO_X11_WMCLASS", "chosen.by.player")));
+      StartAndWaitForTheMenu(DisplayEnv().Set("SDL_VIDEO_X11_WMCLASS", "chosen.by.player")));
   auto windowClass = desktop_->WindowClass(window_);
-  ASSERT_TRUE(windowClass.has_value()) << windowClass.error().message;
+  ASSERT_TRUE(windowClass.has_value()) << windowClass.error().Message;
   EXPECT_EQ(*windowClass, "chosen.by.player");
-  EXPECT_EQ(closeAndWait(), 0) << game_->Stderr();
+  EXPECT_EQ(CloseAndWait(), 0) << game_->Stderr();
 }
 
 }  // namespace

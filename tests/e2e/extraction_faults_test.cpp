@@ -18,13 +18,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-ProcessResult extract(const Scratch& scratch) {
+ProcessResult Extract(const Scratch& scratch) {
   return RunToTheEnd(scratch.Game({"-extract-resources"}, WithoutDisplay()));
 }
 
 // Every entry below the folder (links not followed) with its content, "<link>" for a link
 // and "<folder>" for a folder.
-std::map<std::string, std::string> contentsBelow(const fs::path& folder) {
+std::map<std::string, std::string> ContentsBelow(const fs::path& folder) {
   std::map<std::string, std::string> contents;
   for (const auto& entry : fs::recursive_directory_iterator(folder)) {
     const std::string name = entry.path().lexically_relative(folder).string();
@@ -40,12 +40,12 @@ std::map<std::string, std::string> contentsBelow(const fs::path& folder) {
 }
 
 // The files of a clean extraction, as the game carries them.
-const std::map<std::string, std::string>& builtIn() {
+const std::map<std::string, std::string>& BuiltIn() {
   static const std::map<std::string, std::string> kFiles = [] {
     Scratch scratch;
-    ProcessResult run = extract(scratch);
+    ProcessResult run = Extract(scratch);
     EXPECT_EQ(run.ExitStatus, 0) << run.Stderr;
-    return contentsBelow(scratch.Work() / "resources");
+    return ContentsBelow(scratch.Work() / "resources");
   }();
   return kFiles;
 }
@@ -60,9 +60,9 @@ TEST(ExtractionFaults, LinksAndFIFOsInResourcesAreReplacedByPlainFiles) {
   fs::create_symlink("/nowhere/star.png", resources / "images" / "star.png");
   ASSERT_EQ(::mkfifo((resources / "fonts" / "vorlen.ttf").c_str(), 0600), 0);
 
-  ProcessResult run = extract(scratch);
+  ProcessResult run = Extract(scratch);
   EXPECT_EQ(run.ExitStatus, 0) << run.Stderr;
-  EXPECT_EQ(contentsBelow(resources), builtIn());
+  EXPECT_EQ(ContentsBelow(resources), BuiltIn());
   EXPECT_EQ(ReadFile(scratch.Work() / "outside.txt"), "the player's own file");
 }
 
@@ -73,16 +73,16 @@ TEST(ExtractionFaults, AFolderLinkInResourcesIsNotWrittenThrough) {
   fs::create_directories(resources);
   fs::create_directory_symlink("../elsewhere", resources / "images");
 
-  ProcessResult run = extract(scratch);
+  ProcessResult run = Extract(scratch);
   EXPECT_EQ(run.ExitStatus, 1) << run.Stderr;
   EXPECT_NE(run.Stderr.find("resources/images: a link; the game does not write through links"),
             std::string::npos)
       << run.Stderr;
   EXPECT_TRUE(fs::is_empty(scratch.Work() / "elsewhere"));
-  for (const auto& [name, content] : contentsBelow(resources)) {
-    EXPECT_TRUE(builtIn().contains(name)) << name << " is no file of the game's";
+  for (const auto& [name, content] : ContentsBelow(resources)) {
+    EXPECT_TRUE(BuiltIn().contains(name)) << name << " is no file of the game's";
     if (name != "images") {
-      EXPECT_EQ(content, builtIn().at(name)) << name;
+      EXPECT_EQ(content, BuiltIn().at(name)) << name;
     }
   }
 }
@@ -98,13 +98,13 @@ TEST(ExtractionFaults, AFullDiskLeavesEachFileOldOrNewAndNoTemporaryFile) {
   const std::string edited = "dwarf: images/other.png\n";
   WriteFile(resources / "textures.txt", edited);
 
-  ProcessResult run = extract(scratch);
+  ProcessResult run = Extract(scratch);
   EXPECT_EQ(run.ExitStatus, 1) << run.Stderr;
   EXPECT_NE(run.Stderr.find("No space left on device"), std::string::npos) << run.Stderr;
-  for (const auto& [name, content] : contentsBelow(resources)) {
-    ASSERT_TRUE(builtIn().contains(name)) << name << " is no file of the game's";
+  for (const auto& [name, content] : ContentsBelow(resources)) {
+    ASSERT_TRUE(BuiltIn().contains(name)) << name << " is no file of the game's";
     if (content == "<folder>") continue;
-    EXPECT_TRUE(content == builtIn().at(name) || (name == "textures.txt" && content == edited))
+    EXPECT_TRUE(content == BuiltIn().at(name) || (name == "textures.txt" && content == edited))
         << name << " is neither the old file nor the new one";
   }
 }

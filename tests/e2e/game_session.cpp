@@ -11,19 +11,19 @@ namespace e2e {
 
 using namespace std::chrono_literals;
 
-void GameSession::startDesktop(int width, int height) {
+void GameSession::StartDesktop(int width, int height) {
   auto session = XvfbSession::Start(width, height);
-  ASSERT_TRUE(session.has_value()) << session.error().message;
+  ASSERT_TRUE(session.has_value()) << session.error().Message;
   xvfb_ = std::move(*session);
   desktop_.emplace(*xvfb_);
 }
 
-void GameSession::startWindowManager() {
+void GameSession::StartWindowManager() {
   Command openbox;
   openbox.Argv = {"openbox"};
   openbox.Env = scratch_.Env(xvfb_->Env());
   auto started = Process::Start(openbox);
-  ASSERT_TRUE(started.has_value()) << started.error().message;
+  ASSERT_TRUE(started.has_value()) << started.error().Message;
   windowManager_.emplace(std::move(*started));
   const auto deadline = std::chrono::steady_clock::now() + 20s;
   for (;;) {
@@ -34,12 +34,12 @@ void GameSession::startWindowManager() {
   }
 }
 
-void GameSession::storeWindowLocation(int x, int y) {
+void GameSession::StoreWindowLocation(int x, int y) {
   WriteFile(scratch_.SettingsFile(), "{\"Window\":{\"Location\":{\"X\":" + std::to_string(x) +
                                          ",\"Y\":" + std::to_string(y) + "}}}");
 }
 
-Environment GameSession::displayEnv() const {
+Environment GameSession::DisplayEnv() const {
   Environment env = xvfb_->Env();
   // SDL's renderer is left to the game, as for a player.
   env.Set("SDL_VIDEODRIVER", "x11");
@@ -52,35 +52,35 @@ Environment GameSession::displayEnv() const {
   return env;
 }
 
-void GameSession::startGame(Environment env) {
-  startGame(scratch_.Game({}, std::move(env)));
+void GameSession::StartGame(Environment env) {
+  StartGame(scratch_.Game({}, std::move(env)));
 }
 
-void GameSession::startGame(const Command& command, const std::string& title) {
+void GameSession::StartGame(const Command& command, const std::string& title) {
   auto game = Process::Start(command);
-  ASSERT_TRUE(game.has_value()) << game.error().message;
+  ASSERT_TRUE(game.has_value()) << game.error().Message;
   game_.emplace(std::move(*game));
   auto window = desktop_->FindWindow(title, game_->Pid(), 60s);
-  ASSERT_TRUE(window.has_value()) << window.error().message << "\n" << game_->Stderr();
+  ASSERT_TRUE(window.has_value()) << window.error().Message << "\n" << game_->Stderr();
   window_ = *window;
 }
 
-void GameSession::keys(const std::string& names) {
+void GameSession::Keys(const std::string& names) {
   auto typed = desktop_->Keys(window_, names);
-  ASSERT_TRUE(typed.has_value()) << typed.error().message;
+  ASSERT_TRUE(typed.has_value()) << typed.error().Message;
 }
 
-void GameSession::mouseTo(int x, int y) {
+void GameSession::MouseTo(int x, int y) {
   auto moved = desktop_->Xdotool({"mousemove", std::to_string(x), std::to_string(y)});
-  ASSERT_TRUE(moved.has_value()) << moved.error().message;
+  ASSERT_TRUE(moved.has_value()) << moved.error().Message;
 }
 
-void GameSession::click() {
+void GameSession::Click() {
   auto clicked = desktop_->Xdotool({"click", "1"});
-  ASSERT_TRUE(clicked.has_value()) << clicked.error().message;
+  ASSERT_TRUE(clicked.has_value()) << clicked.error().Message;
 }
 
-std::optional<ulmix::Image> GameSession::screenshotWhen(
+std::optional<ulmix::Image> GameSession::ScreenshotWhen(
     const std::function<bool(const ulmix::Image&)>& ready, std::chrono::milliseconds timeout) {
   const auto deadline = std::chrono::steady_clock::now() + timeout;
   do {
@@ -91,15 +91,15 @@ std::optional<ulmix::Image> GameSession::screenshotWhen(
   return std::nullopt;
 }
 
-std::optional<ulmix::Image> GameSession::waitForScreen(
+std::optional<ulmix::Image> GameSession::WaitForScreen(
     const std::function<bool(const ulmix::Image&)>& is, const char* what,
     std::chrono::milliseconds timeout) {
-  std::optional<ulmix::Image> shot = screenshotWhen(is, timeout);
+  std::optional<ulmix::Image> shot = ScreenshotWhen(is, timeout);
   if (!shot) ADD_FAILURE() << "never saw " << what << "\n" << game_->Stderr();
   return shot;
 }
 
-bool GameSession::litLinkNear(int y, std::chrono::milliseconds timeout) {
+bool GameSession::LitLinkNear(int y, std::chrono::milliseconds timeout) {
   // A line is lit while the pointer is anywhere on its height, so its glyphs may lie
   // above or below the pointer by up to a line.
   constexpr int kReach = 40;
@@ -121,27 +121,27 @@ bool GameSession::litLinkNear(int y, std::chrono::milliseconds timeout) {
   return false;
 }
 
-void GameSession::clickALinkInTheCredits() {
-  keys("Down Return");
+void GameSession::ClickALinkInTheCredits() {
+  Keys("Down Return");
   const int pointerY = kWindowY + kWindowH - 12;
-  mouseTo(kWindowX + kWindowW / 2, pointerY);
-  ASSERT_TRUE(litLinkNear(pointerY, 60s)) << "never saw a lit link line\n" << game_->Stderr();
-  click();
+  MouseTo(kWindowX + kWindowW / 2, pointerY);
+  ASSERT_TRUE(LitLinkNear(pointerY, 60s)) << "never saw a lit link line\n" << game_->Stderr();
+  Click();
   // Away from the menu's entries, which follow the pointer.
-  mouseTo(0, 0);
-  keys("Escape");
-  ASSERT_TRUE(waitForScreen(isMainMenu, "the main menu again"));
+  MouseTo(0, 0);
+  Keys("Escape");
+  ASSERT_TRUE(WaitForScreen(IsMainMenu, "the main menu again"));
 }
 
-int GameSession::waitForExit() {
+int GameSession::WaitForExit() {
   auto status = game_->Wait(30s);
-  EXPECT_TRUE(status.has_value()) << status.error().message;
+  EXPECT_TRUE(status.has_value()) << status.error().Message;
   return status.value_or(-1);
 }
 
-int GameSession::closeAndWait() {
+int GameSession::CloseAndWait() {
   EXPECT_TRUE(desktop_->Close(window_).has_value());
-  return waitForExit();
+  return WaitForExit();
 }
 
 }  // namespace e2e

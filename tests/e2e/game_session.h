@@ -25,40 +25,40 @@ inline constexpr const char* kGameTitle = "Hexaloo - ZOLP 2021";
 class GameSession : public testing::Test {
  protected:
   // Starts the X server with one screen of the size, and the desktop on it.
-  void startDesktop(int width, int height);
+  void StartDesktop(int width, int height);
 
   // Starts a window manager on the desktop, which fullscreen needs, and waits until it
   // manages the screen.
-  void startWindowManager();
+  void StartWindowManager();
 
   // Stores settings that open the window with its top-left corner at (x, y).
-  void storeWindowLocation(int x, int y);
+  void StoreWindowLocation(int x, int y);
 
   // The environment in which the game shows its window on this X server.
-  Environment displayEnv() const;
+  Environment DisplayEnv() const;
 
   // Starts the game without arguments and waits for its window.
-  void startGame(Environment env);
+  void StartGame(Environment env);
   // Starts the command (a game, or another program whose window has the title) and waits
   // for its window.
-  void startGame(const Command& command, const std::string& title = kGameTitle);
+  void StartGame(const Command& command, const std::string& title = kGameTitle);
 
   // Gives the window the focus and types the keys (xdotool key names).
-  void keys(const std::string& names);
+  void Keys(const std::string& names);
 
   // Moves the pointer to (x, y) on the screen.
-  void mouseTo(int x, int y);
+  void MouseTo(int x, int y);
   // Clicks the left button where the pointer is.
-  void click();
+  void Click();
 
   // Screenshots until one satisfies `ready` and returns it; none when the timeout passes
   // first.
-  std::optional<ulmix::Image> screenshotWhen(const std::function<bool(const ulmix::Image&)>& ready,
+  std::optional<ulmix::Image> ScreenshotWhen(const std::function<bool(const ulmix::Image&)>& ready,
                                              std::chrono::milliseconds timeout);
 
-  // screenshotWhen that fails the test, naming `what` and showing the game's log, when the
+  // ScreenshotWhen that fails the test, naming `what` and showing the game's log, when the
   // screen does not come.
-  std::optional<ulmix::Image> waitForScreen(
+  std::optional<ulmix::Image> WaitForScreen(
       const std::function<bool(const ulmix::Image&)>& is, const char* what,
       std::chrono::milliseconds timeout = std::chrono::seconds(20));
 
@@ -67,19 +67,19 @@ class GameSession : public testing::Test {
   // and goes back to the menu. Once the menu shows, the game has handled the click; on a
   // busy machine the line may have scrolled on before it, so the click may have found
   // another link line or none.
-  void clickALinkInTheCredits();
+  void ClickALinkInTheCredits();
   // Whether a credits line lit in Secondary shows within a line's height of the screen row
   // `y` before the timeout. It reads only that strip of the screen, a few milliseconds
   // apart, so that the click follows the lighting up at once.
-  bool litLinkNear(int y, std::chrono::milliseconds timeout);
-  // How often a test tries clickALinkInTheCredits before it gives up.
+  bool LitLinkNear(int y, std::chrono::milliseconds timeout);
+  // How often a test tries ClickALinkInTheCredits before it gives up.
   static constexpr int kClickAttempts = 3;
 
   // Waits for the game to end: its exit status, -1 when it did not end in time.
-  int waitForExit();
+  int WaitForExit();
 
   // Closes the window as its close button would and waits for the game to end.
-  int closeAndWait();
+  int CloseAndWait();
 
   Scratch scratch_;
   std::unique_ptr<XvfbSession> xvfb_;

@@ -17,7 +17,7 @@ namespace {
 using namespace std::chrono_literals;
 
 // The height of the main menu's lit entry: the middle row of the Primary pixels.
-std::optional<int> litEntryRow(const ulmix::Image& shot) {
+std::optional<int> LitEntryRow(const ulmix::Image& shot) {
   long rows = 0;
   int n = 0;
   for (int y = 0; y < kWindowH; ++y) {
@@ -31,11 +31,11 @@ std::optional<int> litEntryRow(const ulmix::Image& shot) {
   return static_cast<int>(rows / n);
 }
 
-bool isNotPaused(const ulmix::Image& shot) {
-  return !showsPaused(shot);
+bool IsNotPaused(const ulmix::Image& shot) {
+  return !ShowsPaused(shot);
 }
-bool scoreIsMinusOne(const ulmix::Image& shot) {
-  return scoreLine(shot).second;
+bool ScoreIsMinusOne(const ulmix::Image& shot) {
+  return ScoreLine(shot).Second;
 }
 
 // The game with a virtual gamepad (tests/e2e/pad_game.cpp) on its own X server, its
@@ -43,8 +43,8 @@ bool scoreIsMinusOne(const ulmix::Image& shot) {
 class Gamepad : public GameSession {
  protected:
   void SetUp() override {
-    ASSERT_NO_FATAL_FAILURE(startDesktop(1280, 1024));
-    storeWindowLocation(kWindowX, kWindowY);
+    ASSERT_NO_FATAL_FAILURE(StartDesktop(1280, 1024));
+    StoreWindowLocation(kWindowX, kWindowY);
     int ends[2];
     ASSERT_EQ(::pipe2(ends, O_CLOEXEC), 0);
     commands_ = ends[1];
@@ -57,16 +57,16 @@ class Gamepad : public GameSession {
   }
 
   // Starts the game after the commands that come before it, and waits for the menu.
-  void startWithPad(const std::string& before) {
-    write(before + "start\n");
-    Command game = scratch_.Game({}, displayEnv());
+  void StartWithPad(const std::string& before) {
+    Write(before + "start\n");
+    Command game = scratch_.Game({}, DisplayEnv());
     game.Argv[0] = HEXALOO_PAD_PATH;
     game.PassFd = pipeToGame_;
-    ASSERT_NO_FATAL_FAILURE(startGame(game));
+    ASSERT_NO_FATAL_FAILURE(StartGame(game));
     ::close(std::exchange(pipeToGame_, -1));
-    auto menu = waitForScreen(isMainMenu, "the main menu");
+    auto menu = WaitForScreen(IsMainMenu, "the main menu");
     ASSERT_TRUE(menu.has_value());
-    auto row = litEntryRow(*menu);
+    auto row = LitEntryRow(*menu);
     ASSERT_TRUE(row.has_value());
     playRow_ = *row;
     // SDL passes a pad's input only to a window with the keyboard focus.
@@ -74,8 +74,8 @@ class Gamepad : public GameSession {
   }
 
   // Carries out one command of the pad and waits until it is done.
-  void pad(const std::string& command) {
-    write(command + "\n");
+  void Pad(const std::string& command) {
+    Write(command + "\n");
     ++sent_;
     const auto deadline = std::chrono::steady_clock::now() + 40s;
     std::string replies;
@@ -89,23 +89,23 @@ class Gamepad : public GameSession {
   }
 
   // Presses a button until the screen shows what it does, then lets it go.
-  void press(const std::string& button, const std::function<bool(const ulmix::Image&)>& shows,
+  void Press(const std::string& button, const std::function<bool(const ulmix::Image&)>& shows,
              const char* what) {
-    ASSERT_NO_FATAL_FAILURE(pad("button " + button + " 1"));
-    EXPECT_TRUE(waitForScreen(shows, what));
-    ASSERT_NO_FATAL_FAILURE(pad("button " + button + " 0"));
+    ASSERT_NO_FATAL_FAILURE(Pad("button " + button + " 1"));
+    EXPECT_TRUE(WaitForScreen(shows, what));
+    ASSERT_NO_FATAL_FAILURE(Pad("button " + button + " 0"));
   }
 
-  bool litAbovePlay(const ulmix::Image& shot) const {
-    auto row = litEntryRow(shot);
+  bool LitAbovePlay(const ulmix::Image& shot) const {
+    auto row = LitEntryRow(shot);
     return row && *row < playRow_ - 20;
   }
-  bool litBelowPlay(const ulmix::Image& shot) const {
-    auto row = litEntryRow(shot);
+  bool LitBelowPlay(const ulmix::Image& shot) const {
+    auto row = LitEntryRow(shot);
     return row && *row > playRow_ + 20;
   }
 
-  void write(const std::string& text) {
+  void Write(const std::string& text) {
     ASSERT_EQ(::write(commands_, text.data(), text.size()), static_cast<ssize_t>(text.size()));
   }
 
@@ -116,43 +116,43 @@ class Gamepad : public GameSession {
 };
 
 TEST_F(Gamepad, APadPluggedInWhileTheGameRunsDrivesTheMenusAndTheLevel) {
-  ASSERT_NO_FATAL_FAILURE(startWithPad(""));
-  ASSERT_NO_FATAL_FAILURE(pad("plug"));
+  ASSERT_NO_FATAL_FAILURE(StartWithPad(""));
+  ASSERT_NO_FATAL_FAILURE(Pad("plug"));
 
   // The d-pad's up lights "Info", A opens it and B returns.
-  press(
-      "dpup", [&](const ulmix::Image& s) { return litAbovePlay(s); }, "Info lit");
-  press("a", isInfo, "the info screen");
-  press("b", isMainMenu, "the main menu");
+  Press(
+      "dpup", [&](const ulmix::Image& s) { return LitAbovePlay(s); }, "Info lit");
+  Press("a", IsInfo, "the info screen");
+  Press("b", IsMainMenu, "the main menu");
 
   // The left stick pushed down lights "Credits"; Back returns from them.
-  ASSERT_NO_FATAL_FAILURE(pad("axis lefty 30000"));
-  EXPECT_TRUE(waitForScreen([&](const ulmix::Image& s) { return litBelowPlay(s); }, "Credits lit"));
-  ASSERT_NO_FATAL_FAILURE(pad("axis lefty 0"));
-  press("a", isFreshCredits, "the credits");
-  press("back", isMainMenu, "the main menu");
+  ASSERT_NO_FATAL_FAILURE(Pad("axis lefty 30000"));
+  EXPECT_TRUE(WaitForScreen([&](const ulmix::Image& s) { return LitBelowPlay(s); }, "Credits lit"));
+  ASSERT_NO_FATAL_FAILURE(Pad("axis lefty 0"));
+  Press("a", IsFreshCredits, "the credits");
+  Press("back", IsMainMenu, "the main menu");
 
   // In the level Start is P: it pauses and resumes. The d-pad's down is S: the gnome steps
   // and the score becomes -1.
-  press("a", isLevel, "the level");
-  press("start", showsPaused, "the pause veil");
-  press("start", isNotPaused, "the level resumed");
-  press("dpdown", scoreIsMinusOne, "the score -1");
+  Press("a", IsLevel, "the level");
+  Press("start", ShowsPaused, "the pause veil");
+  Press("start", IsNotPaused, "the level resumed");
+  Press("dpdown", ScoreIsMinusOne, "the score -1");
 
-  ASSERT_NO_FATAL_FAILURE(pad("unplug"));
-  keys("Escape");
-  EXPECT_TRUE(waitForScreen(isMainMenu, "the main menu"));
-  keys("Escape");
-  EXPECT_EQ(waitForExit(), 0) << game_->Stderr();
+  ASSERT_NO_FATAL_FAILURE(Pad("unplug"));
+  Keys("Escape");
+  EXPECT_TRUE(WaitForScreen(IsMainMenu, "the main menu"));
+  Keys("Escape");
+  EXPECT_EQ(WaitForExit(), 0) << game_->Stderr();
 }
 
 TEST_F(Gamepad, APadPluggedInBeforeTheStartWorksFromTheFirstScreen) {
-  ASSERT_NO_FATAL_FAILURE(startWithPad("plug\n"));
+  ASSERT_NO_FATAL_FAILURE(StartWithPad("plug\n"));
   sent_ = 1;
-  press("a", isLevel, "the level");
-  press("b", isMainMenu, "the main menu");
-  keys("Escape");
-  EXPECT_EQ(waitForExit(), 0) << game_->Stderr();
+  Press("a", IsLevel, "the level");
+  Press("b", IsMainMenu, "the main menu");
+  Keys("Escape");
+  EXPECT_EQ(WaitForExit(), 0) << game_->Stderr();
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ TEST(Harness, ProcessesReportStatusOutputEnvironmentAndFolder) {
   command.Env.Set("GREETING", "hello");
   command.WorkingDir = scratch.Work().string();
   auto result = RunProcess(command, 20s);
-  ASSERT_TRUE(result.has_value()) << result.error().message;
+  ASSERT_TRUE(result.has_value()) << result.error().Message;
   EXPECT_EQ(result->ExitStatus, 3);
   EXPECT_EQ(result->Stdout, scratch.Work().string() + "\nhello\n");
   EXPECT_EQ(result->Stderr, "oops\n");
@@ -44,25 +44,25 @@ TEST(Harness, MissingProgramsFailToStart) {
 
 TEST(Harness, XvfbSessionsGetTheirOwnDisplays) {
   auto first = XvfbSession::Start(640, 480);
-  ASSERT_TRUE(first.has_value()) << first.error().message;
+  ASSERT_TRUE(first.has_value()) << first.error().Message;
   auto second = XvfbSession::Start(320, 200);
-  ASSERT_TRUE(second.has_value()) << second.error().message;
+  ASSERT_TRUE(second.has_value()) << second.error().Message;
   EXPECT_NE((*first)->Display(), (*second)->Display());
 
   auto shot = Desktop(**second).Screenshot();
-  ASSERT_TRUE(shot.has_value()) << shot.error().message;
+  ASSERT_TRUE(shot.has_value()) << shot.error().Message;
   EXPECT_EQ(shot->Width, 320);
   EXPECT_EQ(shot->Height, 200);
 }
 
 TEST(Harness, ScreenAreasAreTheScreenshotsPixelsAndMustLieOnTheScreen) {
   auto session = XvfbSession::Start(320, 200);
-  ASSERT_TRUE(session.has_value()) << session.error().message;
+  ASSERT_TRUE(session.has_value()) << session.error().Message;
   Desktop desktop(**session);
   auto shot = desktop.Screenshot();
-  ASSERT_TRUE(shot.has_value()) << shot.error().message;
+  ASSERT_TRUE(shot.has_value()) << shot.error().Message;
   auto area = desktop.ScreenArea(300, 190, 20, 10);
-  ASSERT_TRUE(area.has_value()) << area.error().message;
+  ASSERT_TRUE(area.has_value()) << area.error().Message;
   ASSERT_EQ(area->Width, 20);
   ASSERT_EQ(area->Height, 10);
   for (int y = 0; y < area->Height; ++y) {

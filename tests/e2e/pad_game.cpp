@@ -31,7 +31,7 @@ namespace {
 constexpr int kCommandFd = 3;
 
 // Waits up to half a minute for `seen` to hold.
-bool soon(const std::function<bool()>& seen) {
+bool Soon(const std::function<bool()>& seen) {
   for (int waited = 0; waited < 30000; waited += 10) {
     if (seen()) return true;
     SDL_Delay(10);
@@ -55,25 +55,25 @@ class PadDriver {
       return pad_->Plugged();
     }
     if (verb == "unplug") return pad_ && pad_->Unplug();
-    SDL_GameController* game = openedByTheGame();
+    SDL_GameController* game = OpenedByTheGame();
     if (game == nullptr) return false;
     if (verb == "button") {
       auto button = SDL_GameControllerGetButtonFromString(name.c_str());
       return pad_->Button(button, value != 0) &&
-             soon([&] { return SDL_GameControllerGetButton(game, button) == value; });
+             Soon([&] { return SDL_GameControllerGetButton(game, button) == value; });
     }
     if (verb == "axis") {
       auto axis = SDL_GameControllerGetAxisFromString(name.c_str());
       return pad_->Axis(axis, static_cast<Sint16>(value)) &&
-             soon([&] { return SDL_GameControllerGetAxis(game, axis) == value; });
+             Soon([&] { return SDL_GameControllerGetAxis(game, axis) == value; });
     }
     return false;
   }
 
  private:
-  SDL_GameController* openedByTheGame() const {
+  SDL_GameController* OpenedByTheGame() const {
     if (!pad_ || !pad_->Plugged()) return nullptr;
-    soon([&] { return SDL_GameControllerFromInstanceID(pad_->Id()) != nullptr; });
+    Soon([&] { return SDL_GameControllerFromInstanceID(pad_->Id()) != nullptr; });
     return SDL_GameControllerFromInstanceID(pad_->Id());
   }
 
@@ -81,7 +81,7 @@ class PadDriver {
 };
 
 // One line from the command descriptor; none at its end.
-std::optional<std::string> readLine() {
+std::optional<std::string> ReadLine() {
   std::string line;
   char c;
   while (::read(kCommandFd, &c, 1) == 1) {
@@ -92,7 +92,7 @@ std::optional<std::string> readLine() {
   return line;
 }
 
-void carryOut(PadDriver& pad, const std::string& line) {
+void CarryOut(PadDriver& pad, const std::string& line) {
   std::printf("%s %s\n", pad.Do(line) ? "done" : "failed", line.c_str());
   std::fflush(stdout);
 }
@@ -107,11 +107,11 @@ int main(int argc, char** argv) {
     return 1;
   }
   static PadDriver pad;
-  for (std::optional<std::string> line = readLine(); line && *line != "start"; line = readLine()) {
-    carryOut(pad, *line);
+  for (std::optional<std::string> line = ReadLine(); line && *line != "start"; line = ReadLine()) {
+    CarryOut(pad, *line);
   }
   std::thread([] {
-    while (std::optional<std::string> command = readLine()) carryOut(pad, *command);
+    while (std::optional<std::string> command = ReadLine()) CarryOut(pad, *command);
   }).detach();
   std::vector<std::string> args(argv + 1, argv + argc);
   return app::Main(args);

@@ -18,11 +18,11 @@ extern char** environ;
 namespace e2e {
 namespace {
 
-ulmix::Error systemError(const std::string& what, int error) {
+ulmix::Error SystemError(const std::string& what, int error) {
   return ulmix::Error(what + ": " + std::strerror(error));
 }
 
-std::string readAll(int fd) {
+std::string ReadAll(int fd) {
   std::string text;
   char buffer[4096];
   off_t offset = 0;
@@ -35,14 +35,14 @@ std::string readAll(int fd) {
   return text;
 }
 
-std::vector<char*> pointers(std::vector<std::string>& texts) {
+std::vector<char*> Pointers(std::vector<std::string>& texts) {
   std::vector<char*> list;
   for (std::string& text : texts) list.push_back(text.data());
   list.push_back(nullptr);
   return list;
 }
 
-int exitStatus(int status) {
+int ExitStatus(int status) {
   if (WIFEXITED(status)) return WEXITSTATUS(status);
   if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
   return -1;
@@ -85,7 +85,7 @@ ulmix::Result<Process> Process::Start(const Command& command) {
   if (command.Argv.empty()) return ulmix::Fail("no program to start");
   int out = ::memfd_create("stdout", MFD_CLOEXEC);
   int err = ::memfd_create("stderr", MFD_CLOEXEC);
-  if (out < 0 || err < 0) return std::unexpected(systemError("memfd_create", errno));
+  if (out < 0 || err < 0) return std::unexpected(SystemError("memfd_create", errno));
 
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
@@ -99,8 +99,8 @@ ulmix::Result<Process> Process::Start(const Command& command) {
 
   std::vector<std::string> argv = command.Argv;
   std::vector<std::string> envp = command.Env.Entries();
-  std::vector<char*> argvList = pointers(argv);
-  std::vector<char*> envpList = pointers(envp);
+  std::vector<char*> argvList = Pointers(argv);
+  std::vector<char*> envpList = Pointers(envp);
   pid_t pid = -1;
   int spawned =
       ::posix_spawnp(&pid, argv[0].c_str(), &actions, nullptr, argvList.data(), envpList.data());
@@ -108,7 +108,7 @@ ulmix::Result<Process> Process::Start(const Command& command) {
   if (spawned != 0) {
     ::close(out);
     ::close(err);
-    return std::unexpected(systemError("start " + argv[0], spawned));
+    return std::unexpected(SystemError("start " + argv[0], spawned));
   }
   int pidfd = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
   return Process(pid, pidfd, out, err);
@@ -149,7 +149,7 @@ ulmix::Result<int> Process::Wait(std::chrono::milliseconds timeout) {
     ::waitpid(pid_, &status_, 0);
     reaped_ = true;
   }
-  return exitStatus(status_);
+  return ExitStatus(status_);
 }
 
 void Process::Signal(int signal) {
@@ -157,10 +157,10 @@ void Process::Signal(int signal) {
 }
 
 std::string Process::Stdout() const {
-  return readAll(out_);
+  return ReadAll(out_);
 }
 std::string Process::Stderr() const {
-  return readAll(err_);
+  return ReadAll(err_);
 }
 
 ulmix::Result<ProcessResult> RunProcess(const Command& command, std::chrono::milliseconds timeout) {
@@ -168,7 +168,7 @@ ulmix::Result<ProcessResult> RunProcess(const Command& command, std::chrono::mil
   if (!process) return ulmix::ErrorOf(process);
   auto status = process->Wait(timeout);
   if (!status) {
-    return ulmix::Fail(status.error().message + "\nstderr:\n" + process->Stderr());
+    return ulmix::Fail(status.error().Message + "\nstderr:\n" + process->Stderr());
   }
   return ProcessResult{*status, process->Stdout(), process->Stderr()};
 }

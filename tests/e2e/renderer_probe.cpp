@@ -10,7 +10,7 @@
 int main() {
   auto made = ulmix::sdlui::NewRenderer("Renderer probe", 200, 150, 40, 30, true, true);
   if (!made) {
-    std::fprintf(stderr, "%s\n", made.error().message.c_str());
+    std::fprintf(stderr, "%s\n", made.error().Message.c_str());
     return 1;
   }
   ulmix::sdlui::Renderer& renderer = **made;

@@ -31,8 +31,8 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 // The orange field with the stars' yellow on it.
-bool isLevelWithStars(const ulmix::Image& shot) {
-  return countInWindow(shot, isOrange) > 50000 && countInWindow(shot, isYellow) > 200;
+bool IsLevelWithStars(const ulmix::Image& shot) {
+  return CountInWindow(shot, IsOrange) > 50000 && CountInWindow(shot, IsYellow) > 200;
 }
 
 // What the game writes back for the settings the fixture stores.
@@ -41,7 +41,7 @@ const std::string kStoredSettings = "{\"Window\":{\"Location\":{\"X\":" + std::t
                                     "},\"Size\":{\"X\":1024,\"Y\":768},\"VSync\":true}}\n";
 
 // The signature, header chunk and the start of the pixel data of a PNG of the size.
-std::string pngHeader(std::uint32_t width, std::uint32_t height) {
+std::string PngHeader(std::uint32_t width, std::uint32_t height) {
   auto bigEndian = [](std::uint32_t v) {
     return std::string{static_cast<char>(v >> 24), static_cast<char>(v >> 16),
                        static_cast<char>(v >> 8), static_cast<char>(v)};
@@ -59,7 +59,7 @@ std::string pngHeader(std::uint32_t width, std::uint32_t height) {
 }
 
 // Every entry below the folder, as paths relative to it.
-std::set<std::string> filesBelow(const fs::path& folder) {
+std::set<std::string> FilesBelow(const fs::path& folder) {
   std::set<std::string> files;
   for (const auto& entry : fs::recursive_directory_iterator(folder)) {
     files.insert(entry.path().lexically_relative(folder).string());
@@ -67,7 +67,7 @@ std::set<std::string> filesBelow(const fs::path& folder) {
   return files;
 }
 
-ulmix::Result<ulmix::Image> decodeFile(const fs::path& path) {
+ulmix::Result<ulmix::Image> DecodeFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   return ulmix::ImageDecoder(in);
 }
@@ -77,52 +77,52 @@ ulmix::Result<ulmix::Image> decodeFile(const fs::path& path) {
 class ResourceFaults : public GameSession {
  protected:
   void SetUp() override {
-    ASSERT_NO_FATAL_FAILURE(startDesktop(1280, 1024));
-    storeWindowLocation(kWindowX, kWindowY);
-    fs::create_directories(temporary());
+    ASSERT_NO_FATAL_FAILURE(StartDesktop(1280, 1024));
+    StoreWindowLocation(kWindowX, kWindowY);
+    fs::create_directories(Temporary());
   }
 
-  fs::path temporary() const { return scratch_.Home() / "tmp"; }
-  fs::path resources() const { return scratch_.Work() / "resources"; }
+  fs::path Temporary() const { return scratch_.Home() / "tmp"; }
+  fs::path Resources() const { return scratch_.Work() / "resources"; }
 
-  Environment env() const {
-    Environment env = displayEnv();
-    env.Set("TMPDIR", temporary().string());
+  Environment Env() const {
+    Environment env = DisplayEnv();
+    env.Set("TMPDIR", Temporary().string());
     return env;
   }
 
-  void extract() {
-    auto run = RunProcess(scratch_.Game({"-extract-resources"}, env()), 60s);
-    ASSERT_TRUE(run.has_value()) << run.error().message;
+  void Extract() {
+    auto run = RunProcess(scratch_.Game({"-extract-resources"}, Env()), 60s);
+    ASSERT_TRUE(run.has_value()) << run.error().Message;
     ASSERT_EQ(run->ExitStatus, 0) << run->Stderr;
   }
 
-  void start(Environment environment) {
-    ASSERT_NO_FATAL_FAILURE(startGame(std::move(environment)));
+  void Start(Environment environment) {
+    ASSERT_NO_FATAL_FAILURE(StartGame(std::move(environment)));
     // The pointer waits outside the window, where it lights no menu entry.
-    ASSERT_NO_FATAL_FAILURE(mouseTo(0, 0));
-    ASSERT_TRUE(waitForScreen(isMainMenu, "the main menu"));
+    ASSERT_NO_FATAL_FAILURE(MouseTo(0, 0));
+    ASSERT_TRUE(WaitForScreen(IsMainMenu, "the main menu"));
   }
 
   // From the menu into a level with its stars, back to the menu, and out.
-  void playALevelAndQuit() {
-    keys("Return");
-    EXPECT_TRUE(waitForScreen(isLevelWithStars, "the level with its stars"));
-    keys("Escape");
-    EXPECT_TRUE(waitForScreen(isMainMenu, "the main menu again"));
-    EXPECT_EQ(quitFromTheMenu(), 0) << game_->Stderr();
+  void PlayALevelAndQuit() {
+    Keys("Return");
+    EXPECT_TRUE(WaitForScreen(IsLevelWithStars, "the level with its stars"));
+    Keys("Escape");
+    EXPECT_TRUE(WaitForScreen(IsMainMenu, "the main menu again"));
+    EXPECT_EQ(QuitFromTheMenu(), 0) << game_->Stderr();
   }
 
   // Escape on the menu ends the game.
-  int quitFromTheMenu() {
-    keys("Escape");
-    return waitForExit();
+  int QuitFromTheMenu() {
+    Keys("Escape");
+    return WaitForExit();
   }
 
   // Temporary folders of the SDL back end's font copies that are still there.
-  std::vector<std::string> fontCopiesLeft() const {
+  std::vector<std::string> FontCopiesLeft() const {
     std::vector<std::string> left;
-    for (const auto& entry : fs::directory_iterator(temporary())) {
+    for (const auto& entry : fs::directory_iterator(Temporary())) {
       if (entry.path().filename().string().starts_with("sdlui")) left.push_back(entry.path());
     }
     return left;
@@ -130,73 +130,73 @@ class ResourceFaults : public GameSession {
 };
 
 TEST_F(ResourceFaults, AFileNamedResourcesLeavesTheBuiltInFilesInCharge) {
-  WriteFile(resources(), "in the way");
-  start(env());
-  EXPECT_EQ(quitFromTheMenu(), 0) << game_->Stderr();
-  EXPECT_EQ(ReadFile(resources()), "in the way");
+  WriteFile(Resources(), "in the way");
+  Start(Env());
+  EXPECT_EQ(QuitFromTheMenu(), 0) << game_->Stderr();
+  EXPECT_EQ(ReadFile(Resources()), "in the way");
   // Every built-in strip reads, so no strip is written beside it either.
   std::vector<fs::path> written;
   for (const auto& entry : fs::directory_iterator(scratch_.Work())) written.push_back(entry);
-  EXPECT_EQ(written, std::vector<fs::path>{resources()});
-  EXPECT_TRUE(fontCopiesLeft().empty());
+  EXPECT_EQ(written, std::vector<fs::path>{Resources()});
+  EXPECT_TRUE(FontCopiesLeft().empty());
 }
 
 TEST_F(ResourceFaults, AStarStripThatIsNoPNGIsRenderedWrittenAndPlayed) {
-  extract();
-  auto builtIn = decodeFile(resources() / "images/star.png");
-  ASSERT_TRUE(builtIn.has_value()) << builtIn.error().message;
-  WriteFile(resources() / "images/star.png", "not a picture");
+  Extract();
+  auto builtIn = DecodeFile(Resources() / "images/star.png");
+  ASSERT_TRUE(builtIn.has_value()) << builtIn.error().Message;
+  WriteFile(Resources() / "images/star.png", "not a picture");
   // The strip cache writes into images/ below the working directory when it is there.
   fs::create_directories(scratch_.Work() / "images");
 
-  start(env());
-  auto rendered = decodeFile(scratch_.Work() / "images/star.png");
-  ASSERT_TRUE(rendered.has_value()) << rendered.error().message;
+  Start(Env());
+  auto rendered = DecodeFile(scratch_.Work() / "images/star.png");
+  ASSERT_TRUE(rendered.has_value()) << rendered.error().Message;
   EXPECT_EQ(rendered->Width, 2560);
   EXPECT_EQ(rendered->Height, 128);
   EXPECT_TRUE(*rendered == *builtIn) << "the rendered strip differs from the built-in one";
   EXPECT_FALSE(fs::exists(scratch_.Work() / "images/heart.png"));
 
-  playALevelAndQuit();
+  PlayALevelAndQuit();
 }
 
 TEST_F(ResourceFaults, ATextureListNamingAMissingImageStopsTheStart) {
-  extract();
-  WriteFile(resources() / "textures.txt", "dwarf: images/gnome.png\n");
-  ProcessResult run = RunToTheEnd(scratch_.Game({}, env()));
+  Extract();
+  WriteFile(Resources() / "textures.txt", "dwarf: images/gnome.png\n");
+  ProcessResult run = RunToTheEnd(scratch_.Game({}, Env()));
   EXPECT_EQ(run.ExitStatus, 1);
   EXPECT_NE(run.Stderr.find(" cannot load resource 'dwarf'; error: "), std::string::npos)
       << run.Stderr;
-  EXPECT_TRUE(fontCopiesLeft().empty());
+  EXPECT_TRUE(FontCopiesLeft().empty());
 }
 
 TEST_F(ResourceFaults, ARemovedFontComesFromTheGameItself) {
-  extract();
-  fs::remove(resources() / "fonts/vorlen.ttf");
-  start(env());
-  EXPECT_EQ(quitFromTheMenu(), 0) << game_->Stderr();
-  EXPECT_TRUE(fontCopiesLeft().empty());
+  Extract();
+  fs::remove(Resources() / "fonts/vorlen.ttf");
+  Start(Env());
+  EXPECT_EQ(QuitFromTheMenu(), 0) << game_->Stderr();
+  EXPECT_TRUE(FontCopiesLeft().empty());
 }
 
 TEST_F(ResourceFaults, AGarbageFontStopsTheStartAndLeavesNoFontCopies) {
-  extract();
-  WriteFile(resources() / "fonts/vorlen.ttf", std::string(4096, '\x5a'));
-  ProcessResult run = RunToTheEnd(scratch_.Game({}, env()));
+  Extract();
+  WriteFile(Resources() / "fonts/vorlen.ttf", std::string(4096, '\x5a'));
+  ProcessResult run = RunToTheEnd(scratch_.Game({}, Env()));
   EXPECT_EQ(run.ExitStatus, 1);
   const std::size_t started = run.Stderr.find("Using SDL rendering backend\n");
   ASSERT_NE(started, std::string::npos) << run.Stderr;
   EXPECT_NE(run.Stderr.find("font", started + 28), std::string::npos) << "no font error logged:\n"
                                                                       << run.Stderr;
-  EXPECT_TRUE(fontCopiesLeft().empty()) << fontCopiesLeft().front();
+  EXPECT_TRUE(FontCopiesLeft().empty()) << FontCopiesLeft().front();
 }
 
 // The first link of the credits comes in at the bottom after some 15 seconds.
 TEST_F(ResourceFaults, ALinkWithoutABrowserIsLoggedAndTheGameGoesOn) {
   const fs::path emptyBin = scratch_.Home() / "bin";
   fs::create_directories(emptyBin);
-  Environment noBrowser = env();
+  Environment noBrowser = Env();
   noBrowser.Set("PATH", emptyBin.string());
-  start(noBrowser);
+  Start(noBrowser);
 
   const std::regex logged(R"(\n\d{4}/\d\d/\d\d \d\d:\d\d:\d\d cannot open 'https://[^']+' )"
                           R"(in the browser: xdg-open is not on the PATH\n)");
@@ -204,81 +204,81 @@ TEST_F(ResourceFaults, ALinkWithoutABrowserIsLoggedAndTheGameGoesOn) {
   // A machine so busy that every click comes after its line has scrolled on cannot tell.
   const auto logs = [&] { return std::regex_search(game_->Stderr(), logged); };
   for (int attempt = 0; attempt < kClickAttempts && !logs(); ++attempt) {
-    ASSERT_NO_FATAL_FAILURE(clickALinkInTheCredits());
+    ASSERT_NO_FATAL_FAILURE(ClickALinkInTheCredits());
   }
-  EXPECT_EQ(quitFromTheMenu(), 0) << game_->Stderr();
+  EXPECT_EQ(QuitFromTheMenu(), 0) << game_->Stderr();
   if (!logs()) GTEST_SKIP() << "every click came after its link line had scrolled on";
 }
 
 // FIFOs where files belong and a strip whose every read fails (a link to /proc/self/mem):
 // nothing waits, each comes from the game itself, and the game plays.
 TEST_F(ResourceFaults, FIFOsAndUnreadableFilesAreSkippedForTheBuiltInOnes) {
-  extract();
+  Extract();
   for (const char* name : {"textures.txt", "fonts/vorlen.ttf", "images/heart.png"}) {
-    fs::remove(resources() / name);
-    ASSERT_EQ(::mkfifo((resources() / name).c_str(), 0600), 0) << name;
+    fs::remove(Resources() / name);
+    ASSERT_EQ(::mkfifo((Resources() / name).c_str(), 0600), 0) << name;
   }
-  fs::remove(resources() / "images/star.png");
-  fs::create_symlink("/proc/self/mem", resources() / "images/star.png");
+  fs::remove(Resources() / "images/star.png");
+  fs::create_symlink("/proc/self/mem", Resources() / "images/star.png");
 
-  start(env());
-  playALevelAndQuit();
-  EXPECT_TRUE(fs::is_fifo(resources() / "textures.txt"));
-  EXPECT_TRUE(fs::is_symlink(resources() / "images/star.png"));
-  EXPECT_TRUE(fontCopiesLeft().empty());
+  Start(Env());
+  PlayALevelAndQuit();
+  EXPECT_TRUE(fs::is_fifo(Resources() / "textures.txt"));
+  EXPECT_TRUE(fs::is_symlink(Resources() / "images/star.png"));
+  EXPECT_TRUE(FontCopiesLeft().empty());
 }
 
 // A rendered strip is cached as a plain file in place of a link at images/star.png, and
 // never written into a folder that images/ links to.
 TEST_F(ResourceFaults, TheRenderedStripIsNeverWrittenThroughALink) {
-  extract();
-  WriteFile(resources() / "images/star.png", "not a picture");
+  Extract();
+  WriteFile(Resources() / "images/star.png", "not a picture");
   const fs::path outside = scratch_.Home() / "outside";
   WriteFile(outside / "star.png", "the player's own file");
   fs::create_directories(scratch_.Work() / "images");
   fs::create_symlink(outside / "star.png", scratch_.Work() / "images/star.png");
 
-  start(env());
-  EXPECT_EQ(quitFromTheMenu(), 0) << game_->Stderr();
+  Start(Env());
+  EXPECT_EQ(QuitFromTheMenu(), 0) << game_->Stderr();
   EXPECT_FALSE(fs::is_symlink(scratch_.Work() / "images/star.png"));
-  auto rendered = decodeFile(scratch_.Work() / "images/star.png");
-  ASSERT_TRUE(rendered.has_value()) << rendered.error().message;
+  auto rendered = DecodeFile(scratch_.Work() / "images/star.png");
+  ASSERT_TRUE(rendered.has_value()) << rendered.error().Message;
   EXPECT_EQ(rendered->Width, 2560);
   EXPECT_EQ(ReadFile(outside / "star.png"), "the player's own file");
 
   fs::remove_all(scratch_.Work() / "images");
   fs::create_directory_symlink(outside, scratch_.Work() / "images");
-  start(env());
-  EXPECT_EQ(quitFromTheMenu(), 0) << game_->Stderr();
+  Start(Env());
+  EXPECT_EQ(QuitFromTheMenu(), 0) << game_->Stderr();
   EXPECT_EQ(ReadFile(outside / "star.png"), "the player's own file");
-  EXPECT_EQ(filesBelow(outside), std::set<std::string>{"star.png"});
-  EXPECT_TRUE(fontCopiesLeft().empty());
+  EXPECT_EQ(FilesBelow(outside), std::set<std::string>{"star.png"});
+  EXPECT_TRUE(FontCopiesLeft().empty());
 }
 
 // The header of a PNG of 16384 x 16384 pixels: a file of a few bytes that asks for a
 // gigabyte. The star strip is then rendered instead; as the sprite the texture list names
 // it stops the start.
 TEST_F(ResourceFaults, AnImageThatAsksForTooManyPixelsIsRefused) {
-  extract();
-  const std::string huge = pngHeader(16384, 16384);
-  WriteFile(resources() / "images/star.png", huge);
-  start(env());
-  playALevelAndQuit();
+  Extract();
+  const std::string huge = PngHeader(16384, 16384);
+  WriteFile(Resources() / "images/star.png", huge);
+  Start(Env());
+  PlayALevelAndQuit();
 
-  WriteFile(resources() / "images/dwarf.png", huge);
-  ProcessResult run = RunToTheEnd(scratch_.Game({}, env()));
+  WriteFile(Resources() / "images/dwarf.png", huge);
+  ProcessResult run = RunToTheEnd(scratch_.Game({}, Env()));
   EXPECT_EQ(run.ExitStatus, 1);
   EXPECT_NE(run.Stderr.find("cannot load resource 'dwarf'; error: image too large: "
                             "16384 x 16384 pixels"),
             std::string::npos)
       << run.Stderr;
-  EXPECT_TRUE(fontCopiesLeft().empty());
+  EXPECT_TRUE(FontCopiesLeft().empty());
 }
 
 // A player's sprite of the largest size an image may have is drawn, and the window icon
 // made from it is made small enough for the X server to take.
 TEST_F(ResourceFaults, ALargeSpriteIsPlayedWith) {
-  extract();
+  Extract();
   ulmix::Image sprite(2048, 2048);
   for (int y = 0; y < sprite.Height; ++y) {
     for (int x = 0; x < sprite.Width; ++x) {
@@ -288,21 +288,21 @@ TEST_F(ResourceFaults, ALargeSpriteIsPlayedWith) {
     }
   }
   auto png = ulmix::EncodePNG(sprite);
-  ASSERT_TRUE(png.has_value()) << png.error().message;
-  WriteFile(resources() / "images/dwarf.png", std::string(png->begin(), png->end()));
-  start(env());
-  playALevelAndQuit();
-  EXPECT_TRUE(fontCopiesLeft().empty());
+  ASSERT_TRUE(png.has_value()) << png.error().Message;
+  WriteFile(Resources() / "images/dwarf.png", std::string(png->begin(), png->end()));
+  Start(Env());
+  PlayALevelAndQuit();
+  EXPECT_TRUE(FontCopiesLeft().empty());
 }
 
 // Texture lists that name files outside resources/ or list thousands of textures stop
 // the start with a message naming what was wrong; nothing outside is opened.
 TEST_F(ResourceFaults, HostileTextureListsStopTheStartNamingWhatIsWrong) {
-  extract();
+  Extract();
   std::string thousands;
   for (int i = 0; i < 5000; ++i) thousands += "dwarf" + std::to_string(i) + ": images/dwarf.png\n";
   const struct {
-    std::string list, logged;
+    std::string List, Logged;
   } cases[] = {
       {"dwarf: ../../elsewhere/evil.png\n",
        "cannot load resource 'dwarf'; error: name '../../elsewhere/evil.png' refused: it climbs "
@@ -312,11 +312,11 @@ TEST_F(ResourceFaults, HostileTextureListsStopTheStartNamingWhatIsWrong) {
       {thousands, "textures.txt: more than 16 textures listed"},
   };
   for (const auto& c : cases) {
-    WriteFile(resources() / "textures.txt", c.list);
-    ProcessResult run = RunToTheEnd(scratch_.Game({}, env()));
+    WriteFile(Resources() / "textures.txt", c.List);
+    ProcessResult run = RunToTheEnd(scratch_.Game({}, Env()));
     EXPECT_EQ(run.ExitStatus, 1);
-    EXPECT_NE(run.Stderr.find(c.logged), std::string::npos) << run.Stderr;
-    EXPECT_TRUE(fontCopiesLeft().empty());
+    EXPECT_NE(run.Stderr.find(c.Logged), std::string::npos) << run.Stderr;
+    EXPECT_TRUE(FontCopiesLeft().empty());
   }
 }
 
@@ -325,29 +325,29 @@ TEST_F(ResourceFaults, HostileTextureListsStopTheStartNamingWhatIsWrong) {
 TEST_F(ResourceFaults, AnUnusableTemporaryFolderIsNamed) {
   WriteFile(scratch_.Home() / "a-file", "x");
   const struct {
-    fs::path tmpdir;
-    const char* reason;
+    fs::path Tmpdir;
+    const char* Reason;
   } cases[] = {
       {scratch_.Home() / "missing", "No such file or directory"},
       {scratch_.Home() / "a-file", "Not a directory"},
   };
   for (const auto& c : cases) {
-    Environment environment = env();
-    environment.Set("TMPDIR", c.tmpdir.string());
+    Environment environment = Env();
+    environment.Set("TMPDIR", c.Tmpdir.string());
     ProcessResult run = RunToTheEnd(scratch_.Game({}, environment));
     EXPECT_EQ(run.ExitStatus, 1);
-    EXPECT_NE(run.Stderr.find("cannot make a temporary folder in $TMPDIR (" + c.tmpdir.string() +
-                              "): " + c.reason),
+    EXPECT_NE(run.Stderr.find("cannot make a temporary folder in $TMPDIR (" + c.Tmpdir.string() +
+                              "): " + c.Reason),
               std::string::npos)
         << run.Stderr;
     EXPECT_EQ(ReadFile(scratch_.SettingsFile()), kStoredSettings);
   }
   EXPECT_FALSE(fs::exists(scratch_.Home() / "missing"));
   EXPECT_EQ(ReadFile(scratch_.Home() / "a-file"), "x");
-  for (const std::string& name : filesBelow(scratch_.Home())) {
+  for (const std::string& name : FilesBelow(scratch_.Home())) {
     EXPECT_EQ(name.find("sdlui"), std::string::npos) << name;
   }
-  EXPECT_TRUE(filesBelow(scratch_.Work()).empty());
+  EXPECT_TRUE(FilesBelow(scratch_.Work()).empty());
 }
 
 // Closing the terminal (SIGHUP), SIGQUIT and SIGTERM end the game as closing its window
@@ -355,30 +355,30 @@ TEST_F(ResourceFaults, AnUnusableTemporaryFolderIsNamed) {
 TEST_F(ResourceFaults, EndingSignalsStoreTheSettingsAndRemoveTheTemporaryFolder) {
   for (int signal : {SIGHUP, SIGQUIT, SIGTERM}) {
     SCOPED_TRACE(strsignal(signal));
-    storeWindowLocation(kWindowX, kWindowY);
-    start(env());
-    ASSERT_EQ(fontCopiesLeft().size(), 1u);
+    StoreWindowLocation(kWindowX, kWindowY);
+    Start(Env());
+    ASSERT_EQ(FontCopiesLeft().size(), 1u);
     game_->Signal(signal);
-    EXPECT_EQ(waitForExit(), 0) << game_->Stderr();
+    EXPECT_EQ(WaitForExit(), 0) << game_->Stderr();
     EXPECT_EQ(ReadFile(scratch_.SettingsFile()), kStoredSettings);
-    EXPECT_TRUE(fontCopiesLeft().empty());
+    EXPECT_TRUE(FontCopiesLeft().empty());
   }
 }
 
 // A game killed outright leaves its temporary folder; the next start removes it.
 TEST_F(ResourceFaults, TheNextStartRemovesWhatAKilledGameLeft) {
-  start(env());
+  Start(Env());
   game_->Signal(SIGKILL);
-  EXPECT_EQ(waitForExit(), 128 + SIGKILL);
-  const std::vector<std::string> left = fontCopiesLeft();
+  EXPECT_EQ(WaitForExit(), 128 + SIGKILL);
+  const std::vector<std::string> left = FontCopiesLeft();
   ASSERT_EQ(left.size(), 1u);
 
-  start(env());
-  const std::vector<std::string> now = fontCopiesLeft();
+  Start(Env());
+  const std::vector<std::string> now = FontCopiesLeft();
   ASSERT_EQ(now.size(), 1u);
   EXPECT_NE(now.front(), left.front());
-  EXPECT_EQ(quitFromTheMenu(), 0) << game_->Stderr();
-  EXPECT_TRUE(fontCopiesLeft().empty());
+  EXPECT_EQ(QuitFromTheMenu(), 0) << game_->Stderr();
+  EXPECT_TRUE(FontCopiesLeft().empty());
 }
 
 }  // namespace

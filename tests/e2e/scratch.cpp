@@ -13,7 +13,7 @@ namespace e2e {
 
 Scratch::Scratch() {
   auto made = ulmix::NewTempDir("hexaloo-e2e-");
-  if (!made) ulmix::Fatal("no scratch folder: " + made.error().message);
+  if (!made) ulmix::Fatal("no scratch folder: " + made.error().Message);
   folder_ = std::move(*made);
   root_ = folder_.Path();
   std::filesystem::create_directories(Work());
@@ -47,7 +47,7 @@ Environment WithADeadDisplay(Environment base) {
 
 ProcessResult RunToTheEnd(const Command& command) {
   auto result = RunProcess(command, std::chrono::seconds(60));
-  EXPECT_TRUE(result.has_value()) << result.error().message;
+  EXPECT_TRUE(result.has_value()) << result.error().Message;
   return result.value_or(ProcessResult{-1, "", ""});
 }
 

@@ -2,23 +2,23 @@
 
 namespace e2e {
 
-bool isOrange(ulmix::Color c) {
+bool IsOrange(ulmix::Color c) {
   return c.R > 150 && c.R > c.G + 40 && c.G > c.B + 20;
 }
 
-bool isYellow(ulmix::Color c) {
+bool IsYellow(ulmix::Color c) {
   return c.R > 200 && c.G > 180 && c.B < 120;
 }
 
-ColorMatch exactly(ulmix::Color c) {
+ColorMatch Exactly(ulmix::Color c) {
   return [c](ulmix::Color seen) { return seen == c; };
 }
 
-bool notBackground(ulmix::Color c) {
+bool NotBackground(ulmix::Color c) {
   return c != kBackground;
 }
 
-int countIn(const ulmix::Image& shot, int left, int top, int right, int bottom,
+int CountIn(const ulmix::Image& shot, int left, int top, int right, int bottom,
             const ColorMatch& match) {
   int n = 0;
   for (int y = top; y < bottom; ++y) {
@@ -29,40 +29,40 @@ int countIn(const ulmix::Image& shot, int left, int top, int right, int bottom,
   return n;
 }
 
-int countInWindow(const ulmix::Image& shot, const ColorMatch& match) {
-  return countIn(shot, 0, 0, kWindowW, kWindowH, match);
+int CountInWindow(const ulmix::Image& shot, const ColorMatch& match) {
+  return CountIn(shot, 0, 0, kWindowW, kWindowH, match);
 }
 
-bool isMainMenu(const ulmix::Image& shot) {
-  return countIn(shot, 0, 0, kWindowW, kWindowH / 2, exactly(kText)) > 200 &&
-         countIn(shot, 0, kWindowH / 2, kWindowW, kWindowH, exactly(kPrimary)) > 50;
+bool IsMainMenu(const ulmix::Image& shot) {
+  return CountIn(shot, 0, 0, kWindowW, kWindowH / 2, Exactly(kText)) > 200 &&
+         CountIn(shot, 0, kWindowH / 2, kWindowW, kWindowH, Exactly(kPrimary)) > 50;
 }
 
-bool isInfo(const ulmix::Image& shot) {
-  return countInWindow(shot, isYellow) > 100 && countInWindow(shot, exactly(kPrimary)) == 0;
+bool IsInfo(const ulmix::Image& shot) {
+  return CountInWindow(shot, IsYellow) > 100 && CountInWindow(shot, Exactly(kPrimary)) == 0;
 }
 
-bool isFreshCredits(const ulmix::Image& shot) {
-  return countIn(shot, 0, 0, kWindowW, kWindowH / 2, notBackground) == 0;
+bool IsFreshCredits(const ulmix::Image& shot) {
+  return CountIn(shot, 0, 0, kWindowW, kWindowH / 2, NotBackground) == 0;
 }
 
-bool isLevel(const ulmix::Image& shot) {
-  return countInWindow(shot, isOrange) > 50000;
+bool IsLevel(const ulmix::Image& shot) {
+  return CountInWindow(shot, IsOrange) > 50000;
 }
 
-bool showsPaused(const ulmix::Image& shot) {
-  return countIn(shot, 377, 290, 647, 384, exactly(kText)) > 200;
+bool ShowsPaused(const ulmix::Image& shot) {
+  return CountIn(shot, 377, 290, 647, 384, Exactly(kText)) > 200;
 }
 
-scoreCells scoreLine(const ulmix::Image& shot) {
+ScoreCells ScoreLine(const ulmix::Image& shot) {
   constexpr float kLeft = 763.83f;
-  scoreCells cells;
+  ScoreCells cells;
   for (float y = 550; y < 576; ++y) {
     for (float x = kLeft; x < kLeft + 29; ++x) {
       const ulmix::Color c =
           shot.ColorAt(kWindowX + static_cast<int>(x), kWindowY + static_cast<int>(y));
       if (c.R < 200 || c.G < 200 || c.B < 200) continue;
-      (x < kLeft + 14 ? cells.first : cells.second) = true;
+      (x < kLeft + 14 ? cells.First : cells.Second) = true;
     }
   }
   return cells;

@@ -19,36 +19,36 @@ inline constexpr ulmix::Color kSecondary{0x49, 0x9B, 0xFF, 255};
 using ColorMatch = std::function<bool(ulmix::Color)>;
 
 // Any shade of the field's orange: the lit tops, the base and the dark faces alike.
-bool isOrange(ulmix::Color c);
+bool IsOrange(ulmix::Color c);
 // The stars' yellow; nothing else the game shows is yellow.
-bool isYellow(ulmix::Color c);
-ColorMatch exactly(ulmix::Color c);
-bool notBackground(ulmix::Color c);
+bool IsYellow(ulmix::Color c);
+ColorMatch Exactly(ulmix::Color c);
+bool NotBackground(ulmix::Color c);
 
 // Pixels of the window (window coordinates) in the rectangle that satisfy `match`.
-int countIn(const ulmix::Image& shot, int left, int top, int right, int bottom,
+int CountIn(const ulmix::Image& shot, int left, int top, int right, int bottom,
             const ColorMatch& match);
-int countInWindow(const ulmix::Image& shot, const ColorMatch& match);
+int CountInWindow(const ulmix::Image& shot, const ColorMatch& match);
 
 // The title in the Text colour in the upper half, the chosen entry lit in Primary below it.
-bool isMainMenu(const ulmix::Image& shot);
+bool IsMainMenu(const ulmix::Image& shot);
 // The info screen: the star of the legend, and no entry lit.
-bool isInfo(const ulmix::Image& shot);
+bool IsInfo(const ulmix::Image& shot);
 // The credits right after opening: the lines are still below the window's upper half.
-bool isFreshCredits(const ulmix::Image& shot);
+bool IsFreshCredits(const ulmix::Image& shot);
 // The level screen: the orange field.
-bool isLevel(const ulmix::Image& shot);
+bool IsLevel(const ulmix::Image& shot);
 
 // The level's pause veil: "PAUSED" in the title font, centred just above the window's
 // middle.
-bool showsPaused(const ulmix::Image& shot);
+bool ShowsPaused(const ulmix::Image& shot);
 
 // Which of the first two character cells of the level panel's score line glyphs cover
 // (the score font is monospaced, 14 pixels a character): "0" fills the first, "-1" both.
-struct scoreCells {
-  bool first = false;
-  bool second = false;
+struct ScoreCells {
+  bool First = false;
+  bool Second = false;
 };
-scoreCells scoreLine(const ulmix::Image& shot);
+ScoreCells ScoreLine(const ulmix::Image& shot);
 
 }  // namespace e2e

@@ -27,7 +27,7 @@ using namespace std::chrono_literals;
 // The arguments of the process whose /proc folder this is, none when it has ended. A process
 // that ends while they are read fails the read (ESRCH); the stream's insertion of a buffer
 // takes that as the end, where reading through iterators would throw.
-std::string argumentsOf(const std::filesystem::path& process) {
+std::string ArgumentsOf(const std::filesystem::path& process) {
   std::ifstream cmdline(process / "cmdline", std::ios::binary);
   std::ostringstream arguments;
   arguments << cmdline.rdbuf();
@@ -39,39 +39,39 @@ std::string argumentsOf(const std::filesystem::path& process) {
 class Screens : public GameSession {
  protected:
   void SetUp() override {
-    ASSERT_NO_FATAL_FAILURE(startDesktop(1280, 1024));
-    storeWindowLocation(kWindowX, kWindowY);
-    writeBrowserStub();
+    ASSERT_NO_FATAL_FAILURE(StartDesktop(1280, 1024));
+    StoreWindowLocation(kWindowX, kWindowY);
+    WriteBrowserStub();
 
-    ASSERT_NO_FATAL_FAILURE(startGame(gameEnv()));
-    auto menu = waitForScreen(isMainMenu, "the main menu");
+    ASSERT_NO_FATAL_FAILURE(StartGame(GameEnv()));
+    auto menu = WaitForScreen(IsMainMenu, "the main menu");
     ASSERT_TRUE(menu.has_value());
     menu_ = std::move(*menu);
   }
 
-  Environment gameEnv() const {
-    Environment env = displayEnv();
-    env.Set("PATH", bin().string() + ":" + env.Get("PATH"));
+  Environment GameEnv() const {
+    Environment env = DisplayEnv();
+    env.Set("PATH", Bin().string() + ":" + env.Get("PATH"));
     return env;
   }
 
-  std::filesystem::path bin() const { return scratch_.Home() / "bin"; }
-  std::filesystem::path opened() const { return scratch_.Home() / "opened.txt"; }
+  std::filesystem::path Bin() const { return scratch_.Home() / "bin"; }
+  std::filesystem::path Opened() const { return scratch_.Home() / "opened.txt"; }
 
-  void writeBrowserStub() {
-    std::filesystem::create_directories(bin());
-    const std::filesystem::path stub = bin() / "xdg-open";
-    WriteFile(stub, "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + opened().string() + "'\n");
+  void WriteBrowserStub() {
+    std::filesystem::create_directories(Bin());
+    const std::filesystem::path stub = Bin() / "xdg-open";
+    WriteFile(stub, "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + Opened().string() + "'\n");
     ::chmod(stub.c_str(), 0755);
   }
 
   // Whether every opener the game started has ended, so that all of them have written;
   // false when one is still running after half a minute.
-  bool openersEnded() const {
-    const std::string stub = (bin() / "xdg-open").string();
+  bool OpenersEnded() const {
+    const std::string stub = (Bin() / "xdg-open").string();
     const auto anyRunning = [&stub] {
       for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
-        if (argumentsOf(entry.path()).find(stub) != std::string::npos) return true;
+        if (ArgumentsOf(entry.path()).find(stub) != std::string::npos) return true;
       }
       return false;
     };
@@ -84,18 +84,18 @@ class Screens : public GameSession {
   }
 
   // The addresses of the credits' link lines.
-  static std::vector<std::string> creditLinks() {
+  static std::vector<std::string> CreditLinks() {
     std::vector<std::string> links;
     for (std::string_view line : app::CreditLines()) {
-      if (app::creditLineKind(line) == app::CreditLineKind::Link) {
-        links.emplace_back(app::creditLineText(line));
+      if (app::KindOfCreditLine(line) == app::CreditLineKind::Link) {
+        links.emplace_back(app::CreditLineText(line));
       }
     }
     return links;
   }
 
   // The children of the game that have ended and were not reaped.
-  int zombieChildren() const {
+  int ZombieChildren() const {
     int zombies = 0;
     for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
       std::ifstream stat(entry.path() / "stat");
@@ -117,48 +117,48 @@ class Screens : public GameSession {
 TEST_F(Screens, TheMenuAppearsOverTheBackgroundAndEscapeEndsTheGame) {
   EXPECT_EQ(menu_.ColorAt(kWindowX + 4, kWindowY + 4), kBackground);
   EXPECT_EQ(menu_.ColorAt(kWindowX + kWindowW - 4, kWindowY + kWindowH - 4), kBackground);
-  keys("Escape");
-  EXPECT_EQ(waitForExit(), 0) << game_->Stderr();
+  Keys("Escape");
+  EXPECT_EQ(WaitForExit(), 0) << game_->Stderr();
 }
 
 TEST_F(Screens, DownAndEnterReachEveryScreenAndEscapeReturns) {
   const struct {
-    const char* keys;
-    const char* name;
-    bool (*is)(const ulmix::Image&);
+    const char* Keys;
+    const char* Name;
+    bool (*Is)(const ulmix::Image&);
   } screens[] = {
-      {"Down Down Down Return", "the info screen", isInfo},
-      {"Down Return", "the credits", isFreshCredits},
-      {"Return", "the level", isLevel},
+      {"Down Down Down Return", "the info screen", IsInfo},
+      {"Down Return", "the credits", IsFreshCredits},
+      {"Return", "the level", IsLevel},
   };
   for (const auto& screen : screens) {
-    SCOPED_TRACE(screen.name);
-    keys(screen.keys);
-    EXPECT_TRUE(waitForScreen(screen.is, screen.name));
-    keys("Escape");
-    EXPECT_TRUE(waitForScreen(isMainMenu, "the main menu again"));
+    SCOPED_TRACE(screen.Name);
+    Keys(screen.Keys);
+    EXPECT_TRUE(WaitForScreen(screen.Is, screen.Name));
+    Keys("Escape");
+    EXPECT_TRUE(WaitForScreen(IsMainMenu, "the main menu again"));
   }
-  keys("Up Return");
-  EXPECT_TRUE(waitForScreen(isInfo, "the info screen"));
-  keys("Return");
-  EXPECT_TRUE(waitForScreen(isMainMenu, "the main menu after Enter on the info screen"));
-  keys("Escape");
-  EXPECT_EQ(waitForExit(), 0) << game_->Stderr();
+  Keys("Up Return");
+  EXPECT_TRUE(WaitForScreen(IsInfo, "the info screen"));
+  Keys("Return");
+  EXPECT_TRUE(WaitForScreen(IsMainMenu, "the main menu after Enter on the info screen"));
+  Keys("Escape");
+  EXPECT_EQ(WaitForExit(), 0) << game_->Stderr();
 }
 
 TEST_F(Screens, F3ShowsTheFrameRateAtTheTopRight) {
   const auto topRight = [](const ulmix::Image& shot) {
-    return countIn(shot, kWindowW - 160, 0, kWindowW, 24, notBackground);
+    return CountIn(shot, kWindowW - 160, 0, kWindowW, 24, NotBackground);
   };
   EXPECT_EQ(topRight(menu_), 0);
-  keys("F3");
-  EXPECT_TRUE(waitForScreen([&](const ulmix::Image& shot) { return topRight(shot) > 20; },
+  Keys("F3");
+  EXPECT_TRUE(WaitForScreen([&](const ulmix::Image& shot) { return topRight(shot) > 20; },
                             "the frame-rate counter"));
-  keys("F3");
-  EXPECT_TRUE(waitForScreen([&](const ulmix::Image& shot) { return topRight(shot) == 0; },
+  Keys("F3");
+  EXPECT_TRUE(WaitForScreen([&](const ulmix::Image& shot) { return topRight(shot) == 0; },
                             "the counter hidden again"));
-  keys("Escape");
-  EXPECT_EQ(waitForExit(), 0) << game_->Stderr();
+  Keys("Escape");
+  EXPECT_EQ(WaitForExit(), 0) << game_->Stderr();
 }
 
 // Which line a press opens at which moment is checked on the credits' own clock in their
@@ -166,40 +166,40 @@ TEST_F(Screens, F3ShowsTheFrameRateAtTheTopRight) {
 // is opened, once. A click that finds no link line (it scrolled away first) is repeated;
 // a machine so busy that none of the clicks finds one cannot tell, and skips the checks.
 TEST_F(Screens, AClickOnALinkOpensItsAddressOnce) {
-  for (int attempt = 0; attempt < kClickAttempts && !std::filesystem::exists(opened()); ++attempt) {
-    ASSERT_NO_FATAL_FAILURE(clickALinkInTheCredits());
-    ASSERT_TRUE(openersEnded());
+  for (int attempt = 0; attempt < kClickAttempts && !std::filesystem::exists(Opened()); ++attempt) {
+    ASSERT_NO_FATAL_FAILURE(ClickALinkInTheCredits());
+    ASSERT_TRUE(OpenersEnded());
   }
-  if (!std::filesystem::exists(opened())) {
-    keys("Escape");
-    EXPECT_EQ(waitForExit(), 0) << game_->Stderr();
+  if (!std::filesystem::exists(Opened())) {
+    Keys("Escape");
+    EXPECT_EQ(WaitForExit(), 0) << game_->Stderr();
     GTEST_SKIP() << "every click came after its link line had scrolled on";
   }
-  const std::string written = ReadFile(opened());
+  const std::string written = ReadFile(Opened());
   ASSERT_TRUE(written.ends_with('\n')) << written;
-  EXPECT_THAT(creditLinks(), testing::Contains(written.substr(0, written.size() - 1)))
+  EXPECT_THAT(CreditLinks(), testing::Contains(written.substr(0, written.size() - 1)))
       << "opened: " << written;
-  EXPECT_EQ(zombieChildren(), 0);
-  keys("Escape");
-  EXPECT_EQ(waitForExit(), 0) << game_->Stderr();
+  EXPECT_EQ(ZombieChildren(), 0);
+  Keys("Escape");
+  EXPECT_EQ(WaitForExit(), 0) << game_->Stderr();
 }
 
 TEST_F(Screens, QuittingAfterMovesStoresTheLastPosition) {
   ASSERT_TRUE(desktop_->Move(window_, 300, 200).has_value());
   ASSERT_TRUE(desktop_->Move(window_, 40, 60).has_value());
-  keys("Escape");
-  EXPECT_EQ(waitForExit(), 0) << game_->Stderr();
+  Keys("Escape");
+  EXPECT_EQ(WaitForExit(), 0) << game_->Stderr();
   EXPECT_EQ(ReadFile(scratch_.SettingsFile()),
             "{\"Window\":{\"Location\":{\"X\":40,\"Y\":60},\"Size\":{\"X\":1024,\"Y\":768},"
             "\"VSync\":true}}\n");
 }
 
 TEST_F(Screens, AnUnreadableFontStopsTheStart) {
-  keys("Escape");
-  ASSERT_EQ(waitForExit(), 0);
+  Keys("Escape");
+  ASSERT_EQ(WaitForExit(), 0);
   WriteFile(scratch_.Work() / "resources" / "fonts" / "vorlen.ttf", "not a font");
-  auto run = RunProcess(scratch_.Game({}, gameEnv()), 30s);
-  ASSERT_TRUE(run.has_value()) << run.error().message;
+  auto run = RunProcess(scratch_.Game({}, GameEnv()), 30s);
+  ASSERT_TRUE(run.has_value()) << run.error().Message;
   EXPECT_EQ(run->ExitStatus, 1);
   // The start-up line, then one more: the font's error, which ends the game.
   const std::regex logged(R"(\d{4}/\d\d/\d\d \d\d:\d\d:\d\d Using SDL rendering backend\n)"

@@ -34,7 +34,7 @@ constexpr auto kGameTimeout = 60s;
 // The game without arguments, in the scratch folder, without a display and with a
 // temporary folder of its own: it reads its settings, fails to open the window and stores
 // the settings on its way out.
-Command game(const Scratch& scratch) {
+Command Game(const Scratch& scratch) {
   const fs::path temporary = scratch.Home() / "tmp";
   fs::create_directories(temporary);
   Environment env = WithoutDisplay();
@@ -43,7 +43,7 @@ Command game(const Scratch& scratch) {
 }
 
 // Every file below the folder, as paths relative to it.
-std::set<std::string> filesBelow(const fs::path& folder) {
+std::set<std::string> FilesBelow(const fs::path& folder) {
   std::set<std::string> files;
   for (const auto& entry : fs::recursive_directory_iterator(folder)) {
     files.insert(entry.path().lexically_relative(folder).string());
@@ -53,8 +53,8 @@ std::set<std::string> filesBelow(const fs::path& folder) {
 
 TEST(SettingsFaults, ADamagedFileStopsTheStartAndStaysByteForByte) {
   const struct {
-    const char* name;
-    std::string content;
+    const char* Name;
+    std::string Content;
   } damaged[] = {
       {"not JSON", "Window: {Location: 120, 80}\n"},
       {"cut short", "{\"Window\":{\"Location\":{\"X\":120,"},
@@ -72,21 +72,21 @@ TEST(SettingsFaults, ADamagedFileStopsTheStartAndStaysByteForByte) {
        "{\"Window\":{\"Location\":{\"X\":\"" + std::string(500000, 'x') + "\"}}}\n"},
   };
   for (const auto& c : damaged) {
-    SCOPED_TRACE(c.name);
+    SCOPED_TRACE(c.Name);
     Scratch scratch;
-    WriteFile(scratch.SettingsFile(), c.content);
+    WriteFile(scratch.SettingsFile(), c.Content);
     fs::last_write_time(scratch.SettingsFile(), fs::file_time_type::clock::now() - 1h);
     const auto written = fs::last_write_time(scratch.SettingsFile());
 
-    ProcessResult run = RunToTheEnd(game(scratch));
+    ProcessResult run = RunToTheEnd(Game(scratch));
     EXPECT_EQ(run.ExitStatus, 1) << run.Stderr;
     EXPECT_NE(run.Stderr.find(scratch.SettingsFile().string() + ": "), std::string::npos)
         << run.Stderr;
     // One short message, whatever the file holds.
     EXPECT_LT(run.Stderr.size(), 1000u) << run.Stderr.substr(0, 1000);
-    EXPECT_EQ(ReadFile(scratch.SettingsFile()), c.content);
+    EXPECT_EQ(ReadFile(scratch.SettingsFile()), c.Content);
     EXPECT_EQ(fs::last_write_time(scratch.SettingsFile()), written);
-    EXPECT_EQ(filesBelow(scratch.SettingsFile().parent_path()),
+    EXPECT_EQ(FilesBelow(scratch.SettingsFile().parent_path()),
               std::set<std::string>{"settings.json"});
   }
 }
@@ -95,10 +95,10 @@ TEST(SettingsFaults, ADamagedFileStopsTheStartAndStaysByteForByte) {
 // start stops at once naming the file and the reason, and what is there stays.
 TEST(SettingsFaults, WhatIsNoReadableFileStopsTheStartNamingIt) {
   const struct {
-    const char* name;
-    std::function<void(const fs::path&)> make;
-    fs::file_type type;
-    const char* reason;
+    const char* Name;
+    std::function<void(const fs::path&)> Make;
+    fs::file_type Type;
+    const char* Reason;
   } cases[] = {
       {"a folder", [](const fs::path& p) { fs::create_directories(p); }, fs::file_type::directory,
        "a folder, not a regular file"},
@@ -109,17 +109,17 @@ TEST(SettingsFaults, WhatIsNoReadableFileStopsTheStartNamingIt) {
        "Input/output error"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
+    SCOPED_TRACE(c.Name);
     Scratch scratch;
     fs::create_directories(scratch.SettingsFile().parent_path());
-    c.make(scratch.SettingsFile());
+    c.Make(scratch.SettingsFile());
 
-    ProcessResult run = RunToTheEnd(game(scratch));
+    ProcessResult run = RunToTheEnd(Game(scratch));
     EXPECT_EQ(run.ExitStatus, 1) << run.Stderr;
     EXPECT_NE(run.Stderr.find(scratch.SettingsFile().string()), std::string::npos) << run.Stderr;
-    EXPECT_NE(run.Stderr.find(c.reason), std::string::npos) << run.Stderr;
-    EXPECT_EQ(fs::symlink_status(scratch.SettingsFile()).type(), c.type);
-    EXPECT_EQ(filesBelow(scratch.SettingsFile().parent_path()),
+    EXPECT_NE(run.Stderr.find(c.Reason), std::string::npos) << run.Stderr;
+    EXPECT_EQ(fs::symlink_status(scratch.SettingsFile()).type(), c.Type);
+    EXPECT_EQ(FilesBelow(scratch.SettingsFile().parent_path()),
               std::set<std::string>{"settings.json"});
   }
 }
@@ -135,10 +135,10 @@ TEST(SettingsFaults, AFullDiskKeepsTheStoredSettingsByteForByte) {
   WriteFile(scratch.SettingsFile(), stored);
   disk.FillUp();
 
-  ProcessResult run = RunToTheEnd(game(scratch));
+  ProcessResult run = RunToTheEnd(Game(scratch));
   EXPECT_EQ(run.ExitStatus, 1) << run.Stderr;
   EXPECT_EQ(ReadFile(scratch.SettingsFile()), stored);
-  EXPECT_EQ(filesBelow(folder), (std::set<std::string>{"filler", "settings.json"}));
+  EXPECT_EQ(FilesBelow(folder), (std::set<std::string>{"filler", "settings.json"}));
 }
 
 // Players who keep settings.json as a link (a dotfile manager) keep the link; the file it
@@ -156,16 +156,16 @@ TEST(SettingsFaults, TheSettingsGoWhereThePlayerKeepsThem) {
     fs::create_directories(scratch.SettingsFile().parent_path());
     fs::create_symlink("../../dotfiles/hexaloo.json", scratch.SettingsFile());
 
-    ProcessResult run = RunToTheEnd(game(scratch));
+    ProcessResult run = RunToTheEnd(Game(scratch));
     EXPECT_EQ(run.ExitStatus, 1) << run.Stderr;
     EXPECT_TRUE(fs::is_symlink(scratch.SettingsFile()));
     EXPECT_EQ(ReadFile(kept), rewritten);
-    EXPECT_EQ(filesBelow(kept.parent_path()), std::set<std::string>{"hexaloo.json"});
+    EXPECT_EQ(FilesBelow(kept.parent_path()), std::set<std::string>{"hexaloo.json"});
   }
   {
     Scratch scratch;
     WriteFile(scratch.SettingsFile(), stored);
-    Command command = game(scratch);
+    Command command = Game(scratch);
     command.Env.Set("XDG_CONFIG_HOME", "relative/config");
     ProcessResult run = RunToTheEnd(command);
     EXPECT_EQ(run.ExitStatus, 1) << run.Stderr;
@@ -180,7 +180,7 @@ TEST(SettingsFaults, AConfigurationFolderThatCannotBeMadeStopsTheStartAndWritesN
   const fs::path blocker = scratch.Home() / "blocker";
   WriteFile(blocker, "a file where a folder would go");
   const fs::path config = blocker / "config";
-  Command command = game(scratch);
+  Command command = Game(scratch);
   command.Env.Set("XDG_CONFIG_HOME", config.string());
 
   ProcessResult run = RunToTheEnd(command);
@@ -192,21 +192,21 @@ TEST(SettingsFaults, AConfigurationFolderThatCannotBeMadeStopsTheStartAndWritesN
   EXPECT_NE(run.Stderr.find(config.string(), secondLine), std::string::npos) << run.Stderr;
 
   EXPECT_EQ(ReadFile(blocker), "a file where a folder would go");
-  EXPECT_EQ(filesBelow(scratch.Home()), (std::set<std::string>{"blocker", "tmp"}));
-  EXPECT_TRUE(filesBelow(scratch.Home() / "tmp").empty());
-  EXPECT_TRUE(filesBelow(scratch.Work()).empty());
+  EXPECT_EQ(FilesBelow(scratch.Home()), (std::set<std::string>{"blocker", "tmp"}));
+  EXPECT_TRUE(FilesBelow(scratch.Home() / "tmp").empty());
+  EXPECT_TRUE(FilesBelow(scratch.Work()).empty());
 }
 
 // Watches a folder for the steps of a file being written: created, written, closed,
 // renamed into place.
-class folderWatch {
+class FolderWatch {
  public:
-  explicit folderWatch(const fs::path& folder) : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+  explicit FolderWatch(const fs::path& folder) : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
     ::inotify_add_watch(fd_, folder.c_str(), IN_CREATE | IN_MODIFY | IN_CLOSE_WRITE | IN_MOVED_TO);
   }
-  ~folderWatch() { ::close(fd_); }
-  folderWatch(const folderWatch&) = delete;
-  folderWatch& operator=(const folderWatch&) = delete;
+  ~FolderWatch() { ::close(fd_); }
+  FolderWatch(const FolderWatch&) = delete;
+  FolderWatch& operator=(const FolderWatch&) = delete;
 
   // Waits up to the timeout for the next step; false when none came.
   bool Next(std::chrono::milliseconds timeout) {
@@ -228,7 +228,7 @@ class KilledWhileStoring : public testing::Test {
   static constexpr int kWorkers = 4;
   static constexpr int kKillsPerWorker = 75;
 
-  struct tally {
+  struct Tally {
     int KilledRunning = 0, KilledWithOld = 0, KilledWithNew = 0, EndedFirst = 0;
   };
 
@@ -240,15 +240,15 @@ class KilledWhileStoring : public testing::Test {
       "\"VSync\":false}}\n";
 
   // One worker's kills in its own scratch folder.
-  void killRepeatedly(const Scratch& scratch, unsigned seed, tally& counts) {
+  void KillRepeatedly(const Scratch& scratch, unsigned seed, Tally& counts) {
     const fs::path folder = scratch.SettingsFile().parent_path();
-    const Command command = game(scratch);
+    const Command command = Game(scratch);
     std::mt19937 random(seed);
     for (int i = 0; i < kKillsPerWorker; ++i) {
       WriteFile(scratch.SettingsFile(), before_);
-      folderWatch watch(folder);
+      FolderWatch watch(folder);
       auto started = Process::Start(command);
-      ASSERT_TRUE(started.has_value()) << started.error().message;
+      ASSERT_TRUE(started.has_value()) << started.error().Message;
 
       // No step: a random moment of the start. The first step may take a while to come;
       // once the game writes, the next ones follow at once or not at all.
@@ -259,7 +259,7 @@ class KilledWhileStoring : public testing::Test {
           std::chrono::microseconds(std::uniform_int_distribution<int>(0, 400)(random)));
       started->Signal(SIGKILL);
       auto status = started->Wait(kGameTimeout);
-      ASSERT_TRUE(status.has_value()) << status.error().message;
+      ASSERT_TRUE(status.has_value()) << status.error().Message;
 
       const std::string now = ReadFile(scratch.SettingsFile());
       ASSERT_TRUE(now == before_ || now == after_) << "after kill " << i << ":\n" << now;
@@ -276,24 +276,24 @@ class KilledWhileStoring : public testing::Test {
 
 TEST_F(KilledWhileStoring, TheFileIsTheOldOrTheNewOne) {
   std::vector<std::unique_ptr<Scratch>> scratches;
-  std::vector<tally> counts(kWorkers);
+  std::vector<Tally> counts(kWorkers);
   {
     std::vector<std::jthread> workers;
     for (int w = 0; w < kWorkers; ++w) {
       scratches.push_back(std::make_unique<Scratch>());
       workers.emplace_back([this, w, &scratches, &counts] {
-        killRepeatedly(*scratches[w], 20211222 + w, counts[w]);
+        KillRepeatedly(*scratches[w], 20211222 + w, counts[w]);
       });
     }
   }
-  tally total;
+  Tally total;
   std::size_t temporaryLeft = 0;
   for (int w = 0; w < kWorkers; ++w) {
     total.KilledRunning += counts[w].KilledRunning;
     total.KilledWithOld += counts[w].KilledWithOld;
     total.KilledWithNew += counts[w].KilledWithNew;
     total.EndedFirst += counts[w].EndedFirst;
-    temporaryLeft += filesBelow(scratches[w]->SettingsFile().parent_path()).size() - 1;
+    temporaryLeft += FilesBelow(scratches[w]->SettingsFile().parent_path()).size() - 1;
   }
   std::printf(
       "%d kills while the game ran (%d left the old settings, %d the new), %d runs "
@@ -308,12 +308,12 @@ TEST_F(KilledWhileStoring, TheFileIsTheOldOrTheNewOne) {
   // leaves none.
   const Scratch& scratch = *scratches.front();
   const fs::path folder = scratch.SettingsFile().parent_path();
-  const std::set<std::string> leftBehind = filesBelow(folder);
+  const std::set<std::string> leftBehind = FilesBelow(folder);
   WriteFile(scratch.SettingsFile(), before_);
-  ProcessResult run = RunToTheEnd(game(scratch));
+  ProcessResult run = RunToTheEnd(Game(scratch));
   EXPECT_EQ(run.ExitStatus, 1) << run.Stderr;
   EXPECT_EQ(ReadFile(scratch.SettingsFile()), after_);
-  EXPECT_EQ(filesBelow(folder), leftBehind);
+  EXPECT_EQ(FilesBelow(folder), leftBehind);
 }
 
 }  // namespace

@@ -10,9 +10,9 @@
 #include <thread>
 #include <vector>
 
+#include "game/sound_effects.h"
 #include "tests/e2e/game_session.h"
 #include "tests/e2e/screen.h"
-#include "game/sound_effects.h"
 
 namespace e2e {
 namespace {
@@ -29,7 +29,7 @@ constexpr std::size_t kPause = kRate / 10;
 
 // An effect's samples as they should leave the device: the synthesiser's, with the
 // silence at either end left off.
-std::vector<float> heard(SoundEffect effect) {
+std::vector<float> Heard(SoundEffect effect) {
   std::vector<float> samples = game::SynthesiseEffect(effect, kRate);
   auto first = std::ranges::find_if(samples, [](float s) { return s != 0; });
   auto last = std::find_if(samples.rbegin(), samples.rend(), [](float s) { return s != 0; });
@@ -41,32 +41,32 @@ std::vector<float> heard(SoundEffect effect) {
 class GameSound : public GameSession {
  protected:
   void SetUp() override {
-    ASSERT_NO_FATAL_FAILURE(startDesktop(1280, 1024));
-    storeWindowLocation(kWindowX, kWindowY);
+    ASSERT_NO_FATAL_FAILURE(StartDesktop(1280, 1024));
+    StoreWindowLocation(kWindowX, kWindowY);
   }
 
   void TearDown() override {
     if (game_) {
-      EXPECT_EQ(closeAndWait(), 0) << game_->Stderr();
+      EXPECT_EQ(CloseAndWait(), 0) << game_->Stderr();
     }
   }
 
   // Starts the game with the settings file holding `settings` (the window's place is kept
   // as the fixture put it) and waits for the main menu.
-  void startWithSound(const std::string& settings = "") {
+  void StartWithSound(const std::string& settings = "") {
     if (!settings.empty()) WriteFile(scratch_.SettingsFile(), settings);
-    Environment env = displayEnv();
-    env.Set("SDL_AUDIODRIVER", "disk").Set("SDL_DISKAUDIOFILE", output().string());
-    ASSERT_NO_FATAL_FAILURE(startGame(env));
-    ASSERT_TRUE(waitForScreen(isMainMenu, "the main menu"));
+    Environment env = DisplayEnv();
+    env.Set("SDL_AUDIODRIVER", "disk").Set("SDL_DISKAUDIOFILE", Output().string());
+    ASSERT_NO_FATAL_FAILURE(StartGame(env));
+    ASSERT_TRUE(WaitForScreen(IsMainMenu, "the main menu"));
   }
 
-  std::filesystem::path output() const { return scratch_.Work() / "sound.raw"; }
+  std::filesystem::path Output() const { return scratch_.Work() / "sound.raw"; }
 
   // The left channel of everything the device has played so far. Each call reads only
   // what the device added since the last: the file grows by 384 kB a second.
-  const std::vector<float>& played() {
-    std::ifstream in(output(), std::ios::binary);
+  const std::vector<float>& Played() {
+    std::ifstream in(Output(), std::ios::binary);
     in.seekg(static_cast<std::streamoff>(readBytes_));
     const std::string bytes{std::istreambuf_iterator<char>(in), {}};
     constexpr std::size_t kFrameBytes = kChannels * sizeof(float);
@@ -82,26 +82,26 @@ class GameSound : public GameSession {
 
   // Waits until the device has played `frames` more than it had now; gives how many it
   // has played then.
-  std::size_t playedOnFor(std::size_t frames) {
-    const std::size_t until = played().size() + frames;
+  std::size_t PlayedOnFor(std::size_t frames) {
+    const std::size_t until = Played().size() + frames;
     const auto deadline = std::chrono::steady_clock::now() + 60s;
-    while (played().size() < until && std::chrono::steady_clock::now() < deadline) {
+    while (Played().size() < until && std::chrono::steady_clock::now() < deadline) {
       std::this_thread::sleep_for(20ms);
     }
-    EXPECT_GE(played().size(), until) << "the sound device stalled";
-    return played().size();
+    EXPECT_GE(Played().size(), until) << "the sound device stalled";
+    return Played().size();
   }
 
   // The next sound that starts at or after frame `from`, once it has ended: its samples
   // and the frame after its end. None if nothing sounds within 20 s.
-  struct sound {
+  struct Sound {
     std::vector<float> Samples;
     std::size_t End = 0;
   };
-  std::optional<sound> nextSound(std::size_t from) {
+  std::optional<Sound> NextSound(std::size_t from) {
     const auto deadline = std::chrono::steady_clock::now() + 20s;
     while (std::chrono::steady_clock::now() < deadline) {
-      const std::vector<float>& all = played();
+      const std::vector<float>& all = Played();
       const auto begin = std::find_if(all.begin() + std::min(from, all.size()), all.end(),
                                       [](float s) { return s != 0; });
       if (begin != all.end()) {
@@ -110,7 +110,7 @@ class GameSound : public GameSession {
           if (*it != 0) end = it + 1;
         }
         if (all.end() - end >= static_cast<long>(kPause)) {
-          return sound{{begin, end}, static_cast<std::size_t>(end - all.begin())};
+          return Sound{{begin, end}, static_cast<std::size_t>(end - all.begin())};
         }
       }
       std::this_thread::sleep_for(20ms);
@@ -121,35 +121,35 @@ class GameSound : public GameSession {
 
   // Types `key` and checks that the next sound after frame `from` is `effect`, sample for
   // sample; gives the frame after it.
-  std::size_t expectSound(const std::string& key, std::size_t from, SoundEffect effect) {
-    keys(key);
-    std::optional<sound> next = nextSound(from);
+  std::size_t ExpectSound(const std::string& key, std::size_t from, SoundEffect effect) {
+    Keys(key);
+    std::optional<Sound> next = NextSound(from);
     if (!next) return from;
-    EXPECT_EQ(next->Samples, heard(effect)) << game::SoundEffectName(effect);
+    EXPECT_EQ(next->Samples, Heard(effect)) << game::SoundEffectName(effect);
     return next->End;
   }
 
-  void waitForTheLevel() {
-    ASSERT_TRUE(waitForScreen(
-        [](const ulmix::Image& shot) { return countInWindow(shot, isOrange) > 100000; },
+  void WaitForTheLevel() {
+    ASSERT_TRUE(WaitForScreen(
+        [](const ulmix::Image& shot) { return CountInWindow(shot, IsOrange) > 100000; },
         "the level"));
   }
 
   // Types `keys`, which lead into the level and step there with the sound off, and checks
   // that nothing was heard; then that M brings the sound back for the next step.
-  void silentIntoTheLevelUntilM(const std::string& keysIntoTheLevel) {
-    ASSERT_NO_FATAL_FAILURE(keys(keysIntoTheLevel));
-    ASSERT_NO_FATAL_FAILURE(waitForTheLevel());
+  void SilentIntoTheLevelUntilM(const std::string& keysIntoTheLevel) {
+    ASSERT_NO_FATAL_FAILURE(Keys(keysIntoTheLevel));
+    ASSERT_NO_FATAL_FAILURE(WaitForTheLevel());
     // What the menu and the step would have played has long been played a second later.
-    const std::size_t silent = playedOnFor(kRate);
-    expectSilenceBefore(silent);
-    const std::size_t step = expectSound("m s", silent, SoundEffect::Step);
-    expectSilenceBefore(step - heard(SoundEffect::Step).size());
+    const std::size_t silent = PlayedOnFor(kRate);
+    ExpectSilenceBefore(silent);
+    const std::size_t step = ExpectSound("m s", silent, SoundEffect::Step);
+    ExpectSilenceBefore(step - Heard(SoundEffect::Step).size());
   }
 
   // Checks that nothing sounded before frame `until`.
-  void expectSilenceBefore(std::size_t until) {
-    const std::vector<float>& all = played();
+  void ExpectSilenceBefore(std::size_t until) {
+    const std::vector<float>& all = Played();
     EXPECT_TRUE(std::all_of(all.begin(), all.begin() + std::min(until, all.size()),
                             [](float s) { return s == 0; }));
   }
@@ -160,45 +160,45 @@ class GameSound : public GameSession {
 };
 
 TEST_F(GameSound, TheMenuStepsAndAStarSoundAsTheGameSynthesisedThem) {
-  ASSERT_NO_FATAL_FAILURE(startWithSound());
-  std::size_t at = expectSound("Return", 0, SoundEffect::MenuConfirm);
-  expectSilenceBefore(at - heard(SoundEffect::MenuConfirm).size());
+  ASSERT_NO_FATAL_FAILURE(StartWithSound());
+  std::size_t at = ExpectSound("Return", 0, SoundEffect::MenuConfirm);
+  ExpectSilenceBefore(at - Heard(SoundEffect::MenuConfirm).size());
   // The first level is the same in every game: a star three steps down to the right.
-  at = expectSound("s", at, SoundEffect::Step);
-  at = expectSound("s", at, SoundEffect::Step);
-  at = expectSound("s", at, SoundEffect::Star);
-  expectSound("w", at, SoundEffect::Step);
-  for (float s : played()) ASSERT_LE(std::abs(s), 1.0f);
+  at = ExpectSound("s", at, SoundEffect::Step);
+  at = ExpectSound("s", at, SoundEffect::Step);
+  at = ExpectSound("s", at, SoundEffect::Star);
+  ExpectSound("w", at, SoundEffect::Step);
+  for (float s : Played()) ASSERT_LE(std::abs(s), 1.0f);
 }
 
 TEST_F(GameSound, SwitchedOffInTheSettingsTheGameIsSilentUntilM) {
-  ASSERT_NO_FATAL_FAILURE(startWithSound(
+  ASSERT_NO_FATAL_FAILURE(StartWithSound(
       "{\"Sound\":false,\"Window\":{\"Location\":{\"X\":" + std::to_string(kWindowX) +
       ",\"Y\":" + std::to_string(kWindowY) + "}}}"));
-  ASSERT_NO_FATAL_FAILURE(silentIntoTheLevelUntilM("Return s"));
-  EXPECT_EQ(closeAndWait(), 0);
+  ASSERT_NO_FATAL_FAILURE(SilentIntoTheLevelUntilM("Return s"));
+  EXPECT_EQ(CloseAndWait(), 0);
   game_.reset();
   EXPECT_NE(ReadFile(scratch_.SettingsFile()).find("\"Sound\":true"), std::string::npos);
 }
 
 TEST_F(GameSound, MSilencesTheGameAndTheSettingsRememberIt) {
-  ASSERT_NO_FATAL_FAILURE(startWithSound());
-  ASSERT_NO_FATAL_FAILURE(silentIntoTheLevelUntilM("m Return s"));
-  ASSERT_NO_FATAL_FAILURE(keys("m"));
-  EXPECT_EQ(closeAndWait(), 0);
+  ASSERT_NO_FATAL_FAILURE(StartWithSound());
+  ASSERT_NO_FATAL_FAILURE(SilentIntoTheLevelUntilM("m Return s"));
+  ASSERT_NO_FATAL_FAILURE(Keys("m"));
+  EXPECT_EQ(CloseAndWait(), 0);
   game_.reset();
   EXPECT_NE(ReadFile(scratch_.SettingsFile()).find("\"Sound\":false"), std::string::npos)
       << ReadFile(scratch_.SettingsFile());
 }
 
 TEST_F(GameSound, AnAudioDriverThatDoesNotExistLeavesTheGameSilentButPlaying) {
-  Environment env = displayEnv();
+  Environment env = DisplayEnv();
   env.Set("SDL_AUDIODRIVER", "nosuchdriver");
-  ASSERT_NO_FATAL_FAILURE(startGame(env));
-  ASSERT_TRUE(waitForScreen(isMainMenu, "the main menu"));
-  ASSERT_NO_FATAL_FAILURE(keys("Return s m"));
-  ASSERT_NO_FATAL_FAILURE(waitForTheLevel());
-  EXPECT_EQ(closeAndWait(), 0);
+  ASSERT_NO_FATAL_FAILURE(StartGame(env));
+  ASSERT_TRUE(WaitForScreen(IsMainMenu, "the main menu"));
+  ASSERT_NO_FATAL_FAILURE(Keys("Return s m"));
+  ASSERT_NO_FATAL_FAILURE(WaitForTheLevel());
+  EXPECT_EQ(CloseAndWait(), 0);
   const std::string log = game_->Stderr();
   game_.reset();
   const auto line = log.find("nosuchdriver");

@@ -26,18 +26,18 @@ TEST(Start, LogsTheBackendOnceWithADatedLine) {
 
 TEST(Start, FlagsDecideTheExitStatus) {
   struct Case {
-    std::vector<std::string> args;
-    int status;
+    std::vector<std::string> Args;
+    int Status;
   };
   for (const Case& c : {Case{{"-h"}, 0}, Case{{"-help"}, 0}, Case{{"--help"}, 0},
                         Case{{"-fullscreen"}, 2}, Case{{"-extract-resources=perhaps"}, 2}}) {
     Scratch scratch;
-    ProcessResult run = RunToTheEnd(scratch.Game(c.args));
-    EXPECT_EQ(run.ExitStatus, c.status) << c.args[0];
+    ProcessResult run = RunToTheEnd(scratch.Game(c.Args));
+    EXPECT_EQ(run.ExitStatus, c.Status) << c.Args[0];
     EXPECT_NE(run.Stderr.find("-extract-resources\n"), std::string::npos) << run.Stderr;
     EXPECT_NE(run.Stderr.find("extracts all resources to the current working directory"),
               std::string::npos);
-    EXPECT_FALSE(fs::exists(scratch.SettingsFile())) << c.args[0];
+    EXPECT_FALSE(fs::exists(scratch.SettingsFile())) << c.Args[0];
   }
 }
 
@@ -82,19 +82,19 @@ TEST(Start, AnEmptySettingsFileStopsTheStartAndStaysInPlace) {
 
 TEST(Start, WithoutAReachableDisplayTheGameSaysSoAndEnds) {
   const struct {
-    const char* name;
-    Environment env;
-    const char* reason;
+    const char* Name;
+    Environment Env;
+    const char* Reason;
   } cases[] = {
       {"no display", WithoutDisplay(), "no display is set (DISPLAY and WAYLAND_DISPLAY are empty)"},
       {"a dead display", WithADeadDisplay(), "the display :399 (DISPLAY) does not answer"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
+    SCOPED_TRACE(c.Name);
     Scratch scratch;
-    ProcessResult run = RunToTheEnd(scratch.Game({}, c.env));
+    ProcessResult run = RunToTheEnd(scratch.Game({}, c.Env));
     EXPECT_EQ(run.ExitStatus, 1) << run.Stderr;
-    EXPECT_NE(run.Stderr.find(std::string(" cannot open a window: ") + c.reason + "\n"),
+    EXPECT_NE(run.Stderr.find(std::string(" cannot open a window: ") + c.Reason + "\n"),
               std::string::npos)
         << run.Stderr;
     EXPECT_TRUE(fs::exists(scratch.SettingsFile()));
@@ -103,8 +103,8 @@ TEST(Start, WithoutAReachableDisplayTheGameSaysSoAndEnds) {
 
 TEST(Start, WithoutAWindowTheAdjustedSettingsAreStillWritten) {
   struct Case {
-    const char* stored;  // nullptr: no settings file
-    const char* written;
+    const char* Stored;  // nullptr: no settings file
+    const char* Written;
   };
   for (const Case& c : {
            Case{
@@ -122,10 +122,10 @@ TEST(Start, WithoutAWindowTheAdjustedSettingsAreStillWritten) {
                 "\"VSync\":true}}\n"},
        }) {
     Scratch scratch;
-    if (c.stored != nullptr) WriteFile(scratch.SettingsFile(), c.stored);
+    if (c.Stored != nullptr) WriteFile(scratch.SettingsFile(), c.Stored);
     ProcessResult run = RunToTheEnd(scratch.Game({}, WithoutDisplay()));
     EXPECT_EQ(run.ExitStatus, 1) << run.Stderr;
-    EXPECT_EQ(ReadFile(scratch.SettingsFile()), c.written);
+    EXPECT_EQ(ReadFile(scratch.SettingsFile()), c.Written);
     for (const auto& entry : fs::directory_iterator(scratch.SettingsFile().parent_path())) {
       EXPECT_EQ(entry.path().filename(), "settings.json") << "left behind: " << entry.path();
     }

@@ -11,21 +11,21 @@
 namespace e2e {
 namespace {
 
-struct xFree {
+struct XDeleter {
   void operator()(void* data) const { XFree(data); }
 };
 
 // A property of 32-bit items, which Xlib hands over as longs.
-struct property {
-  std::unique_ptr<unsigned char, xFree> data;
-  unsigned long count = 0;
+struct Property {
+  std::unique_ptr<unsigned char, XDeleter> Data;
+  unsigned long Count = 0;
 
-  const unsigned long* items() const { return reinterpret_cast<const unsigned long*>(data.get()); }
+  const unsigned long* Items() const { return reinterpret_cast<const unsigned long*>(Data.get()); }
 };
 
 // The window's property `name` when it holds at least one 32-bit item of `type`; at most
 // `maxItems` of them are read.
-std::optional<property> readProperty(Display* x, unsigned long window, const char* name, Atom type,
+std::optional<Property> ReadProperty(Display* x, unsigned long window, const char* name, Atom type,
                                      long maxItems) {
   Atom actualType = 0;
   int format = 0;
@@ -35,14 +35,14 @@ std::optional<property> readProperty(Display* x, unsigned long window, const cha
                          &actualType, &format, &count, &remaining, &data) != Success) {
     return std::nullopt;
   }
-  property read{std::unique_ptr<unsigned char, xFree>(data), count};
+  Property read{std::unique_ptr<unsigned char, XDeleter>(data), count};
   if (actualType != type || format != 32 || count == 0) return std::nullopt;
   return read;
 }
 
 // _NET_WM_ICON is a list of 32-bit cardinals: width, height, then width x height pixels
 // as 0xAARRGGBB, rows from the top.
-std::optional<ulmix::Image> firstIcon(const unsigned long* items, unsigned long count) {
+std::optional<ulmix::Image> FirstIcon(const unsigned long* items, unsigned long count) {
   if (count < 2) return std::nullopt;
   const unsigned long width = items[0], height = items[1];
   if (width == 0 || height == 0 || width * height > count - 2) return std::nullopt;
@@ -66,7 +66,7 @@ std::optional<std::string> ReadWindowClass(const std::string& display, unsigned 
   if (!x) return std::nullopt;
   XClassHint hint{};
   if (XGetClassHint(x.get(), window, &hint) == 0) return std::nullopt;
-  std::unique_ptr<char, xFree> name(hint.res_name), type(hint.res_class);
+  std::unique_ptr<char, XDeleter> name(hint.res_name), type(hint.res_class);
   if (!type) return std::nullopt;
   return std::string(type.get());
 }
@@ -76,16 +76,16 @@ std::optional<ulmix::Image> ReadWindowIcon(const std::string& display, unsigned 
   if (!x) return std::nullopt;
   // The longest list to read, in 32-bit items: far more than any icon a game sets.
   constexpr long kMaxItems = 1L << 24;
-  const std::optional<property> icon =
-      readProperty(x.get(), window, "_NET_WM_ICON", XA_CARDINAL, kMaxItems);
+  const std::optional<Property> icon =
+      ReadProperty(x.get(), window, "_NET_WM_ICON", XA_CARDINAL, kMaxItems);
   if (!icon) return std::nullopt;
-  return firstIcon(icon->items(), icon->count);
+  return FirstIcon(icon->Items(), icon->Count);
 }
 
 bool AnnouncesWindowManager(const std::string& display) {
   XConnection x = OpenXConnection(display);
   if (!x) return false;
-  return readProperty(x.get(), DefaultRootWindow(x.get()), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW, 1)
+  return ReadProperty(x.get(), DefaultRootWindow(x.get()), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW, 1)
       .has_value();
 }
 

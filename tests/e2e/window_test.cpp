@@ -26,22 +26,22 @@ constexpr int kPlaceX = 300, kPlaceY = 200;
 // The game on its own X server, started in a scratch folder.
 class GameWindow : public GameSession {
  protected:
-  void SetUp() override { ASSERT_NO_FATAL_FAILURE(startDesktop(kScreenW, kScreenH)); }
+  void SetUp() override { ASSERT_NO_FATAL_FAILURE(StartDesktop(kScreenW, kScreenH)); }
 
-  void start() { startGame(displayEnv()); }
+  void Start() { StartGame(DisplayEnv()); }
 };
 
 TEST_F(GameWindow, OpensAtTheStoredLocationAndStoresWhereItWasMoved) {
   WriteFile(scratch_.SettingsFile(),
             "{\"Window\":{\"Location\":{\"X\":120,\"Y\":80},\"Size\":{\"X\":640,\"Y\":480}}}");
-  start();
+  Start();
   ASSERT_FALSE(window_.empty());
 
   auto name = desktop_->WindowName(window_);
   ASSERT_TRUE(name.has_value());
   EXPECT_EQ(*name, kGameTitle);
   auto geometry = desktop_->Geometry(window_);
-  ASSERT_TRUE(geometry.has_value()) << geometry.error().message;
+  ASSERT_TRUE(geometry.has_value()) << geometry.error().Message;
   EXPECT_EQ(geometry->X, 120);
   EXPECT_EQ(geometry->Y, 80);
   EXPECT_EQ(geometry->Width, 1024);
@@ -50,23 +50,23 @@ TEST_F(GameWindow, OpensAtTheStoredLocationAndStoresWhereItWasMoved) {
   // The window shows the game's background colour near its bottom-left corner.
   auto shot =
       desktop_->WaitForColor(120 + 4, 80 + 768 - 4, ulmix::Color{0x49, 0x49, 0x49, 255}, 20s);
-  EXPECT_TRUE(shot.has_value()) << shot.error().message;
+  EXPECT_TRUE(shot.has_value()) << shot.error().Message;
 
   ASSERT_TRUE(desktop_->Move(window_, 300, 200).has_value());
   auto moved = desktop_->Geometry(window_);
   ASSERT_TRUE(moved.has_value());
   EXPECT_EQ(moved->X, 300);
 
-  EXPECT_EQ(closeAndWait(), 0) << game_->Stderr();
+  EXPECT_EQ(CloseAndWait(), 0) << game_->Stderr();
   EXPECT_EQ(ReadFile(scratch_.SettingsFile()),
             "{\"Window\":{\"Location\":{\"X\":300,\"Y\":200},\"Size\":{\"X\":1024,\"Y\":768},"
             "\"VSync\":true}}\n");
 }
 
 TEST_F(GameWindow, ANeverMovedWindowStoresNoLocation) {
-  start();
+  Start();
   ASSERT_FALSE(window_.empty());
-  EXPECT_EQ(closeAndWait(), 0) << game_->Stderr();
+  EXPECT_EQ(CloseAndWait(), 0) << game_->Stderr();
   EXPECT_EQ(ReadFile(scratch_.SettingsFile()),
             "{\"Window\":{\"Location\":null,\"Size\":{\"X\":1024,\"Y\":768},\"VSync\":true}}\n");
 }
@@ -74,7 +74,7 @@ TEST_F(GameWindow, ANeverMovedWindowStoresNoLocation) {
 // Whether the window shows the main menu laid out for its size: the title (the
 // text-coloured pixels of the window's upper third) centred in it, and the chosen entry
 // lit in Primary, which no other screen shows.
-bool showsTheMenuCentred(const ulmix::Image& shot, const WindowGeometry& g) {
+bool ShowsTheMenuCentred(const ulmix::Image& shot, const WindowGeometry& g) {
   int left = g.Width, right = -1, lit = 0;
   for (int y = g.Y; y < g.Y + g.Height && y < shot.Height; ++y) {
     for (int x = g.X; x < g.X + g.Width && x < shot.Width; ++x) {
@@ -91,7 +91,7 @@ bool showsTheMenuCentred(const ulmix::Image& shot, const WindowGeometry& g) {
 class Fullscreen : public GameWindow {
  protected:
   // Waits until the window's geometry satisfies `is`; the last one seen otherwise.
-  WindowGeometry geometryWhen(const std::function<bool(const WindowGeometry&)>& is) {
+  WindowGeometry GeometryWhen(const std::function<bool(const WindowGeometry&)>& is) {
     const auto deadline = std::chrono::steady_clock::now() + 20s;
     WindowGeometry seen;
     while (std::chrono::steady_clock::now() < deadline) {
@@ -103,21 +103,21 @@ class Fullscreen : public GameWindow {
     return seen;
   }
 
-  static bool coversTheScreen(const WindowGeometry& g) {
+  static bool CoversTheScreen(const WindowGeometry& g) {
     return g.X == 0 && g.Y == 0 && g.Width == kScreenW && g.Height == kScreenH;
   }
-  static bool isTheWindow(const WindowGeometry& g) {
+  static bool IsTheWindow(const WindowGeometry& g) {
     return g.Width == kWindowW && g.Height == kWindowH;
   }
 
   // The stored settings' window part.
-  nlohmann::json storedWindow() const {
+  nlohmann::json StoredWindow() const {
     return nlohmann::json::parse(ReadFile(scratch_.SettingsFile()), nullptr, false)["Window"];
   }
   // The stored location is the window's, as it stood before or after fullscreen, and not
   // the screen's corner where fullscreen put it. Give or take the window manager's frame:
   // the game stores where SDL sees its window, xdotool reports the frame's offset too.
-  static void expectThePlaceOf(const WindowGeometry& window, const nlohmann::json& stored) {
+  static void ExpectThePlaceOf(const WindowGeometry& window, const nlohmann::json& stored) {
     ASSERT_TRUE(stored["Location"].is_object()) << stored.dump();
     EXPECT_LT(std::abs(stored["Location"]["X"].get<int>() - window.X), 48) << stored.dump();
     EXPECT_LT(std::abs(stored["Location"]["Y"].get<int>() - window.Y), 48) << stored.dump();
@@ -126,50 +126,50 @@ class Fullscreen : public GameWindow {
 };
 
 TEST_F(Fullscreen, F11CoversTheScreenAndTheWindowKeepsItsPlaceForTheNextStart) {
-  ASSERT_NO_FATAL_FAILURE(startWindowManager());
-  storeWindowLocation(kPlaceX, kPlaceY);
-  start();
+  ASSERT_NO_FATAL_FAILURE(StartWindowManager());
+  StoreWindowLocation(kPlaceX, kPlaceY);
+  Start();
   // Away from the menu's entries, which would follow the pointer.
-  ASSERT_NO_FATAL_FAILURE(mouseTo(2, 2));
-  ASSERT_TRUE(isTheWindow(geometryWhen(isTheWindow)));
-  ASSERT_TRUE(waitForScreen(
+  ASSERT_NO_FATAL_FAILURE(MouseTo(2, 2));
+  ASSERT_TRUE(IsTheWindow(GeometryWhen(IsTheWindow)));
+  ASSERT_TRUE(WaitForScreen(
       [&](const ulmix::Image& s) {
-        return showsTheMenuCentred(s, desktop_->Geometry(window_).value_or(WindowGeometry{}));
+        return ShowsTheMenuCentred(s, desktop_->Geometry(window_).value_or(WindowGeometry{}));
       },
       "the menu in its window"));
   // Where the window manager has put it by now.
-  const WindowGeometry window = geometryWhen(isTheWindow);
+  const WindowGeometry window = GeometryWhen(IsTheWindow);
 
-  ASSERT_NO_FATAL_FAILURE(keys("F11"));
-  const WindowGeometry full = geometryWhen(coversTheScreen);
-  ASSERT_TRUE(coversTheScreen(full))
+  ASSERT_NO_FATAL_FAILURE(Keys("F11"));
+  const WindowGeometry full = GeometryWhen(CoversTheScreen);
+  ASSERT_TRUE(CoversTheScreen(full))
       << full.X << "," << full.Y << " " << full.Width << "x" << full.Height;
   // Laid out anew for the screen, and drawn to its far corner.
-  EXPECT_TRUE(waitForScreen(
+  EXPECT_TRUE(WaitForScreen(
       [&](const ulmix::Image& s) {
-        return showsTheMenuCentred(s, full) && s.ColorAt(kScreenW - 2, kScreenH - 2) == kBackground;
+        return ShowsTheMenuCentred(s, full) && s.ColorAt(kScreenW - 2, kScreenH - 2) == kBackground;
       },
       "the menu over the whole screen"));
 
   // Quit while fullscreen: the choice is stored, and the window's place is kept.
-  ASSERT_EQ(closeAndWait(), 0) << game_->Stderr();
-  nlohmann::json stored = storedWindow();
+  ASSERT_EQ(CloseAndWait(), 0) << game_->Stderr();
+  nlohmann::json stored = StoredWindow();
   EXPECT_EQ(stored["Fullscreen"], true);
-  expectThePlaceOf(window, stored);
+  ExpectThePlaceOf(window, stored);
 
   // The next start comes up fullscreen; Alt+Enter gives the window back, and is not
   // also the menu's Enter.
-  start();
-  EXPECT_TRUE(coversTheScreen(geometryWhen(coversTheScreen)));
-  ASSERT_NO_FATAL_FAILURE(keys("alt+Return"));
-  const WindowGeometry back = geometryWhen(isTheWindow);
-  ASSERT_TRUE(isTheWindow(back)) << back.Width << "x" << back.Height;
-  EXPECT_TRUE(waitForScreen([&](const ulmix::Image& s) { return showsTheMenuCentred(s, back); },
+  Start();
+  EXPECT_TRUE(CoversTheScreen(GeometryWhen(CoversTheScreen)));
+  ASSERT_NO_FATAL_FAILURE(Keys("alt+Return"));
+  const WindowGeometry back = GeometryWhen(IsTheWindow);
+  ASSERT_TRUE(IsTheWindow(back)) << back.Width << "x" << back.Height;
+  EXPECT_TRUE(WaitForScreen([&](const ulmix::Image& s) { return ShowsTheMenuCentred(s, back); },
                             "the menu in its window again"));
-  ASSERT_EQ(closeAndWait(), 0) << game_->Stderr();
-  stored = storedWindow();
+  ASSERT_EQ(CloseAndWait(), 0) << game_->Stderr();
+  stored = StoredWindow();
   EXPECT_EQ(stored["Fullscreen"], false);
-  expectThePlaceOf(back, stored);
+  ExpectThePlaceOf(back, stored);
 }
 
 // A position stored for a screen that is gone, or beyond what a window position can be:
@@ -181,15 +181,15 @@ TEST_F(GameWindow, AStoredPositionOffEveryScreenOpensTheWindowOnTheScreen) {
     const std::string stored = std::string("{\"Window\":{\"Location\":") + location +
                                ",\"Size\":{\"X\":1024,\"Y\":768},\"VSync\":true}}\n";
     WriteFile(scratch_.SettingsFile(), stored);
-    start();
+    Start();
     ASSERT_FALSE(window_.empty());
     auto geometry = desktop_->Geometry(window_);
-    ASSERT_TRUE(geometry.has_value()) << geometry.error().message;
+    ASSERT_TRUE(geometry.has_value()) << geometry.error().Message;
     EXPECT_GE(geometry->X, 0);
     EXPECT_GE(geometry->Y, 0);
     EXPECT_LE(geometry->X + geometry->Width, kScreenW);
     EXPECT_LE(geometry->Y + geometry->Height, kScreenH);
-    EXPECT_EQ(closeAndWait(), 0) << game_->Stderr();
+    EXPECT_EQ(CloseAndWait(), 0) << game_->Stderr();
     EXPECT_EQ(ReadFile(scratch_.SettingsFile()), stored);
   }
 }

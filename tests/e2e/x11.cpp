@@ -14,7 +14,7 @@ namespace {
 
 constexpr std::chrono::seconds kToolTimeout(20);
 
-std::string trimmed(std::string text) {
+std::string Trimmed(std::string text) {
   while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
   return text;
 }
@@ -31,7 +31,7 @@ ulmix::Result<std::string> Desktop::Xdotool(std::vector<std::string> args) const
   if (result->ExitStatus != 0) {
     return ulmix::Fail("xdotool " + args.front() + " failed: " + result->Stderr);
   }
-  return trimmed(result->Stdout);
+  return Trimmed(result->Stdout);
 }
 
 ulmix::Result<std::string> Desktop::FindWindow(const std::string& name, pid_t owner,
@@ -52,7 +52,7 @@ ulmix::Result<std::string> Desktop::FindWindow(const std::string& name, pid_t ow
       ids >> first;
       return first;
     }
-    if (!found) lastError = found.error().message;
+    if (!found) lastError = found.error().Message;
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   } while (std::chrono::steady_clock::now() < deadline);
   return ulmix::Fail("no window named \"" + name + "\" of process " + std::to_string(owner) + ": " +

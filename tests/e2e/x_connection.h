@@ -9,13 +9,13 @@
 
 namespace e2e {
 
-struct xDisplayCloser {
+struct XDisplayCloser {
   void operator()(Display* display) const { XCloseDisplay(display); }
 };
 
 // A connection to an X server, closed with its owner; null when the display cannot be
 // opened.
-using XConnection = std::unique_ptr<Display, xDisplayCloser>;
+using XConnection = std::unique_ptr<Display, XDisplayCloser>;
 
 inline XConnection OpenXConnection(const std::string& display) {
   return XConnection(XOpenDisplay(display.c_str()));

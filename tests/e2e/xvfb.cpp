@@ -14,7 +14,7 @@ constexpr int kStartTimeoutMs = 20000;
 
 // Xvfb writes its display number and a line feed to the -displayfd descriptor once it
 // accepts connections.
-ulmix::Result<std::string> readDisplayNumber(int fd) {
+ulmix::Result<std::string> ReadDisplayNumber(int fd) {
   std::string number;
   for (;;) {
     pollfd ready{fd, POLLIN, 0};
@@ -45,10 +45,10 @@ ulmix::Result<std::unique_ptr<XvfbSession>> XvfbSession::Start(int width, int he
     ::close(pipe[0]);
     return ulmix::ErrorOf(server);
   }
-  auto number = readDisplayNumber(pipe[0]);
+  auto number = ReadDisplayNumber(pipe[0]);
   ::close(pipe[0]);
   if (!number) {
-    return ulmix::Fail(number.error().message + "\n" + server->Stderr());
+    return ulmix::Fail(number.error().Message + "\n" + server->Stderr());
   }
   return std::unique_ptr<XvfbSession>(new XvfbSession(std::move(*server), ":" + *number));
 }

@@ -21,7 +21,7 @@ class ConfigFolderTest : public testing::Test {
  protected:
   void SetUp() override {
     ulmix::Result<ulmix::Dir> made = ulmix::NewTempDir("config-folder-test");
-    ASSERT_TRUE(made) << made.error().message;
+    ASSERT_TRUE(made) << made.error().Message;
     dir_ = std::move(*made);
     configHome_.emplace("XDG_CONFIG_HOME", dir_.Path());
   }
@@ -31,15 +31,15 @@ class ConfigFolderTest : public testing::Test {
   }
 
   // The game's own folder in the configuration folder; the test does not make it.
-  std::filesystem::path gameFolder() const { return dir_.FilePath("zolp2021_hexaloo"); }
+  std::filesystem::path GameFolder() const { return dir_.FilePath("zolp2021_hexaloo"); }
 
   // Writes `content` as the game's file `name`, making the game's folder first.
-  void writeGameFile(const std::string& name, const std::string& content) const {
-    std::filesystem::create_directories(gameFolder());
-    std::ofstream(gameFolder() / name, std::ios::binary) << content;
+  void WriteGameFile(const std::string& name, const std::string& content) const {
+    std::filesystem::create_directories(GameFolder());
+    std::ofstream(GameFolder() / name, std::ios::binary) << content;
   }
-  std::string readGameFile(const std::string& name) const {
-    std::ifstream in(gameFolder() / name, std::ios::binary);
+  std::string ReadGameFile(const std::string& name) const {
+    std::ifstream in(GameFolder() / name, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
 

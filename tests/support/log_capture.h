@@ -13,13 +13,13 @@ namespace hexaloo_testing {
 class LogCapture {
  public:
   LogCapture() {
-    previous_ = ulmix::SetLogSink([this](std::string_view line) { lines.emplace_back(line); });
+    previous_ = ulmix::SetLogSink([this](std::string_view line) { Lines.emplace_back(line); });
   }
   ~LogCapture() { ulmix::SetLogSink(std::move(previous_)); }
   LogCapture(const LogCapture&) = delete;
   LogCapture& operator=(const LogCapture&) = delete;
 
-  std::vector<std::string> lines;
+  std::vector<std::string> Lines;
 
  private:
   ulmix::LogSink previous_;

@@ -10,7 +10,7 @@ namespace {
 
 // Splits on '/', drops empty and "." parts and lets ".." climb, so that
 // "./fonts//a.ttf" and "fonts/a.ttf" name the same file.
-std::string cleanPath(std::string_view path) {
+std::string CleanPath(std::string_view path) {
   std::vector<std::string_view> parts;
   while (!path.empty()) {
     std::size_t slash = path.find('/');
@@ -31,7 +31,7 @@ std::string cleanPath(std::string_view path) {
   return clean;
 }
 
-std::map<std::string, std::unique_ptr<Box>, std::less<>>& registry() {
+std::map<std::string, std::unique_ptr<Box>, std::less<>>& Registry() {
   static std::map<std::string, std::unique_ptr<Box>, std::less<>> boxes;
   return boxes;
 }
@@ -39,11 +39,11 @@ std::map<std::string, std::unique_ptr<Box>, std::less<>>& registry() {
 }  // namespace
 
 Box::Box(std::string name, std::span<const BoxFile> files) : name_(std::move(name)) {
-  for (const BoxFile& file : files) files_[cleanPath(file.Path)] = file.Data;
+  for (const BoxFile& file : files) files_[CleanPath(file.Path)] = file.Data;
 }
 
 Result<std::span<const std::uint8_t>> Box::Open(std::string_view path) const {
-  auto found = files_.find(cleanPath(path));
+  auto found = files_.find(CleanPath(path));
   if (found == files_.end()) {
     return Fail("open " + std::string(path) + ": file does not exist in box " + name_);
   }
@@ -70,14 +70,14 @@ std::vector<BoxEntry> Box::Walk() const {
 }
 
 void RegisterBox(Box box) {
-  auto& boxes = registry();
+  auto& boxes = Registry();
   if (boxes.contains(box.Name())) Fatal("box registered twice: " + box.Name());
   std::string name = box.Name();
   boxes.emplace(std::move(name), std::make_unique<Box>(std::move(box)));
 }
 
 Result<const Box*> FindBox(std::string_view name) {
-  auto& boxes = registry();
+  auto& boxes = Registry();
   auto found = boxes.find(name);
   if (found == boxes.end()) return Fail("box not found: " + std::string(name));
   return found->second.get();

@@ -18,22 +18,22 @@ const BoxFile kFiles[] = {
     {"fonts/mono.ttf", kFont},
 };
 
-std::vector<std::uint8_t> bytes(std::span<const std::uint8_t> data) {
+std::vector<std::uint8_t> Bytes(std::span<const std::uint8_t> data) {
   return {data.begin(), data.end()};
 }
 
 TEST(Box, OpensFilesBySlashSeparatedPath) {
   Box box("test", kFiles);
   struct Case {
-    const char* path;
-    std::span<const std::uint8_t> want;
+    const char* Path;
+    std::span<const std::uint8_t> Want;
   };
   for (const Case& c :
        {Case{"fonts/mono.ttf", kFont}, Case{"./fonts//mono.ttf", kFont},
         Case{"/textures.txt", kList}, Case{"images/x/../deep/sprite.png", kImage}}) {
-    auto opened = box.Open(c.path);
-    ASSERT_TRUE(opened.has_value()) << c.path << ": " << opened.error().message;
-    EXPECT_EQ(bytes(*opened), bytes(c.want)) << c.path;
+    auto opened = box.Open(c.Path);
+    ASSERT_TRUE(opened.has_value()) << c.Path << ": " << opened.error().Message;
+    EXPECT_EQ(Bytes(*opened), Bytes(c.Want)) << c.Path;
   }
 }
 
@@ -42,7 +42,7 @@ TEST(Box, MissingFilesAndFoldersAreErrors) {
   for (const char* path : {"fonts/other.ttf", "fonts", "", "FONTS/mono.ttf"}) {
     auto opened = box.Open(path);
     ASSERT_FALSE(opened.has_value()) << path;
-    EXPECT_NE(opened.error().message.find("does not exist"), std::string::npos);
+    EXPECT_NE(opened.error().Message.find("does not exist"), std::string::npos);
   }
 }
 

@@ -5,19 +5,19 @@
 
 namespace ulmix::addons {
 
-Status storeResources::Destroy() {
+Status StoreResources::Destroy() {
   return {};
 }
 
-Result<std::unique_ptr<std::istream>> storeResources::OpenResource(const std::string& name) {
+Result<std::unique_ptr<std::istream>> StoreResources::OpenResource(const std::string& name) {
   auto data = box_.Open(name);
   if (!data) return ErrorOf(data);
   std::span<const char> bytes(reinterpret_cast<const char*>(data->data()), data->size());
   return std::make_unique<std::ispanstream>(bytes);
 }
 
-std::unique_ptr<storeResources> New(const Box& box) {
-  return std::make_unique<storeResources>(box);
+std::unique_ptr<StoreResources> New(const Box& box) {
+  return std::make_unique<StoreResources>(box);
 }
 
 }  // namespace ulmix::addons

@@ -11,9 +11,9 @@ namespace ulmix::addons {
 
 // The resources of a box built into the program. It opens files but has no paths on
 // disk for them, so a back end that needs paths copies what it opens.
-class storeResources final : public ui::Resources {
+class StoreResources final : public ui::Resources {
  public:
-  explicit storeResources(const Box& box) : box_(box) {}
+  explicit StoreResources(const Box& box) : box_(box) {}
 
   // Nothing to release.
   Status Destroy() override;
@@ -25,6 +25,6 @@ class storeResources final : public ui::Resources {
 };
 
 // A provider over the box; the box must outlive it (registered boxes live forever).
-std::unique_ptr<storeResources> New(const Box& box);
+std::unique_ptr<StoreResources> New(const Box& box);
 
 }  // namespace ulmix::addons

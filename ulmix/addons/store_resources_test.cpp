@@ -13,7 +13,7 @@ const std::uint8_t kBinary[] = {0, 255, 10, 13, 26, 0};
 const std::uint8_t kText[] = {'d', 'w', 'a', 'r', 'f'};
 const BoxFile kFiles[] = {{"images/raw.bin", kBinary}, {"list.txt", kText}};
 
-std::string readAll(std::istream& in) {
+std::string ReadAll(std::istream& in) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
@@ -21,11 +21,11 @@ TEST(StoreResources, StreamsFilesByteForByte) {
   Box box("store-test", kFiles);
   auto resources = New(box);
   auto opened = resources->OpenResource("images/raw.bin");
-  ASSERT_TRUE(opened.has_value()) << opened.error().message;
-  EXPECT_EQ(readAll(**opened), std::string(reinterpret_cast<const char*>(kBinary), sizeof kBinary));
+  ASSERT_TRUE(opened.has_value()) << opened.error().Message;
+  EXPECT_EQ(ReadAll(**opened), std::string(reinterpret_cast<const char*>(kBinary), sizeof kBinary));
   auto again = resources->OpenResource("list.txt");
   ASSERT_TRUE(again.has_value());
-  EXPECT_EQ(readAll(**again), "dwarf");
+  EXPECT_EQ(ReadAll(**again), "dwarf");
 }
 
 TEST(StoreResources, MissingFilesGiveTheBoxError) {
@@ -33,7 +33,7 @@ TEST(StoreResources, MissingFilesGiveTheBoxError) {
   auto resources = New(box);
   auto opened = resources->OpenResource("images/none.png");
   ASSERT_FALSE(opened.has_value());
-  EXPECT_EQ(opened.error().message, box.Open("images/none.png").error().message);
+  EXPECT_EQ(opened.error().Message, box.Open("images/none.png").error().Message);
   EXPECT_TRUE(resources->Destroy().has_value());
 }
 

@@ -74,6 +74,6 @@ int main() {
   // Runs until Escape or the window's close button; a null style is the default one.
   ulmix::Status ran = renderer ? Run(**renderer, nullptr, std::make_shared<ClickCounter>())
                                : ulmix::ErrorOf(renderer);
-  if (!ran) ulmix::Log(ran.error().message);
+  if (!ran) ulmix::Log(ran.error().Message);
   return ran ? 0 : 1;
 }

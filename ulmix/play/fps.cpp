@@ -14,7 +14,7 @@ namespace {
 
 constexpr auto kSlotLength = std::chrono::milliseconds(20);
 
-std::string fpsText(int total) {
+std::string FpsText(int total) {
   char text[32];
   std::snprintf(text, sizeof text, "FPS: %d", total);
   return text;
@@ -37,7 +37,7 @@ void FPS::Hidden() {
 
 // The slot just completed joins the count; the one completed 51 slots ago leaves it and
 // is reused as the new current slot. After a stall of 51 slots or more every slot is empty.
-void FPS::advanceSlots(std::int64_t completed) {
+void FPS::AdvanceSlots(std::int64_t completed) {
   for (std::int64_t n = 0; n < completed; ++n) {
     total_ += frames_[i_];
     i_ = (i_ + 1) % kSlots;
@@ -47,16 +47,16 @@ void FPS::advanceSlots(std::int64_t completed) {
 }
 
 void FPS::Render(ui::Context& ctx) {
-  advanceSlots(update_.AnimateDelta().Steps);
+  AdvanceSlots(update_.AnimateDelta().Steps);
   ++frames_[i_];
   // A rate is only worth showing while frames keep coming.
   ctx.Animate();
 
-  ui::Font* font = this->font(ctx);
+  ui::Font* font = this->Font(ctx);
   if (font == nullptr) return;
   ui::Renderer& renderer = ctx.Renderer();
   const ui::Palette& palette = ctx.Style().Palette;
-  const std::string text = fpsText(total_);
+  const std::string text = FpsText(total_);
   const float width = static_cast<float>(renderer.Size().X);
   switch (Align) {
     case ui::HorizontalAlignment::Left:
@@ -76,7 +76,7 @@ void FPS::Render(ui::Context& ctx) {
   }
 }
 
-ui::Font* FPS::font(ui::Context& ctx) const {
+ui::Font* FPS::Font(ui::Context& ctx) const {
   ui::Fonts& fonts = ctx.Fonts();
   if (ui::Font* debug = fonts.Font("debug")) return debug;
   return fonts.Font("default");

@@ -37,9 +37,9 @@ class FPS final : public ui::ControlBase, public ui::Overlay {
  private:
   static constexpr int kSlots = 51;
 
-  void advanceSlots(std::int64_t completed);
+  void AdvanceSlots(std::int64_t completed);
   // The font registered as "debug", else the one registered as "default".
-  ui::Font* font(ui::Context& ctx) const;
+  ui::Font* Font(ui::Context& ctx) const;
 
   Animation update_;
   int i_ = 0;

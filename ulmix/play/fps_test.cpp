@@ -26,142 +26,142 @@ constexpr auto kSixtieth = std::chrono::nanoseconds(16'666'667);
 class FPSTest : public ::testing::Test {
  protected:
   FPSTest() {
-    EXPECT_TRUE(ctx->Fonts().CreateFontPath("default", "fonts/default.ttf", 12));
-    fps.Align = ui::HorizontalAlignment::Left;
+    EXPECT_TRUE(ctx_->Fonts().CreateFontPath("default", "fonts/default.ttf", 12));
+    fps_.Align = ui::HorizontalAlignment::Left;
   }
 
   // Renders one frame and gives the text it drew.
-  std::string render() {
-    renderer.ClearCalls();
-    fps.Render(*ctx);
-    auto texts = renderer.CallsOf<TextCall>();
+  std::string Render() {
+    renderer_.ClearCalls();
+    fps_.Render(*ctx_);
+    auto texts = renderer_.CallsOf<TextCall>();
     return texts.empty() ? "" : texts.back().Text;
   }
 
   // Renders `frames` frames, one every `period`, starting now; the texts, in order.
-  std::vector<std::string> run(int frames, Clock::Duration period) {
+  std::vector<std::string> Run(int frames, Clock::Duration period) {
     std::vector<std::string> texts;
     for (int k = 0; k < frames; ++k) {
-      texts.push_back(render());
-      clock.Advance(period);
+      texts.push_back(Render());
+      clock_.Advance(period);
     }
     return texts;
   }
 
-  RecordingRenderer renderer;
-  ui::Style style = ui::DefaultStyle();
-  std::unique_ptr<ui::LoopContext> ctx =
-      ui::newContext(renderer, style, std::make_shared<ui::ControlBase>());
-  ManualClock clock;
-  FPS fps{clock};
+  RecordingRenderer renderer_;
+  ui::Style style_ = ui::DefaultStyle();
+  std::unique_ptr<ui::LoopContext> ctx_ =
+      ui::NewContext(renderer_, style_, std::make_shared<ui::ControlBase>());
+  ManualClock clock_;
+  FPS fps_{clock_};
 };
 
-int countIn(const std::string& text) {
+int CountIn(const std::string& text) {
   return std::stoi(text.substr(text.find(' ') + 1));
 }
 
 TEST_F(FPSTest, ClimbsToTheRateDuringTheFirstSecond) {
-  fps.Shown();
-  std::vector<std::string> firstSecond = run(60, kSixtieth);
+  fps_.Shown();
+  std::vector<std::string> firstSecond = Run(60, kSixtieth);
   EXPECT_EQ(firstSecond.front(), "FPS: 0");
   for (std::size_t k = 1; k < firstSecond.size(); ++k) {
-    EXPECT_LE(countIn(firstSecond[k - 1]), countIn(firstSecond[k]));
-    EXPECT_LT(countIn(firstSecond[k]), 60);
+    EXPECT_LE(CountIn(firstSecond[k - 1]), CountIn(firstSecond[k]));
+    EXPECT_LT(CountIn(firstSecond[k]), 60);
   }
-  for (const std::string& text : run(61, kSixtieth)) EXPECT_EQ(text, "FPS: 60");
+  for (const std::string& text : Run(61, kSixtieth)) EXPECT_EQ(text, "FPS: 60");
 }
 
 TEST_F(FPSTest, StallOfMoreThanASecondEmptiesEverySlot) {
-  fps.Shown();
-  run(61, kSixtieth);
-  clock.Advance(1500ms - kSixtieth);
-  std::vector<std::string> after = run(61, kSixtieth);
+  fps_.Shown();
+  Run(61, kSixtieth);
+  clock_.Advance(1500ms - kSixtieth);
+  std::vector<std::string> after = Run(61, kSixtieth);
   EXPECT_EQ(after[0], "FPS: 0");
-  EXPECT_GT(countIn(after[30]), 0);
-  EXPECT_LT(countIn(after[30]), 60);
+  EXPECT_GT(CountIn(after[30]), 0);
+  EXPECT_LT(CountIn(after[30]), 60);
   EXPECT_EQ(after[60], "FPS: 60");
 }
 
 TEST_F(FPSTest, ShownAgainCountsFromZero) {
-  fps.Shown();
-  run(120, kSixtieth);
-  fps.Hidden();
-  clock.Advance(3s);
-  fps.Shown();
-  EXPECT_EQ(render(), "FPS: 0");
-  clock.Advance(500ms);
-  EXPECT_EQ(render(), "FPS: 1") << "only the first frame after showing lies in a full slot";
+  fps_.Shown();
+  Run(120, kSixtieth);
+  fps_.Hidden();
+  clock_.Advance(3s);
+  fps_.Shown();
+  EXPECT_EQ(Render(), "FPS: 0");
+  clock_.Advance(500ms);
+  EXPECT_EQ(Render(), "FPS: 1") << "only the first frame after showing lies in a full slot";
 }
 
 TEST_F(FPSTest, LeftTextAndItsShadowAreCalls) {
-  fps.Shown();
-  fps.Render(*ctx);
-  const ui::Palette& palette = style.Palette;
-  const ui::Font* font = ctx->Fonts().Font("default");
-  EXPECT_EQ(renderer.CallsOf<TextCall>(),
+  fps_.Shown();
+  fps_.Render(*ctx_);
+  const ui::Palette& palette = style_.Palette;
+  const ui::Font* font = ctx_->Fonts().Font("default");
+  EXPECT_EQ(renderer_.CallsOf<TextCall>(),
             (std::vector<TextCall>{{font, {5, 5}, palette.Background, "FPS: 0"},
                                    {font, {4, 4}, palette.Text, "FPS: 0"}}));
-  EXPECT_EQ(renderer.Calls().size(), 2u);
+  EXPECT_EQ(renderer_.Calls().size(), 2u);
 }
 
-struct alignedCase {
+struct AlignedCase {
   const char* Name;
   ui::HorizontalAlignment Align;
   geom::PointF32 Shadow, Text;
 };
 
-class FPSAligned : public FPSTest, public ::testing::WithParamInterface<alignedCase> {};
+class FPSAligned : public FPSTest, public ::testing::WithParamInterface<AlignedCase> {};
 
 // The window is 1024 pixels wide: the centred text sits one pixel right of the middle with
 // its shadow on the middle, the right-aligned text 4 pixels from the edge.
 TEST_P(FPSAligned, SitsFourPixelsFromItsEdgeAboveItsShadow) {
-  const alignedCase& c = GetParam();
-  renderer.SetSize({1024, 768});
-  fps.Align = c.Align;
-  fps.Shown();
-  fps.Render(*ctx);
-  const ui::Font* font = ctx->Fonts().Font("default");
-  EXPECT_EQ(renderer.CallsOf<TextCall>(),
-            (std::vector<TextCall>{{font, c.Shadow, style.Palette.Background, "FPS: 0", c.Align},
-                                   {font, c.Text, style.Palette.Text, "FPS: 0", c.Align}}));
-  EXPECT_EQ(renderer.Calls().size(), 2u);
+  const AlignedCase& c = GetParam();
+  renderer_.SetSize({1024, 768});
+  fps_.Align = c.Align;
+  fps_.Shown();
+  fps_.Render(*ctx_);
+  const ui::Font* font = ctx_->Fonts().Font("default");
+  EXPECT_EQ(renderer_.CallsOf<TextCall>(),
+            (std::vector<TextCall>{{font, c.Shadow, style_.Palette.Background, "FPS: 0", c.Align},
+                                   {font, c.Text, style_.Palette.Text, "FPS: 0", c.Align}}));
+  EXPECT_EQ(renderer_.Calls().size(), 2u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Alignments, FPSAligned,
-    ::testing::Values(alignedCase{"Centre", ui::HorizontalAlignment::Center, {512, 5}, {513, 4}},
-                      alignedCase{"Right", ui::HorizontalAlignment::Right, {1019, 5}, {1020, 4}}),
-    [](const auto& param_info) { return std::string(param_info.param.Name); });
+    ::testing::Values(AlignedCase{"Centre", ui::HorizontalAlignment::Center, {512, 5}, {513, 4}},
+                      AlignedCase{"Right", ui::HorizontalAlignment::Right, {1019, 5}, {1020, 4}}),
+    [](const auto& paramInfo) { return std::string(paramInfo.param.Name); });
 
 TEST_F(FPSTest, OtherAlignmentDrawsNothingButStillCounts) {
-  fps.Align = static_cast<ui::HorizontalAlignment>(3);
-  fps.Shown();
-  run(60, kSixtieth);
-  EXPECT_TRUE(renderer.Calls().empty());
-  fps.Align = ui::HorizontalAlignment::Left;
-  EXPECT_EQ(render(), "FPS: 60");
+  fps_.Align = static_cast<ui::HorizontalAlignment>(3);
+  fps_.Shown();
+  Run(60, kSixtieth);
+  EXPECT_TRUE(renderer_.Calls().empty());
+  fps_.Align = ui::HorizontalAlignment::Left;
+  EXPECT_EQ(Render(), "FPS: 60");
 }
 
 TEST_F(FPSTest, PrefersTheDebugFontAndDrawsNothingWithoutAFont) {
-  ASSERT_TRUE(ctx->Fonts().CreateFontPath("debug", "fonts/debug.ttf", 10));
-  fps.Shown();
-  fps.Render(*ctx);
-  for (const TextCall& call : renderer.CallsOf<TextCall>()) {
-    EXPECT_EQ(call.Font, ctx->Fonts().Font("debug"));
+  ASSERT_TRUE(ctx_->Fonts().CreateFontPath("debug", "fonts/debug.ttf", 10));
+  fps_.Shown();
+  fps_.Render(*ctx_);
+  for (const TextCall& call : renderer_.CallsOf<TextCall>()) {
+    EXPECT_EQ(call.Font, ctx_->Fonts().Font("debug"));
   }
 
-  ctx->Fonts().Destroy();
-  renderer.ClearCalls();
-  fps.Render(*ctx);
-  EXPECT_TRUE(renderer.Calls().empty());
+  ctx_->Fonts().Destroy();
+  renderer_.ClearCalls();
+  fps_.Render(*ctx_);
+  EXPECT_TRUE(renderer_.Calls().empty());
 }
 
 TEST_F(FPSTest, EveryFrameAsksForTheNextWhileShown) {
-  fps.Shown();
+  fps_.Shown();
   for (int frame = 0; frame < 3; ++frame) {
-    EXPECT_FALSE(ctx->animateFlag().exchange(false));
-    render();
-    EXPECT_TRUE(ctx->animateFlag().exchange(false)) << "frame " << frame;
+    EXPECT_FALSE(ctx_->AnimateFlag().exchange(false));
+    Render();
+    EXPECT_TRUE(ctx_->AnimateFlag().exchange(false)) << "frame " << frame;
   }
 }
 

@@ -24,7 +24,7 @@ std::unique_ptr<AudioDevice> AudioDevice::Open() {
   want.format = AUDIO_F32SYS;
   want.channels = 2;
   want.samples = kWantedFrames;
-  want.callback = &AudioDevice::fill;
+  want.callback = &AudioDevice::Fill;
   want.userdata = audio.get();
   SDL_AudioSpec have{};
   const SDL_AudioDeviceID device =
@@ -60,11 +60,11 @@ void AudioDevice::Close() {
   obtained_.freq = 0;
 }
 
-void SDLCALL AudioDevice::fill(void* device, Uint8* stream, int length) {
-  static_cast<AudioDevice*>(device)->fill(stream, length);
+void SDLCALL AudioDevice::Fill(void* device, Uint8* stream, int length) {
+  static_cast<AudioDevice*>(device)->Fill(stream, length);
 }
 
-void AudioDevice::fill(Uint8* stream, int length) {
+void AudioDevice::Fill(Uint8* stream, int length) {
   const std::size_t frameBytes = FrameBytes(obtained_.format, obtained_.channels);
   std::size_t frames = static_cast<std::size_t>(length) / frameBytes;
   while (frames > 0) {

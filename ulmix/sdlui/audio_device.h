@@ -36,8 +36,8 @@ class AudioDevice {
 
  private:
   AudioDevice() = default;
-  static void SDLCALL fill(void* device, Uint8* stream, int length);
-  void fill(Uint8* stream, int length);
+  static void SDLCALL Fill(void* device, Uint8* stream, int length);
+  void Fill(Uint8* stream, int length);
 
   SDL_AudioDeviceID device_ = 0;
   SDL_AudioSpec obtained_{};

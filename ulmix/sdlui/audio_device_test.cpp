@@ -33,20 +33,20 @@ class DiskAudioTest : public ::testing::Test {
  protected:
   void SetUp() override {
     auto dir = NewTempDir("audio-test");
-    ASSERT_TRUE(dir) << dir.error().message;
+    ASSERT_TRUE(dir) << dir.error().Message;
     dir_ = std::move(*dir);
     file_ = dir_.FilePath("out.raw");
   }
   void TearDown() override { SDL_Quit(); }
 
-  void startAudio(const std::filesystem::path& file) {
+  void StartAudio(const std::filesystem::path& file) {
     driver_.emplace("SDL_AUDIODRIVER", "disk");
     output_.emplace("SDL_DISKAUDIOFILE", file.string());
     ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
   }
 
   // The samples written so far, as the float frames the disk device takes.
-  std::vector<float> written() const {
+  std::vector<float> Written() const {
     std::ifstream in(file_, std::ios::binary);
     std::string bytes{std::istreambuf_iterator<char>(in), {}};
     std::vector<float> samples(bytes.size() / sizeof(float));
@@ -55,12 +55,12 @@ class DiskAudioTest : public ::testing::Test {
   }
 
   // Waits until the device has played at least `samples` samples.
-  std::vector<float> waitForSamples(std::size_t samples) const {
+  std::vector<float> WaitForSamples(std::size_t samples) const {
     const auto deadline = std::chrono::steady_clock::now() + 60s;
-    std::vector<float> got = written();
+    std::vector<float> got = Written();
     while (got.size() < samples && std::chrono::steady_clock::now() < deadline) {
       std::this_thread::sleep_for(10ms);
-      got = written();
+      got = Written();
     }
     return got;
   }
@@ -72,7 +72,7 @@ class DiskAudioTest : public ::testing::Test {
 };
 
 TEST_F(DiskAudioTest, AClipPlaysOnEveryChannelExactlyOnce) {
-  ASSERT_NO_FATAL_FAILURE(startAudio(file_));
+  ASSERT_NO_FATAL_FAILURE(StartAudio(file_));
   auto device = AudioDevice::Open();
   ASSERT_EQ(device->Obtained().format, AUDIO_F32SYS);
   ASSERT_EQ(device->Obtained().channels, 2);
@@ -82,7 +82,7 @@ TEST_F(DiskAudioTest, AClipPlaysOnEveryChannelExactlyOnce) {
   ASSERT_TRUE(clip);
   out.Play(*clip);
   // The play lands in some buffer of the device; a second of sound holds it whole.
-  std::vector<float> samples = waitForSamples(2 * 48000);
+  std::vector<float> samples = WaitForSamples(2 * 48000);
   device->Close();
   ASSERT_GE(samples.size(), 2u * 48000);
   std::size_t loud = 0, other = 0;
@@ -93,13 +93,13 @@ TEST_F(DiskAudioTest, AClipPlaysOnEveryChannelExactlyOnce) {
 }
 
 TEST_F(DiskAudioTest, AMutedDevicePlaysSilence) {
-  ASSERT_NO_FATAL_FAILURE(startAudio(file_));
+  ASSERT_NO_FATAL_FAILURE(StartAudio(file_));
   auto device = AudioDevice::Open();
   ui::AudioOutput& out = device->Output();
   auto clip = out.AddClip(std::vector<float>(1000, 0.25f));
   out.SetMuted(true);
   out.Play(*clip);
-  std::vector<float> samples = waitForSamples(2 * 48000);
+  std::vector<float> samples = WaitForSamples(2 * 48000);
   device->Close();
   ASSERT_GE(samples.size(), 2u * 48000);
   EXPECT_TRUE(std::ranges::all_of(samples, [](float s) { return s == 0; }));
@@ -113,11 +113,11 @@ TEST_F(DiskAudioTest, AMutedDevicePlaysSilence) {
 }
 
 TEST_F(DiskAudioTest, ADeviceThatCannotOpenIsLoggedOnceAndSilent) {
-  ASSERT_NO_FATAL_FAILURE(startAudio(dir_.FilePath("missing/out.raw")));
+  ASSERT_NO_FATAL_FAILURE(StartAudio(dir_.FilePath("missing/out.raw")));
   hexaloo_testing::LogCapture log;
   auto device = AudioDevice::Open();
-  ASSERT_EQ(log.lines.size(), 1u);
-  EXPECT_NE(log.lines[0].find("no sound"), std::string::npos) << log.lines[0];
+  ASSERT_EQ(log.Lines.size(), 1u);
+  EXPECT_NE(log.Lines[0].find("no sound"), std::string::npos) << log.Lines[0];
   ui::AudioOutput& out = device->Output();
   EXPECT_EQ(out.SampleRate(), 0);
   EXPECT_EQ(out.AddClip({0.5f}), std::nullopt);
@@ -130,7 +130,7 @@ TEST(AudioDeviceTest, WithoutTheAudioSubsystemItIsSilentWithoutALogLine) {
   ASSERT_EQ(SDL_Init(SDL_INIT_EVENTS), 0) << SDL_GetError();
   hexaloo_testing::LogCapture log;
   auto device = AudioDevice::Open();
-  EXPECT_TRUE(log.lines.empty());
+  EXPECT_TRUE(log.Lines.empty());
   EXPECT_EQ(device->Output().SampleRate(), 0);
   SDL_Quit();
 }

@@ -9,10 +9,10 @@ namespace {
 
 TEST(AudioFormatTest, EachFormatWritesFullScaleSilenceAndItsByteOrder) {
   struct Case {
-    const char* name;
-    SDL_AudioFormat format;
-    float sample;
-    std::vector<Uint8> bytes;
+    const char* Name;
+    SDL_AudioFormat Format;
+    float Sample;
+    std::vector<Uint8> Bytes;
   };
   const Case cases[] = {
       {"S16LSB full", AUDIO_S16LSB, 1.0f, {0xFF, 0x7F}},
@@ -32,11 +32,11 @@ TEST(AudioFormatTest, EachFormatWritesFullScaleSilenceAndItsByteOrder) {
       {"beyond full scale clamps a float", AUDIO_F32LSB, -2.0f, {0x00, 0x00, 0x80, 0xBF}},
   };
   for (const Case& c : cases) {
-    std::vector<Uint8> out(c.bytes.size(), 0xAA);
-    ASSERT_EQ(FrameBytes(c.format, 1), c.bytes.size()) << c.name;
-    const float mono[] = {c.sample};
-    WriteFrames(mono, c.format, 1, out.data());
-    EXPECT_EQ(out, c.bytes) << c.name;
+    std::vector<Uint8> out(c.Bytes.size(), 0xAA);
+    ASSERT_EQ(FrameBytes(c.Format, 1), c.Bytes.size()) << c.Name;
+    const float mono[] = {c.Sample};
+    WriteFrames(mono, c.Format, 1, out.data());
+    EXPECT_EQ(out, c.Bytes) << c.Name;
   }
 }
 

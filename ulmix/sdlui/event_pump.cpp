@@ -10,13 +10,13 @@
 namespace ulmix::sdlui {
 namespace {
 
-double stamp(Uint32 timestamp) {
+double SecondsOf(Uint32 timestamp) {
   return timestamp * 0.001;
 }
 
 // The system cursor that shows `cursor`; none for MouseCursor::None, which leaves the
 // cursor as it is.
-std::optional<SDL_SystemCursor> systemCursorOf(ui::MouseCursor cursor) {
+std::optional<SDL_SystemCursor> SystemCursorOf(ui::MouseCursor cursor) {
   switch (cursor) {
     case ui::MouseCursor::Default:
       return SDL_SYSTEM_CURSOR_ARROW;
@@ -36,19 +36,19 @@ std::optional<SDL_SystemCursor> systemCursorOf(ui::MouseCursor cursor) {
 bool Renderer::PushEvents(ui::EventTarget& target, bool wait) {
   SDL_RenderPresent(Native());
   keptFrame_.reset();
-  if (drawsIntoWindowBuffer_) keptFrame_ = outputSize();
-  return deliverEvents(target, wait);
+  if (drawsIntoWindowBuffer_) keptFrame_ = OutputSize();
+  return DeliverEvents(target, wait);
 }
 
 bool Renderer::KeepsLastFrame() const {
-  return keptFrame_ && *keptFrame_ == outputSize();
+  return keptFrame_ && *keptFrame_ == OutputSize();
 }
 
 bool Renderer::AwaitEvents(ui::EventTarget& target) {
-  return deliverEvents(target, true);
+  return DeliverEvents(target, true);
 }
 
-bool Renderer::deliverEvents(ui::EventTarget& target, bool wait) {
+bool Renderer::DeliverEvents(ui::EventTarget& target, bool wait) {
   ui::MouseCursor before = cursor_;
   SDL_Event event;
   bool took = wait ? SDL_WaitEvent(&event) == 1 : SDL_PollEvent(&event) == 1;
@@ -57,20 +57,20 @@ bool Renderer::deliverEvents(ui::EventTarget& target, bool wait) {
     any = true;
     // Handlers choose the cursor anew for every event they are given.
     cursor_ = ui::MouseCursor::Default;
-    if (!translate(event, target)) cursor_ = before;
+    if (!Translate(event, target)) cursor_ = before;
   }
-  if (cursor_ != before) applyCursor();
+  if (cursor_ != before) ApplyCursor();
   return any;
 }
 
-void Renderer::applyCursor() {
-  if (std::optional<SDL_SystemCursor> id = systemCursorOf(cursor_)) {
+void Renderer::ApplyCursor() {
+  if (std::optional<SDL_SystemCursor> id = SystemCursorOf(cursor_)) {
     SDL_SetCursor(SystemCursor(*id));
   }
 }
 
-bool Renderer::translate(const SDL_Event& event, ui::EventTarget& target) {
-  double at = stamp(event.common.timestamp);
+bool Renderer::Translate(const SDL_Event& event, ui::EventTarget& target) {
+  double at = SecondsOf(event.common.timestamp);
   switch (event.type) {
     case SDL_MOUSEMOTION: {
       mouse_ =
@@ -85,27 +85,27 @@ bool Renderer::translate(const SDL_Event& event, ui::EventTarget& target) {
     case SDL_MOUSEBUTTONDOWN:
       target.Handle(ui::MouseButtonDownEvent(at, static_cast<float>(event.button.x),
                                              static_cast<float>(event.button.y),
-                                             mouseButton(event.button.button)));
+                                             MouseButtonOf(event.button.button)));
       return true;
     case SDL_MOUSEBUTTONUP:
       target.Handle(ui::MouseButtonUpEvent(at, static_cast<float>(event.button.x),
                                            static_cast<float>(event.button.y),
-                                           mouseButton(event.button.button)));
+                                           MouseButtonOf(event.button.button)));
       return true;
     case SDL_KEYDOWN:
-      target.Handle(ui::KeyDownEvent(at, key(event.key.keysym.sym),
-                                     keyModifiers(event.key.keysym.mod), event.key.repeat != 0));
+      target.Handle(ui::KeyDownEvent(at, KeyOf(event.key.keysym.sym),
+                                     KeyModifiersOf(event.key.keysym.mod), event.key.repeat != 0));
       return true;
     case SDL_KEYUP:
       target.Handle(
-          ui::KeyUpEvent(at, key(event.key.keysym.sym), keyModifiers(event.key.keysym.mod)));
+          ui::KeyUpEvent(at, KeyOf(event.key.keysym.sym), KeyModifiersOf(event.key.keysym.mod)));
       return true;
     case SDL_TEXTINPUT:
       for (char32_t c : ulmix::DecodeUtf8(event.text.text))
         target.Handle(ui::TextInputEvent(at, c));
       return true;
     case SDL_WINDOWEVENT:
-      return translateWindowEvent(event.window, target);
+      return TranslateWindowEvent(event.window, target);
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:
       // The window's buffer may have gone with them.
@@ -128,8 +128,8 @@ bool Renderer::translate(const SDL_Event& event, ui::EventTarget& target) {
   }
 }
 
-bool Renderer::translateWindowEvent(const SDL_WindowEvent& event, ui::EventTarget& target) {
-  double at = stamp(event.timestamp);
+bool Renderer::TranslateWindowEvent(const SDL_WindowEvent& event, ui::EventTarget& target) {
+  double at = SecondsOf(event.timestamp);
   switch (event.event) {
     case SDL_WINDOWEVENT_MOVED:
       target.Handle(ui::DisplayMoveEvent(at, WindowBounds()));

@@ -13,7 +13,7 @@ namespace {
 
 using namespace ulmix::ui;
 
-std::string describe(const EventBase& e) {
+std::string Describe(const EventBase& e) {
   char text[96];
   if (auto* m = dynamic_cast<const MouseMoveEvent*>(&e)) {
     std::snprintf(text, sizeof text, "move %g,%g wheel %g", m->X, m->Y, m->MouseWheel);
@@ -55,92 +55,92 @@ std::string describe(const EventBase& e) {
 // Records what it is given, with the stamp, and lets a test act during delivery.
 struct Recorder : EventTarget {
   void Handle(const EventBase& event) override {
-    seen.push_back(describe(event));
-    stamps.push_back(event.Stamp());
-    if (onEvent) onEvent(event);
+    Seen.push_back(Describe(event));
+    Stamps.push_back(event.Stamp());
+    if (OnEvent) OnEvent(event);
   }
-  std::vector<std::string> seen;
-  std::vector<double> stamps;
-  std::function<void(const EventBase&)> onEvent;
+  std::vector<std::string> Seen;
+  std::vector<double> Stamps;
+  std::function<void(const EventBase&)> OnEvent;
 };
 
 class EventPumpTest : public SdlFixture {
  protected:
-  void push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
+  void Push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
 
-  void pushMotion(int x, int y) {
+  void PushMotion(int x, int y) {
     SDL_Event e{};
     e.type = SDL_MOUSEMOTION;
     e.motion.x = x;
     e.motion.y = y;
-    push(e);
+    Push(e);
   }
 
-  void pushWindow(Uint8 kind) {
+  void PushWindow(Uint8 kind) {
     SDL_Event e{};
     e.type = SDL_WINDOWEVENT;
     e.window.event = kind;
-    e.window.windowID = SDL_GetWindowID(renderer->Window());
-    push(e);
+    e.window.windowID = SDL_GetWindowID(renderer_->Window());
+    Push(e);
   }
 
-  void pushKey(Uint32 type, SDL_Keycode sym, Uint16 mod, Uint8 repeat = 0) {
+  void PushKey(Uint32 type, SDL_Keycode sym, Uint16 mod, Uint8 repeat = 0) {
     SDL_Event e{};
     e.type = type;
     e.key.keysym.sym = sym;
     e.key.keysym.mod = mod;
     e.key.repeat = repeat;
-    push(e);
+    Push(e);
   }
 
-  void pushButton(Uint32 type, int x, int y, Uint8 button) {
+  void PushButton(Uint32 type, int x, int y, Uint8 button) {
     SDL_Event e{};
     e.type = type;
     e.button.x = x;
     e.button.y = y;
     e.button.button = button;
-    push(e);
+    Push(e);
   }
 
-  void pushUser(Uint32 type) {
+  void PushUser(Uint32 type) {
     SDL_Event e{};
     e.type = type;
-    push(e);
+    Push(e);
   }
 
-  Recorder target;
+  Recorder target_;
 };
 
 TEST_F(EventPumpTest, AnEmptyQueueGivesFalseWithoutWaiting) {
-  EXPECT_FALSE(renderer->PushEvents(target, false));
-  EXPECT_TRUE(target.seen.empty());
+  EXPECT_FALSE(renderer_->PushEvents(target_, false));
+  EXPECT_TRUE(target_.Seen.empty());
 }
 
 TEST_F(EventPumpTest, WheelAndWindowCrossingsReportTheLastMotionPosition) {
-  pushMotion(5, 6);
+  PushMotion(5, 6);
   SDL_Event wheel{};
   wheel.type = SDL_MOUSEWHEEL;
   wheel.wheel.x = 4;
   wheel.wheel.y = -2;
-  push(wheel);
-  pushButton(SDL_MOUSEBUTTONDOWN, 20, 21, SDL_BUTTON_X1);  // does not move the stored position
-  pushWindow(SDL_WINDOWEVENT_LEAVE);
-  pushWindow(SDL_WINDOWEVENT_ENTER);
-  pushButton(SDL_MOUSEBUTTONUP, 22, 23, SDL_BUTTON_RIGHT);
-  EXPECT_TRUE(renderer->PushEvents(target, false));
-  EXPECT_EQ(target.seen, (std::vector<std::string>{"move 5,6 wheel 0", "move 5,6 wheel -2",
-                                                   "down 20,21 button 1", "leave 5,6", "enter 5,6",
-                                                   "up 22,23 button 2"}));
+  Push(wheel);
+  PushButton(SDL_MOUSEBUTTONDOWN, 20, 21, SDL_BUTTON_X1);  // does not move the stored position
+  PushWindow(SDL_WINDOWEVENT_LEAVE);
+  PushWindow(SDL_WINDOWEVENT_ENTER);
+  PushButton(SDL_MOUSEBUTTONUP, 22, 23, SDL_BUTTON_RIGHT);
+  EXPECT_TRUE(renderer_->PushEvents(target_, false));
+  EXPECT_EQ(target_.Seen, (std::vector<std::string>{"move 5,6 wheel 0", "move 5,6 wheel -2",
+                                                    "down 20,21 button 1", "leave 5,6", "enter 5,6",
+                                                    "up 22,23 button 2"}));
 }
 
 TEST_F(EventPumpTest, KeysCarryTheirModifiers) {
-  pushKey(SDL_KEYDOWN, SDLK_LSHIFT, KMOD_LSHIFT);
-  pushKey(SDL_KEYDOWN, SDLK_a, KMOD_LSHIFT | KMOD_NUM);
-  pushKey(SDL_KEYUP, SDLK_PLUS, KMOD_RCTRL);
-  pushKey(SDL_KEYDOWN, SDLK_KP_PERIOD, KMOD_NONE);
-  pushKey(SDL_KEYDOWN, SDLK_p, KMOD_NONE, 1);
-  renderer->PushEvents(target, false);
-  EXPECT_EQ(target.seen,
+  PushKey(SDL_KEYDOWN, SDLK_LSHIFT, KMOD_LSHIFT);
+  PushKey(SDL_KEYDOWN, SDLK_a, KMOD_LSHIFT | KMOD_NUM);
+  PushKey(SDL_KEYUP, SDLK_PLUS, KMOD_RCTRL);
+  PushKey(SDL_KEYDOWN, SDLK_KP_PERIOD, KMOD_NONE);
+  PushKey(SDL_KEYDOWN, SDLK_p, KMOD_NONE, 1);
+  renderer_->PushEvents(target_, false);
+  EXPECT_EQ(target_.Seen,
             (std::vector<std::string>{"key down 72 mod 2", "key down 11 mod 2", "key up 97 mod 4",
                                       "key down 0 mod 0", "key down 81 mod 0 repeated"}));
 }
@@ -149,161 +149,161 @@ TEST_F(EventPumpTest, TextInputGivesOneEventPerCodePoint) {
   SDL_Event e{};
   e.type = SDL_TEXTINPUT;
   std::strcpy(e.text.text, "\xC3\xA9!");
-  push(e);
-  renderer->PushEvents(target, false);
-  EXPECT_EQ(target.seen, (std::vector<std::string>{"text U+00E9", "text U+0021"}));
+  Push(e);
+  renderer_->PushEvents(target_, false);
+  EXPECT_EQ(target_.Seen, (std::vector<std::string>{"text U+00E9", "text U+0021"}));
 }
 
 TEST_F(EventPumpTest, WindowEventsAndTheQuitEventBothClose) {
-  SDL_SetWindowPosition(renderer->Window(), 30, 40);
+  SDL_SetWindowPosition(renderer_->Window(), 30, 40);
   SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-  pushWindow(SDL_WINDOWEVENT_MOVED);
-  pushWindow(SDL_WINDOWEVENT_RESIZED);
-  pushWindow(SDL_WINDOWEVENT_EXPOSED);
-  pushWindow(SDL_WINDOWEVENT_FOCUS_LOST);
-  pushWindow(SDL_WINDOWEVENT_FOCUS_GAINED);  // the game has no use for it
-  pushWindow(SDL_WINDOWEVENT_CLOSE);
-  pushUser(SDL_QUIT);  // also what SIGINT and SIGTERM become: the game ends cleanly
-  EXPECT_TRUE(renderer->PushEvents(target, false));
-  EXPECT_EQ(target.seen, (std::vector<std::string>{"moved 30,40 32x24", "resized", "focus lost",
-                                                   "close", "close"}));
+  PushWindow(SDL_WINDOWEVENT_MOVED);
+  PushWindow(SDL_WINDOWEVENT_RESIZED);
+  PushWindow(SDL_WINDOWEVENT_EXPOSED);
+  PushWindow(SDL_WINDOWEVENT_FOCUS_LOST);
+  PushWindow(SDL_WINDOWEVENT_FOCUS_GAINED);  // the game has no use for it
+  PushWindow(SDL_WINDOWEVENT_CLOSE);
+  PushUser(SDL_QUIT);  // also what SIGINT and SIGTERM become: the game ends cleanly
+  EXPECT_TRUE(renderer_->PushEvents(target_, false));
+  EXPECT_EQ(target_.Seen, (std::vector<std::string>{"moved 30,40 32x24", "resized", "focus lost",
+                                                    "close", "close"}));
 }
 
 TEST_F(EventPumpTest, EventsAreStampedInSeconds) {
   SDL_Event e{};
   e.type = SDL_KEYDOWN;
-  push(e);
+  Push(e);
   Uint32 after = SDL_GetTicks();
-  renderer->PushEvents(target, false);
-  ASSERT_EQ(target.stamps.size(), 1u);
-  EXPECT_GT(target.stamps[0], 0);
-  EXPECT_LE(target.stamps[0], after * 0.001);
-  EXPECT_GE(renderer->Stamp(), target.stamps[0]);
+  renderer_->PushEvents(target_, false);
+  ASSERT_EQ(target_.Stamps.size(), 1u);
+  EXPECT_GT(target_.Stamps[0], 0);
+  EXPECT_LE(target_.Stamps[0], after * 0.001);
+  EXPECT_GE(renderer_->Stamp(), target_.Stamps[0]);
 }
 
 TEST_F(EventPumpTest, TheCursorIsResetForEveryTranslatedEvent) {
   Uint32 foreign = SDL_RegisterEvents(1);
-  target.onEvent = [&](const EventBase& e) {
-    if (dynamic_cast<const MouseMoveEvent*>(&e)) renderer->SetMouseCursor(MouseCursor::Pointer);
+  target_.OnEvent = [&](const EventBase& e) {
+    if (dynamic_cast<const MouseMoveEvent*>(&e)) renderer_->SetMouseCursor(MouseCursor::Pointer);
   };
   // A handler's choice stands when its event is the last one.
-  pushMotion(1, 1);
-  renderer->PushEvents(target, false);
-  EXPECT_EQ(renderer->RequestedCursor(), MouseCursor::Pointer);
+  PushMotion(1, 1);
+  renderer_->PushEvents(target_, false);
+  EXPECT_EQ(renderer_->RequestedCursor(), MouseCursor::Pointer);
   // A translated event nobody sets a cursor for falls back to the default.
-  pushMotion(1, 1);
-  pushKey(SDL_KEYDOWN, SDLK_a, KMOD_NONE);
-  renderer->PushEvents(target, false);
-  EXPECT_EQ(renderer->RequestedCursor(), MouseCursor::Default);
+  PushMotion(1, 1);
+  PushKey(SDL_KEYDOWN, SDLK_a, KMOD_NONE);
+  renderer_->PushEvents(target_, false);
+  EXPECT_EQ(renderer_->RequestedCursor(), MouseCursor::Default);
   // An untranslated last event puts back the cursor the pump began with.
-  renderer->SetMouseCursor(MouseCursor::Text);
-  pushMotion(1, 1);
-  pushUser(foreign);
-  EXPECT_TRUE(renderer->PushEvents(target, false));
-  EXPECT_EQ(renderer->RequestedCursor(), MouseCursor::Text);
-  EXPECT_EQ(target.seen.back(), "move 1,1 wheel 0");
+  renderer_->SetMouseCursor(MouseCursor::Text);
+  PushMotion(1, 1);
+  PushUser(foreign);
+  EXPECT_TRUE(renderer_->PushEvents(target_, false));
+  EXPECT_EQ(renderer_->RequestedCursor(), MouseCursor::Text);
+  EXPECT_EQ(target_.Seen.back(), "move 1,1 wheel 0");
   // A pump without events leaves the cursor alone.
-  EXPECT_FALSE(renderer->PushEvents(target, false));
-  EXPECT_EQ(renderer->RequestedCursor(), MouseCursor::Text);
+  EXPECT_FALSE(renderer_->PushEvents(target_, false));
+  EXPECT_EQ(renderer_->RequestedCursor(), MouseCursor::Text);
 }
 
 TEST_F(EventPumpTest, RefreshFromAnotherThreadWakesAWaitingPump) {
-  std::jthread ticker([this] { renderer->Refresh(); });
-  EXPECT_TRUE(renderer->PushEvents(target, true));
+  std::jthread ticker([this] { renderer_->Refresh(); });
+  EXPECT_TRUE(renderer_->PushEvents(target_, true));
   ticker.join();
-  EXPECT_EQ(target.seen, (std::vector<std::string>{"refresh"}));
+  EXPECT_EQ(target_.Seen, (std::vector<std::string>{"refresh"}));
 }
 
 // A screen at rest waits in AwaitEvents: an exposure or a focus change, which have no
 // record of their own, end the wait as well as input does, so the frame is drawn anew.
 TEST_F(EventPumpTest, AnyEventEndsAWaitForEvents) {
   const struct {
-    const char* name;
-    std::function<void()> push;
-    std::vector<std::string> seen;
+    const char* Name;
+    std::function<void()> Push;
+    std::vector<std::string> Seen;
   } cases[] = {
-      {"exposed", [this] { pushWindow(SDL_WINDOWEVENT_EXPOSED); }, {}},
-      {"focus", [this] { pushWindow(SDL_WINDOWEVENT_FOCUS_GAINED); }, {}},
-      {"key", [this] { pushKey(SDL_KEYDOWN, SDLK_a, KMOD_NONE); }, {"key down 11 mod 0"}},
-      {"motion", [this] { pushMotion(3, 4); }, {"move 3,4 wheel 0"}},
+      {"exposed", [this] { PushWindow(SDL_WINDOWEVENT_EXPOSED); }, {}},
+      {"focus", [this] { PushWindow(SDL_WINDOWEVENT_FOCUS_GAINED); }, {}},
+      {"key", [this] { PushKey(SDL_KEYDOWN, SDLK_a, KMOD_NONE); }, {"key down 11 mod 0"}},
+      {"motion", [this] { PushMotion(3, 4); }, {"move 3,4 wheel 0"}},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    target.seen.clear();
-    c.push();
-    EXPECT_TRUE(renderer->AwaitEvents(target));
-    EXPECT_EQ(target.seen, c.seen);
+    SCOPED_TRACE(c.Name);
+    target_.Seen.clear();
+    c.Push();
+    EXPECT_TRUE(renderer_->AwaitEvents(target_));
+    EXPECT_EQ(target_.Seen, c.Seen);
   }
 }
 
 // The dummy driver's window is drawn by SDL's software renderer into the window's own
 // buffer, which keeps the frame presented last until SDL makes the buffer anew.
 TEST_F(EventPumpTest, TheWindowKeepsItsLastFrameUntilItsBufferIsMadeAnew) {
-  EXPECT_FALSE(renderer->KeepsLastFrame()) << "before the first present";
+  EXPECT_FALSE(renderer_->KeepsLastFrame()) << "before the first present";
   // Delivers whatever is queued, without presenting.
   auto deliverPending = [this] {
-    pushUser(SDL_USEREVENT);
-    renderer->AwaitEvents(target);
+    PushUser(SDL_USEREVENT);
+    renderer_->AwaitEvents(target_);
   };
   const struct {
-    const char* name;
-    std::function<void()> between;
-    bool keeps;
+    const char* Name;
+    std::function<void()> Between;
+    bool Keeps;
   } cases[] = {
-      {"a mouse move", [this] { pushMotion(3, 4); }, true},
-      {"an exposure", [this] { pushWindow(SDL_WINDOWEVENT_EXPOSED); }, true},
-      {"a focus change", [this] { pushWindow(SDL_WINDOWEVENT_FOCUS_LOST); }, true},
-      {"resized", [this] { renderer->Resize(kWidth + 8, kHeight); }, false},
+      {"a mouse move", [this] { PushMotion(3, 4); }, true},
+      {"an exposure", [this] { PushWindow(SDL_WINDOWEVENT_EXPOSED); }, true},
+      {"a focus change", [this] { PushWindow(SDL_WINDOWEVENT_FOCUS_LOST); }, true},
+      {"resized", [this] { renderer_->Resize(kWidth + 8, kHeight); }, false},
       {"resized and back",
        [this] {
-         renderer->Resize(kWidth, kHeight + 8);
-         renderer->Resize(kWidth, kHeight);
+         renderer_->Resize(kWidth, kHeight + 8);
+         renderer_->Resize(kWidth, kHeight);
        },
        false},
-      {"its size changed", [this] { pushWindow(SDL_WINDOWEVENT_SIZE_CHANGED); }, false},
-      {"fullscreen", [this] { renderer->SetFullscreen(true); }, false},
-      {"render targets reset", [this] { pushUser(SDL_RENDER_TARGETS_RESET); }, false},
-      {"render device reset", [this] { pushUser(SDL_RENDER_DEVICE_RESET); }, false},
+      {"its size changed", [this] { PushWindow(SDL_WINDOWEVENT_SIZE_CHANGED); }, false},
+      {"fullscreen", [this] { renderer_->SetFullscreen(true); }, false},
+      {"render targets reset", [this] { PushUser(SDL_RENDER_TARGETS_RESET); }, false},
+      {"render device reset", [this] { PushUser(SDL_RENDER_DEVICE_RESET); }, false},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    renderer->SetFullscreen(false);
-    renderer->Resize(kWidth, kHeight);
+    SCOPED_TRACE(c.Name);
+    renderer_->SetFullscreen(false);
+    renderer_->Resize(kWidth, kHeight);
     deliverPending();
-    renderer->PushEvents(target, false);
-    ASSERT_TRUE(renderer->KeepsLastFrame()) << "after a present";
-    c.between();
+    renderer_->PushEvents(target_, false);
+    ASSERT_TRUE(renderer_->KeepsLastFrame()) << "after a present";
+    c.Between();
     deliverPending();
-    EXPECT_EQ(renderer->KeepsLastFrame(), c.keeps);
+    EXPECT_EQ(renderer_->KeepsLastFrame(), c.Keeps);
   }
 
-  renderer->Resize(kWidth + 8, kHeight);
+  renderer_->Resize(kWidth + 8, kHeight);
   deliverPending();
-  renderer->PushEvents(target, false);
-  EXPECT_TRUE(renderer->KeepsLastFrame()) << "after a present at the new size";
+  renderer_->PushEvents(target_, false);
+  EXPECT_TRUE(renderer_->KeepsLastFrame()) << "after a present at the new size";
 }
 
 // What the next frame draws lands on the last one: the window is only repaired.
 TEST_F(EventPumpTest, AFrameDrawnOverTheKeptOneAddsToIt) {
   constexpr Color kRed{255, 0, 0, 255}, kWhite{255, 255, 255, 255};
-  renderer->Clear(kRed);
-  renderer->PushEvents(target, false);
-  ASSERT_TRUE(renderer->KeepsLastFrame());
-  renderer->FillRectangle(geom::RectF32(2, 3, 4, 5), kWhite);
-  renderer->PushEvents(target, false);
+  renderer_->Clear(kRed);
+  renderer_->PushEvents(target_, false);
+  ASSERT_TRUE(renderer_->KeepsLastFrame());
+  renderer_->FillRectangle(geom::RectF32(2, 3, 4, 5), kWhite);
+  renderer_->PushEvents(target_, false);
   for (int y = 0; y < kHeight; ++y) {
     for (int x = 0; x < kWidth; ++x) {
       const bool inside = x >= 2 && x < 4 && y >= 3 && y < 5;
-      ASSERT_EQ(pixel(x, y), inside ? kWhite : kRed) << x << ", " << y;
+      ASSERT_EQ(Pixel(x, y), inside ? kWhite : kRed) << x << ", " << y;
     }
   }
 }
 
 TEST_F(EventPumpTest, RefreshFromAnotherThreadEndsAWaitForEvents) {
-  std::jthread ticker([this] { renderer->Refresh(); });
-  EXPECT_TRUE(renderer->AwaitEvents(target));
+  std::jthread ticker([this] { renderer_->Refresh(); });
+  EXPECT_TRUE(renderer_->AwaitEvents(target_));
   ticker.join();
-  EXPECT_EQ(target.seen, (std::vector<std::string>{"refresh"}));
+  EXPECT_EQ(target_.Seen, (std::vector<std::string>{"refresh"}));
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 namespace ulmix::sdlui {
 namespace {
 
-SDL_Point textSize(TTF_Font* font, const std::string& text) {
+SDL_Point TextSize(TTF_Font* font, const std::string& text) {
   SDL_Point size{0, 0};
   TTF_SizeUTF8(font, text.c_str(), &size.x, &size.y);
   return size;
@@ -28,16 +28,16 @@ float Font::Height() const {
 }
 
 geom::RectangleF32 Font::Measure(const std::string& text) const {
-  SDL_Point size = textSize(font_.get(), text);
+  SDL_Point size = TextSize(font_.get(), text);
   return geom::RectF32(0, 0, static_cast<float>(size.x), static_cast<float>(size.y));
 }
 
 float Font::WidthOf(const std::string& text) const {
-  return static_cast<float>(textSize(font_.get(), text).x);
+  return static_cast<float>(TextSize(font_.get(), text).x);
 }
 
 Result<SurfacePtr> Font::Render(const std::string& text, SDL_Color color) const {
-  SDL_Point size = textSize(font_.get(), text);
+  SDL_Point size = TextSize(font_.get(), text);
   if (auto fits = CheckImageSize("text", size.x, size.y); !fits) {
     return ErrorOf(fits);
   }

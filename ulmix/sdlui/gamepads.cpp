@@ -8,7 +8,7 @@
 namespace ulmix::sdlui {
 namespace {
 
-std::optional<ui::PadDirection> dpadDirection(Uint8 button) {
+std::optional<ui::PadDirection> DpadDirection(Uint8 button) {
   switch (button) {
     case SDL_CONTROLLER_BUTTON_DPAD_UP:
       return ui::PadDirection::Up;
@@ -23,7 +23,7 @@ std::optional<ui::PadDirection> dpadDirection(Uint8 button) {
   }
 }
 
-ui::Key buttonKey(Uint8 button) {
+ui::Key ButtonKey(Uint8 button) {
   switch (button) {
     case SDL_CONTROLLER_BUTTON_A:
       return ui::Key::Enter;
@@ -39,8 +39,8 @@ ui::Key buttonKey(Uint8 button) {
 
 // A pad's press carries the keyboard's modifiers of the moment, so that the context's
 // record of them stays true.
-ui::KeyModifier heldModifiers() {
-  return keyModifiers(static_cast<Uint16>(SDL_GetModState()));
+ui::KeyModifier HeldModifiers() {
+  return KeyModifiersOf(static_cast<Uint16>(SDL_GetModState()));
 }
 
 }  // namespace
@@ -48,15 +48,15 @@ ui::KeyModifier heldModifiers() {
 bool Gamepads::Translate(const SDL_Event& event, double stamp, ui::EventTarget& target) {
   switch (event.type) {
     case SDL_CONTROLLERDEVICEADDED:
-      open(event.cdevice.which);
+      Open(event.cdevice.which);
       return false;
     case SDL_CONTROLLERDEVICEREMOVED:
       pads_.erase(event.cdevice.which);
       return false;
     case SDL_CONTROLLERBUTTONDOWN:
-      return button(event.cbutton, stamp, target);
+      return Button(event.cbutton, stamp, target);
     case SDL_CONTROLLERAXISMOTION:
-      return axis(event.caxis, stamp, target);
+      return Axis(event.caxis, stamp, target);
     default:
       return false;
   }
@@ -66,7 +66,7 @@ void Gamepads::Close() {
   pads_.clear();
 }
 
-void Gamepads::open(int deviceIndex) {
+void Gamepads::Open(int deviceIndex) {
   std::unique_ptr<SDL_GameController, Closer> controller(SDL_GameControllerOpen(deviceIndex));
   if (!controller) return;
   SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller.get()));
@@ -75,29 +75,29 @@ void Gamepads::open(int deviceIndex) {
   pads_.emplace(id, Pad{std::move(controller), StickPushes{}});
 }
 
-bool Gamepads::button(const SDL_ControllerButtonEvent& event, double stamp,
+bool Gamepads::Button(const SDL_ControllerButtonEvent& event, double stamp,
                       ui::EventTarget& target) {
-  if (auto direction = dpadDirection(event.button)) {
-    target.Handle(ui::PadDirectionEvent(stamp, *direction, heldModifiers()));
+  if (auto direction = DpadDirection(event.button)) {
+    target.Handle(ui::PadDirectionEvent(stamp, *direction, HeldModifiers()));
     return true;
   }
-  ui::Key key = buttonKey(event.button);
+  ui::Key key = ButtonKey(event.button);
   if (key == ui::Key::None) return false;
-  target.Handle(ui::KeyDownEvent(stamp, key, heldModifiers()));
+  target.Handle(ui::KeyDownEvent(stamp, key, HeldModifiers()));
   return true;
 }
 
-bool Gamepads::axis(const SDL_ControllerAxisEvent& event, double stamp, ui::EventTarget& target) {
+bool Gamepads::Axis(const SDL_ControllerAxisEvent& event, double stamp, ui::EventTarget& target) {
   auto pad = pads_.find(event.which);
   if (pad == pads_.end()) return false;
   std::optional<ui::PadDirection> push;
   if (event.axis == SDL_CONTROLLER_AXIS_LEFTX) {
-    push = pad->second.stick.Move(StickPushes::Axis::X, event.value);
+    push = pad->second.Stick.Move(StickPushes::Axis::X, event.value);
   } else if (event.axis == SDL_CONTROLLER_AXIS_LEFTY) {
-    push = pad->second.stick.Move(StickPushes::Axis::Y, event.value);
+    push = pad->second.Stick.Move(StickPushes::Axis::Y, event.value);
   }
   if (!push) return false;
-  target.Handle(ui::PadDirectionEvent(stamp, *push, heldModifiers()));
+  target.Handle(ui::PadDirectionEvent(stamp, *push, HeldModifiers()));
   return true;
 }
 

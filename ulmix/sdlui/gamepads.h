@@ -31,13 +31,13 @@ class Gamepads {
     void operator()(SDL_GameController* pad) const { SDL_GameControllerClose(pad); }
   };
   struct Pad {
-    std::unique_ptr<SDL_GameController, Closer> controller;
-    StickPushes stick;
+    std::unique_ptr<SDL_GameController, Closer> Controller;
+    StickPushes Stick;
   };
 
-  void open(int deviceIndex);
-  bool button(const SDL_ControllerButtonEvent& event, double stamp, ui::EventTarget& target);
-  bool axis(const SDL_ControllerAxisEvent& event, double stamp, ui::EventTarget& target);
+  void Open(int deviceIndex);
+  bool Button(const SDL_ControllerButtonEvent& event, double stamp, ui::EventTarget& target);
+  bool Axis(const SDL_ControllerAxisEvent& event, double stamp, ui::EventTarget& target);
 
   std::map<SDL_JoystickID, Pad> pads_;
 };

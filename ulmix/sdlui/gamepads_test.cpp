@@ -13,7 +13,7 @@ namespace {
 using namespace ulmix::ui;
 using testing::VirtualPad;
 
-std::string describe(const EventBase& event) {
+std::string Describe(const EventBase& event) {
   if (const auto* pad = dynamic_cast<const PadDirectionEvent*>(&event)) {
     const char* names[] = {"up", "left", "down", "right"};
     return std::string("pad ") + names[std::to_underlying(pad->Direction)];
@@ -34,35 +34,35 @@ std::string describe(const EventBase& event) {
 }
 
 struct Recorder : EventTarget {
-  void Handle(const EventBase& event) override { seen.push_back(describe(event)); }
-  std::vector<std::string> seen;
+  void Handle(const EventBase& event) override { Seen.push_back(Describe(event)); }
+  std::vector<std::string> Seen;
 };
 
 // SDL holds a pad's input back from a window without the keyboard focus, and the dummy
 // driver's window never gets it.
-void letPadsReachAWindowWithoutFocus() {
+void LetPadsReachAWindowWithoutFocus() {
   SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
 }
 
 class GamepadTest : public SdlFixture {
  protected:
   void SetUp() override {
-    letPadsReachAWindowWithoutFocus();
+    LetPadsReachAWindowWithoutFocus();
     SdlFixture::SetUp();
   }
 
   // What one pass of the event pump delivers.
-  std::vector<std::string> pump() {
+  std::vector<std::string> Pump() {
     Recorder recorder;
-    renderer->PushEvents(recorder, false);
-    return recorder.seen;
+    renderer_->PushEvents(recorder, false);
+    return recorder.Seen;
   }
 
   // Plugs a pad in and lets the renderer see it.
-  std::unique_ptr<VirtualPad> plug() {
+  std::unique_ptr<VirtualPad> Plug() {
     auto pad = std::make_unique<VirtualPad>();
     EXPECT_TRUE(pad->Plugged()) << SDL_GetError();
-    EXPECT_EQ(pump(), std::vector<std::string>{});
+    EXPECT_EQ(Pump(), std::vector<std::string>{});
     return pad;
   }
 };
@@ -70,11 +70,11 @@ class GamepadTest : public SdlFixture {
 using Seen = std::vector<std::string>;
 
 TEST_F(GamepadTest, ButtonsPressTheKeysTheyStandForOncePerPress) {
-  auto pad = plug();
-  ASSERT_EQ(renderer->Pads().Count(), 1u);
+  auto pad = Plug();
+  ASSERT_EQ(renderer_->Pads().Count(), 1u);
   const struct {
-    SDL_GameControllerButton button;
-    Seen pressed;
+    SDL_GameControllerButton Button;
+    Seen Pressed;
   } cases[] = {
       {SDL_CONTROLLER_BUTTON_A, {"Enter"}},
       {SDL_CONTROLLER_BUTTON_B, {"Escape"}},
@@ -90,69 +90,69 @@ TEST_F(GamepadTest, ButtonsPressTheKeysTheyStandForOncePerPress) {
       {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, {}},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(SDL_GameControllerGetStringForButton(c.button));
-    pad->Button(c.button, true);
-    EXPECT_EQ(pump(), c.pressed);
-    EXPECT_EQ(pump(), Seen{}) << "held";
-    pad->Button(c.button, false);
-    EXPECT_EQ(pump(), Seen{}) << "released";
+    SCOPED_TRACE(SDL_GameControllerGetStringForButton(c.Button));
+    pad->Button(c.Button, true);
+    EXPECT_EQ(Pump(), c.Pressed);
+    EXPECT_EQ(Pump(), Seen{}) << "held";
+    pad->Button(c.Button, false);
+    EXPECT_EQ(Pump(), Seen{}) << "released";
   }
   // The keyboard's modifiers of the moment come with a pad's press.
   SDL_SetModState(KMOD_LSHIFT);
   pad->Button(SDL_CONTROLLER_BUTTON_A, true);
-  EXPECT_EQ(pump(), Seen{"Enter with modifiers"});
+  EXPECT_EQ(Pump(), Seen{"Enter with modifiers"});
   SDL_SetModState(KMOD_NONE);
 }
 
 TEST_F(GamepadTest, TheLeftStickPushesOncePerLeanAndTheRightStickNever) {
-  auto pad = plug();
+  auto pad = Plug();
   pad->Axis(SDL_CONTROLLER_AXIS_LEFTX, -30000);
-  EXPECT_EQ(pump(), Seen{"pad left"});
+  EXPECT_EQ(Pump(), Seen{"pad left"});
   pad->Axis(SDL_CONTROLLER_AXIS_LEFTX, -32000);
-  EXPECT_EQ(pump(), Seen{}) << "held";
+  EXPECT_EQ(Pump(), Seen{}) << "held";
   pad->Axis(SDL_CONTROLLER_AXIS_LEFTX, 0);
-  EXPECT_EQ(pump(), Seen{});
+  EXPECT_EQ(Pump(), Seen{});
   pad->Axis(SDL_CONTROLLER_AXIS_LEFTY, 3000);
-  EXPECT_EQ(pump(), Seen{}) << "dead zone";
+  EXPECT_EQ(Pump(), Seen{}) << "dead zone";
   pad->Axis(SDL_CONTROLLER_AXIS_LEFTY, 30000);
-  EXPECT_EQ(pump(), Seen{"pad down"});
+  EXPECT_EQ(Pump(), Seen{"pad down"});
   pad->Axis(SDL_CONTROLLER_AXIS_RIGHTX, 30000);
   pad->Axis(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 30000);
-  EXPECT_EQ(pump(), Seen{});
+  EXPECT_EQ(Pump(), Seen{});
 }
 
 TEST_F(GamepadTest, APadUnpluggedIsClosedAndOnePluggedInAgainWorks) {
-  auto first = plug();
-  auto second = plug();
-  EXPECT_EQ(renderer->Pads().Count(), 2u);
+  auto first = Plug();
+  auto second = Plug();
+  EXPECT_EQ(renderer_->Pads().Count(), 2u);
   first->Unplug();
-  EXPECT_EQ(pump(), Seen{});
-  EXPECT_EQ(renderer->Pads().Count(), 1u);
+  EXPECT_EQ(Pump(), Seen{});
+  EXPECT_EQ(renderer_->Pads().Count(), 1u);
   second->Button(SDL_CONTROLLER_BUTTON_START, true);
-  EXPECT_EQ(pump(), Seen{"P"});
+  EXPECT_EQ(Pump(), Seen{"P"});
   second->Unplug();
-  pump();
-  EXPECT_EQ(renderer->Pads().Count(), 0u);
-  auto again = plug();
+  Pump();
+  EXPECT_EQ(renderer_->Pads().Count(), 0u);
+  auto again = Plug();
   again->Button(SDL_CONTROLLER_BUTTON_DPAD_UP, true);
-  EXPECT_EQ(pump(), Seen{"pad up"});
+  EXPECT_EQ(Pump(), Seen{"pad up"});
 }
 
 // A pad plugged in before the window opens is there from the first pass of the pump.
 TEST(GamepadAtStart, APadPresentBeforeTheWindowIsOpened) {
-  letPadsReachAWindowWithoutFocus();
+  LetPadsReachAWindowWithoutFocus();
   ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_JOYSTICK), 0) << SDL_GetError();
   VirtualPad pad;
   ASSERT_TRUE(pad.Plugged()) << SDL_GetError();
   auto made =
       NewRenderer("test", 32, 24, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, false, false);
-  ASSERT_TRUE(made) << made.error().message;
+  ASSERT_TRUE(made) << made.error().Message;
   Recorder recorder;
   (*made)->PushEvents(recorder, false);
   EXPECT_EQ((*made)->Pads().Count(), 1u);
   pad.Button(SDL_CONTROLLER_BUTTON_A, true);
   (*made)->PushEvents(recorder, false);
-  EXPECT_EQ(recorder.seen, Seen{"Enter"});
+  EXPECT_EQ(recorder.Seen, Seen{"Enter"});
   pad.Unplug();
   EXPECT_TRUE((*made)->Destroy());
 }

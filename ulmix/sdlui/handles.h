@@ -36,9 +36,9 @@ inline RendererHandle OwnRenderer(SDL_Renderer* renderer) {
 // Frees a texture only while the renderer that made it exists; once that is gone, so is
 // the texture, and its pointer must not be touched.
 struct TextureDeleter {
-  std::weak_ptr<SDL_Renderer> renderer;
+  std::weak_ptr<SDL_Renderer> Renderer;
   void operator()(SDL_Texture* texture) const {
-    if (!renderer.expired()) SDL_DestroyTexture(texture);
+    if (!Renderer.expired()) SDL_DestroyTexture(texture);
   }
 };
 using TexturePtr = std::unique_ptr<SDL_Texture, TextureDeleter>;
@@ -58,14 +58,14 @@ class Started {
   Started(Started&& other) noexcept : started_(std::exchange(other.started_, false)) {}
   Started& operator=(Started&& other) noexcept {
     if (this != &other) {
-      reset();
+      Reset();
       started_ = std::exchange(other.started_, false);
     }
     return *this;
   }
-  ~Started() { reset(); }
+  ~Started() { Reset(); }
 
-  void reset() {
+  void Reset() {
     if (std::exchange(started_, false)) Stop();
   }
 

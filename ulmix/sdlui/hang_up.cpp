@@ -9,17 +9,17 @@ namespace {
 
 constexpr std::array<int, 2> kEndingSignals = {SIGHUP, SIGQUIT};
 
-struct saved {
-  struct sigaction action {};
-  bool replaced = false;
+struct Saved {
+  struct sigaction Action {};
+  bool Replaced = false;
 };
-std::array<saved, kEndingSignals.size()> previous;
+std::array<Saved, kEndingSignals.size()> previous;
 
-void raiseTerm(int) {
+void RaiseTerm(int) {
   ::raise(SIGTERM);
 }
 
-bool isDefault(const struct sigaction& action) {
+bool IsDefault(const struct sigaction& action) {
   return (action.sa_flags & SA_SIGINFO) == 0 && action.sa_handler == SIG_DFL;
 }
 
@@ -27,28 +27,28 @@ bool isDefault(const struct sigaction& action) {
 
 void QuitOnHangUp() {
   struct sigaction term {};
-  if (::sigaction(SIGTERM, nullptr, &term) != 0 || isDefault(term) ||
+  if (::sigaction(SIGTERM, nullptr, &term) != 0 || IsDefault(term) ||
       ((term.sa_flags & SA_SIGINFO) == 0 && term.sa_handler == SIG_IGN)) {
     return;
   }
   struct sigaction forward {};
-  forward.sa_handler = raiseTerm;
+  forward.sa_handler = RaiseTerm;
   sigemptyset(&forward.sa_mask);
   for (std::size_t i = 0; i < kEndingSignals.size(); ++i) {
-    saved& before = previous[i];
-    if (before.replaced || ::sigaction(kEndingSignals[i], nullptr, &before.action) != 0 ||
-        !isDefault(before.action)) {
+    Saved& before = previous[i];
+    if (before.Replaced || ::sigaction(kEndingSignals[i], nullptr, &before.Action) != 0 ||
+        !IsDefault(before.Action)) {
       continue;
     }
-    before.replaced = ::sigaction(kEndingSignals[i], &forward, nullptr) == 0;
+    before.Replaced = ::sigaction(kEndingSignals[i], &forward, nullptr) == 0;
   }
 }
 
 void RestoreHangUp() {
   for (std::size_t i = 0; i < kEndingSignals.size(); ++i) {
-    if (!previous[i].replaced) continue;
-    ::sigaction(kEndingSignals[i], &previous[i].action, nullptr);
-    previous[i].replaced = false;
+    if (!previous[i].Replaced) continue;
+    ::sigaction(kEndingSignals[i], &previous[i].Action, nullptr);
+    previous[i].Replaced = false;
   }
 }
 

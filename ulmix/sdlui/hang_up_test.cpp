@@ -11,16 +11,16 @@
 namespace ulmix::sdlui {
 namespace {
 
-sighandler_t handlerOf(int signal) {
+sighandler_t HandlerOf(int signal) {
   struct sigaction action {};
   ::sigaction(signal, nullptr, &action);
   return action.sa_handler;
 }
 
-std::unique_ptr<Renderer> openRenderer() {
+std::unique_ptr<Renderer> OpenRenderer() {
   auto made =
       NewRenderer("test", 32, 24, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, false, false);
-  EXPECT_TRUE(made) << made.error().message;
+  EXPECT_TRUE(made) << made.error().Message;
   if (!made) return nullptr;
   SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
   return std::move(*made);
@@ -30,30 +30,30 @@ std::unique_ptr<Renderer> openRenderer() {
 // SDL's quit event, as SIGTERM does; afterwards they are back to what they were.
 TEST(HangUp, SIGHUPAndSIGQUITQuitLikeSIGTERMWhileTheRendererLives) {
   for (int signal : {SIGHUP, SIGQUIT}) {
-    std::unique_ptr<Renderer> renderer = openRenderer();
+    std::unique_ptr<Renderer> renderer = OpenRenderer();
     ASSERT_NE(renderer, nullptr);
     // Raising the signal without SDL's handler in place would end the test program.
-    ASSERT_NE(handlerOf(SIGTERM), SIG_DFL) << "SDL handles no signals here";
-    ASSERT_NE(handlerOf(signal), SIG_DFL);
+    ASSERT_NE(HandlerOf(SIGTERM), SIG_DFL) << "SDL handles no signals here";
+    ASSERT_NE(HandlerOf(signal), SIG_DFL);
     ::raise(signal);
     SDL_PumpEvents();
     EXPECT_TRUE(SDL_HasEvent(SDL_QUIT)) << strsignal(signal);
     EXPECT_TRUE(renderer->Destroy());
-    EXPECT_EQ(handlerOf(signal), SIG_DFL);
+    EXPECT_EQ(HandlerOf(signal), SIG_DFL);
   }
 }
 
 // A game started with nohup keeps ignoring the hang-up.
 TEST(HangUp, ASignalTheProcessWasStartedToIgnoreStaysIgnored) {
   ::signal(SIGHUP, SIG_IGN);
-  std::unique_ptr<Renderer> renderer = openRenderer();
+  std::unique_ptr<Renderer> renderer = OpenRenderer();
   ASSERT_NE(renderer, nullptr);
-  EXPECT_EQ(handlerOf(SIGHUP), SIG_IGN);
+  EXPECT_EQ(HandlerOf(SIGHUP), SIG_IGN);
   ::raise(SIGHUP);
   SDL_PumpEvents();
   EXPECT_FALSE(SDL_HasEvent(SDL_QUIT));
   EXPECT_TRUE(renderer->Destroy());
-  EXPECT_EQ(handlerOf(SIGHUP), SIG_IGN);
+  EXPECT_EQ(HandlerOf(SIGHUP), SIG_IGN);
   ::signal(SIGHUP, SIG_DFL);
 }
 

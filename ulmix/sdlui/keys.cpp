@@ -14,11 +14,11 @@ constexpr ui::Key kLetters[] = {
 };
 
 // Digits, function keys and keypad digits are consecutive in both numberings.
-ui::Key offsetKey(ui::Key first, SDL_Keycode offset) {
+ui::Key OffsetKey(ui::Key first, SDL_Keycode offset) {
   return static_cast<ui::Key>(std::to_underlying(first) + static_cast<int>(offset));
 }
 
-ui::Key namedKey(SDL_Keycode keycode) {
+ui::Key NamedKey(SDL_Keycode keycode) {
   switch (keycode) {
     case SDLK_KP_0:
       return ui::Key::Pad0;
@@ -129,19 +129,19 @@ ui::Key namedKey(SDL_Keycode keycode) {
 
 }  // namespace
 
-ui::Key key(SDL_Keycode keycode) {
+ui::Key KeyOf(SDL_Keycode keycode) {
   if (keycode >= SDLK_a && keycode <= SDLK_z) return kLetters[keycode - SDLK_a];
   // The keypad's hexadecimal digits A to F are the letters.
   if (keycode >= SDLK_KP_A && keycode <= SDLK_KP_F) return kLetters[keycode - SDLK_KP_A];
-  if (keycode >= SDLK_0 && keycode <= SDLK_9) return offsetKey(ui::Key::Digit0, keycode - SDLK_0);
-  if (keycode >= SDLK_F1 && keycode <= SDLK_F12) return offsetKey(ui::Key::F1, keycode - SDLK_F1);
+  if (keycode >= SDLK_0 && keycode <= SDLK_9) return OffsetKey(ui::Key::Digit0, keycode - SDLK_0);
+  if (keycode >= SDLK_F1 && keycode <= SDLK_F12) return OffsetKey(ui::Key::F1, keycode - SDLK_F1);
   if (keycode >= SDLK_KP_1 && keycode <= SDLK_KP_9) {
-    return offsetKey(ui::Key::Pad1, keycode - SDLK_KP_1);
+    return OffsetKey(ui::Key::Pad1, keycode - SDLK_KP_1);
   }
-  return namedKey(keycode);
+  return NamedKey(keycode);
 }
 
-ui::KeyModifier keyModifiers(Uint16 mod) {
+ui::KeyModifier KeyModifiersOf(Uint16 mod) {
   ui::KeyModifier flags = ui::KeyModifier::None;
   if (mod & KMOD_SHIFT) flags |= ui::KeyModifier::Shift;
   if (mod & KMOD_CTRL) flags |= ui::KeyModifier::Control;
@@ -150,7 +150,7 @@ ui::KeyModifier keyModifiers(Uint16 mod) {
   return flags;
 }
 
-ui::MouseButton mouseButton(Uint8 button) {
+ui::MouseButton MouseButtonOf(Uint8 button) {
   switch (button) {
     case SDL_BUTTON_MIDDLE:
       return ui::MouseButton::Middle;

@@ -8,13 +8,13 @@ namespace ulmix::sdlui {
 
 // The UI key of an SDL keycode (the layout-dependent key, not the scancode); every keycode
 // without a key of its own gives Key::None.
-ui::Key key(SDL_Keycode keycode);
+ui::Key KeyOf(SDL_Keycode keycode);
 
 // Shift, Control, Alt and the system key of SDL's modifier state; the lock keys and the
 // mode key are not reported.
-ui::KeyModifier keyModifiers(Uint16 mod);
+ui::KeyModifier KeyModifiersOf(Uint16 mod);
 
 // Left, middle and right; the side buttons count as left.
-ui::MouseButton mouseButton(Uint8 button);
+ui::MouseButton MouseButtonOf(Uint8 button);
 
 }  // namespace ulmix::sdlui

@@ -10,7 +10,7 @@ namespace {
 using namespace ulmix::ui;
 
 // Every keycode that has a key of its own, by SDL's name.
-const std::map<SDL_Keycode, Key>& translatedKeys() {
+const std::map<SDL_Keycode, Key>& TranslatedKeys() {
   static const std::map<SDL_Keycode, Key> kKeys = [] {
     std::map<SDL_Keycode, Key> k;
     const Key letters[] = {Key::A, Key::B, Key::C, Key::D, Key::E, Key::F, Key::G, Key::H, Key::I,
@@ -89,11 +89,11 @@ const std::map<SDL_Keycode, Key>& translatedKeys() {
 }
 
 TEST(KeyTest, EveryKeycodeTranslatesByTheTable) {
-  ASSERT_EQ(translatedKeys().size(), 117u);
+  ASSERT_EQ(TranslatedKeys().size(), 117u);
   auto expect = [](SDL_Keycode keycode) {
-    auto found = translatedKeys().find(keycode);
-    Key want = found == translatedKeys().end() ? Key::None : found->second;
-    EXPECT_EQ(key(keycode), want) << std::hex << "keycode 0x" << keycode;
+    auto found = TranslatedKeys().find(keycode);
+    Key want = found == TranslatedKeys().end() ? Key::None : found->second;
+    EXPECT_EQ(KeyOf(keycode), want) << std::hex << "keycode 0x" << keycode;
   };
   // Characters (Latin-1 included: layouts with é or ü give such keycodes) and every
   // keycode that SDL derives from a scancode.
@@ -102,16 +102,16 @@ TEST(KeyTest, EveryKeycodeTranslatesByTheTable) {
 }
 
 TEST(KeyTest, KeysWithoutAValueOfTheirOwnGiveNone) {
-  EXPECT_EQ(key(SDLK_NUMLOCKCLEAR), Key::None);
-  EXPECT_EQ(key(SDLK_KP_PERIOD), Key::None);
-  EXPECT_EQ(key(SDLK_UNKNOWN), Key::None);
-  EXPECT_EQ(key(-1), Key::None);
+  EXPECT_EQ(KeyOf(SDLK_NUMLOCKCLEAR), Key::None);
+  EXPECT_EQ(KeyOf(SDLK_KP_PERIOD), Key::None);
+  EXPECT_EQ(KeyOf(SDLK_UNKNOWN), Key::None);
+  EXPECT_EQ(KeyOf(-1), Key::None);
 }
 
 TEST(KeyModifierTest, LeftAndRightGiveTheSameFlagAndLocksAreDropped) {
   struct Case {
-    Uint16 mod;
-    KeyModifier want;
+    Uint16 Mod;
+    KeyModifier Want;
   };
   const Case cases[] = {
       {KMOD_NONE, KeyModifier::None},
@@ -129,17 +129,17 @@ TEST(KeyModifierTest, LeftAndRightGiveTheSameFlagAndLocksAreDropped) {
        KeyModifier::Shift | KeyModifier::Control | KeyModifier::Alt | KeyModifier::OSCommand},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(std::to_underlying(keyModifiers(c.mod)), std::to_underlying(c.want))
-        << std::hex << "mod 0x" << c.mod;
+    EXPECT_EQ(std::to_underlying(KeyModifiersOf(c.Mod)), std::to_underlying(c.Want))
+        << std::hex << "mod 0x" << c.Mod;
   }
 }
 
 TEST(MouseButtonTest, SideButtonsCountAsLeft) {
-  EXPECT_EQ(mouseButton(SDL_BUTTON_LEFT), MouseButton::Left);
-  EXPECT_EQ(mouseButton(SDL_BUTTON_MIDDLE), MouseButton::Middle);
-  EXPECT_EQ(mouseButton(SDL_BUTTON_RIGHT), MouseButton::Right);
-  EXPECT_EQ(mouseButton(SDL_BUTTON_X1), MouseButton::Left);
-  EXPECT_EQ(mouseButton(SDL_BUTTON_X2), MouseButton::Left);
+  EXPECT_EQ(MouseButtonOf(SDL_BUTTON_LEFT), MouseButton::Left);
+  EXPECT_EQ(MouseButtonOf(SDL_BUTTON_MIDDLE), MouseButton::Middle);
+  EXPECT_EQ(MouseButtonOf(SDL_BUTTON_RIGHT), MouseButton::Right);
+  EXPECT_EQ(MouseButtonOf(SDL_BUTTON_X1), MouseButton::Left);
+  EXPECT_EQ(MouseButtonOf(SDL_BUTTON_X2), MouseButton::Left);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ namespace {
 // Nothing in this program refers to the registration object; it is linked all the same.
 TEST(RegistrationTest, TheBackEndIsTheUiLibrarysFactoryBeforeMainRuns) {
   auto renderer = ui::NewRenderer("registration", 32, 32, {});
-  ASSERT_TRUE(renderer) << renderer.error().message;
+  ASSERT_TRUE(renderer) << renderer.error().Message;
   EXPECT_NE(dynamic_cast<Renderer*>(renderer->get()), nullptr);
   EXPECT_TRUE((*renderer)->Destroy());
 }
@@ -25,7 +25,7 @@ TEST(RegistrationTest, TheWindowOpensAtTheTruncatedLocation) {
   options.Location = geom::PointF32{-0.7f, 20.2f};
   options.Resizable = true;
   auto renderer = factory.New("placed", 40, 30, options);
-  ASSERT_TRUE(renderer) << renderer.error().message;
+  ASSERT_TRUE(renderer) << renderer.error().Message;
   auto& sdl = dynamic_cast<Renderer&>(**renderer);
   geom::RectangleF32 bounds = sdl.WindowBounds();
   EXPECT_EQ(bounds.Min.X, 0);
@@ -51,7 +51,7 @@ TEST(RegistrationTest, TheWindowClassLeavesTheEnvironmentAsItWas) {
     ui::NewRendererOptions options;
     options.ClassName = "org.hexaloo.Test";
     auto renderer = RendererFactory().New("classed", 40, 30, options);
-    ASSERT_TRUE(renderer) << renderer.error().message;
+    ASSERT_TRUE(renderer) << renderer.error().Message;
     const char* after = std::getenv(kVariable);
     if (before == nullptr) {
       EXPECT_EQ(after, nullptr) << after;
@@ -70,7 +70,7 @@ TEST(NewRendererDeathTest, AFailureReleasesEverythingAcquiredSoFar) {
         while (SDL_RegisterEvents(1) != static_cast<Uint32>(-1)) {
         }
         auto renderer = NewRenderer("full", 32, 32, 0, 0, false, false);
-        bool refused = !renderer && renderer.error().message == "couldn't register user event";
+        bool refused = !renderer && renderer.error().Message == "couldn't register user event";
         bool released = SDL_WasInit(0) == 0 && TTF_WasInit() == 0;
         std::exit(refused && released ? 0 : 1);
       },

@@ -27,9 +27,9 @@ constexpr const char* kCopyFolderPrefix = "sdlui";
 // What stands in for the copying provider when no temporary folder can be made: every
 // resource still opens from the source, but whatever needs a file path (a font) fails
 // with the reason, so the game says that the temporary folder is the trouble.
-class unfetchableResources final : public ui::PhysicalResources {
+class UnfetchableResources final : public ui::PhysicalResources {
  public:
-  unfetchableResources(std::unique_ptr<ui::Resources> source, Error why)
+  UnfetchableResources(std::unique_ptr<ui::Resources> source, Error why)
       : source_(std::move(source)), why_(std::move(why)) {}
 
   Status Destroy() override { return source_->Destroy(); }
@@ -43,26 +43,26 @@ class unfetchableResources final : public ui::PhysicalResources {
   Error why_;
 };
 
-int truncate(float v) {
+int Truncate(float v) {
   return static_cast<int>(v);
 }
 
 // Truncates the four coordinates first, then orders them, so that a rectangle given with
 // its corners swapped covers the same pixels.
-SDL_Rect pixelRect(const geom::RectangleF32& r) {
-  int x1 = truncate(r.Min.X), x2 = truncate(r.Max.X);
-  int y1 = truncate(r.Min.Y), y2 = truncate(r.Max.Y);
+SDL_Rect PixelRect(const geom::RectangleF32& r) {
+  int x1 = Truncate(r.Min.X), x2 = Truncate(r.Max.X);
+  int y1 = Truncate(r.Min.Y), y2 = Truncate(r.Max.Y);
   return SDL_Rect{std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1)};
 }
 
-// The position and the size truncated, each on its own: unlike pixelRect, the width is the
+// The position and the size truncated, each on its own: unlike PixelRect, the width is the
 // truncated difference of the corners.
-SDL_Rect sizedRect(const geom::RectangleF32& r) {
-  return SDL_Rect{truncate(r.Min.X), truncate(r.Min.Y), truncate(r.Dx()), truncate(r.Dy())};
+SDL_Rect SizedRect(const geom::RectangleF32& r) {
+  return SDL_Rect{Truncate(r.Min.X), Truncate(r.Min.Y), Truncate(r.Dx()), Truncate(r.Dy())};
 }
 
 // A surface that borrows the image's pixels: bytes R, G, B, A in memory.
-SurfacePtr surfaceOver(const Image& image) {
+SurfacePtr SurfaceOver(const Image& image) {
   return SurfacePtr(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.Pix.data()),
                                                        image.Width, image.Height, 32,
                                                        image.Stride(), SDL_PIXELFORMAT_ABGR8888));
@@ -73,7 +73,7 @@ SurfacePtr surfaceOver(const Image& image) {
 // at most, so a larger picture (a player's own sprite) is made that small first.
 constexpr int kMaxIconSide = 256;
 
-Image fitIcon(Image image) {
+Image FitIcon(Image image) {
   const int longer = std::max(image.Width, image.Height);
   if (longer <= kMaxIconSide) return image;
   const auto shrink = [longer](int side) { return std::max(1, side * kMaxIconSide / longer); };
@@ -82,8 +82,8 @@ Image fitIcon(Image image) {
 
 // A texture of the image blended by its alpha; null with SDL's error set when it cannot be
 // made.
-SDL_Texture* textureFromImage(SDL_Renderer* renderer, const Image& image) {
-  SurfacePtr surface = surfaceOver(image);
+SDL_Texture* TextureFromImage(SDL_Renderer* renderer, const Image& image) {
+  SurfacePtr surface = SurfaceOver(image);
   if (!surface) return nullptr;
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface.get());
   if (texture != nullptr) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
@@ -94,7 +94,7 @@ SDL_Texture* textureFromImage(SDL_Renderer* renderer, const Image& image) {
 // filter the scale-quality hint sets for stretched draws), and costs far less so under
 // software OpenGL. SDL applies a texture's mode when its batch runs: what was queued with
 // the other mode is drawn first.
-void sampleFor(SDL_Renderer* renderer, SDL_Texture* texture, bool ownSize) {
+void SampleFor(SDL_Renderer* renderer, SDL_Texture* texture, bool ownSize) {
   const SDL_ScaleMode wanted = ownSize ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
   SDL_ScaleMode current;
   if (SDL_GetTextureScaleMode(texture, &current) == 0 && current == wanted) return;
@@ -125,15 +125,15 @@ Result<std::unique_ptr<std::istream>> Renderer::CurrentResources::OpenResource(
 }
 
 Renderer::~Renderer() {
-  release();
+  Release();
 }
 
 Status Renderer::Destroy() {
-  release();
+  Release();
   return {};
 }
 
-void Renderer::release() {
+void Renderer::Release() {
   if (!video_) return;
   // Its thread must have stopped before SDL ends.
   audio_->Close();
@@ -147,10 +147,10 @@ void Renderer::release() {
 }
 
 int Renderer::Height() const {
-  return static_cast<int>(outputSize().Y);
+  return static_cast<int>(OutputSize().Y);
 }
 int Renderer::Width() const {
-  return static_cast<int>(outputSize().X);
+  return static_cast<int>(OutputSize().X);
 }
 
 void Renderer::Clear(Color color) {
@@ -164,7 +164,7 @@ void Renderer::Clip(std::optional<geom::RectangleF32> rectangle) {
     SDL_RenderSetClipRect(Native(), nullptr);
     return;
   }
-  const SDL_Rect r = pixelRect(*rectangle);
+  const SDL_Rect r = PixelRect(*rectangle);
   SDL_RenderSetClipRect(Native(), &r);
 }
 
@@ -174,7 +174,7 @@ void Renderer::SetDrawColor(Color color) {
 
 void Renderer::FillRectangle(geom::RectangleF32 rectangle, Color color) {
   SetDrawColor(color);
-  SDL_Rect r = sizedRect(rectangle);
+  SDL_Rect r = SizedRect(rectangle);
   SDL_RenderFillRect(Native(), &r);
 }
 
@@ -184,37 +184,37 @@ void Renderer::Line(geom::PointF32 from, geom::PointF32 to, Color color, float) 
 }
 
 void Renderer::Rectangle(geom::RectangleF32 rectangle, Color color, float thickness) {
-  int n = truncate(thickness);
+  int n = Truncate(thickness);
   if (n <= 0) return;
   SetDrawColor(color);
   if (rectangle.Dx() == 0) {
-    int x = truncate(rectangle.Min.X - 0.5f * thickness);
+    int x = Truncate(rectangle.Min.X - 0.5f * thickness);
     for (int i = 0; i < n; ++i, ++x) {
-      SDL_RenderDrawLine(Native(), x, truncate(rectangle.Min.Y), x, truncate(rectangle.Max.Y));
+      SDL_RenderDrawLine(Native(), x, Truncate(rectangle.Min.Y), x, Truncate(rectangle.Max.Y));
     }
     return;
   }
   if (rectangle.Dy() == 0) {
-    int y = truncate(rectangle.Min.Y - 0.5f * thickness);
+    int y = Truncate(rectangle.Min.Y - 0.5f * thickness);
     for (int i = 0; i < n; ++i, ++y) {
-      SDL_RenderDrawLine(Native(), truncate(rectangle.Min.X), y, truncate(rectangle.Max.X), y);
+      SDL_RenderDrawLine(Native(), Truncate(rectangle.Min.X), y, Truncate(rectangle.Max.X), y);
     }
     return;
   }
   // Each further outline lies one pixel further in.
   for (int i = 0; i < n; ++i, rectangle = rectangle.Inset(1)) {
-    SDL_Rect r = sizedRect(rectangle);
+    SDL_Rect r = SizedRect(rectangle);
     SDL_RenderDrawRect(Native(), &r);
   }
 }
 
-void Renderer::drawTexture(ui::Texture& texture, ui::TextureDestination destination,
-                           ui::DrawOptions options) {
+void Renderer::DoDrawTexture(ui::Texture& texture, ui::TextureDestination destination,
+                             ui::DrawOptions options) {
   auto* sdl = dynamic_cast<sdlui::Texture*>(&texture);
   if (sdl == nullptr) return;
   SDL_Rect source;
   if (options.Source) {
-    source = pixelRect(*options.Source);
+    source = PixelRect(*options.Source);
   } else {
     auto size = sdl->Size();
     if (!size) return;
@@ -223,11 +223,11 @@ void Renderer::drawTexture(ui::Texture& texture, ui::TextureDestination destinat
   // At a point the source is drawn at its own size.
   const auto* topLeft = std::get_if<geom::PointF32>(&destination);
   const SDL_Rect target =
-      topLeft != nullptr ? SDL_Rect{truncate(topLeft->X), truncate(topLeft->Y), source.w, source.h}
-                         : pixelRect(std::get<geom::RectangleF32>(destination));
+      topLeft != nullptr ? SDL_Rect{Truncate(topLeft->X), Truncate(topLeft->Y), source.w, source.h}
+                         : PixelRect(std::get<geom::RectangleF32>(destination));
   // The modulation stays on the texture: later draws without a tint keep it.
   if (options.Tint) sdl->SetColor(*options.Tint);
-  sampleFor(Native(), sdl->Native(), target.w == source.w && target.h == source.h);
+  SampleFor(Native(), sdl->Native(), target.w == source.w && target.h == source.h);
   if (!options.Opaque) {
     SDL_RenderCopy(Native(), sdl->Native(), &source, &target);
     return;
@@ -237,8 +237,8 @@ void Renderer::drawTexture(ui::Texture& texture, ui::TextureDestination destinat
   SDL_SetTextureBlendMode(sdl->Native(), SDL_BLENDMODE_BLEND);
 }
 
-void Renderer::drawText(ui::Font& font, geom::PointF32 point, Color color, const std::string& text,
-                        ui::HorizontalAlignment alignment) {
+void Renderer::DoDrawText(ui::Font& font, geom::PointF32 point, Color color,
+                          const std::string& text, ui::HorizontalAlignment alignment) {
   switch (alignment) {
     case ui::HorizontalAlignment::Left:
       break;
@@ -261,40 +261,40 @@ Result<std::unique_ptr<ui::Texture>> Renderer::TextTexture(ui::Font& font, Color
   if (sdlFont == nullptr) return Fail("font not created with renderer");
   auto surface = sdlFont->Render(text, SDL_Color{color.R, color.G, color.B, color.A});
   if (!surface) return ErrorOf(surface);
-  auto texture = own(SDL_CreateTextureFromSurface(Native(), surface->get()));
+  auto texture = Own(SDL_CreateTextureFromSurface(Native(), surface->get()));
   if (!texture) return ErrorOf(texture);
   return std::make_unique<OwnedTexture>(std::move(*texture));
 }
 
 Result<std::unique_ptr<ui::Font>> Renderer::CreateFontPath(const std::string& name, int size) {
   auto path = resources_->FetchResource(name);
-  if (!path) return Fail("cannot open font '" + name + "': " + path.error().message);
+  if (!path) return Fail("cannot open font '" + name + "': " + path.error().Message);
   FontPtr font(TTF_OpenFont(path->c_str(), size));
   if (!font) return Fail("cannot open font '" + name + "': " + TTF_GetError());
-  return std::make_unique<Font>(std::move(font), video_ ? video_->ttf : nullptr);
+  return std::make_unique<Font>(std::move(font), video_ ? video_->Ttf : nullptr);
 }
 
 Result<std::unique_ptr<ui::Texture>> Renderer::CreateTexturePath(const std::string& name,
                                                                  bool keepSource) {
-  return textureOf(std::make_shared<ui::ImageSourceResource>(currentResources_, name), keepSource);
+  return TextureOf(std::make_shared<ui::ImageSourceResource>(currentResources_, name), keepSource);
 }
 
-Result<std::unique_ptr<ui::Texture>> Renderer::createTexture(
+Result<std::unique_ptr<ui::Texture>> Renderer::DoCreateTexture(
     const Image& image, std::shared_ptr<ui::ImageSource> source) {
-  auto texture = own(textureFromImage(Native(), image));
+  auto texture = Own(TextureFromImage(Native(), image));
   if (!texture) return ErrorOf(texture);
   return std::make_unique<OwnedTexture>(std::move(*texture), std::move(source));
 }
 
-Result<TexturePtr> Renderer::own(SDL_Texture* texture) const {
+Result<TexturePtr> Renderer::Own(SDL_Texture* texture) const {
   if (texture == nullptr) return SdlError();
-  return TexturePtr(texture, TextureDeleter{video_ ? video_->renderer : nullptr});
+  return TexturePtr(texture, TextureDeleter{video_ ? video_->Renderer : nullptr});
 }
 
 Result<std::unique_ptr<ui::Texture>> Renderer::CreateTextureTarget(float width, float height) {
   auto texture =
-      own(SDL_CreateTexture(Native(), SDL_GetWindowPixelFormat(Window()), SDL_TEXTUREACCESS_TARGET,
-                            truncate(width), truncate(height)));
+      Own(SDL_CreateTexture(Native(), SDL_GetWindowPixelFormat(Window()), SDL_TEXTUREACCESS_TARGET,
+                            Truncate(width), Truncate(height)));
   if (!texture) return ErrorOf(texture);
   SDL_SetTextureBlendMode(texture->get(), SDL_BLENDMODE_BLEND);
   return std::make_unique<OwnedTexture>(std::move(*texture));
@@ -319,7 +319,7 @@ void Renderer::RenderTo(ui::Texture& texture) {
   if (SDL_SetRenderTarget(Native(), sdl->Native()) != 0) Fatal(SDL_GetError());
 }
 
-geom::Point Renderer::outputSize() const {
+geom::Point Renderer::OutputSize() const {
   int w = 0, h = 0;
   if (SDL_GetRendererOutputSize(Native(), &w, &h) != 0) return geom::Point{0, 0};
   return geom::Point{w, h};
@@ -349,8 +349,8 @@ void Renderer::SetIcon(ui::ImageSource& source) {
   if (Window() == nullptr) return;
   auto image = source.CreateImage();
   if (!image) return;
-  const Image icon = fitIcon(std::move(*image));
-  SurfacePtr surface = surfaceOver(icon);
+  const Image icon = FitIcon(std::move(*image));
+  SurfacePtr surface = SurfaceOver(icon);
   if (!surface) return;
   SDL_SetWindowIcon(Window(), surface.get());
 }
@@ -383,7 +383,7 @@ void Renderer::SetResourceProvider(std::unique_ptr<ui::Resources> resources) {
   // The folder is made first, so that the provider is still at hand when it cannot be.
   auto copy = LockedTempDir::New(kCopyFolderPrefix);
   if (!copy) {
-    resources_ = std::make_unique<unfetchableResources>(std::move(resources), copy.error());
+    resources_ = std::make_unique<UnfetchableResources>(std::move(resources), copy.error());
     return;
   }
   resources_ = std::make_unique<ui::CopyResources>(std::move(resources), std::move(*copy), false);
@@ -394,24 +394,24 @@ Result<std::unique_ptr<Renderer>> NewRenderer(const std::string& title, int widt
   // Whatever has been acquired when a step fails is released on return, the latest first.
   Renderer::Video video;
   if (Status started = StartSdl(); !started) return ErrorOf(started);
-  video.sdl = Started<SDL_Quit>::Adopt();
+  video.Sdl = Started<SDL_Quit>::Adopt();
   if (Status visible = RequireVisibleVideoDriver(); !visible) return ErrorOf(visible);
   QuitOnHangUp();
-  video.hangUp = Started<RestoreHangUp>::Adopt();
+  video.HangUp = Started<RestoreHangUp>::Adopt();
   if (TTF_Init() != 0) return Fail(TTF_GetError());
-  video.ttf = std::make_shared<TtfStarted>(TtfStarted::Adopt());
+  video.Ttf = std::make_shared<TtfStarted>(TtfStarted::Adopt());
   if (vsync) SDL_SetHint(SDL_HINT_RENDER_VSYNC, "1");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   Uint32 windowFlags = SDL_WINDOW_SHOWN | (resizable ? SDL_WINDOW_RESIZABLE : 0);
   const SDL_Point place = WindowPlace(x, y, width, height);
-  video.window.reset(SDL_CreateWindow(title.c_str(), place.x, place.y, width, height, windowFlags));
-  if (!video.window) return SdlError();
+  video.Window.reset(SDL_CreateWindow(title.c_str(), place.x, place.y, width, height, windowFlags));
+  if (!video.Window) return SdlError();
   Uint32 rendererFlags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-  video.renderer = PreferSoftwareOverSoftwareGl(
-      video.window.get(), OwnRenderer(SDL_CreateRenderer(video.window.get(), -1, rendererFlags)),
+  video.Renderer = PreferSoftwareOverSoftwareGl(
+      video.Window.get(), OwnRenderer(SDL_CreateRenderer(video.Window.get(), -1, rendererFlags)),
       rendererFlags);
-  if (!video.renderer) return SdlError();
-  SDL_SetRenderDrawBlendMode(video.renderer.get(), SDL_BLENDMODE_BLEND);
+  if (!video.Renderer) return SdlError();
+  SDL_SetRenderDrawBlendMode(video.Renderer.get(), SDL_BLENDMODE_BLEND);
   Uint32 refresh = SDL_RegisterEvents(1);
   if (refresh == static_cast<Uint32>(-1)) return Fail("couldn't register user event");
   return std::make_unique<Renderer>(std::move(video), refresh, AudioDevice::Open());

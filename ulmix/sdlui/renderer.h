@@ -28,11 +28,11 @@ class Renderer final : public ui::Renderer, public ui::Texture {
   // What a window stands on, acquired in the order of the members and released in the
   // reverse order when it goes.
   struct Video {
-    Started<SDL_Quit> sdl;
-    Started<RestoreHangUp> hangUp;
-    TtfShare ttf;
-    WindowPtr window;
-    RendererHandle renderer;
+    Started<SDL_Quit> Sdl;
+    Started<RestoreHangUp> HangUp;
+    TtfShare Ttf;
+    WindowPtr Window;
+    RendererHandle Renderer;
   };
 
   Renderer(Video video, Uint32 refresh, std::unique_ptr<AudioDevice> audio);
@@ -94,8 +94,8 @@ class Renderer final : public ui::Renderer, public ui::Texture {
   void SetResourceProvider(std::unique_ptr<ui::Resources> resources) override;
 
   // Null once Destroy has released them.
-  SDL_Renderer* Native() const { return video_ ? video_->renderer.get() : nullptr; }
-  SDL_Window* Window() const { return video_ ? video_->window.get() : nullptr; }
+  SDL_Renderer* Native() const { return video_ ? video_->Renderer.get() : nullptr; }
+  SDL_Window* Window() const { return video_ ? video_->Window.get() : nullptr; }
   // The cursor last requested (by SetMouseCursor or by the pump's reset for each event).
   ui::MouseCursor RequestedCursor() const { return cursor_; }
   // The game controllers plugged in.
@@ -103,25 +103,25 @@ class Renderer final : public ui::Renderer, public ui::Texture {
 
  private:
   // Everything Destroy releases; a failure to remove the font copies is logged.
-  void release();
+  void Release();
 
-  Result<std::unique_ptr<ui::Texture>> createTexture(
+  Result<std::unique_ptr<ui::Texture>> DoCreateTexture(
       const Image& image, std::shared_ptr<ui::ImageSource> source) override;
-  void drawTexture(ui::Texture& texture, ui::TextureDestination destination,
-                   ui::DrawOptions options) override;
-  void drawText(ui::Font& font, geom::PointF32 point, Color color, const std::string& text,
-                ui::HorizontalAlignment alignment) override;
-  geom::Point outputSize() const;
+  void DoDrawTexture(ui::Texture& texture, ui::TextureDestination destination,
+                     ui::DrawOptions options) override;
+  void DoDrawText(ui::Font& font, geom::PointF32 point, Color color, const std::string& text,
+                  ui::HorizontalAlignment alignment) override;
+  geom::Point OutputSize() const;
   // Delivers every event up to an empty queue, the first one waited for when `wait`, and
   // applies the cursor the handlers chose; false when none was taken.
-  bool deliverEvents(ui::EventTarget& target, bool wait);
+  bool DeliverEvents(ui::EventTarget& target, bool wait);
   // Delivers the UI events of one SDL event; false when it has no translation.
-  bool translate(const SDL_Event& event, ui::EventTarget& target);
-  bool translateWindowEvent(const SDL_WindowEvent& event, ui::EventTarget& target);
-  void applyCursor();
+  bool Translate(const SDL_Event& event, ui::EventTarget& target);
+  bool TranslateWindowEvent(const SDL_WindowEvent& event, ui::EventTarget& target);
+  void ApplyCursor();
 
   // The texture of `texture` made by this renderer; SDL's error when it is null.
-  Result<TexturePtr> own(SDL_Texture* texture) const;
+  Result<TexturePtr> Own(SDL_Texture* texture) const;
 
   std::optional<Video> video_;
   Uint32 refresh_;

@@ -15,7 +15,7 @@ namespace {
 constexpr std::array<std::string_view, 4> kSoftwareRasterizers{
     "llvmpipe", "softpipe", "software rasterizer", "swiftshader"};
 
-bool containsIgnoringCase(std::string_view text, std::string_view word) {
+bool ContainsIgnoringCase(std::string_view text, std::string_view word) {
   if (word.size() > text.size()) return false;
   for (std::size_t at = 0; at + word.size() <= text.size(); ++at) {
     if (SDL_strncasecmp(text.data() + at, word.data(), word.size()) == 0) return true;
@@ -23,7 +23,7 @@ bool containsIgnoringCase(std::string_view text, std::string_view word) {
   return false;
 }
 
-bool isOpenGlFamily(const char* name) {
+bool IsOpenGlFamily(const char* name) {
   for (const char* gl : {"opengl", "opengles2", "opengles"}) {
     if (std::strcmp(name, gl) == 0) return true;
   }
@@ -31,20 +31,20 @@ bool isOpenGlFamily(const char* name) {
 }
 
 constexpr unsigned kGlRenderer = 0x1F01;  // GL_RENDERER
-using glGetStringFunction = const unsigned char* (*)(unsigned);
+using GlGetStringFunction = const unsigned char* (*)(unsigned);
 
 // SDL makes an OpenGL renderer's context current when it creates it, so right after that
 // glGetString answers for that renderer.
-bool runsOnSoftwareGl(SDL_Renderer* renderer) {
+bool RunsOnSoftwareGl(SDL_Renderer* renderer) {
   SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(renderer, &info) != 0 || !isOpenGlFamily(info.name)) return false;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || !IsOpenGlFamily(info.name)) return false;
   if (SDL_GL_GetCurrentContext() == nullptr) return false;
-  auto glGetString = reinterpret_cast<glGetStringFunction>(SDL_GL_GetProcAddress("glGetString"));
+  auto glGetString = reinterpret_cast<GlGetStringFunction>(SDL_GL_GetProcAddress("glGetString"));
   if (glGetString == nullptr) return false;
   return IsSoftwareRasterizer(reinterpret_cast<const char*>(glGetString(kGlRenderer)));
 }
 
-bool playerChoseTheRenderer() {
+bool PlayerChoseTheRenderer() {
   const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
   return driver != nullptr && *driver != '\0';
 }
@@ -54,14 +54,14 @@ bool playerChoseTheRenderer() {
 bool IsSoftwareRasterizer(const char* glRenderer) {
   if (glRenderer == nullptr) return false;
   for (std::string_view name : kSoftwareRasterizers) {
-    if (containsIgnoringCase(glRenderer, name)) return true;
+    if (ContainsIgnoringCase(glRenderer, name)) return true;
   }
   return false;
 }
 
 RendererHandle PreferSoftwareOverSoftwareGl(SDL_Window* window, RendererHandle chosen,
                                             Uint32 flags) {
-  if (!chosen || playerChoseTheRenderer() || !runsOnSoftwareGl(chosen.get())) return chosen;
+  if (!chosen || PlayerChoseTheRenderer() || !RunsOnSoftwareGl(chosen.get())) return chosen;
   // A window has one renderer at a time.
   chosen.reset();
   // Otherwise SDL backs the window's framebuffer with an OpenGL texture, and the software

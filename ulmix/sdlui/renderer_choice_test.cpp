@@ -7,8 +7,8 @@ namespace {
 
 TEST(RendererChoiceTest, OnlyCpuRasterizersCountAsSoftware) {
   struct Case {
-    const char* glRenderer;
-    bool software;
+    const char* GlRenderer;
+    bool Software;
   };
   for (const Case& c : {
            Case{"llvmpipe (LLVM 15.0.6, 256 bits)", true},
@@ -30,8 +30,8 @@ TEST(RendererChoiceTest, OnlyCpuRasterizersCountAsSoftware) {
            Case{"", false},
            Case{nullptr, false},
        }) {
-    EXPECT_EQ(IsSoftwareRasterizer(c.glRenderer), c.software)
-        << (c.glRenderer != nullptr ? c.glRenderer : "(null)");
+    EXPECT_EQ(IsSoftwareRasterizer(c.GlRenderer), c.Software)
+        << (c.GlRenderer != nullptr ? c.GlRenderer : "(null)");
   }
 }
 

@@ -21,7 +21,7 @@ Result<std::unique_ptr<ui::Renderer>> RendererFactory::New(const std::string& ti
       y = *storedY;
     }
   }
-  scopedWindowClass windowClass(options.ClassName);
+  ScopedWindowClass windowClass(options.ClassName);
   auto renderer = NewRenderer(title, width, height, x, y, options.Resizable, options.VSync);
   if (!renderer) return ErrorOf(renderer);
   return std::unique_ptr<ui::Renderer>(std::move(*renderer));

@@ -12,35 +12,35 @@
 namespace ulmix::sdlui {
 namespace {
 
-using Pixels = std::set<std::pair<int, int>>;
+using PixelSet = std::set<std::pair<int, int>>;
 
 constexpr Color kBlack{0, 0, 0, 255};
 constexpr Color kWhite{255, 255, 255, 255};
 constexpr Color kRed{255, 0, 0, 255};
 
 // The pixels from (x1, y1) to (x2, y2), both included.
-Pixels area(int x1, int y1, int x2, int y2) {
-  Pixels p;
+PixelSet Area(int x1, int y1, int x2, int y2) {
+  PixelSet p;
   for (int y = y1; y <= y2; ++y)
     for (int x = x1; x <= x2; ++x) p.insert({x, y});
   return p;
 }
 
 // The one-pixel border of the area from (x1, y1) to (x2, y2).
-Pixels ring(int x1, int y1, int x2, int y2) {
-  Pixels p = area(x1, y1, x2, y2);
-  for (auto inner : area(x1 + 1, y1 + 1, x2 - 1, y2 - 1)) p.erase(inner);
+PixelSet Ring(int x1, int y1, int x2, int y2) {
+  PixelSet p = Area(x1, y1, x2, y2);
+  for (auto inner : Area(x1 + 1, y1 + 1, x2 - 1, y2 - 1)) p.erase(inner);
   return p;
 }
 
-Pixels join(std::initializer_list<Pixels> parts) {
-  Pixels p;
-  for (const Pixels& part : parts) p.insert(part.begin(), part.end());
+PixelSet Join(std::initializer_list<PixelSet> parts) {
+  PixelSet p;
+  for (const PixelSet& part : parts) p.insert(part.begin(), part.end());
   return p;
 }
 
 // An image whose every pixel has its own colour: red = 40 x, green = 40 y.
-Image gradient(int w, int h) {
+Image Gradient(int w, int h) {
   Image image(w, h);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) image.Set(x, y, Color{Uint8(40 * x), Uint8(40 * y), 7, 255});
@@ -49,110 +49,110 @@ Image gradient(int w, int h) {
 
 class RendererTest : public SdlFixture {
  protected:
-  Pixels painted(Color color) {
-    Pixels p;
-    auto all = pixels();
+  PixelSet Painted(Color color) {
+    PixelSet p;
+    auto all = Pixels();
     for (int i = 0; i < kWidth * kHeight; ++i)
       if (all[i] == color) p.insert({i % kWidth, i / kWidth});
     return p;
   }
 
-  Pixels notBlack() {
-    Pixels p;
-    auto all = pixels();
+  PixelSet NotBlack() {
+    PixelSet p;
+    auto all = Pixels();
     for (int i = 0; i < kWidth * kHeight; ++i)
       if (all[i] != kBlack) p.insert({i % kWidth, i / kWidth});
     return p;
   }
 
-  std::unique_ptr<ui::Texture> texture(const Image& image) {
-    auto made = renderer->CreateTextureFromImage(image, false);
-    EXPECT_TRUE(made) << made.error().message;
+  std::unique_ptr<ui::Texture> Texture(const Image& image) {
+    auto made = renderer_->CreateTextureFromImage(image, false);
+    EXPECT_TRUE(made) << made.error().Message;
     return made ? std::move(*made) : nullptr;
   }
 
-  std::unique_ptr<ui::Font> font() {
-    renderer->SetResourceProvider(std::make_unique<ui::OSResources>());
-    auto made = renderer->CreateFontPath(HEXALOO_TEST_FONT, 16);
-    EXPECT_TRUE(made) << made.error().message;
+  std::unique_ptr<ui::Font> Font() {
+    renderer_->SetResourceProvider(std::make_unique<ui::OSResources>());
+    auto made = renderer_->CreateFontPath(HEXALOO_TEST_FONT, 16);
+    EXPECT_TRUE(made) << made.error().Message;
     return made ? std::move(*made) : nullptr;
   }
 };
 
 TEST_F(RendererTest, ClearSkipsOnlyTheFullyTransparentColour) {
-  renderer->Clear(kRed);
-  renderer->Clear(Color{0, 0, 0, 0});
-  EXPECT_EQ(painted(kRed).size(), size_t(kWidth * kHeight));
+  renderer_->Clear(kRed);
+  renderer_->Clear(Color{0, 0, 0, 0});
+  EXPECT_EQ(Painted(kRed).size(), size_t(kWidth * kHeight));
   // Transparent, but not the transparent colour: the target is filled all the same.
-  renderer->Clear(Color{0, 0, 255, 0});
-  EXPECT_EQ(painted(Color{0, 0, 255, 255}).size(), size_t(kWidth * kHeight));
+  renderer_->Clear(Color{0, 0, 255, 0});
+  EXPECT_EQ(Painted(Color{0, 0, 255, 255}).size(), size_t(kWidth * kHeight));
 }
 
 TEST_F(RendererTest, FillRectangleTruncatesPositionAndSize) {
-  renderer->Clear(kBlack);
-  renderer->FillRectangle(geom::RectangleF32{{1.9f, 2.2f}, {5.8f, 4.9f}}, kRed);
+  renderer_->Clear(kBlack);
+  renderer_->FillRectangle(geom::RectangleF32{{1.9f, 2.2f}, {5.8f, 4.9f}}, kRed);
   // x = 1, y = 2, width trunc(3.9) = 3, height trunc(2.7) = 2.
-  EXPECT_EQ(painted(kRed), area(1, 2, 3, 3));
+  EXPECT_EQ(Painted(kRed), Area(1, 2, 3, 3));
 }
 
 TEST_F(RendererTest, RectangleDrawsWholePixelsOfThickness) {
   struct Case {
-    const char* name;
-    geom::RectangleF32 rect;
-    float thickness;
-    Pixels want;
+    const char* Name;
+    geom::RectangleF32 Rect;
+    float Thickness;
+    PixelSet Want;
   };
   const Case cases[] = {
-      {"width 0, thickness 3: columns 8 to 10", {{10, 2}, {10, 8}}, 3, area(8, 2, 10, 8)},
-      {"width 0, thickness 1", {{10, 2}, {10, 8}}, 1, area(9, 2, 9, 8)},
-      {"height 0, thickness 2", {{3, 5}, {9, 5}}, 2, area(3, 4, 9, 5)},
+      {"width 0, thickness 3: columns 8 to 10", {{10, 2}, {10, 8}}, 3, Area(8, 2, 10, 8)},
+      {"width 0, thickness 1", {{10, 2}, {10, 8}}, 1, Area(9, 2, 9, 8)},
+      {"height 0, thickness 2", {{3, 5}, {9, 5}}, 2, Area(3, 4, 9, 5)},
       {"thickness 0.9 draws nothing", {{2, 2}, {12, 12}}, 0.9f, {}},
-      {"thickness 1: one outline", {{2, 2}, {12, 12}}, 1, ring(2, 2, 11, 11)},
+      {"thickness 1: one outline", {{2, 2}, {12, 12}}, 1, Ring(2, 2, 11, 11)},
       {"thickness 3: three outlines growing inwards",
        {{2, 2}, {12, 12}},
        3,
-       join({ring(2, 2, 11, 11), ring(3, 3, 10, 10), ring(4, 4, 9, 9)})},
+       Join({Ring(2, 2, 11, 11), Ring(3, 3, 10, 10), Ring(4, 4, 9, 9)})},
       {"thickness 3.7 is 3",
        {{2, 2}, {12, 12}},
        3.7f,
-       join({ring(2, 2, 11, 11), ring(3, 3, 10, 10), ring(4, 4, 9, 9)})},
+       Join({Ring(2, 2, 11, 11), Ring(3, 3, 10, 10), Ring(4, 4, 9, 9)})},
   };
   for (const Case& c : cases) {
-    renderer->Clear(kBlack);
-    renderer->Rectangle(c.rect, kRed, c.thickness);
-    EXPECT_EQ(painted(kRed), c.want) << c.name;
+    renderer_->Clear(kBlack);
+    renderer_->Rectangle(c.Rect, kRed, c.Thickness);
+    EXPECT_EQ(Painted(kRed), c.Want) << c.Name;
   }
 }
 
 TEST_F(RendererTest, LinesAreOnePixelWhateverTheThickness) {
-  renderer->Clear(kBlack);
-  renderer->Line(geom::PointF32{1, 3}, geom::PointF32{6, 3}, kRed, 5);
-  EXPECT_EQ(painted(kRed), area(1, 3, 6, 3));
+  renderer_->Clear(kBlack);
+  renderer_->Line(geom::PointF32{1, 3}, geom::PointF32{6, 3}, kRed, 5);
+  EXPECT_EQ(Painted(kRed), Area(1, 3, 6, 3));
 }
 
 TEST_F(RendererTest, SwappedSourceCornersDrawTheSamePartAtItsOwnSize) {
-  auto tex = texture(gradient(4, 4));
+  auto tex = Texture(Gradient(4, 4));
   ASSERT_TRUE(tex);
-  renderer->Clear(kBlack);
+  renderer_->Clear(kBlack);
   // Truncated to x 4 and 2, y 4 and 1: the part x 2..3, y 1..3, drawn at (10, 0).
   ui::DrawOptions options;
   options.Source = geom::RectangleF32{{4.9f, 4.2f}, {2.5f, 1.9f}};
-  renderer->DrawTexturePointOptions(*tex, geom::PointF32{10.9f, -0.5f}, options);
-  EXPECT_EQ(notBlack(), area(10, 0, 11, 2));
+  renderer_->DrawTexturePointOptions(*tex, geom::PointF32{10.9f, -0.5f}, options);
+  EXPECT_EQ(NotBlack(), Area(10, 0, 11, 2));
   for (int y = 0; y < 3; ++y)
     for (int x = 0; x < 2; ++x)
-      EXPECT_EQ(pixel(10 + x, y), (Color{Uint8(40 * (x + 2)), Uint8(40 * (y + 1)), 7, 255}))
+      EXPECT_EQ(Pixel(10 + x, y), (Color{Uint8(40 * (x + 2)), Uint8(40 * (y + 1)), 7, 255}))
           << x << "," << y;
 }
 
 TEST_F(RendererTest, DrawTextureStretchesOverTheNormalisedDestination) {
   Image one(1, 1);
   one.Set(0, 0, kRed);
-  auto tex = texture(one);
+  auto tex = Texture(one);
   ASSERT_TRUE(tex);
-  renderer->Clear(kBlack);
-  renderer->DrawTexture(*tex, geom::RectangleF32{{6.7f, 5.1f}, {2.2f, 1.8f}});
-  EXPECT_EQ(painted(kRed), area(2, 1, 5, 4));
+  renderer_->Clear(kBlack);
+  renderer_->DrawTexture(*tex, geom::RectangleF32{{6.7f, 5.1f}, {2.2f, 1.8f}});
+  EXPECT_EQ(Painted(kRed), Area(2, 1, 5, 4));
 }
 
 // A draw at its own size samples every texel as it is; a stretched one is still filtered,
@@ -161,17 +161,17 @@ TEST_F(RendererTest, OnlyStretchedDrawsAreFiltered) {
   Image image(2, 1);
   image.Set(0, 0, kBlack);
   image.Set(1, 0, kWhite);
-  auto tex = texture(image);
+  auto tex = Texture(image);
   ASSERT_TRUE(tex);
-  renderer->Clear(kRed);
-  renderer->DrawTexturePoint(*tex, geom::PointF32{0, 0});
-  renderer->DrawTexture(*tex, geom::RectangleF32{{0, 2}, {8, 3}});
-  renderer->DrawTexturePoint(*tex, geom::PointF32{0, 4});
+  renderer_->Clear(kRed);
+  renderer_->DrawTexturePoint(*tex, geom::PointF32{0, 0});
+  renderer_->DrawTexture(*tex, geom::RectangleF32{{0, 2}, {8, 3}});
+  renderer_->DrawTexturePoint(*tex, geom::PointF32{0, 4});
   for (int y : {0, 4}) {
-    EXPECT_EQ(pixel(0, y), kBlack) << y;
-    EXPECT_EQ(pixel(1, y), kWhite) << y;
+    EXPECT_EQ(Pixel(0, y), kBlack) << y;
+    EXPECT_EQ(Pixel(1, y), kWhite) << y;
   }
-  const Color between = pixel(4, 2);
+  const Color between = Pixel(4, 2);
   EXPECT_GT(between.R, 0);
   EXPECT_LT(between.R, 255) << "the stretched texels blend into each other";
 }
@@ -180,46 +180,46 @@ TEST_F(RendererTest, TintStaysOnTheTexture) {
   Image image(2, 2);
   for (int y = 0; y < 2; ++y)
     for (int x = 0; x < 2; ++x) image.Set(x, y, kWhite);
-  auto tex = texture(image);
+  auto tex = Texture(image);
   ASSERT_TRUE(tex);
-  renderer->Clear(kBlack);
+  renderer_->Clear(kBlack);
   ui::DrawOptions tinted;
   tinted.Tint = Color{0, 255, 0, 10};  // the tint's alpha is not used
-  renderer->DrawTexturePointOptions(*tex, geom::PointF32{0, 0}, tinted);
-  renderer->DrawTexturePoint(*tex, geom::PointF32{4, 0});
-  EXPECT_EQ(painted(Color{0, 255, 0, 255}), join({area(0, 0, 1, 1), area(4, 0, 5, 1)}));
+  renderer_->DrawTexturePointOptions(*tex, geom::PointF32{0, 0}, tinted);
+  renderer_->DrawTexturePoint(*tex, geom::PointF32{4, 0});
+  EXPECT_EQ(Painted(Color{0, 255, 0, 255}), Join({Area(0, 0, 1, 1), Area(4, 0, 5, 1)}));
 }
 
 TEST_F(RendererTest, HalfTransparentTexturesBlendOverTheTarget) {
   Image image(1, 1);
   image.Set(0, 0, Color{255, 0, 0, 128});
-  auto tex = texture(image);
+  auto tex = Texture(image);
   ASSERT_TRUE(tex);
-  renderer->Clear(kWhite);
-  renderer->DrawTexturePoint(*tex, geom::PointF32{3, 3});
-  Color got = pixel(3, 3);
+  renderer_->Clear(kWhite);
+  renderer_->DrawTexturePoint(*tex, geom::PointF32{3, 3});
+  Color got = Pixel(3, 3);
   EXPECT_EQ(got.R, 255);
   EXPECT_NEAR(got.G, 127, 2);
   EXPECT_NEAR(got.B, 127, 2);
 }
 
 TEST_F(RendererTest, TexturesOfNoSdlKindAreSkipped) {
-  renderer->Clear(kBlack);
-  renderer->DrawTexturePoint(*renderer, geom::PointF32{0, 0});
-  renderer->DrawTexture(renderer->DefaultTarget(), geom::RectangleF32{{0, 0}, {10, 10}});
-  EXPECT_TRUE(notBlack().empty());
+  renderer_->Clear(kBlack);
+  renderer_->DrawTexturePoint(*renderer_, geom::PointF32{0, 0});
+  renderer_->DrawTexture(renderer_->DefaultTarget(), geom::RectangleF32{{0, 0}, {10, 10}});
+  EXPECT_TRUE(NotBlack().empty());
 }
 
 TEST_F(RendererTest, TextDrawsBlendedGlyphsAndTheEmptyTextNothing) {
-  auto f = font();
+  auto f = Font();
   ASSERT_TRUE(f);
-  renderer->Clear(kBlack);
-  renderer->Text(*f, geom::PointF32{2, 2}, kWhite, "");
-  EXPECT_TRUE(notBlack().empty());
-  EXPECT_FALSE(renderer->TextTexture(*f, kWhite, ""));
+  renderer_->Clear(kBlack);
+  renderer_->Text(*f, geom::PointF32{2, 2}, kWhite, "");
+  EXPECT_TRUE(NotBlack().empty());
+  EXPECT_FALSE(renderer_->TextTexture(*f, kWhite, ""));
 
-  renderer->Text(*f, geom::PointF32{2, 2}, kWhite, "Hx");
-  Pixels drawn = notBlack();
+  renderer_->Text(*f, geom::PointF32{2, 2}, kWhite, "Hx");
+  PixelSet drawn = NotBlack();
   ASSERT_FALSE(drawn.empty());
   float w = f->WidthOf("Hx");
   for (auto [x, y] : drawn) {
@@ -234,38 +234,38 @@ TEST_F(RendererTest, TextDrawsBlendedGlyphsAndTheEmptyTextNothing) {
 // A damaged font can claim glyphs thousands of pixels tall: drawing "Final score: 125" with
 // it at 12 points would ask for a surface over 16384 pixels wide, at 48 points for gigabytes.
 TEST_F(RendererTest, TextTooLargeForATextureIsRefusedBeforeItIsDrawn) {
-  renderer->SetResourceProvider(std::make_unique<ui::OSResources>());
-  auto made = renderer->CreateFontPath(HEXALOO_OVERSIZED_FONT, 12);
-  ASSERT_TRUE(made) << made.error().message;
+  renderer_->SetResourceProvider(std::make_unique<ui::OSResources>());
+  auto made = renderer_->CreateFontPath(HEXALOO_OVERSIZED_FONT, 12);
+  ASSERT_TRUE(made) << made.error().Message;
   ui::Font& f = **made;
   const std::string score = "Final score: 125";
   ASSERT_GT(f.WidthOf(score), 16384) << "the font no longer shows the fault";
 
-  auto texture = renderer->TextTexture(f, kWhite, score);
+  auto texture = renderer_->TextTexture(f, kWhite, score);
   ASSERT_FALSE(texture);
-  EXPECT_EQ(texture.error().message, "text too large: " + std::to_string(int(f.WidthOf(score))) +
+  EXPECT_EQ(texture.error().Message, "text too large: " + std::to_string(int(f.WidthOf(score))) +
                                          " x " + std::to_string(int(f.Measure(score).Dy())) +
                                          " pixels (at most 16384 x 16384)");
-  renderer->Clear(kBlack);
-  renderer->Text(f, geom::PointF32{0, 0}, kWhite, score);
-  EXPECT_TRUE(notBlack().empty());
+  renderer_->Clear(kBlack);
+  renderer_->Text(f, geom::PointF32{0, 0}, kWhite, score);
+  EXPECT_TRUE(NotBlack().empty());
   EXPECT_TRUE(f.Destroy());
 }
 
 TEST_F(RendererTest, RightAlignedTextEndsAtThePoint) {
-  auto f = font();
+  auto f = Font();
   ASSERT_TRUE(f);
-  renderer->Clear(kBlack);
-  renderer->TextAlign(*f, geom::PointF32{30, 0}, kWhite, "Hx", ui::HorizontalAlignment::Right);
-  Pixels drawn = notBlack();
+  renderer_->Clear(kBlack);
+  renderer_->TextAlign(*f, geom::PointF32{30, 0}, kWhite, "Hx", ui::HorizontalAlignment::Right);
+  PixelSet drawn = NotBlack();
   ASSERT_FALSE(drawn.empty());
   for (auto [x, y] : drawn) {
     EXPECT_LT(x, 30);
     EXPECT_GE(x, 30 - f->WidthOf("Hx"));
   }
-  renderer->Clear(kBlack);
-  renderer->TextAlign(*f, geom::PointF32{10, 0}, kWhite, "Hx", ui::HorizontalAlignment(7));
-  EXPECT_TRUE(notBlack().empty());
+  renderer_->Clear(kBlack);
+  renderer_->TextAlign(*f, geom::PointF32{10, 0}, kWhite, "Hx", ui::HorizontalAlignment(7));
+  EXPECT_TRUE(NotBlack().empty());
   EXPECT_TRUE(f->Destroy());
 }
 
@@ -276,13 +276,13 @@ TEST_F(RendererTest, FontsOfAnotherBackEndAreRefused) {
     geom::RectangleF32 Measure(const std::string&) const override { return {}; }
     float WidthOf(const std::string&) const override { return 10; }
   } other;
-  auto texture = renderer->TextTexture(other, kWhite, "x");
+  auto texture = renderer_->TextTexture(other, kWhite, "x");
   ASSERT_FALSE(texture);
-  EXPECT_EQ(texture.error().message, "font not created with renderer");
+  EXPECT_EQ(texture.error().Message, "font not created with renderer");
 }
 
 TEST_F(RendererTest, MeasureGivesTheTextBox) {
-  auto f = font();
+  auto f = Font();
   ASSERT_TRUE(f);
   geom::RectangleF32 box = f->Measure("Hx");
   EXPECT_EQ(box.Min.X, 0);
@@ -294,9 +294,9 @@ TEST_F(RendererTest, MeasureGivesTheTextBox) {
 }
 
 TEST_F(RendererTest, KeptSourcesGiveTheirImageAgain) {
-  Image image = gradient(3, 2);
-  auto kept = renderer->CreateTextureFromImage(image, true);
-  auto plain = renderer->CreateTextureFromImage(image, false);
+  Image image = Gradient(3, 2);
+  auto kept = renderer_->CreateTextureFromImage(image, true);
+  auto plain = renderer_->CreateTextureFromImage(image, false);
   ASSERT_TRUE(kept && plain);
   EXPECT_EQ((*kept)->Width(), 3);
   EXPECT_EQ((*kept)->Height(), 2);
@@ -306,34 +306,34 @@ TEST_F(RendererTest, KeptSourcesGiveTheirImageAgain) {
 }
 
 TEST_F(RendererTest, TargetTexturesCollectDrawingUntilTheDisplayIsSelectedAgain) {
-  auto target = renderer->CreateTextureTarget(4.9f, 3.2f);
-  ASSERT_TRUE(target) << target.error().message;
+  auto target = renderer_->CreateTextureTarget(4.9f, 3.2f);
+  ASSERT_TRUE(target) << target.error().Message;
   EXPECT_EQ((*target)->Width(), 4);
   EXPECT_EQ((*target)->Height(), 3);
-  EXPECT_EQ(&renderer->Target(), renderer.get());
+  EXPECT_EQ(&renderer_->Target(), renderer_.get());
 
-  renderer->Clear(kBlack);
-  renderer->RenderTo(**target);
-  renderer->Clear(kRed);
-  ui::Texture& current = renderer->Target();
-  EXPECT_NE(&current, renderer.get());
+  renderer_->Clear(kBlack);
+  renderer_->RenderTo(**target);
+  renderer_->Clear(kRed);
+  ui::Texture& current = renderer_->Target();
+  EXPECT_NE(&current, renderer_.get());
   EXPECT_EQ(current.Width(), 4);
-  renderer->RenderTo(renderer->DefaultTarget());
-  EXPECT_EQ(&renderer->Target(), renderer.get());
-  renderer->DrawTexturePoint(**target, geom::PointF32{1, 1});
-  EXPECT_EQ(painted(kRed), area(1, 1, 4, 3));
+  renderer_->RenderTo(renderer_->DefaultTarget());
+  EXPECT_EQ(&renderer_->Target(), renderer_.get());
+  renderer_->DrawTexturePoint(**target, geom::PointF32{1, 1});
+  EXPECT_EQ(Painted(kRed), Area(1, 1, 4, 3));
 }
 
 // Callers destroy textures and fonts before the renderer; one kept past it must neither
 // leak nor touch what SDL has freed (the sanitizer build checks both).
 TEST_F(RendererTest, TexturesAndFontsKeptPastTheRendererAreSafeToDropOrDestroy) {
-  auto image = texture(gradient(3, 2));
-  auto target = renderer->CreateTextureTarget(4, 4);
-  auto f = font();
+  auto image = Texture(Gradient(3, 2));
+  auto target = renderer_->CreateTextureTarget(4, 4);
+  auto f = Font();
   ASSERT_TRUE(image && target && f);
-  auto text = renderer->TextTexture(*f, kWhite, "Hx");
-  ASSERT_TRUE(text) << text.error().message;
-  ASSERT_TRUE(renderer->Destroy());
+  auto text = renderer_->TextTexture(*f, kWhite, "Hx");
+  ASSERT_TRUE(text) << text.error().Message;
+  ASSERT_TRUE(renderer_->Destroy());
 
   EXPECT_EQ(image->Width(), -1) << "SDL freed it with its renderer";
   EXPECT_EQ((*text)->Height(), -1);
@@ -344,23 +344,23 @@ TEST_F(RendererTest, TexturesAndFontsKeptPastTheRendererAreSafeToDropOrDestroy) 
 }
 
 TEST_F(RendererTest, AFontClosedAfterItsRendererLeavesTheNextRendererItsText) {
-  auto old = font();
+  auto old = Font();
   ASSERT_TRUE(old);
-  renderer.reset();
+  renderer_.reset();
   SetUp();
-  auto f = font();
+  auto f = Font();
   ASSERT_TRUE(f);
   EXPECT_TRUE(old->Destroy());
-  renderer->Clear(kBlack);
-  renderer->Text(*f, geom::PointF32{2, 2}, kWhite, "Hx");
-  EXPECT_FALSE(notBlack().empty());
+  renderer_->Clear(kBlack);
+  renderer_->Text(*f, geom::PointF32{2, 2}, kWhite, "Hx");
+  EXPECT_FALSE(NotBlack().empty());
   EXPECT_TRUE(f->Destroy());
 }
 
 TEST_F(RendererTest, SizeIsTheOutputSize) {
-  EXPECT_EQ(renderer->Size(), (geom::Point{kWidth, kHeight}));
-  EXPECT_EQ(renderer->Width(), kWidth);
-  EXPECT_EQ(renderer->Height(), kHeight);
+  EXPECT_EQ(renderer_->Size(), (geom::Point{kWidth, kHeight}));
+  EXPECT_EQ(renderer_->Width(), kWidth);
+  EXPECT_EQ(renderer_->Height(), kHeight);
 }
 
 }  // namespace

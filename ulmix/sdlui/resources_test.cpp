@@ -17,7 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 using hexaloo_testing::ScopedEnv;
 
-std::string readFile(const std::string& path) {
+std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::stringstream text;
   text << in.rdbuf();
@@ -37,10 +37,10 @@ class MemoryResources final : public ui::Resources {
   Result<std::unique_ptr<std::istream>> OpenResource(const std::string& name) override {
     auto found = files_.find(name);
     if (found == files_.end()) return Fail(name + ": not found");
-    ++opens;
+    ++Opens;
     return std::make_unique<std::istringstream>(found->second);
   }
-  int opens = 0;
+  int Opens = 0;
 
  private:
   std::map<std::string, std::string> files_;
@@ -51,18 +51,18 @@ using ResourcesTest = SdlFixture;
 
 TEST_F(ResourcesTest, AProviderWithoutPathsIsCopiedOnceIntoAFolderThatDestroyRemoves) {
   auto memory = std::make_unique<MemoryResources>(
-      std::map<std::string, std::string>{{"fonts/game.ttf", readFile(HEXALOO_TEST_FONT)}});
+      std::map<std::string, std::string>{{"fonts/game.ttf", ReadFile(HEXALOO_TEST_FONT)}});
   MemoryResources* source = memory.get();
-  renderer->SetResourceProvider(std::move(memory));
+  renderer_->SetResourceProvider(std::move(memory));
 
-  auto* physical = dynamic_cast<ui::PhysicalResources*>(&renderer->Resources());
+  auto* physical = dynamic_cast<ui::PhysicalResources*>(&renderer_->Resources());
   ASSERT_NE(physical, nullptr);
-  auto font = renderer->CreateFontPath("fonts/game.ttf", 12);
-  ASSERT_TRUE(font) << font.error().message;
+  auto font = renderer_->CreateFontPath("fonts/game.ttf", 12);
+  ASSERT_TRUE(font) << font.error().Message;
   EXPECT_GT((*font)->Height(), 0);
-  auto again = renderer->CreateFontPath("fonts/game.ttf", 20);
-  ASSERT_TRUE(again) << again.error().message;
-  EXPECT_EQ(source->opens, 1);
+  auto again = renderer_->CreateFontPath("fonts/game.ttf", 20);
+  ASSERT_TRUE(again) << again.error().Message;
+  EXPECT_EQ(source->Opens, 1);
 
   auto path = physical->FetchResource("fonts/game.ttf");
   ASSERT_TRUE(path);
@@ -72,7 +72,7 @@ TEST_F(ResourcesTest, AProviderWithoutPathsIsCopiedOnceIntoAFolderThatDestroyRem
 
   EXPECT_TRUE((*font)->Destroy());
   EXPECT_TRUE((*again)->Destroy());
-  EXPECT_TRUE(renderer->Destroy());
+  EXPECT_TRUE(renderer_->Destroy());
   EXPECT_FALSE(fs::exists(folder));
 }
 
@@ -80,17 +80,17 @@ TEST_F(ResourcesTest, AProviderWithoutPathsIsCopiedOnceIntoAFolderThatDestroyRem
 // font copies and destroys the wrapped provider all the same, once.
 TEST_F(ResourcesTest, ARendererDroppedWithoutDestroyRemovesTheCopiesAndReleasesItsProvider) {
   int destroys = 0;
-  renderer->SetResourceProvider(std::make_unique<MemoryResources>(
-      std::map<std::string, std::string>{{"fonts/game.ttf", readFile(HEXALOO_TEST_FONT)}},
+  renderer_->SetResourceProvider(std::make_unique<MemoryResources>(
+      std::map<std::string, std::string>{{"fonts/game.ttf", ReadFile(HEXALOO_TEST_FONT)}},
       &destroys));
-  auto* physical = dynamic_cast<ui::PhysicalResources*>(&renderer->Resources());
+  auto* physical = dynamic_cast<ui::PhysicalResources*>(&renderer_->Resources());
   ASSERT_NE(physical, nullptr);
   auto path = physical->FetchResource("fonts/game.ttf");
-  ASSERT_TRUE(path) << path.error().message;
+  ASSERT_TRUE(path) << path.error().Message;
   const fs::path folder = fs::path(*path).parent_path().parent_path();
   ASSERT_TRUE(fs::exists(*path));
 
-  renderer.reset();
+  renderer_.reset();
   EXPECT_FALSE(fs::exists(folder));
   EXPECT_EQ(destroys, 1);
 }
@@ -98,9 +98,9 @@ TEST_F(ResourcesTest, ARendererDroppedWithoutDestroyRemovesTheCopiesAndReleasesI
 TEST_F(ResourcesTest, APhysicalProviderIsUsedAsItIs) {
   auto os = std::make_unique<ui::OSResources>();
   ui::Resources* given = os.get();
-  renderer->SetResourceProvider(std::move(os));
-  EXPECT_EQ(&renderer->Resources(), given);
-  auto missing = renderer->CreateFontPath("no/such/font.ttf", 12);
+  renderer_->SetResourceProvider(std::move(os));
+  EXPECT_EQ(&renderer_->Resources(), given);
+  auto missing = renderer_->CreateFontPath("no/such/font.ttf", 12);
   EXPECT_FALSE(missing);
 }
 
@@ -112,17 +112,17 @@ TEST_F(ResourcesTest, TexturesFromResourcesAreDecodedAndKeepTheirSource) {
       0x00, 0x90, 0x77, 0x53, 0xDE, 0x00, 0x00, 0x00, 0x0C, 0x49, 0x44, 0x41, 0x54, 0x78,
       0x9C, 0x63, 0xF8, 0xCF, 0xC0, 0x00, 0x00, 0x03, 0x01, 0x01, 0x00, 0xC9, 0xFE, 0x92,
       0xEF, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4E, 0x44, 0xAE, 0x42, 0x60, 0x82};
-  renderer->SetResourceProvider(
+  renderer_->SetResourceProvider(
       std::make_unique<MemoryResources>(std::map<std::string, std::string>{
           {"images/dot.png", std::string(reinterpret_cast<const char*>(png), sizeof png)}}));
-  auto texture = renderer->CreateTexturePath("images/dot.png", true);
-  ASSERT_TRUE(texture) << texture.error().message;
+  auto texture = renderer_->CreateTexturePath("images/dot.png", true);
+  ASSERT_TRUE(texture) << texture.error().Message;
   EXPECT_EQ((*texture)->Width(), 1);
   ASSERT_NE((*texture)->AsImageSource(), nullptr);
   auto image = (*texture)->AsImageSource()->CreateImage();
-  ASSERT_TRUE(image) << image.error().message;
+  ASSERT_TRUE(image) << image.error().Message;
   EXPECT_EQ(image->ColorAt(0, 0), (Color{255, 0, 0, 255}));
-  EXPECT_FALSE(renderer->CreateTexturePath("images/none.png", false));
+  EXPECT_FALSE(renderer_->CreateTexturePath("images/none.png", false));
 }
 
 // Every error about a font names the font and the reason; a temporary folder that cannot
@@ -131,25 +131,25 @@ TEST_F(ResourcesTest, FontErrorsNameTheFontAndTheReason) {
   const std::string garbage = "not a font at all";
   auto memory = std::make_unique<MemoryResources>(std::map<std::string, std::string>{
       {"fonts/vorlen.ttf", garbage}, {"textures.txt", "dwarf: images/dwarf.png"}});
-  renderer->SetResourceProvider(std::move(memory));
-  auto bad = renderer->CreateFontPath("fonts/vorlen.ttf", 12);
+  renderer_->SetResourceProvider(std::move(memory));
+  auto bad = renderer_->CreateFontPath("fonts/vorlen.ttf", 12);
   ASSERT_FALSE(bad);
-  EXPECT_TRUE(bad.error().message.starts_with("cannot open font 'fonts/vorlen.ttf': "))
-      << bad.error().message;
-  EXPECT_GT(bad.error().message.size(),
+  EXPECT_TRUE(bad.error().Message.starts_with("cannot open font 'fonts/vorlen.ttf': "))
+      << bad.error().Message;
+  EXPECT_GT(bad.error().Message.size(),
             std::string("cannot open font 'fonts/vorlen.ttf': ").size());
 
   ScopedEnv missingTmp("TMPDIR", "/nonexistent/tmp");
-  renderer->SetResourceProvider(
+  renderer_->SetResourceProvider(
       std::make_unique<MemoryResources>(std::map<std::string, std::string>{
-          {"fonts/game.ttf", readFile(HEXALOO_TEST_FONT)}, {"textures.txt", "listed"}}));
-  auto font = renderer->CreateFontPath("fonts/game.ttf", 12);
-  auto list = renderer->Resources().OpenResource("textures.txt");
+          {"fonts/game.ttf", ReadFile(HEXALOO_TEST_FONT)}, {"textures.txt", "listed"}}));
+  auto font = renderer_->CreateFontPath("fonts/game.ttf", 12);
+  auto list = renderer_->Resources().OpenResource("textures.txt");
   ASSERT_FALSE(font);
-  EXPECT_EQ(font.error().message,
+  EXPECT_EQ(font.error().Message,
             "cannot open font 'fonts/game.ttf': cannot make a temporary folder in $TMPDIR "
             "(/nonexistent/tmp): No such file or directory");
-  ASSERT_TRUE(list) << list.error().message;
+  ASSERT_TRUE(list) << list.error().Message;
 }
 
 }  // namespace

@@ -20,21 +20,21 @@ class SdlFixture : public ::testing::Test {
   void SetUp() override {
     auto made = NewRenderer("test", kWidth, kHeight, SDL_WINDOWPOS_UNDEFINED,
                             SDL_WINDOWPOS_UNDEFINED, false, false);
-    ASSERT_TRUE(made) << made.error().message;
-    renderer = std::move(*made);
+    ASSERT_TRUE(made) << made.error().Message;
+    renderer_ = std::move(*made);
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
   }
 
   void TearDown() override {
-    if (renderer) {
-      EXPECT_TRUE(renderer->Destroy());
+    if (renderer_) {
+      EXPECT_TRUE(renderer_->Destroy());
     }
   }
 
   // The colour of every pixel of the current target, alpha ignored.
-  std::vector<Color> pixels() {
+  std::vector<Color> Pixels() {
     std::vector<Uint32> raw(kWidth * kHeight);
-    SDL_RenderReadPixels(renderer->Native(), nullptr, SDL_PIXELFORMAT_ARGB8888, raw.data(),
+    SDL_RenderReadPixels(renderer_->Native(), nullptr, SDL_PIXELFORMAT_ARGB8888, raw.data(),
                          kWidth * 4);
     std::vector<Color> colors;
     for (Uint32 p : raw) {
@@ -44,9 +44,9 @@ class SdlFixture : public ::testing::Test {
     return colors;
   }
 
-  Color pixel(int x, int y) { return pixels()[y * kWidth + x]; }
+  Color Pixel(int x, int y) { return Pixels()[y * kWidth + x]; }
 
-  std::unique_ptr<Renderer> renderer;
+  std::unique_ptr<Renderer> renderer_;
 };
 
 }  // namespace ulmix::sdlui

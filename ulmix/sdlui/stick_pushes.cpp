@@ -7,7 +7,7 @@ namespace ulmix::sdlui {
 
 std::optional<ui::PadDirection> StickPushes::Move(Axis axis, std::int16_t value) {
   (axis == Axis::X ? x_ : y_) = value;
-  if (held_ && towards(*held_) < kReleased) held_.reset();
+  if (held_ && Towards(*held_) < kReleased) held_.reset();
   if (held_ || std::max(std::abs(x_), std::abs(y_)) < kPushed) return std::nullopt;
   if (std::abs(x_) > std::abs(y_)) {
     held_ = x_ < 0 ? ui::PadDirection::Left : ui::PadDirection::Right;
@@ -17,7 +17,7 @@ std::optional<ui::PadDirection> StickPushes::Move(Axis axis, std::int16_t value)
   return held_;
 }
 
-int StickPushes::towards(ui::PadDirection direction) const {
+int StickPushes::Towards(ui::PadDirection direction) const {
   switch (direction) {
     case ui::PadDirection::Up:
       return -y_;

@@ -25,7 +25,7 @@ class StickPushes {
   static constexpr int kReleased = 8000;
 
  private:
-  int towards(ui::PadDirection direction) const;
+  int Towards(ui::PadDirection direction) const;
 
   int x_ = 0;
   int y_ = 0;

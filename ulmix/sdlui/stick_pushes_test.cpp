@@ -11,25 +11,25 @@ namespace {
 using Axis = StickPushes::Axis;
 
 struct Position {
-  Axis axis;
-  std::int16_t value;
+  Axis Along;
+  std::int16_t Value;
 };
 
 // The pushes of a run of stick positions, as the letters U L D R.
-std::string pushesOf(const std::vector<Position>& run) {
+std::string PushesOf(const std::vector<Position>& run) {
   StickPushes stick;
   std::string pushes;
   for (const Position& p : run) {
-    if (auto push = stick.Move(p.axis, p.value)) pushes += "ULDR"[std::to_underlying(*push)];
+    if (auto push = stick.Move(p.Along, p.Value)) pushes += "ULDR"[std::to_underlying(*push)];
   }
   return pushes;
 }
 
 TEST(StickPushes, OnePushPerLeanOutOfTheMiddle) {
   const struct {
-    const char* what;
-    std::vector<Position> run;
-    std::string pushes;
+    const char* What;
+    std::vector<Position> Run;
+    std::string Pushes;
   } cases[] = {
       {"each direction",
        {{Axis::Y, -20000},
@@ -63,8 +63,8 @@ TEST(StickPushes, OnePushPerLeanOutOfTheMiddle) {
        "UL"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    EXPECT_EQ(pushesOf(c.run), c.pushes);
+    SCOPED_TRACE(c.What);
+    EXPECT_EQ(PushesOf(c.Run), c.Pushes);
   }
 }
 

@@ -11,7 +11,7 @@
 namespace ulmix::sdlui {
 namespace {
 
-struct optionalSubsystem {
+struct OptionalSubsystem {
   Uint32 Flag;
   const char* Name;
 };
@@ -19,7 +19,7 @@ struct optionalSubsystem {
 constexpr Uint32 kRequiredSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER;
 
 // A machine without a sound card or a gamepad plays all the same.
-constexpr std::array<optionalSubsystem, 5> kOptionalSubsystems{{
+constexpr std::array<OptionalSubsystem, 5> kOptionalSubsystems{{
     {SDL_INIT_AUDIO, "audio"},
     {SDL_INIT_JOYSTICK, "joystick"},
     {SDL_INIT_GAMECONTROLLER, "game controller"},
@@ -31,7 +31,7 @@ constexpr std::array<optionalSubsystem, 5> kOptionalSubsystems{{
 
 Status StartSdl() {
   if (SDL_Init(kRequiredSubsystems) != 0) return SdlError();
-  for (const optionalSubsystem& subsystem : kOptionalSubsystems) {
+  for (const OptionalSubsystem& subsystem : kOptionalSubsystems) {
     if (SDL_InitSubSystem(subsystem.Flag) != 0) {
       Log(std::string("SDL ") + subsystem.Name +
           " unavailable, going on without it: " + SDL_GetError());

@@ -15,7 +15,7 @@ namespace {
 
 using hexaloo_testing::ScopedEnv;
 
-int linesMentioning(const std::vector<std::string>& lines, const std::string& word) {
+int LinesMentioning(const std::vector<std::string>& lines, const std::string& word) {
   int n = 0;
   for (const std::string& line : lines) n += line.find(word) != std::string::npos;
   return n;
@@ -29,8 +29,8 @@ TEST(StartSdlTest, AnAudioDriverThatDoesNotExistLeavesOnlyTheSoundOut) {
   EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER),
             Uint32{SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER});
   EXPECT_NE(SDL_WasInit(SDL_INIT_JOYSTICK), 0u);
-  EXPECT_EQ(linesMentioning(log.lines, "audio"), 1);
-  EXPECT_EQ(linesMentioning(log.lines, "nosuchdriver"), 1);
+  EXPECT_EQ(LinesMentioning(log.Lines, "audio"), 1);
+  EXPECT_EQ(LinesMentioning(log.Lines, "nosuchdriver"), 1);
   SDL_Quit();
 }
 
@@ -38,8 +38,8 @@ TEST(StartSdlTest, AVideoDriverThatDoesNotExistIsTheErrorAndStartsNothing) {
   ScopedEnv driver("SDL_VIDEODRIVER", "nosuchvideo");
   Status started = StartSdl();
   ASSERT_FALSE(started);
-  EXPECT_NE(started.error().message.find("nosuchvideo"), std::string::npos)
-      << started.error().message;
+  EXPECT_NE(started.error().Message.find("nosuchvideo"), std::string::npos)
+      << started.error().Message;
   EXPECT_EQ(SDL_WasInit(0), 0u);
 }
 
@@ -48,7 +48,7 @@ TEST(StartSdlTest, EverySubsystemThatCanStartIsStartedWithoutALogLine) {
   ASSERT_TRUE(StartSdl());
   EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u);
   EXPECT_NE(SDL_WasInit(SDL_INIT_GAMECONTROLLER), 0u);
-  EXPECT_EQ(linesMentioning(log.lines, "unavailable"), 0) << log.lines.front();
+  EXPECT_EQ(LinesMentioning(log.Lines, "unavailable"), 0) << log.Lines.front();
   SDL_Quit();
 }
 

@@ -37,7 +37,7 @@ Status OwnedTexture::Destroy() {
 }
 
 SDL_Texture* OwnedTexture::Native() const {
-  if (texture_.get_deleter().renderer.expired()) return nullptr;
+  if (texture_.get_deleter().Renderer.expired()) return nullptr;
   return texture_.get();
 }
 

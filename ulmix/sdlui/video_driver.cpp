@@ -9,13 +9,13 @@
 namespace ulmix::sdlui {
 namespace {
 
-bool isInvisible(const std::string& driver) {
+bool IsInvisible(const std::string& driver) {
   return driver == "offscreen" || driver == "dummy";
 }
 
 // SDL_VIDEODRIVER (the environment variable or the hint) may name several drivers,
 // separated by commas.
-bool isAskedFor(const std::string& driver) {
+bool IsAskedFor(const std::string& driver) {
   const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
   if (asked == nullptr) return false;
   std::istringstream names(asked);
@@ -26,7 +26,7 @@ bool isAskedFor(const std::string& driver) {
 }
 
 // Which display the player's session names, for the message.
-std::string displayNamed() {
+std::string DisplayNamed() {
   for (const char* variable : {"WAYLAND_DISPLAY", "DISPLAY"}) {
     const char* value = std::getenv(variable);
     if (value != nullptr && *value != '\0') {
@@ -41,8 +41,8 @@ std::string displayNamed() {
 Status RequireVisibleVideoDriver() {
   const char* current = SDL_GetCurrentVideoDriver();
   const std::string driver = current != nullptr ? current : "";
-  if (!isInvisible(driver) || isAskedFor(driver)) return {};
-  return Fail("cannot open a window: " + displayNamed());
+  if (!IsInvisible(driver) || IsAskedFor(driver)) return {};
+  return Fail("cannot open a window: " + DisplayNamed());
 }
 
 }  // namespace ulmix::sdlui

@@ -10,12 +10,12 @@ constexpr const char* kWaylandClass = "SDL_VIDEO_WAYLAND_WMCLASS";
 
 #if defined(__unix__)
 // True when this call set the variable, which was unset before.
-bool setWhereUnset(const char* variable, const std::string& value) {
+bool SetWhereUnset(const char* variable, const std::string& value) {
   if (value.empty() || std::getenv(variable) != nullptr) return false;
   return ::setenv(variable, value.c_str(), 0) == 0;
 }
 
-void unset(const char* variable) {
+void Unset(const char* variable) {
   ::unsetenv(variable);
 }
 #else
@@ -29,12 +29,12 @@ void unset(const char*) {}
 
 }  // namespace
 
-scopedWindowClass::scopedWindowClass(const std::string& name)
-    : setX11_(setWhereUnset(kX11Class, name)), setWayland_(setWhereUnset(kWaylandClass, name)) {}
+ScopedWindowClass::ScopedWindowClass(const std::string& name)
+    : setX11_(SetWhereUnset(kX11Class, name)), setWayland_(SetWhereUnset(kWaylandClass, name)) {}
 
-scopedWindowClass::~scopedWindowClass() {
-  if (setX11_) unset(kX11Class);
-  if (setWayland_) unset(kWaylandClass);
+ScopedWindowClass::~ScopedWindowClass() {
+  if (setX11_) Unset(kX11Class);
+  if (setWayland_) Unset(kWaylandClass);
 }
 
 }  // namespace ulmix::sdlui

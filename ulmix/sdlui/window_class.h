@@ -8,12 +8,12 @@ namespace ulmix::sdlui {
 // life of this object the class is `name`, unless the environment already names one, which
 // wins as SDL's own settings do. The environment is restored afterwards, so programs the
 // game starts (the browser) do not inherit the name.
-class scopedWindowClass {
+class ScopedWindowClass {
  public:
-  explicit scopedWindowClass(const std::string& name);
-  ~scopedWindowClass();
-  scopedWindowClass(const scopedWindowClass&) = delete;
-  scopedWindowClass& operator=(const scopedWindowClass&) = delete;
+  explicit ScopedWindowClass(const std::string& name);
+  ~ScopedWindowClass();
+  ScopedWindowClass(const ScopedWindowClass&) = delete;
+  ScopedWindowClass& operator=(const ScopedWindowClass&) = delete;
 
  private:
   bool setX11_ = false;

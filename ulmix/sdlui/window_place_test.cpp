@@ -12,8 +12,8 @@ namespace {
 
 TEST(WindowCoordinate, TruncatesWhatFitsAnIntAndRefusesTheRest) {
   struct Case {
-    float stored;
-    std::optional<int> coordinate;
+    float Stored;
+    std::optional<int> Coordinate;
   } cases[] = {
       {-0.7f, 0},
       {20.2f, 20},
@@ -26,7 +26,7 @@ TEST(WindowCoordinate, TruncatesWhatFitsAnIntAndRefusesTheRest) {
       {std::numeric_limits<float>::infinity(), std::nullopt},
       {std::nanf(""), std::nullopt},
   };
-  for (const Case& c : cases) EXPECT_EQ(WindowCoordinate(c.stored), c.coordinate) << c.stored;
+  for (const Case& c : cases) EXPECT_EQ(WindowCoordinate(c.Stored), c.Coordinate) << c.Stored;
 }
 
 // The dummy video driver has one display of 1024 x 768 at (0, 0).
@@ -34,8 +34,8 @@ using WindowPlaceTest = SdlFixture;
 
 TEST_F(WindowPlaceTest, APlaceOffEveryDisplayIsLeftToTheSystem) {
   struct Case {
-    int x, y;
-    bool kept;
+    int X, Y;
+    bool Kept;
   } cases[] = {
       {120, 80, true},
       {-300, 50, true},  // partly off the screen is where the player put it
@@ -47,13 +47,13 @@ TEST_F(WindowPlaceTest, APlaceOffEveryDisplayIsLeftToTheSystem) {
       {std::numeric_limits<int>::min(), 0, false},
   };
   for (const Case& c : cases) {
-    SDL_Point place = WindowPlace(c.x, c.y, 1024, 768);
-    if (c.kept) {
-      EXPECT_EQ(place.x, c.x);
-      EXPECT_EQ(place.y, c.y);
+    SDL_Point place = WindowPlace(c.X, c.Y, 1024, 768);
+    if (c.Kept) {
+      EXPECT_EQ(place.x, c.X);
+      EXPECT_EQ(place.y, c.Y);
     } else {
       EXPECT_TRUE(SDL_WINDOWPOS_ISUNDEFINED(place.x) && SDL_WINDOWPOS_ISUNDEFINED(place.y))
-          << c.x << ", " << c.y;
+          << c.X << ", " << c.Y;
     }
   }
   SDL_Point system = WindowPlace(SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 10, 10);

@@ -13,17 +13,17 @@ class Context;
 // name, text, width). The key starts empty, so an empty key never calculates.
 template <typename T>
 struct CachedValue {
-  T value{};
-  std::string hash;
+  T Value{};
+  std::string Hash;
 
   const T& GetContext(Context& ctx, const std::function<T(Context&)>& calculate,
                       const std::function<std::string(Context&)>& key) {
     std::string k = key(ctx);
-    if (k != hash) {
-      value = calculate(ctx);
-      hash = std::move(k);
+    if (k != Hash) {
+      Value = calculate(ctx);
+      Hash = std::move(k);
     }
-    return value;
+    return Value;
   }
 };
 

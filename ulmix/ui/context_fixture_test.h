@@ -24,7 +24,7 @@ class ContextTest : public ::testing::Test {
   testing::RecordingRenderer renderer_;
   Style style_ = DefaultStyle();
   ControlPtr root_ = std::make_shared<ControlBase>();
-  std::unique_ptr<LoopContext> ctx_ = newContext(renderer_, style_, root_);
+  std::unique_ptr<LoopContext> ctx_ = NewContext(renderer_, style_, root_);
 };
 
 // A control of a fixed desired size that counts how often it is drawn.
@@ -32,9 +32,9 @@ class FixedSizeControl : public ControlBase {
  public:
   explicit FixedSizeControl(geom::PointF32 size) : size_(size) {}
   geom::PointF32 DesiredSize(Context&, geom::PointF32) override { return size_; }
-  void Render(Context&) override { ++renders; }
+  void Render(Context&) override { ++Renders; }
 
-  int renders = 0;
+  int Renders = 0;
 
  private:
   geom::PointF32 size_;

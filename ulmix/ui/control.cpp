@@ -15,7 +15,7 @@
 namespace ulmix::ui {
 namespace {
 
-std::string demangled(const std::type_info& type) {
+std::string Demangled(const std::type_info& type) {
   int status = 0;
   std::unique_ptr<char, decltype(&std::free)> name(
       abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
@@ -24,7 +24,7 @@ std::string demangled(const std::type_info& type) {
 
 // "ulmix::ui::StackPanel" -> "StackPanel"; template arguments are dropped with the
 // namespace, "app::Screen<app::Menu>" -> "Screen".
-std::string withoutNamespace(std::string name) {
+std::string WithoutNamespace(std::string name) {
   name = name.substr(0, name.find('<'));
   std::size_t colons = name.rfind("::");
   return colons == std::string::npos ? name : name.substr(colons + 2);
@@ -33,7 +33,7 @@ std::string withoutNamespace(std::string name) {
 }  // namespace
 
 std::string Control::TypeName() const {
-  return withoutNamespace(demangled(typeid(*this)));
+  return WithoutNamespace(Demangled(typeid(*this)));
 }
 
 void ControlBase::Arrange(Context&, geom::RectangleF32 bounds, geom::PointF32 offset,
@@ -57,7 +57,7 @@ bool ControlBase::IsInBounds(geom::PointF32 point) const {
 
 void ControlBase::Render(Context&) {}
 
-bool ControlBase::isOverWithAncestors(geom::PointF32 p) const {
+bool ControlBase::IsOverWithAncestors(geom::PointF32 p) const {
   if (!IsInBounds(p)) return false;
   for (const Control* ancestor = Parent(); ancestor != nullptr; ancestor = ancestor->Parent()) {
     if (!ancestor->IsInBounds(p)) return false;
@@ -68,18 +68,18 @@ bool ControlBase::isOverWithAncestors(geom::PointF32 p) const {
 bool ControlBase::HandleNotify(Context& ctx, const Event& event, Notifier& notifier) {
   bool result = false;
   if (const auto* down = dynamic_cast<const MouseButtonDownEvent*>(&event)) {
-    over_ = isOverWithAncestors(down->Pos());
+    over_ = IsOverWithAncestors(down->Pos());
     if (over_ && down->Button == MouseButton::Left) {
       pressed_ = true;
       result = notifier.Notify(ctx, ControlClickedArgs{down->Pos(), down->Button});
     }
   } else if (const auto* move = dynamic_cast<const MouseMoveEvent*>(&event)) {
-    over_ = isOverWithAncestors(move->Pos());
+    over_ = IsOverWithAncestors(move->Pos());
     if (pressed_) {
       geom::PointF32 p = ToControlPosition(move->Pos());
       if (drag_.IsDragging()) {
         drag_.Move(p);
-        result = notifier.Notify(ctx, DragMovedArgs{*drag_.start, p});
+        result = notifier.Notify(ctx, DragMovedArgs{drag_.StartPoint(), p});
       } else {
         drag_.Start(p);
         result = notifier.Notify(ctx, DragStartedArgs{p});
@@ -91,7 +91,7 @@ bool ControlBase::HandleNotify(Context& ctx, const Event& event, Notifier& notif
     if (up->Button == MouseButton::Left) {
       pressed_ = false;
       if (drag_.IsDragging()) {
-        geom::PointF32 start = *drag_.start;
+        geom::PointF32 start = drag_.StartPoint();
         drag_.Cancel();
         result = notifier.Notify(ctx, DragEndedArgs{start, ToControlPosition(up->Pos())});
       }
@@ -103,7 +103,7 @@ bool ControlBase::HandleNotify(Context& ctx, const Event& event, Notifier& notif
 
 bool ControlBase::Notify(Context& ctx, const Notification& notification) {
   return std::visit(
-      [&]<typename Args>(const Args& args) { return handlers<Args>().Notify(ctx, args); },
+      [&]<typename Args>(const Args& args) { return Handlers<Args>().Notify(ctx, args); },
       notification);
 }
 
@@ -220,7 +220,7 @@ void Proxy::Shown() {
   if (auto* overlay = dynamic_cast<Overlay*>(Content.get())) overlay->Shown();
 }
 
-std::vector<ControlPtr> controlChildren(const Control& control) {
+std::vector<ControlPtr> ControlChildren(const Control& control) {
   if (const auto* container = dynamic_cast<const ContainerBase*>(&control)) {
     return container->Children;
   }

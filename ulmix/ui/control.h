@@ -63,23 +63,28 @@ class Control {
 
 using ControlPtr = std::shared_ptr<Control>;
 
-// Drag tracking: both points are set while a drag is in progress, neither otherwise.
-struct Dragable {
-  std::optional<geom::PointF32> start;
-  std::optional<geom::PointF32> current;
-
+// Drag tracking: a drag in progress has the point it started at and the point it has
+// reached; none is in progress otherwise.
+class Draggable {
+ public:
   void Start(geom::PointF32 p) {
-    start = p;
-    current = p;
+    start_ = p;
+    current_ = p;
   }
   void Move(geom::PointF32 p) {
-    if (IsDragging()) current = p;
+    if (IsDragging()) current_ = p;
   }
   void Cancel() {
-    start.reset();
-    current.reset();
+    start_.reset();
+    current_.reset();
   }
-  bool IsDragging() const { return start.has_value(); }
+  bool IsDragging() const { return start_.has_value(); }
+  // Where the drag in progress started.
+  geom::PointF32 StartPoint() const { return *start_; }
+
+ private:
+  std::optional<geom::PointF32> start_;
+  std::optional<geom::PointF32> current_;
 };
 
 // The font a control draws its text with: an empty name means the style's default font, an
@@ -159,27 +164,27 @@ class ControlBase : public Control, public Notifier {
   ulmix::Color TextColor(Context& ctx) const;
 
   NotificationHandlers<ControlClickedArgs>& ControlClicked() {
-    return handlers<ControlClickedArgs>();
+    return Handlers<ControlClickedArgs>();
   }
-  NotificationHandlers<DragStartedArgs>& DragStarted() { return handlers<DragStartedArgs>(); }
-  NotificationHandlers<DragMovedArgs>& DragMoved() { return handlers<DragMovedArgs>(); }
-  NotificationHandlers<DragEndedArgs>& DragEnded() { return handlers<DragEndedArgs>(); }
+  NotificationHandlers<DragStartedArgs>& DragStarted() { return Handlers<DragStartedArgs>(); }
+  NotificationHandlers<DragMovedArgs>& DragMoved() { return Handlers<DragMovedArgs>(); }
+  NotificationHandlers<DragEndedArgs>& DragEnded() { return Handlers<DragEndedArgs>(); }
 
  protected:
   // Whether `p` lies in the control and in every ancestor's rectangle: a control is only
   // over where it is visible through all of them.
-  bool isOverWithAncestors(geom::PointF32 p) const;
+  bool IsOverWithAncestors(geom::PointF32 p) const;
 
   geom::RectangleF32 bounds_;
   geom::PointF32 offset_;
   Control* parent_ = nullptr;
-  Dragable drag_;
+  Draggable drag_;
   bool over_ = false;
   bool pressed_ = false;
 
  private:
   template <typename Args>
-  NotificationHandlers<Args>& handlers() {
+  NotificationHandlers<Args>& Handlers() {
     return std::get<NotificationHandlers<Args>>(handlers_);
   }
 
@@ -242,6 +247,6 @@ class Proxy : public Control, public Overlay {
 
 // The children of a control for inspection: a container's Children, a proxy's Content,
 // nothing for any other control.
-std::vector<ControlPtr> controlChildren(const Control& control);
+std::vector<ControlPtr> ControlChildren(const Control& control);
 
 }  // namespace ulmix::ui

@@ -24,7 +24,7 @@ using geom::RectF32;
 using testing::FillRectangleCall;
 using testing::RecordingRenderer;
 
-std::string str(PointF32 p) {
+std::string Str(PointF32 p) {
   char text[64];
   std::snprintf(text, sizeof text, "%g,%g", p.X, p.Y);
   return text;
@@ -33,20 +33,20 @@ std::string str(PointF32 p) {
 // A control that writes down every notification it receives.
 class Probe : public ControlBase {
  public:
-  std::vector<std::string> log;
+  std::vector<std::string> Log;
 
   Probe() {
     ControlClicked().AddHandler([this](Context&, const ControlClickedArgs& a) {
-      log.push_back("click " + str(a.Position) + " button " +
+      Log.push_back("click " + Str(a.Position) + " button " +
                     std::to_string(std::to_underlying(a.Button)));
     });
     DragStarted().AddHandler(
-        [this](Context&, const DragStartedArgs& a) { log.push_back("start " + str(a.Start)); });
+        [this](Context&, const DragStartedArgs& a) { Log.push_back("start " + Str(a.Start)); });
     DragMoved().AddHandler([this](Context&, const DragMovedArgs& a) {
-      log.push_back("move " + str(a.Start) + " " + str(a.Current));
+      Log.push_back("move " + Str(a.Start) + " " + Str(a.Current));
     });
     DragEnded().AddHandler([this](Context&, const DragEndedArgs& a) {
-      log.push_back("end " + str(a.Start) + " " + str(a.End));
+      Log.push_back("end " + Str(a.Start) + " " + Str(a.End));
     });
   }
 };
@@ -60,14 +60,14 @@ class Fixed : public ControlBase {
 
   PointF32 DesiredSize(Context&, PointF32) override { return size_; }
   bool Handle(Context&, const Event&) override {
-    ++seen;
+    ++Seen;
     return handles_;
   }
   void Render(Context& ctx) override {
     ctx.Renderer().FillRectangle(Bounds(), ulmix::Color{red_, 0, 0, 255});
   }
 
-  int seen = 0;
+  int Seen = 0;
 
  private:
   PointF32 size_;
@@ -77,52 +77,53 @@ class Fixed : public ControlBase {
 
 // One mouse event of a script.
 struct Step {
-  enum class Kind { Down, Up, Move, Leave } kind;
-  float x = 0;
-  float y = 0;
-  MouseButton button = MouseButton::Left;
+  enum class Kind { Down, Up, Move, Leave } Kind;
+  float X = 0;
+  float Y = 0;
+  MouseButton Button = MouseButton::Left;
 };
 
 class ControlTest : public ::testing::Test {
  protected:
-  void arrange(Control& control, RectangleF32 bounds, PointF32 offset = {},
+  void Arrange(Control& control, RectangleF32 bounds, PointF32 offset = {},
                Control* parent = nullptr) {
-    control.Arrange(*ctx, bounds, offset, parent);
+    control.Arrange(*ctx_, bounds, offset, parent);
   }
-  bool handle(Control& control, const Event& event) { return control.Handle(*ctx, event); }
+  bool Handle(Control& control, const Event& event) { return control.Handle(*ctx_, event); }
 
   // The results of Handle, one per step.
-  std::vector<bool> play(Control& control, const std::vector<Step>& steps) {
+  std::vector<bool> Play(Control& control, const std::vector<Step>& steps) {
     std::vector<bool> results;
-    for (const Step& s : steps) results.push_back(handle(control, *event(s)));
+    for (const Step& s : steps) results.push_back(Handle(control, *EventOf(s)));
     return results;
   }
 
-  static std::unique_ptr<Event> event(const Step& s) {
-    switch (s.kind) {
+  static std::unique_ptr<Event> EventOf(const Step& s) {
+    switch (s.Kind) {
       case Step::Kind::Down:
-        return std::make_unique<MouseButtonDownEvent>(0, s.x, s.y, s.button);
+        return std::make_unique<MouseButtonDownEvent>(0, s.X, s.Y, s.Button);
       case Step::Kind::Up:
-        return std::make_unique<MouseButtonUpEvent>(0, s.x, s.y, s.button);
+        return std::make_unique<MouseButtonUpEvent>(0, s.X, s.Y, s.Button);
       case Step::Kind::Move:
-        return std::make_unique<MouseMoveEvent>(0, s.x, s.y);
+        return std::make_unique<MouseMoveEvent>(0, s.X, s.Y);
       case Step::Kind::Leave:
-        return std::make_unique<MouseLeaveEvent>(0, s.x, s.y);
+        return std::make_unique<MouseLeaveEvent>(0, s.X, s.Y);
     }
     return nullptr;
   }
 
-  RecordingRenderer renderer;
-  Style style = DefaultStyle();
-  std::unique_ptr<LoopContext> ctx = newContext(renderer, style, std::make_shared<ControlBase>());
+  RecordingRenderer renderer_;
+  Style style_ = DefaultStyle();
+  std::unique_ptr<LoopContext> ctx_ =
+      NewContext(renderer_, style_, std::make_shared<ControlBase>());
 };
 
 TEST_F(ControlTest, InBoundsIsHalfOpenAfterSubtractingTheOffset) {
   ControlBase control;
-  arrange(control, RectF32(10, 10, 20, 20), PointF32{5, 5});
+  Arrange(control, RectF32(10, 10, 20, 20), PointF32{5, 5});
   struct Case {
-    PointF32 point;
-    bool inside;
+    PointF32 Point;
+    bool Inside;
   } cases[] = {
       {{15, 15}, true},                           // the Min corner
       {{24.9f, 24.9f}, true}, {{25, 20}, false},  // on Max.X
@@ -130,15 +131,15 @@ TEST_F(ControlTest, InBoundsIsHalfOpenAfterSubtractingTheOffset) {
       {{14.9f, 20}, false},   {{20, 14.9f}, false},
       {{12, 12}, false},  // inside the bounds only when the offset is forgotten
   };
-  for (const Case& c : cases) EXPECT_EQ(control.IsInBounds(c.point), c.inside) << str(c.point);
+  for (const Case& c : cases) EXPECT_EQ(control.IsInBounds(c.Point), c.Inside) << Str(c.Point);
 }
 
 TEST_F(ControlTest, MouseStateMachineReportsClicksOnPressAndDragsFromTheFirstMove) {
   struct Case {
-    const char* name;
-    std::vector<Step> steps;
-    std::vector<std::string> log;
-    bool pressed;
+    const char* Name;
+    std::vector<Step> Steps;
+    std::vector<std::string> Log;
+    bool Pressed;
   } cases[] = {
       {"press and release",
        {{Step::Kind::Down, 12, 13}, {Step::Kind::Up, 12, 13}},
@@ -190,39 +191,39 @@ TEST_F(ControlTest, MouseStateMachineReportsClicksOnPressAndDragsFromTheFirstMov
        true},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+    SCOPED_TRACE(c.Name);
     Probe probe;
-    arrange(probe, RectF32(10, 10, 30, 30), PointF32{2, 3});
-    play(probe, c.steps);
-    EXPECT_EQ(probe.log, c.log);
-    EXPECT_EQ(probe.IsPressed(), c.pressed);
+    Arrange(probe, RectF32(10, 10, 30, 30), PointF32{2, 3});
+    Play(probe, c.Steps);
+    EXPECT_EQ(probe.Log, c.Log);
+    EXPECT_EQ(probe.IsPressed(), c.Pressed);
   }
 }
 
 TEST_F(ControlTest, APressIsHandledOnlyWhenSomebodyListens) {
   ControlBase silent;
   Probe listening;
-  arrange(silent, RectF32(0, 0, 10, 10));
-  arrange(listening, RectF32(0, 0, 10, 10));
+  Arrange(silent, RectF32(0, 0, 10, 10));
+  Arrange(listening, RectF32(0, 0, 10, 10));
   const std::vector<Step> pressAndDrag = {{Step::Kind::Down, 5, 5},
                                           {Step::Kind::Move, 6, 6},
                                           {Step::Kind::Move, 7, 7},
                                           {Step::Kind::Up, 7, 7}};
-  EXPECT_EQ(play(silent, pressAndDrag), (std::vector<bool>{false, false, false, false}));
-  EXPECT_EQ(play(listening, pressAndDrag), (std::vector<bool>{true, true, true, true}));
+  EXPECT_EQ(Play(silent, pressAndDrag), (std::vector<bool>{false, false, false, false}));
+  EXPECT_EQ(Play(listening, pressAndDrag), (std::vector<bool>{true, true, true, true}));
 
-  handle(silent, MouseButtonDownEvent(0, 5, 5, MouseButton::Left));
+  Handle(silent, MouseButtonDownEvent(0, 5, 5, MouseButton::Left));
   EXPECT_TRUE(silent.IsPressed()) << "a press without handlers still counts";
 }
 
 TEST_F(ControlTest, OverAndMouseLeave) {
   ControlBase control;
-  arrange(control, RectF32(0, 0, 10, 10));
-  play(control, {{Step::Kind::Move, 5, 5}});
+  Arrange(control, RectF32(0, 0, 10, 10));
+  Play(control, {{Step::Kind::Move, 5, 5}});
   EXPECT_TRUE(control.IsOver());
-  play(control, {{Step::Kind::Down, 20, 20, MouseButton::Right}});
+  Play(control, {{Step::Kind::Down, 20, 20, MouseButton::Right}});
   EXPECT_FALSE(control.IsOver()) << "every press updates over";
-  play(control, {{Step::Kind::Down, 5, 5}, {Step::Kind::Leave}});
+  Play(control, {{Step::Kind::Down, 5, 5}, {Step::Kind::Leave}});
   EXPECT_FALSE(control.IsOver());
   EXPECT_TRUE(control.IsPressed());
 }
@@ -231,20 +232,20 @@ TEST_F(ControlTest, OverOnlyWhereEveryAncestorShowsTheControl) {
   ControlBase grandparent;
   ControlBase parent;
   Probe child;
-  arrange(grandparent, RectF32(0, 0, 100, 100));
-  arrange(parent, RectF32(0, 0, 50, 50), {}, &grandparent);
-  arrange(child, RectF32(0, 0, 200, 200), {}, &parent);
+  Arrange(grandparent, RectF32(0, 0, 100, 100));
+  Arrange(parent, RectF32(0, 0, 50, 50), {}, &grandparent);
+  Arrange(child, RectF32(0, 0, 200, 200), {}, &parent);
 
-  play(child, {{Step::Kind::Down, 20, 20}});
+  Play(child, {{Step::Kind::Down, 20, 20}});
   EXPECT_TRUE(child.IsOver());
-  child.log.clear();
-  play(child, {{Step::Kind::Up, 20, 20}, {Step::Kind::Down, 70, 70}});
+  child.Log.clear();
+  Play(child, {{Step::Kind::Up, 20, 20}, {Step::Kind::Down, 70, 70}});
   EXPECT_FALSE(child.IsOver()) << "outside the parent";
   EXPECT_FALSE(child.IsPressed());
-  EXPECT_TRUE(child.log.empty());
+  EXPECT_TRUE(child.Log.empty());
 
-  arrange(parent, RectF32(0, 0, 500, 500), {}, &grandparent);
-  play(child, {{Step::Kind::Move, 150, 150}});
+  Arrange(parent, RectF32(0, 0, 500, 500), {}, &grandparent);
+  Play(child, {{Step::Kind::Move, 150, 150}});
   EXPECT_FALSE(child.IsOver()) << "outside the grandparent";
 }
 
@@ -258,17 +259,17 @@ TEST_F(ControlTest, ReleaseConsumedByAnEarlierSiblingLeavesTheLaterOnePressed) {
   ContainerBase container;
   container.AddChild(first);
   container.AddChild(second);
-  arrange(container, RectF32(0, 0, 10, 10));
+  Arrange(container, RectF32(0, 0, 10, 10));
 
-  play(container, {{Step::Kind::Down, 1, 1}, {Step::Kind::Move, 2, 2}, {Step::Kind::Up, 3, 3}});
+  Play(container, {{Step::Kind::Down, 1, 1}, {Step::Kind::Move, 2, 2}, {Step::Kind::Up, 3, 3}});
   EXPECT_EQ(firstEnds, 1);
   EXPECT_TRUE(second->IsPressed());
-  play(container, {{Step::Kind::Move, 4, 4}});
-  EXPECT_EQ(second->log,
+  Play(container, {{Step::Kind::Move, 4, 4}});
+  EXPECT_EQ(second->Log,
             (std::vector<std::string>{"click 1,1 button 1", "start 2,2", "move 2,2 4,4"}));
-  play(container, {{Step::Kind::Up, 5, 5}});
+  Play(container, {{Step::Kind::Up, 5, 5}});
   EXPECT_FALSE(second->IsPressed());
-  EXPECT_EQ(second->log.back(), "end 2,2 5,5");
+  EXPECT_EQ(second->Log.back(), "end 2,2 5,5");
 }
 
 TEST_F(ControlTest, PressConsumedByAnEarlierSiblingNeverReachesTheLaterOne) {
@@ -277,32 +278,32 @@ TEST_F(ControlTest, PressConsumedByAnEarlierSiblingNeverReachesTheLaterOne) {
   ContainerBase container;
   container.AddChild(first);
   container.AddChild(second);
-  arrange(container, RectF32(0, 0, 10, 10));
+  Arrange(container, RectF32(0, 0, 10, 10));
 
-  play(container, {{Step::Kind::Down, 1, 1}, {Step::Kind::Move, 2, 2}});
+  Play(container, {{Step::Kind::Down, 1, 1}, {Step::Kind::Move, 2, 2}});
   EXPECT_TRUE(first->IsPressed());
   EXPECT_FALSE(second->IsPressed());
-  EXPECT_TRUE(second->log.empty());
+  EXPECT_TRUE(second->Log.empty());
 }
 
 TEST_F(ControlTest, TooltipIsAskedForOnEveryEventWhileOver) {
   ControlBase control;
   control.Tooltip = "Fetch the stars";
-  arrange(control, RectF32(0, 0, 10, 10));
-  std::string& shown = ctx->tooltip().Text;
+  Arrange(control, RectF32(0, 0, 10, 10));
+  std::string& shown = ctx_->Tooltip().Text;
 
-  handle(control, MouseMoveEvent(0, 5, 5));
+  Handle(control, MouseMoveEvent(0, 5, 5));
   EXPECT_EQ(shown, "Fetch the stars");
   shown.clear();
-  handle(control, KeyDownEvent(0, Key::A, KeyModifier::None));
+  Handle(control, KeyDownEvent(0, Key::A, KeyModifier::None));
   EXPECT_EQ(shown, "Fetch the stars") << "also on key events";
   shown.clear();
-  handle(control, MouseMoveEvent(0, 50, 5));
-  handle(control, KeyDownEvent(0, Key::A, KeyModifier::None));
+  Handle(control, MouseMoveEvent(0, 50, 5));
+  Handle(control, KeyDownEvent(0, Key::A, KeyModifier::None));
   EXPECT_EQ(shown, "");
-  handle(control, MouseMoveEvent(0, 5, 5));
+  Handle(control, MouseMoveEvent(0, 5, 5));
   shown.clear();
-  handle(control, MouseLeaveEvent(0, 0, 0));
+  Handle(control, MouseLeaveEvent(0, 0, 0));
   EXPECT_EQ(shown, "");
 }
 
@@ -313,20 +314,20 @@ TEST_F(ControlTest, ContainerHandleStopsAtTheFirstChildThatHandles) {
   ContainerBase container;
   for (const auto& child : {a, b, c}) container.AddChild(child);
 
-  EXPECT_TRUE(handle(container, KeyDownEvent(0, Key::S, KeyModifier::None)));
-  EXPECT_EQ(a->seen, 1);
-  EXPECT_EQ(b->seen, 1);
-  EXPECT_EQ(c->seen, 0);
+  EXPECT_TRUE(Handle(container, KeyDownEvent(0, Key::S, KeyModifier::None)));
+  EXPECT_EQ(a->Seen, 1);
+  EXPECT_EQ(b->Seen, 1);
+  EXPECT_EQ(c->Seen, 0);
 
   // A container that handles the event itself keeps it from all its children.
   container.ControlClicked().AddHandler([](Context&, const ControlClickedArgs&) {});
-  arrange(container, RectF32(0, 0, 10, 10));
-  EXPECT_TRUE(handle(container, MouseButtonDownEvent(0, 1, 1, MouseButton::Left)));
-  EXPECT_EQ(a->seen, 1);
+  Arrange(container, RectF32(0, 0, 10, 10));
+  EXPECT_TRUE(Handle(container, MouseButtonDownEvent(0, 1, 1, MouseButton::Left)));
+  EXPECT_EQ(a->Seen, 1);
 
   ContainerBase nobodyHandles;
   nobodyHandles.AddChild(a);
-  EXPECT_FALSE(handle(nobodyHandles, KeyDownEvent(0, Key::S, KeyModifier::None)));
+  EXPECT_FALSE(Handle(nobodyHandles, KeyDownEvent(0, Key::S, KeyModifier::None)));
 }
 
 TEST_F(ControlTest, ContainerArrangesEveryChildInItsWholeRectangle) {
@@ -337,7 +338,7 @@ TEST_F(ControlTest, ContainerArrangesEveryChildInItsWholeRectangle) {
   container.AddChild(a);
   container.AddChild(b);
   const RectangleF32 bounds = RectF32(1, 2, 3, 4);
-  arrange(container, bounds, PointF32{7, 8}, &outer);
+  Arrange(container, bounds, PointF32{7, 8}, &outer);
 
   for (const auto& child : {a, b}) {
     EXPECT_EQ(child->Bounds(), bounds);
@@ -345,8 +346,8 @@ TEST_F(ControlTest, ContainerArrangesEveryChildInItsWholeRectangle) {
     EXPECT_EQ(child->Parent(), &container);
   }
   EXPECT_EQ(container.Parent(), &outer);
-  EXPECT_EQ(container.DesiredSize(*ctx, {}), (PointF32{30, 40}));
-  EXPECT_EQ(ContainerBase().DesiredSize(*ctx, {100, 100}), (PointF32{0, 0}));
+  EXPECT_EQ(container.DesiredSize(*ctx_, {}), (PointF32{30, 40}));
+  EXPECT_EQ(ContainerBase().DesiredSize(*ctx_, {100, 100}), (PointF32{0, 0}));
 }
 
 TEST_F(ControlTest, ContainerRendersItsBackgroundThenItsChildrenInOrder) {
@@ -355,26 +356,26 @@ TEST_F(ControlTest, ContainerRendersItsBackgroundThenItsChildrenInOrder) {
   container.AddChild(std::make_shared<Fixed>(PointF32{}, false, 1));
   container.AddChild(std::make_shared<Fixed>(PointF32{}, false, 2));
   const RectangleF32 bounds = RectF32(0, 0, 4, 4);
-  arrange(container, bounds);
-  container.Render(*ctx);
-  EXPECT_EQ(renderer.CallsOf<FillRectangleCall>(),
+  Arrange(container, bounds);
+  container.Render(*ctx_);
+  EXPECT_EQ(renderer_.CallsOf<FillRectangleCall>(),
             (std::vector<FillRectangleCall>{
                 {bounds, {9, 9, 9, 255}}, {bounds, {1, 0, 0, 255}}, {bounds, {2, 0, 0, 255}}}));
 
-  renderer.ClearCalls();
+  renderer_.ClearCalls();
   ControlBase plain;
-  arrange(plain, bounds);
-  plain.RenderBackground(*ctx);
-  EXPECT_TRUE(renderer.Calls().empty()) << "no background colour, nothing drawn";
+  Arrange(plain, bounds);
+  plain.RenderBackground(*ctx_);
+  EXPECT_TRUE(renderer_.Calls().empty()) << "no background colour, nothing drawn";
 }
 
 // An overlay content that counts how often it was shown and hidden.
 class ShowCounter : public ControlBase, public Overlay {
  public:
-  void Hidden() override { ++hidden; }
-  void Shown() override { ++shown; }
-  int hidden = 0;
-  int shown = 0;
+  void Hidden() override { ++HiddenCount; }
+  void Shown() override { ++ShownCount; }
+  int HiddenCount = 0;
+  int ShownCount = 0;
 };
 
 TEST_F(ControlTest, ProxyIsTransparent) {
@@ -382,14 +383,14 @@ TEST_F(ControlTest, ProxyIsTransparent) {
   auto content = std::make_shared<ShowCounter>();
   content->ControlClicked().AddHandler([](Context&, const ControlClickedArgs&) {});
   Proxy proxy(content);
-  arrange(outer, RectF32(0, 0, 100, 100));
-  arrange(proxy, RectF32(0, 0, 10, 10), PointF32{1, 1}, &outer);
+  Arrange(outer, RectF32(0, 0, 100, 100));
+  Arrange(proxy, RectF32(0, 0, 10, 10), PointF32{1, 1}, &outer);
 
   EXPECT_EQ(content->Parent(), &outer) << "the proxy is not in the parent chain";
   EXPECT_EQ(proxy.Parent(), &outer);
   EXPECT_EQ(proxy.Bounds(), RectF32(0, 0, 10, 10));
   EXPECT_EQ(proxy.Offset(), (PointF32{1, 1}));
-  EXPECT_TRUE(proxy.Handle(*ctx, MouseButtonDownEvent(0, 3, 3, MouseButton::Left)));
+  EXPECT_TRUE(proxy.Handle(*ctx_, MouseButtonDownEvent(0, 3, 3, MouseButton::Left)));
   EXPECT_TRUE(proxy.IsOver());
   EXPECT_FALSE(proxy.IsInBounds({0.5f, 0.5f}));
   proxy.Disable();
@@ -401,8 +402,8 @@ TEST_F(ControlTest, ProxyIsTransparent) {
   proxy.Shown();
   proxy.Hidden();
   proxy.Hidden();
-  EXPECT_EQ(content->shown, 1);
-  EXPECT_EQ(content->hidden, 2);
+  EXPECT_EQ(content->ShownCount, 1);
+  EXPECT_EQ(content->HiddenCount, 2);
   Proxy plain(std::make_shared<ControlBase>());
   plain.Shown();  // a content that is no overlay is left alone
 }
@@ -420,9 +421,9 @@ TEST_F(ControlTest, ChildrenAndTypeNamesForInspection) {
   Wrapper wrapper;
   wrapper.Content = label;
 
-  EXPECT_TRUE(controlChildren(*label).empty());
-  EXPECT_EQ(controlChildren(panel), panel.Children);
-  EXPECT_EQ(controlChildren(wrapper), std::vector<ControlPtr>{label});
+  EXPECT_TRUE(ControlChildren(*label).empty());
+  EXPECT_EQ(ControlChildren(panel), panel.Children);
+  EXPECT_EQ(ControlChildren(wrapper), std::vector<ControlPtr>{label});
 
   EXPECT_EQ(label->TypeName(), "ControlBase");
   EXPECT_EQ(panel.TypeName(), "Panel");
@@ -432,15 +433,15 @@ TEST_F(ControlTest, ChildrenAndTypeNamesForInspection) {
 
 TEST_F(ControlTest, NotifyRoutesByTheTypeOfTheState) {
   Probe probe;
-  EXPECT_TRUE(probe.Notify(*ctx, ControlClickedArgs{{1, 2}, MouseButton::Left}));
-  EXPECT_TRUE(probe.Notify(*ctx, DragEndedArgs{{1, 2}, {3, 4}}));
-  EXPECT_EQ(probe.log, (std::vector<std::string>{"click 1,2 button 1", "end 1,2 3,4"}));
-  EXPECT_FALSE(ControlBase().Notify(*ctx, DragMovedArgs{}));
+  EXPECT_TRUE(probe.Notify(*ctx_, ControlClickedArgs{{1, 2}, MouseButton::Left}));
+  EXPECT_TRUE(probe.Notify(*ctx_, DragEndedArgs{{1, 2}, {3, 4}}));
+  EXPECT_EQ(probe.Log, (std::vector<std::string>{"click 1,2 button 1", "end 1,2 3,4"}));
+  EXPECT_FALSE(ControlBase().Notify(*ctx_, DragMovedArgs{}));
 }
 
 TEST_F(ControlTest, EveryHandlerOfAListIsCalledOnceWithTheContext) {
   ControlBase control;
-  EXPECT_FALSE(control.ControlClicked().Notify(*ctx, ControlClickedArgs{}));
+  EXPECT_FALSE(control.ControlClicked().Notify(*ctx_, ControlClickedArgs{}));
   int calls = 0;
   std::vector<Context*> contexts;
   for (int i = 0; i < 3; ++i) {
@@ -452,55 +453,55 @@ TEST_F(ControlTest, EveryHandlerOfAListIsCalledOnceWithTheContext) {
   }
   int starts = 0;
   control.DragStarted().AddHandler([&](Context&, const DragStartedArgs&) { ++starts; });
-  EXPECT_TRUE(control.Notify(*ctx, ControlClickedArgs{{7, 8}, MouseButton::Left}));
+  EXPECT_TRUE(control.Notify(*ctx_, ControlClickedArgs{{7, 8}, MouseButton::Left}));
   EXPECT_EQ(calls, 3);
   EXPECT_EQ(starts, 0);
-  EXPECT_EQ(contexts, (std::vector<Context*>(3, ctx.get())));
+  EXPECT_EQ(contexts, (std::vector<Context*>(3, ctx_.get())));
 }
 
 TEST_F(ControlTest, TextLookFallsBackToTheStyle) {
-  ASSERT_TRUE(ctx->Fonts().CreateFontPath("default", "fonts/plain.ttf", 12));
-  ASSERT_TRUE(ctx->Fonts().CreateFontPath("title", "fonts/title.ttf", 40));
+  ASSERT_TRUE(ctx_->Fonts().CreateFontPath("default", "fonts/plain.ttf", 12));
+  ASSERT_TRUE(ctx_->Fonts().CreateFontPath("title", "fonts/title.ttf", 40));
   ControlBase control;
-  EXPECT_EQ(control.FontName(*ctx), "default");
-  EXPECT_EQ(control.ActualFont(*ctx), ctx->Fonts().Font("default"));
+  EXPECT_EQ(control.FontName(*ctx_), "default");
+  EXPECT_EQ(control.ActualFont(*ctx_), ctx_->Fonts().Font("default"));
   control.Font.Name = "title";
-  EXPECT_EQ(control.ActualFont(*ctx), ctx->Fonts().Font("title"));
+  EXPECT_EQ(control.ActualFont(*ctx_), ctx_->Fonts().Font("title"));
   control.Font.Name = "missing";
-  EXPECT_EQ(control.ActualFont(*ctx), nullptr);
+  EXPECT_EQ(control.ActualFont(*ctx_), nullptr);
 
-  style.Dimensions.TextPadding = 3;
+  style_.Dimensions.TextPadding = 3;
   control.TextPadding.Left = Length{1};
-  EXPECT_EQ(control.ActualTextPadding(*ctx), (Sides{1, 3, 3, 3}));
+  EXPECT_EQ(control.ActualTextPadding(*ctx_), (Sides{1, 3, 3, 3}));
 }
 
 TEST_F(ControlTest, TextColorPrefersDisabledThenOwnThenFallback) {
   const ulmix::Color own{1, 2, 3, 4};
   const ulmix::Color fallback{5, 6, 7, 8};
   struct Case {
-    bool disabled;
-    OptionalColor color;
-    ulmix::Color font;
-    ulmix::Color text;
+    bool Disabled;
+    OptionalColor Color;
+    ulmix::Color Font;
+    ulmix::Color Text;
   } cases[] = {
-      {false, std::nullopt, fallback, style.Palette.Text},
+      {false, std::nullopt, fallback, style_.Palette.Text},
       {false, own, own, own},
-      {true, own, style.Palette.TextOnDisabled, style.Palette.TextOnDisabled},
-      {true, std::nullopt, style.Palette.TextOnDisabled, style.Palette.TextOnDisabled},
+      {true, own, style_.Palette.TextOnDisabled, style_.Palette.TextOnDisabled},
+      {true, std::nullopt, style_.Palette.TextOnDisabled, style_.Palette.TextOnDisabled},
   };
   for (const Case& c : cases) {
     ControlBase control;
-    control.Disabled = c.disabled;
-    control.Font.Color = c.color;
-    EXPECT_EQ(control.FontColor(*ctx, fallback), c.font);
-    EXPECT_EQ(control.TextColor(*ctx), c.text);
+    control.Disabled = c.Disabled;
+    control.Font.Color = c.Color;
+    EXPECT_EQ(control.FontColor(*ctx_, fallback), c.Font);
+    EXPECT_EQ(control.TextColor(*ctx_), c.Text);
   }
 }
 
 TEST(CachedValueTest, CalculatesOnlyWhenTheKeyChanges) {
   RecordingRenderer renderer;
   Style style = DefaultStyle();
-  auto ctx = newContext(renderer, style, std::make_shared<ControlBase>());
+  auto ctx = NewContext(renderer, style, std::make_shared<ControlBase>());
   CachedValue<int> cache;
   int calculations = 0;
   std::string key = "default|Play";
@@ -522,16 +523,16 @@ TEST(CachedValueTest, CalculatesOnlyWhenTheKeyChanges) {
 
 TEST(SidesTest, InsetRectShrinksOrCollapsesEachAxis) {
   struct Case {
-    Sides sides;
-    RectangleF32 in;
-    RectangleF32 out;
+    Sides Insets;
+    RectangleF32 In;
+    RectangleF32 Out;
   } cases[] = {
       {{1, 2, 3, 4}, RectF32(0, 0, 10, 10), RectF32(1, 2, 7, 6)},
       {{8, 0, 8, 0}, RectF32(0, 0, 10, 10), RectF32(5, 0, 5, 10)},
       {{2, 0, 6, 0}, RectF32(10, 0, 14, 10), RectF32(11, 0, 11, 10)},
       {{0, 5, 0, 5}, RectF32(0, 0, 10, 10), RectF32(0, 5, 10, 5)},
   };
-  for (const Case& c : cases) EXPECT_EQ(c.sides.InsetRect(c.in), c.out);
+  for (const Case& c : cases) EXPECT_EQ(c.Insets.InsetRect(c.In), c.Out);
 
   SideLengths onlyLeft;
   onlyLeft.Left = Length{4};

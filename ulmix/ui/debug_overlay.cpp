@@ -13,11 +13,11 @@ namespace {
 
 // Draws the hover tree as rows of names; `lastY` is the row of the name drawn last, shared by
 // the whole drawing, so that a child never lands on a row that is taken.
-class hoverTreeDrawing {
+class HoverTreeDrawing {
  public:
-  explicit hoverTreeDrawing(Context& ctx) : ctx_(ctx), margin_(ctx.Style().Dimensions.Margin) {}
+  explicit HoverTreeDrawing(Context& ctx) : ctx_(ctx), margin_(ctx.Style().Dimensions.Margin) {}
 
-  void drawNode(float x, float y, const controlNode* node) {
+  void DrawNode(float x, float y, const ControlNode* node) {
     if (node == nullptr) {
       return;
     }
@@ -42,15 +42,15 @@ class hoverTreeDrawing {
       }
       renderer.Rectangle(node->Bounds, kInnermostOutline, 1);
     }
-    const float child_x = x + w + margin_;
-    float row_y = y;
+    const float childX = x + w + margin_;
+    float rowY = y;
     for (const auto& child : node->Children) {
-      if (row_y == lastY_) {
-        row_y = lastY_ + h;
+      if (rowY == lastY_) {
+        rowY = lastY_ + h;
       }
-      drawNode(child_x, row_y, child.get());
-      lastY_ = row_y;
-      row_y += h + margin_;
+      DrawNode(childX, rowY, child.get());
+      lastY_ = rowY;
+      rowY += h + margin_;
     }
   }
 
@@ -62,40 +62,40 @@ class hoverTreeDrawing {
 
 }  // namespace
 
-std::unique_ptr<controlNode> createHoverNodes(geom::PointF32 point, const Control& control) {
+std::unique_ptr<ControlNode> CreateHoverNodes(geom::PointF32 point, const Control& control) {
   const geom::RectangleF32 bounds = control.Bounds();
   if (!point.In(bounds)) {
     return nullptr;
   }
-  auto node = std::make_unique<controlNode>();
+  auto node = std::make_unique<ControlNode>();
   node->Name = control.TypeName();
   node->Bounds = bounds;
-  for (const ControlPtr& child : controlChildren(control)) {
-    if (auto child_node = createHoverNodes(point, *child)) {
-      child_node->Parent = node.get();
-      node->Children.push_back(std::move(child_node));
+  for (const ControlPtr& child : ControlChildren(control)) {
+    if (auto childNode = CreateHoverNodes(point, *child)) {
+      childNode->Parent = node.get();
+      node->Children.push_back(std::move(childNode));
     }
   }
   return node;
 }
 
-debugOverlay::debugOverlay(ControlPtr root) : root_(std::move(root)) {}
+DebugOverlay::DebugOverlay(ControlPtr root) : root_(std::move(root)) {}
 
-bool debugOverlay::Handle(Context&, const Event& event) {
+bool DebugOverlay::Handle(Context&, const Event& event) {
   if (const auto* move = dynamic_cast<const MouseMoveEvent*>(&event)) {
-    hoverNodes_ = createHoverNodes({move->X, move->Y}, *root_);
+    hoverNodes_ = CreateHoverNodes({move->X, move->Y}, *root_);
   } else if (dynamic_cast<const MouseLeaveEvent*>(&event) != nullptr) {
     hoverNodes_.reset();
   }
   return false;
 }
 
-void debugOverlay::Render(Context& ctx) {
-  hoverTreeDrawing(ctx).drawNode(4, 4, hoverNodes_.get());
+void DebugOverlay::Render(Context& ctx) {
+  HoverTreeDrawing(ctx).DrawNode(4, 4, hoverNodes_.get());
 }
 
-std::shared_ptr<debugOverlay> NewDebugOverlay(ControlPtr root) {
-  return std::make_shared<debugOverlay>(std::move(root));
+std::shared_ptr<DebugOverlay> NewDebugOverlay(ControlPtr root) {
+  return std::make_shared<DebugOverlay>(std::move(root));
 }
 
 }  // namespace ulmix::ui

@@ -45,7 +45,7 @@ class DebugOverlayTest : public ContextTest {
   std::shared_ptr<Label> first_;
   std::shared_ptr<Label> second_;
   std::shared_ptr<StackPanel> panel_ = std::make_shared<StackPanel>();
-  std::shared_ptr<debugOverlay> overlay_ = NewDebugOverlay(panel_);
+  std::shared_ptr<DebugOverlay> overlay_ = NewDebugOverlay(panel_);
 };
 
 TEST_F(DebugOverlayTest, NamesTheControlsUnderThePointerAndOutlinesTheInnermost) {
@@ -70,7 +70,7 @@ TEST_F(DebugOverlayTest, NamesTheControlsUnderThePointerAndOutlinesTheInnermost)
 
 TEST_F(DebugOverlayTest, HoverTreeFollowsThePointer) {
   overlay_->Handle(*ctx_, MouseMoveEvent(0, 50, 10, 0));
-  const controlNode* root = overlay_->HoverNodes();
+  const ControlNode* root = overlay_->HoverNodes();
   ASSERT_NE(root, nullptr);
   EXPECT_EQ(root->Parent, nullptr);
   ASSERT_EQ(root->Children.size(), 1u);

@@ -18,86 +18,86 @@ using Names = std::vector<std::string>;
 
 class FontsTest : public ::testing::Test {
  protected:
-  const FakeFont* fake(const std::string& name) {
-    return dynamic_cast<const FakeFont*>(fonts.Font(name));
+  const FakeFont* Fake(const std::string& name) {
+    return dynamic_cast<const FakeFont*>(fonts_.Font(name));
   }
 
-  RecordingRenderer renderer;
-  Fonts fonts{renderer};
+  RecordingRenderer renderer_;
+  Fonts fonts_{renderer_};
 };
 
 TEST_F(FontsTest, CreatesAndFindsFontsByName) {
-  Result<ui::Font*> created = fonts.CreateFontPath("title", "fonts/Title.ttf", 40);
-  ASSERT_TRUE(created) << created.error().message;
-  EXPECT_EQ(*created, fonts.Font("title"));
-  ASSERT_NE(fake("title"), nullptr);
-  EXPECT_EQ(fake("title")->Name(), "fonts/Title.ttf");
-  EXPECT_EQ(fake("title")->Size(), 40);
-  EXPECT_EQ(fonts.Font("Title"), nullptr) << "names are exact";
+  Result<ui::Font*> created = fonts_.CreateFontPath("title", "fonts/Title.ttf", 40);
+  ASSERT_TRUE(created) << created.error().Message;
+  EXPECT_EQ(*created, fonts_.Font("title"));
+  ASSERT_NE(Fake("title"), nullptr);
+  EXPECT_EQ(Fake("title")->Name(), "fonts/Title.ttf");
+  EXPECT_EQ(Fake("title")->Size(), 40);
+  EXPECT_EQ(fonts_.Font("Title"), nullptr) << "names are exact";
 }
 
 TEST_F(FontsTest, ReplacingANameDestroysTheOldFont) {
-  ASSERT_TRUE(fonts.CreateFontPath("default", "fonts/a.ttf", 12));
-  ASSERT_TRUE(fonts.CreateFontPath("default", "fonts/b.ttf", 12));
-  EXPECT_EQ(renderer.Destroyed().DestroyedFonts, Names{"fonts/a.ttf"});
-  EXPECT_EQ(fake("default")->Name(), "fonts/b.ttf");
+  ASSERT_TRUE(fonts_.CreateFontPath("default", "fonts/a.ttf", 12));
+  ASSERT_TRUE(fonts_.CreateFontPath("default", "fonts/b.ttf", 12));
+  EXPECT_EQ(renderer_.Destroyed().DestroyedFonts, Names{"fonts/a.ttf"});
+  EXPECT_EQ(Fake("default")->Name(), "fonts/b.ttf");
 
-  fonts.AddFont("default", std::make_unique<FakeFont>("fonts/c.ttf", 12, 8, 16));
-  EXPECT_EQ(renderer.Destroyed().DestroyedFonts, (Names{"fonts/a.ttf", "fonts/b.ttf"}));
-  EXPECT_EQ(fake("default")->Name(), "fonts/c.ttf");
+  fonts_.AddFont("default", std::make_unique<FakeFont>("fonts/c.ttf", 12, 8, 16));
+  EXPECT_EQ(renderer_.Destroyed().DestroyedFonts, (Names{"fonts/a.ttf", "fonts/b.ttf"}));
+  EXPECT_EQ(Fake("default")->Name(), "fonts/c.ttf");
 }
 
 TEST_F(FontsTest, AFailingCreationKeepsTheRegisteredFont) {
-  ASSERT_TRUE(fonts.CreateFontPath("score", "fonts/good.ttf", 20));
-  renderer.FailFont("fonts/broken.ttf", "couldn't open fonts/broken.ttf");
-  Result<ui::Font*> failed = fonts.CreateFontPath("score", "fonts/broken.ttf", 20);
+  ASSERT_TRUE(fonts_.CreateFontPath("score", "fonts/good.ttf", 20));
+  renderer_.FailFont("fonts/broken.ttf", "couldn't open fonts/broken.ttf");
+  Result<ui::Font*> failed = fonts_.CreateFontPath("score", "fonts/broken.ttf", 20);
   ASSERT_FALSE(failed);
-  EXPECT_EQ(failed.error().message, "couldn't open fonts/broken.ttf");
-  EXPECT_EQ(fake("score")->Name(), "fonts/good.ttf");
-  EXPECT_TRUE(renderer.Destroyed().DestroyedFonts.empty());
+  EXPECT_EQ(failed.error().Message, "couldn't open fonts/broken.ttf");
+  EXPECT_EQ(Fake("score")->Name(), "fonts/good.ttf");
+  EXPECT_TRUE(renderer_.Destroyed().DestroyedFonts.empty());
 
-  EXPECT_FALSE(fonts.CreateFontPath("small", "fonts/broken.ttf", 10));
-  EXPECT_EQ(fonts.Font("small"), nullptr);
+  EXPECT_FALSE(fonts_.CreateFontPath("small", "fonts/broken.ttf", 10));
+  EXPECT_EQ(fonts_.Font("small"), nullptr);
 }
 
 TEST_F(FontsTest, DrawsThroughTheNamedFontOrNotAtAll) {
-  ASSERT_TRUE(fonts.CreateFontPath("default", "fonts/a.ttf", 12));
+  ASSERT_TRUE(fonts_.CreateFontPath("default", "fonts/a.ttf", 12));
   const ulmix::Color white{255, 255, 255, 255};
-  fonts.Text("default", {1, 2}, white, "Play");
-  fonts.TextAlign("default", {3, 4}, white, "Quit", HorizontalAlignment::Center);
-  fonts.Text("missing", {1, 2}, white, "Play");
-  fonts.TextAlign("missing", {3, 4}, white, "Quit", HorizontalAlignment::Right);
+  fonts_.Text("default", {1, 2}, white, "Play");
+  fonts_.TextAlign("default", {3, 4}, white, "Quit", HorizontalAlignment::Center);
+  fonts_.Text("missing", {1, 2}, white, "Play");
+  fonts_.TextAlign("missing", {3, 4}, white, "Quit", HorizontalAlignment::Right);
 
-  const ui::Font* font = fonts.Font("default");
-  EXPECT_EQ(renderer.CallsOf<TextCall>(),
+  const ui::Font* font = fonts_.Font("default");
+  EXPECT_EQ(renderer_.CallsOf<TextCall>(),
             (std::vector<TextCall>{{font, {1, 2}, white, "Play"},
                                    {font, {3, 4}, white, "Quit", HorizontalAlignment::Center}}));
-  EXPECT_EQ(renderer.Calls().size(), 2u);
+  EXPECT_EQ(renderer_.Calls().size(), 2u);
 }
 
 TEST_F(FontsTest, TextTextureNeedsARegisteredFont) {
-  auto missing = fonts.TextTexture("debug", {255, 255, 255, 255}, "Label");
+  auto missing = fonts_.TextTexture("debug", {255, 255, 255, 255}, "Label");
   ASSERT_FALSE(missing);
-  EXPECT_EQ(missing.error().message, "no font with name 'debug'");
+  EXPECT_EQ(missing.error().Message, "no font with name 'debug'");
 
-  ASSERT_TRUE(fonts.CreateFontPath("debug", "fonts/mono.ttf", 10));
-  auto texture = fonts.TextTexture("debug", {255, 255, 255, 255}, "Label");
-  ASSERT_TRUE(texture) << texture.error().message;
+  ASSERT_TRUE(fonts_.CreateFontPath("debug", "fonts/mono.ttf", 10));
+  auto texture = fonts_.TextTexture("debug", {255, 255, 255, 255}, "Label");
+  ASSERT_TRUE(texture) << texture.error().Message;
   EXPECT_EQ((*texture)->Width(), 5 * 8);
   EXPECT_EQ((*texture)->Height(), 16);
 }
 
 TEST_F(FontsTest, DestroyForgetsEveryFont) {
-  ASSERT_TRUE(fonts.CreateFontPath("default", "fonts/a.ttf", 12));
-  ASSERT_TRUE(fonts.CreateFontPath("title", "fonts/b.ttf", 40));
-  fonts.Destroy();
-  EXPECT_EQ(fonts.Font("default"), nullptr);
-  EXPECT_EQ(fonts.Font("title"), nullptr);
-  Names destroyed = renderer.Destroyed().DestroyedFonts;
+  ASSERT_TRUE(fonts_.CreateFontPath("default", "fonts/a.ttf", 12));
+  ASSERT_TRUE(fonts_.CreateFontPath("title", "fonts/b.ttf", 40));
+  fonts_.Destroy();
+  EXPECT_EQ(fonts_.Font("default"), nullptr);
+  EXPECT_EQ(fonts_.Font("title"), nullptr);
+  Names destroyed = renderer_.Destroyed().DestroyedFonts;
   std::sort(destroyed.begin(), destroyed.end());
   EXPECT_EQ(destroyed, (Names{"fonts/a.ttf", "fonts/b.ttf"}));
-  fonts.Destroy();
-  EXPECT_EQ(renderer.Destroyed().DestroyedFonts.size(), 2u) << "nothing is destroyed twice";
+  fonts_.Destroy();
+  EXPECT_EQ(renderer_.Destroyed().DestroyedFonts.size(), 2u) << "nothing is destroyed twice";
 }
 
 TEST(FontsLifetimeTest, TheRegistryDestroysWhatItStillHolds) {

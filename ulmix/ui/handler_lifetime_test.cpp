@@ -14,9 +14,9 @@ namespace {
 
 // What the test sees of a watched control's life; it outlives the control.
 struct Watch {
-  int handling = 0;  // Handle calls of the control on the stack
-  bool destroyed = false;
-  bool destroyedWhileHandling = false;
+  int Handling = 0;  // Handle calls of the control on the stack
+  bool Destroyed = false;
+  bool DestroyedWhileHandling = false;
 };
 
 // A control that writes its life into a Watch. Its Handle is the plain mouse handling,
@@ -26,15 +26,15 @@ class Watched : public OverlayBase {
  public:
   explicit Watched(Watch& watch) : watch_(watch) { Tooltip = "watched"; }
   ~Watched() override {
-    watch_.destroyed = true;
-    if (watch_.handling > 0) watch_.destroyedWhileHandling = true;
+    watch_.Destroyed = true;
+    if (watch_.Handling > 0) watch_.DestroyedWhileHandling = true;
   }
 
   bool Handle(Context& ctx, const Event& event) override {
     Watch& watch = watch_;  // still valid should the control be gone on return
-    ++watch.handling;
+    ++watch.Handling;
     bool handled = OverlayBase::Handle(ctx, event);
-    --watch.handling;
+    --watch.Handling;
     return handled;
   }
 
@@ -45,11 +45,11 @@ class Watched : public OverlayBase {
 // The root of a tree that holds the watched control, and the change that takes it out.
 // Neither may hold the watched control itself, or it would never be freed.
 struct Tree {
-  ControlPtr root;
-  std::function<void()> takeOut;
+  ControlPtr Root;
+  std::function<void()> TakeOut;
 };
 
-ControlPtr placeholder() {
+ControlPtr Placeholder() {
   return std::make_shared<ControlBase>();
 }
 
@@ -57,15 +57,15 @@ class HandlerLifetimeTest : public ContextTest {};
 
 TEST_F(HandlerLifetimeTest, AControlTakenOutByItsOwnClickLivesUntilItsHandleReturns) {
   const struct {
-    const char* name;
-    std::function<Tree(ControlPtr watched)> build;
+    const char* Name;
+    std::function<Tree(ControlPtr watched)> Build;
   } cases[] = {
       {"a child that removes itself from its container",
        [](ControlPtr watched) {
          auto panel = std::make_shared<ContainerBase>();
          const Control* raw = watched.get();
          panel->AddChild(std::move(watched));
-         panel->AddChild(placeholder());
+         panel->AddChild(Placeholder());
          return Tree{panel, [panel = panel.get(), raw] {
                        std::erase_if(panel->Children,
                                      [raw](const ControlPtr& c) { return c.get() == raw; });
@@ -74,34 +74,34 @@ TEST_F(HandlerLifetimeTest, AControlTakenOutByItsOwnClickLivesUntilItsHandleRetu
       {"a proxy's content that replaces itself",
        [](ControlPtr watched) {
          auto proxy = std::make_shared<Proxy>(std::move(watched));
-         return Tree{proxy, [proxy = proxy.get()] { proxy->Content = placeholder(); }};
+         return Tree{proxy, [proxy = proxy.get()] { proxy->Content = Placeholder(); }};
        }},
       {"the root of an overlay stack that replaces itself",
        [](ControlPtr watched) {
          auto stack = NewOverlays(std::move(watched));
-         return Tree{stack, [stack = stack.get()] { stack->Content = placeholder(); }};
+         return Tree{stack, [stack = stack.get()] { stack->Content = Placeholder(); }};
        }},
       {"an overlay that puts another in its place",
        [](ControlPtr watched) {
-         auto stack = NewOverlays(placeholder());
+         auto stack = NewOverlays(Placeholder());
          stack->AddOnTop("watched", std::move(watched), true);
          return Tree{stack,
-                     [stack = stack.get()] { stack->AddOnTop("watched", placeholder(), true); }};
+                     [stack = stack.get()] { stack->AddOnTop("watched", Placeholder(), true); }};
        }},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
+    SCOPED_TRACE(c.Name);
     Watch watch;
     auto watched = std::make_shared<Watched>(watch);
     Watched& control = *watched;
-    Tree tree = c.build(std::move(watched));
+    Tree tree = c.Build(std::move(watched));
     control.ControlClicked().AddHandler(
-        [takeOut = tree.takeOut](Context&, const ControlClickedArgs&) { takeOut(); });
-    tree.root->Arrange(*ctx_, geom::RectF32(0, 0, 100, 100), {}, nullptr);
+        [takeOut = tree.TakeOut](Context&, const ControlClickedArgs&) { takeOut(); });
+    tree.Root->Arrange(*ctx_, geom::RectF32(0, 0, 100, 100), {}, nullptr);
 
-    EXPECT_TRUE(tree.root->Handle(*ctx_, MouseButtonDownEvent(0, 10, 10, MouseButton::Left)));
-    EXPECT_FALSE(watch.destroyedWhileHandling);
-    EXPECT_TRUE(watch.destroyed) << "taken out of the tree and freed once its Handle returned";
+    EXPECT_TRUE(tree.Root->Handle(*ctx_, MouseButtonDownEvent(0, 10, 10, MouseButton::Left)));
+    EXPECT_FALSE(watch.DestroyedWhileHandling);
+    EXPECT_TRUE(watch.Destroyed) << "taken out of the tree and freed once its Handle returned";
   }
 }
 

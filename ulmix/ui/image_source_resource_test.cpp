@@ -18,19 +18,19 @@ class ImageSourceResourceTest : public ::testing::Test {
  protected:
   void SetUp() override {
     auto dir = NewTempDir("image-source-test");
-    ASSERT_TRUE(dir) << dir.error().message;
-    folder = std::move(*dir);
+    ASSERT_TRUE(dir) << dir.error().Message;
+    folder_ = std::move(*dir);
   }
-  void TearDown() override { EXPECT_TRUE(folder.Destroy()); }
+  void TearDown() override { EXPECT_TRUE(folder_.Destroy()); }
 
-  std::string write(const std::string& name, const std::string& content) {
+  std::string Write(const std::string& name, const std::string& content) {
     std::istringstream in(content);
-    EXPECT_TRUE(folder.Write(name, in));
-    return folder.FilePath(name);
+    EXPECT_TRUE(folder_.Write(name, in));
+    return folder_.FilePath(name);
   }
 
-  Dir folder;
-  OSResources files;
+  Dir folder_;
+  OSResources files_;
 };
 
 TEST_F(ImageSourceResourceTest, DecodesTheResourceEveryTimeItIsAsked) {
@@ -39,28 +39,28 @@ TEST_F(ImageSourceResourceTest, DecodesTheResourceEveryTimeItIsAsked) {
   sprite.Set(2, 1, Color{0, 0, 255, 128});
   std::ostringstream png;
   ASSERT_TRUE(EncodePNG(sprite, png));
-  ImageSourceResource source(files, write("images/sprite.png", png.str()));
+  ImageSourceResource source(files_, Write("images/sprite.png", png.str()));
 
   for (int ask = 0; ask < 2; ++ask) {
     auto image = source.CreateImage();
-    ASSERT_TRUE(image) << image.error().message;
+    ASSERT_TRUE(image) << image.error().Message;
     EXPECT_EQ(*image, sprite);
   }
 }
 
 TEST_F(ImageSourceResourceTest, PassesTheErrorOfOpeningOn) {
-  const std::string missing = folder.FilePath("images/missing.png");
-  auto image = ImageSourceResource(files, missing).CreateImage();
+  const std::string missing = folder_.FilePath("images/missing.png");
+  auto image = ImageSourceResource(files_, missing).CreateImage();
   ASSERT_FALSE(image);
-  auto opened = files.OpenResource(missing);
+  auto opened = files_.OpenResource(missing);
   ASSERT_FALSE(opened);
-  EXPECT_EQ(image.error().message, opened.error().message);
+  EXPECT_EQ(image.error().Message, opened.error().Message);
 }
 
 TEST_F(ImageSourceResourceTest, PassesTheErrorOfDecodingOn) {
-  auto image = ImageSourceResource(files, write("notes.txt", "not a picture")).CreateImage();
+  auto image = ImageSourceResource(files_, Write("notes.txt", "not a picture")).CreateImage();
   ASSERT_FALSE(image);
-  EXPECT_EQ(image.error().message, "unknown image format: not a PNG, JPEG or GIF file");
+  EXPECT_EQ(image.error().Message, "unknown image format: not a PNG, JPEG or GIF file");
 }
 
 }  // namespace

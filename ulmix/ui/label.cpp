@@ -9,33 +9,33 @@
 namespace ulmix::ui {
 
 geom::PointF32 Label::DesiredSize(Context& ctx, geom::PointF32) {
-  const std::string font_name = FontName(ctx);
-  if (desiredKey_.Matches(font_name, Text, 0)) {
+  const std::string fontName = FontName(ctx);
+  if (desiredKey_.Matches(fontName, Text, 0)) {
     return desired_;
   }
   // Not cached without a font, so that a font registered later is measured.
-  ui::Font* font = ctx.Fonts().Font(font_name);
+  ui::Font* font = ctx.Fonts().Font(fontName);
   if (font == nullptr) {
     return {0, 0};
   }
   const Sides padding = ActualTextPadding(ctx);
   desired_ = {font->WidthOf(Text) + padding.Left + padding.Right,
               font->Height() + padding.Top + padding.Bottom};
-  desiredKey_.Set(font_name, Text, 0);
+  desiredKey_.Set(fontName, Text, 0);
   return desired_;
 }
 
 void Label::Render(Context& ctx) {
   RenderBackground(ctx);
-  const std::string font_name = FontName(ctx);
-  ui::Font* font = ctx.Fonts().Font(font_name);
+  const std::string fontName = FontName(ctx);
+  ui::Font* font = ctx.Fonts().Font(fontName);
   if (font == nullptr) {
     return;
   }
   const ulmix::Color color = TextColor(ctx);
-  const geom::PointF32 at = textPosition(ctx);
+  const geom::PointF32 at = TextPosition(ctx);
   const std::string& text =
-      TextOverflow == TextOverflow::Ellipsis ? fittedText(*font, font_name) : Text;
+      TextOverflow == TextOverflow::Ellipsis ? FittedText(*font, fontName) : Text;
   Renderer& renderer = ctx.Renderer();
   if (DropShadow) {
     renderer.TextAlign(*font, at.Add2D(1, 1), *DropShadow, text, TextAlignment);
@@ -43,17 +43,17 @@ void Label::Render(Context& ctx) {
   renderer.TextAlign(*font, at, color, text, TextAlignment);
 }
 
-const std::string& Label::fittedText(ui::Font& font, const std::string& font_name) {
+const std::string& Label::FittedText(ui::Font& font, const std::string& fontName) {
   // The full bounds width: the padding is not taken off.
   const float width = bounds_.Dx();
-  if (!fittedKey_.Matches(font_name, Text, width)) {
-    fitted_ = fitTextEllipsis(font, Text, width);
-    fittedKey_.Set(font_name, Text, width);
+  if (!fittedKey_.Matches(fontName, Text, width)) {
+    fitted_ = FitTextEllipsis(font, Text, width);
+    fittedKey_.Set(fontName, Text, width);
   }
   return fitted_;
 }
 
-geom::PointF32 Label::textPosition(Context& ctx) const {
+geom::PointF32 Label::TextPosition(Context& ctx) const {
   const geom::RectangleF32 inset = ActualTextPadding(ctx).InsetRect(bounds_);
   switch (TextAlignment) {
     case HorizontalAlignment::Center:

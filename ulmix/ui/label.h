@@ -33,17 +33,17 @@ class Label : public ControlBase {
  protected:
   // The anchor of the text: the top of the padding-inset bounds, at their left edge, middle
   // or right edge after the alignment.
-  geom::PointF32 textPosition(Context& ctx) const;
+  geom::PointF32 TextPosition(Context& ctx) const;
 
   geom::PointF32 desired_;
-  textMeasureKey desiredKey_;
+  TextMeasureKey desiredKey_;
 
  private:
   // Text with an ellipsis, cached per font name, text and bounds width.
-  const std::string& fittedText(ui::Font& font, const std::string& font_name);
+  const std::string& FittedText(ui::Font& font, const std::string& fontName);
 
   std::string fitted_;
-  textMeasureKey fittedKey_;
+  TextMeasureKey fittedKey_;
 };
 
 // A new label, handed to `configure` before it is returned.

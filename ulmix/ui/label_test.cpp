@@ -20,7 +20,7 @@ class LabelTest : public ContextTest {
     return renderer_.CallsOf<TextCall>();
   }
 
-  const Font* font() { return ctx_->Fonts().Font("default"); }
+  const Font* DefaultFont() { return ctx_->Fonts().Font("default"); }
 };
 
 TEST_F(LabelTest, DesiredSizeIsTheTextInOneLinePlusPadding) {
@@ -50,8 +50,8 @@ TEST_F(LabelTest, MeasuresAgainOnceItsFontIsRegistered) {
 
 TEST_F(LabelTest, PlacesTheTextByAlignmentInsideThePadding) {
   struct Case {
-    HorizontalAlignment alignment;
-    geom::PointF32 at;
+    HorizontalAlignment Alignment;
+    geom::PointF32 At;
   } cases[] = {
       {HorizontalAlignment::Left, {18, 28}},
       {HorizontalAlignment::Center, {60, 28}},
@@ -60,12 +60,12 @@ TEST_F(LabelTest, PlacesTheTextByAlignmentInsideThePadding) {
   for (const Case& c : cases) {
     auto label = BuildLabel([&](Label& l) {
       l.Text = "hi";
-      l.TextAlignment = c.alignment;
+      l.TextAlignment = c.Alignment;
       l.Font.Color = ulmix::Color{9, 9, 9, 255};
     });
     EXPECT_EQ(RenderedText(*label, geom::RectF32(10, 20, 110, 60)),
-              (std::vector{TextCall{font(), c.at, {9, 9, 9, 255}, "hi", c.alignment}}))
-        << "alignment " << std::to_underlying(c.alignment);
+              (std::vector{TextCall{DefaultFont(), c.At, {9, 9, 9, 255}, "hi", c.Alignment}}))
+        << "alignment " << std::to_underlying(c.Alignment);
   }
 }
 
@@ -75,9 +75,10 @@ TEST_F(LabelTest, DrawsTheDropShadowFirstOnePixelRightAndDown) {
     l.DropShadow = ulmix::Color{1, 1, 1, 255};
   });
   const ulmix::Color text = style_.Palette.Text;
-  EXPECT_EQ(RenderedText(*label, geom::RectF32(0, 0, 100, 40)),
-            (std::vector{TextCall{font(), {9, 9}, {1, 1, 1, 255}, "hi", HorizontalAlignment::Left},
-                         TextCall{font(), {8, 8}, text, "hi", HorizontalAlignment::Left}}));
+  EXPECT_EQ(
+      RenderedText(*label, geom::RectF32(0, 0, 100, 40)),
+      (std::vector{TextCall{DefaultFont(), {9, 9}, {1, 1, 1, 255}, "hi", HorizontalAlignment::Left},
+                   TextCall{DefaultFont(), {8, 8}, text, "hi", HorizontalAlignment::Left}}));
 }
 
 TEST_F(LabelTest, EllipsisFitsTheWholeBoundsWidth) {

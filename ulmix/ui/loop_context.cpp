@@ -68,7 +68,7 @@ void LoopContext::Destroy() {
   textures_->Destroy();
 }
 
-std::unique_ptr<LoopContext> newContext(ui::Renderer& renderer, ui::Style& style, ControlPtr root) {
+std::unique_ptr<LoopContext> NewContext(ui::Renderer& renderer, ui::Style& style, ControlPtr root) {
   return std::make_unique<LoopContext>(renderer, style, std::move(root));
 }
 

@@ -50,18 +50,18 @@ class LoopContext final : public Context, public EventTarget {
 
   // Whether the window was resized since the last refresh was handled: the loop draws
   // every pass meanwhile, events or not. Loop thread only.
-  bool resizing() const { return resizing_; }
+  bool Resizing() const { return resizing_; }
 
   // What the loop shares with the refresh ticker thread.
-  std::atomic<bool>& animateFlag() { return animate_; }
-  const QuitSignal& quitSignal() const { return quit_; }
+  std::atomic<bool>& AnimateFlag() { return animate_; }
+  const ui::QuitSignal& QuitSignal() const { return quit_; }
   // The overlay whose text is the tooltip of the current frame.
-  ui::Tooltip& tooltip() { return *tooltip_; }
+  ui::Tooltip& Tooltip() { return *tooltip_; }
 
  private:
   std::atomic<bool> animate_{false};
   bool resizing_ = false;
-  QuitSignal quit_;
+  ui::QuitSignal quit_;
   ui::Renderer& renderer_;
   KeyModifier modifiers_ = KeyModifier::None;
   geom::PointF32 mouse_{0, 0};
@@ -74,6 +74,6 @@ class LoopContext final : public Context, public EventTarget {
 
 // A context for one run over `root`, with empty registries bound to `renderer` and the
 // overlay stack holding the hidden tooltip and debug overlay, in that order.
-std::unique_ptr<LoopContext> newContext(ui::Renderer& renderer, ui::Style& style, ControlPtr root);
+std::unique_ptr<LoopContext> NewContext(ui::Renderer& renderer, ui::Style& style, ControlPtr root);
 
 }  // namespace ulmix::ui

@@ -18,7 +18,7 @@ namespace {
 class EventLog : public ControlBase {
  public:
   bool Handle(Context&, const Event& event) override {
-    seen.push_back(TypeNameOf(event));
+    Seen.push_back(TypeNameOf(event));
     return false;
   }
   static std::string TypeNameOf(const Event& event) {
@@ -27,14 +27,14 @@ class EventLog : public ControlBase {
     if (dynamic_cast<const MouseMoveEvent*>(&event)) return "mouse move";
     return "other";
   }
-  std::vector<std::string> seen;
+  std::vector<std::string> Seen;
 };
 
 class LoopContextTest : public ContextTest {
  protected:
   LoopContextTest() {
     root_ = log_;
-    ctx_ = newContext(renderer_, style_, root_);
+    ctx_ = NewContext(renderer_, style_, root_);
   }
   std::shared_ptr<EventLog> log_ = std::make_shared<EventLog>();
 };
@@ -48,7 +48,7 @@ TEST_F(LoopContextTest, StartsEmptyWithTheLibraryOverlaysHidden) {
   EXPECT_EQ(&ctx_->Renderer(), &renderer_);
   EXPECT_FALSE(ctx_->Overlays().IsVisible(std::string(kTooltipOverlayName)));
   EXPECT_FALSE(ctx_->Overlays().IsVisible(std::string(kDebugOverlayName)));
-  EXPECT_EQ(controlChildren(ctx_->Overlays()), (std::vector<ControlPtr>{root_}));
+  EXPECT_EQ(ControlChildren(ctx_->Overlays()), (std::vector<ControlPtr>{root_}));
 }
 
 TEST_F(LoopContextTest, KeepsTheLastModifiersAndMousePositionAndPassesEventsOn) {
@@ -60,7 +60,7 @@ TEST_F(LoopContextTest, KeepsTheLastModifiersAndMousePositionAndPassesEventsOn) 
   EXPECT_EQ(ctx_->MousePosition(), (geom::PointF32{12, 34}));
   ctx_->Handle(MouseButtonDownEvent(0, 50, 60, MouseButton::Left));
   EXPECT_EQ(ctx_->MousePosition(), (geom::PointF32{12, 34})) << "only moves move the mouse";
-  EXPECT_EQ(log_->seen.size(), 4u);
+  EXPECT_EQ(log_->Seen.size(), 4u);
 }
 
 TEST_F(LoopContextTest, ACloseRequestQuitsAndReachesNoControl) {
@@ -68,10 +68,10 @@ TEST_F(LoopContextTest, ACloseRequestQuitsAndReachesNoControl) {
   ctx_->Handle(DisplayCloseEvent{});
   ctx_->Handle(DisplayCloseEvent{});
   EXPECT_TRUE(ctx_->HasQuit());
-  EXPECT_TRUE(log_->seen.empty());
+  EXPECT_TRUE(log_->Seen.empty());
 
   ctx_->Handle(KeyDownEvent(0, Key::A, KeyModifier::None));
-  EXPECT_EQ(log_->seen, (std::vector<std::string>{"key down"}))
+  EXPECT_EQ(log_->Seen, (std::vector<std::string>{"key down"}))
       << "events after the close are still delivered";
 }
 
@@ -79,27 +79,27 @@ TEST_F(LoopContextTest, QuitIsRaisedOnce) {
   ctx_->Quit();
   ctx_->Quit();
   EXPECT_TRUE(ctx_->HasQuit());
-  EXPECT_TRUE(ctx_->quitSignal().IsRaised());
+  EXPECT_TRUE(ctx_->QuitSignal().IsRaised());
 }
 
 // The system may go on shaping the window after telling of it: frames keep coming until
 // the refresh asked for here has been handled.
 TEST_F(LoopContextTest, AResizeKeepsFramesComingUntilTheNextRefresh) {
-  EXPECT_FALSE(ctx_->resizing());
+  EXPECT_FALSE(ctx_->Resizing());
   ctx_->Handle(DisplayResizeEvent(0, geom::RectF32(0, 0, 800, 600)));
-  EXPECT_TRUE(ctx_->resizing());
-  EXPECT_TRUE(ctx_->animateFlag().load()) << "a refresh is on its way";
+  EXPECT_TRUE(ctx_->Resizing());
+  EXPECT_TRUE(ctx_->AnimateFlag().load()) << "a refresh is on its way";
   ctx_->Handle(KeyDownEvent(0, Key::A, KeyModifier::None));
-  EXPECT_TRUE(ctx_->resizing()) << "only a refresh ends it";
+  EXPECT_TRUE(ctx_->Resizing()) << "only a refresh ends it";
   ctx_->Handle(RefreshEvent(0));
-  EXPECT_FALSE(ctx_->resizing());
+  EXPECT_FALSE(ctx_->Resizing());
 }
 
 TEST_F(LoopContextTest, AnimateSetsTheFlagTheTickerTakes) {
-  EXPECT_FALSE(ctx_->animateFlag().load());
+  EXPECT_FALSE(ctx_->AnimateFlag().load());
   ctx_->Animate();
   ctx_->Animate();
-  EXPECT_TRUE(ctx_->animateFlag().exchange(false));
+  EXPECT_TRUE(ctx_->AnimateFlag().exchange(false));
 }
 
 TEST_F(LoopContextTest, ResourcesAreTheRenderersCurrentProvider) {

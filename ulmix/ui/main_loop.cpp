@@ -17,8 +17,8 @@ namespace {
 // The tooltip a control asked for during the event pass decides whether the tooltip is
 // shown; a pass without any events keeps the tooltip of the previous one.
 template <typename Take>
-bool deliverInput(LoopContext& ctx, Take take) {
-  Tooltip& tooltip = ctx.tooltip();
+bool DeliverInput(LoopContext& ctx, Take take) {
+  Tooltip& tooltip = ctx.Tooltip();
   std::string previous = std::move(tooltip.Text);
   tooltip.Text.clear();
   if (!take()) {
@@ -37,13 +37,13 @@ bool deliverInput(LoopContext& ctx, Take take) {
 // picture: the pass is at rest, draws nothing and only waits for the next event (a
 // requested refresh included), whether or not anything animates. Only a window being
 // resized is drawn at every pass until the next refresh.
-bool runPass(LoopContext& ctx, bool wait, bool& atRest) {
+bool RunPass(LoopContext& ctx, bool wait, bool& atRest) {
   if (ctx.HasQuit()) {
     return false;
   }
   Renderer& renderer = ctx.Renderer();
   if (atRest) {
-    deliverInput(ctx, [&] { return renderer.AwaitEvents(ctx); });
+    DeliverInput(ctx, [&] { return renderer.AwaitEvents(ctx); });
     atRest = false;
     return true;
   }
@@ -53,9 +53,9 @@ bool runPass(LoopContext& ctx, bool wait, bool& atRest) {
   if (ctx.HasQuit()) {
     return false;
   }
-  const bool took = deliverInput(ctx, [&] { return renderer.PushEvents(ctx, wait); });
+  const bool took = DeliverInput(ctx, [&] { return renderer.PushEvents(ctx, wait); });
   // A blocking loop already sleeps in PushEvents.
-  atRest = !wait && !took && !ctx.resizing();
+  atRest = !wait && !took && !ctx.Resizing();
   return true;
 }
 
@@ -69,15 +69,15 @@ Status RunWait(Renderer& renderer, Style* style, ControlPtr root, bool wait) {
     defaultStyle = DefaultStyle();
     style = &defaultStyle;
   }
-  auto ctx = newContext(renderer, *style, root);
+  auto ctx = NewContext(renderer, *style, root);
   if (auto* initialised = dynamic_cast<RootControl*>(root.get())) {
     if (Status status = initialised->Init(*ctx); !status) return status;
   }
   RefreshTicker ticker(
-      ctx->animateFlag(), [&renderer] { renderer.Refresh(); }, ctx->quitSignal());
+      ctx->AnimateFlag(), [&renderer] { renderer.Refresh(); }, ctx->QuitSignal());
   renderer.Refresh();
   bool atRest = false;
-  while (runPass(*ctx, wait, atRest)) {
+  while (RunPass(*ctx, wait, atRest)) {
   }
   ticker.Join();
   return {};

@@ -18,7 +18,7 @@ using testing::DrawCall;
 using testing::FillRectangleCall;
 using testing::PresentCall;
 
-std::string kindOf(const Event& event) {
+std::string KindOf(const Event& event) {
   if (dynamic_cast<const DisplayCloseEvent*>(&event)) return "close";
   if (dynamic_cast<const KeyDownEvent*>(&event)) return "key";
   if (dynamic_cast<const MouseMoveEvent*>(&event)) return "move";
@@ -30,33 +30,33 @@ std::string kindOf(const Event& event) {
 // Clear, so that frames can be told apart in the recorded calls.
 class ScriptedRoot : public ControlBase, public RootControl {
  public:
-  Status Init(Context& ctx) override { return init ? init(ctx) : Status{}; }
+  Status Init(Context& ctx) override { return OnInit ? OnInit(ctx) : Status{}; }
   void Render(Context& ctx) override {
-    ++renders;
+    ++Renders;
     ctx.Renderer().Clear({1, 2, 3, 255});
-    if (render) render(ctx, renders);
+    if (OnRender) OnRender(ctx, Renders);
   }
   bool Handle(Context& ctx, const Event& event) override {
-    seen.push_back(kindOf(event));
-    if (handle) handle(ctx, event);
+    Seen.push_back(KindOf(event));
+    if (OnHandle) OnHandle(ctx, event);
     return false;
   }
 
-  std::function<Status(Context&)> init;
-  std::function<void(Context&, int frame)> render;
-  std::function<void(Context&, const Event&)> handle;
-  int renders = 0;
-  std::vector<std::string> seen;
+  std::function<Status(Context&)> OnInit;
+  std::function<void(Context&, int frame)> OnRender;
+  std::function<void(Context&, const Event&)> OnHandle;
+  int Renders = 0;
+  std::vector<std::string> Seen;
 };
 
 // An overlay that keeps the kinds of the events it is offered.
 class SpyOverlay : public OverlayBase {
  public:
   bool Handle(Context&, const Event& event) override {
-    seen.push_back(kindOf(event));
+    Seen.push_back(KindOf(event));
     return false;
   }
-  std::vector<std::string> seen;
+  std::vector<std::string> Seen;
 };
 
 class MainLoopTest : public ::testing::Test {
@@ -65,7 +65,7 @@ class MainLoopTest : public ::testing::Test {
 
   // Quits while drawing frame `frame`.
   void QuitInFrame(int frame) {
-    root_->render = [frame](Context& ctx, int drawn) {
+    root_->OnRender = [frame](Context& ctx, int drawn) {
       if (drawn == frame) ctx.Quit();
     };
   }
@@ -90,15 +90,15 @@ class MainLoopTest : public ::testing::Test {
 };
 
 TEST_F(MainLoopTest, AFailingInitIsReturnedAndNothingIsDrawn) {
-  root_->init = [](Context& ctx) -> Status {
+  root_->OnInit = [](Context& ctx) -> Status {
     EXPECT_TRUE(ctx.Fonts().CreateFontPath("default", "fonts/a.ttf", 10).has_value());
     return Fail("no fonts today");
   };
   const Status status = RunScripted();
   ASSERT_FALSE(status.has_value());
-  EXPECT_EQ(status.error().message, "no fonts today");
+  EXPECT_EQ(status.error().Message, "no fonts today");
   EXPECT_EQ(renderer_.PushEventsCalls(), 0);
-  EXPECT_EQ(root_->renders, 0);
+  EXPECT_EQ(root_->Renders, 0);
   EXPECT_TRUE(renderer_.Calls().empty());
   EXPECT_EQ(renderer_.RefreshCalls(), 0) << "no ticker and no first refresh";
   EXPECT_EQ(renderer_.Destroyed().DestroyedFonts, (std::vector<std::string>{"fonts/a.ttf"}))
@@ -106,7 +106,7 @@ TEST_F(MainLoopTest, AFailingInitIsReturnedAndNothingIsDrawn) {
 }
 
 TEST_F(MainLoopTest, RunsWithTheDefaultStyleWhenGivenNone) {
-  root_->init = [](Context& ctx) -> Status {
+  root_->OnInit = [](Context& ctx) -> Status {
     EXPECT_EQ(ctx.Style().Palette, DefaultPalette());
     EXPECT_EQ(ctx.Style().Fonts.Tooltip, "default");
     return {};
@@ -116,7 +116,7 @@ TEST_F(MainLoopTest, RunsWithTheDefaultStyleWhenGivenNone) {
 
   Style style = DefaultStyle();
   QuitInFrame(2);
-  root_->init = [&style](Context& ctx) -> Status {
+  root_->OnInit = [&style](Context& ctx) -> Status {
     EXPECT_EQ(&ctx.Style(), &style);
     return {};
   };
@@ -133,7 +133,7 @@ TEST_F(MainLoopTest, ARootWithoutInitRuns) {
 TEST_F(MainLoopTest, AQuitWhileDrawingEndsTheLoopBeforeTheFrameIsPresented) {
   QuitInFrame(2);
   EXPECT_TRUE(RunScripted().has_value());
-  EXPECT_EQ(root_->renders, 2);
+  EXPECT_EQ(root_->Renders, 2);
   EXPECT_EQ(renderer_.PushEventsCalls(), 1);
   ASSERT_FALSE(renderer_.Calls().empty());
   EXPECT_TRUE(std::holds_alternative<testing::ClearCall>(renderer_.Calls().back()))
@@ -142,7 +142,7 @@ TEST_F(MainLoopTest, AQuitWhileDrawingEndsTheLoopBeforeTheFrameIsPresented) {
 
 TEST_F(MainLoopTest, ACloseRequestEndsTheLoopAndReachesNoControl) {
   auto spy = std::make_shared<SpyOverlay>();
-  root_->init = [&spy](Context& ctx) -> Status {
+  root_->OnInit = [&spy](Context& ctx) -> Status {
     ctx.Overlays().AddOnTop("spy", spy, true);
     ctx.Overlays().Show(std::string(kDebugOverlayName));
     return {};
@@ -156,16 +156,16 @@ TEST_F(MainLoopTest, ACloseRequestEndsTheLoopAndReachesNoControl) {
   });
   EXPECT_TRUE(RunScripted().has_value());
   EXPECT_EQ(renderer_.PushEventsCalls(), 1);
-  EXPECT_EQ(root_->renders, 1);
+  EXPECT_EQ(root_->Renders, 1);
   const std::vector<std::string> delivered{"refresh", "move", "key"};
-  EXPECT_EQ(root_->seen, delivered) << "events queued behind the close still arrive";
-  EXPECT_EQ(spy->seen, delivered);
+  EXPECT_EQ(root_->Seen, delivered) << "events queued behind the close still arrive";
+  EXPECT_EQ(spy->Seen, delivered);
 }
 
 TEST_F(MainLoopTest, ArrangesTheStackIntoTheWindowEveryPass) {
   for (geom::Point size : {geom::Point{0, 0}, geom::Point{300, 200}}) {
     renderer_.SetSize(size);
-    QuitInFrame(root_->renders + 1);
+    QuitInFrame(root_->Renders + 1);
     EXPECT_TRUE(RunScripted().has_value());
     EXPECT_EQ(root_->Bounds(),
               geom::RectF32(0, 0, static_cast<float>(size.X), static_cast<float>(size.Y)));
@@ -178,15 +178,15 @@ TEST_F(MainLoopTest, ArrangesTheStackIntoTheWindowEveryPass) {
 // so the loop rests until the move of the first wait, with the same request; after the next
 // frame it rests again until a key press without one; the fifth frame quits.
 TEST_F(MainLoopTest, TheTooltipFollowsTheRequestsOfPassesWithEvents) {
-  std::vector<bool> visibility_changes;
-  root_->init = [&](Context& ctx) -> Status {
+  std::vector<bool> visibilityChanges;
+  root_->OnInit = [&](Context& ctx) -> Status {
     EXPECT_TRUE(ctx.Fonts().CreateFontPath("default", "fonts/a.ttf", 10).has_value());
     ctx.Overlays().VisibilityChanged().AddHandler([&](const OverlayVisibilityChangedArgs& args) {
-      visibility_changes.push_back(args.Visible);
+      visibilityChanges.push_back(args.Visible);
     });
     return {};
   };
-  root_->handle = [](Context& ctx, const Event& event) {
+  root_->OnHandle = [](Context& ctx, const Event& event) {
     if (dynamic_cast<const MouseMoveEvent*>(&event)) ctx.ShowTooltip("hint");
   };
   renderer_.OnPushEvents([this](int call) {
@@ -201,7 +201,7 @@ TEST_F(MainLoopTest, TheTooltipFollowsTheRequestsOfPassesWithEvents) {
   EXPECT_TRUE(RunScripted().has_value());
 
   EXPECT_EQ(TooltipPerFrame(), (std::vector<bool>{false, true, true, false}));
-  EXPECT_EQ(visibility_changes, (std::vector<bool>{true, false}))
+  EXPECT_EQ(visibilityChanges, (std::vector<bool>{true, false}))
       << "a repeated request keeps the tooltip without hiding and showing it";
 }
 
@@ -209,13 +209,13 @@ TEST_F(MainLoopTest, TheTooltipFollowsTheRequestsOfPassesWithEvents) {
 // shows the state after it, the loop presents nothing until an event arrives, and then draws
 // and presents one frame at once.
 TEST_F(MainLoopTest, AScreenAtRestPresentsNoFrameUntilAnEventArrives) {
-  struct atWait {
-    int presented;
-    int rendered;
+  struct AtWait {
+    int Presented;
+    int Rendered;
   };
-  std::vector<atWait> waits;
+  std::vector<AtWait> waits;
   renderer_.OnAwaitEvents([&](int call) {
-    waits.push_back({renderer_.PushEventsCalls(), root_->renders});
+    waits.push_back({renderer_.PushEventsCalls(), root_->Renders});
     if (call == 1) renderer_.QueueEvent(KeyDownEvent(0, Key::A, KeyModifier::None));
     if (call == 2) renderer_.QueueEvent(MouseMoveEvent(0, 5, 5, 0));
     if (call == 3) renderer_.QueueEvent(DisplayCloseEvent{});
@@ -223,13 +223,13 @@ TEST_F(MainLoopTest, AScreenAtRestPresentsNoFrameUntilAnEventArrives) {
   EXPECT_TRUE(RunScripted().has_value());
 
   ASSERT_EQ(waits.size(), 3u);
-  EXPECT_EQ(waits[0].presented, 2);
-  EXPECT_EQ(waits[0].rendered, 2);
+  EXPECT_EQ(waits[0].Presented, 2);
+  EXPECT_EQ(waits[0].Rendered, 2);
   for (std::size_t i = 1; i < waits.size(); ++i) {
-    EXPECT_EQ(waits[i].presented, waits[i - 1].presented + 1) << "one frame per event, wait " << i;
-    EXPECT_EQ(waits[i].rendered, waits[i - 1].rendered + 1) << "wait " << i;
+    EXPECT_EQ(waits[i].Presented, waits[i - 1].Presented + 1) << "one frame per event, wait " << i;
+    EXPECT_EQ(waits[i].Rendered, waits[i - 1].Rendered + 1) << "wait " << i;
   }
-  EXPECT_EQ(root_->seen, (std::vector<std::string>{"refresh", "key", "move"}));
+  EXPECT_EQ(root_->Seen, (std::vector<std::string>{"refresh", "key", "move"}));
 }
 
 // The root asks to animate on each of its first three refreshes, so the ticker keeps them
@@ -240,7 +240,7 @@ TEST_F(MainLoopTest, AnAnimatingScreenDrawsAFrameOnlyAfterAnEvent) {
   int refreshes = 0;
   int eventsSinceFrame = 0;
   std::vector<int> eventsBeforeFrame;
-  root_->handle = [&](Context& ctx, const Event& event) {
+  root_->OnHandle = [&](Context& ctx, const Event& event) {
     ++eventsSinceFrame;
     if (!dynamic_cast<const RefreshEvent*>(&event)) return;
     if (++refreshes < 4) {
@@ -249,7 +249,7 @@ TEST_F(MainLoopTest, AnAnimatingScreenDrawsAFrameOnlyAfterAnEvent) {
       ctx.Quit();
     }
   };
-  root_->render = [&](Context&, int) {
+  root_->OnRender = [&](Context&, int) {
     eventsBeforeFrame.push_back(eventsSinceFrame);
     eventsSinceFrame = 0;
   };
@@ -260,14 +260,14 @@ TEST_F(MainLoopTest, AnAnimatingScreenDrawsAFrameOnlyAfterAnEvent) {
   for (std::size_t i = 1; i < eventsBeforeFrame.size(); ++i) {
     EXPECT_GT(eventsBeforeFrame[i], 0) << "frame " << i + 1 << " follows no event";
   }
-  EXPECT_EQ(renderer_.PushEventsCalls(), root_->renders) << "every frame drawn is presented";
+  EXPECT_EQ(renderer_.PushEventsCalls(), root_->Renders) << "every frame drawn is presented";
 }
 
 // With `wait` the loop sleeps in PushEvents until input arrives: only the refresh ticker can
 // wake it after the first frame, and it does so because the root animates.
 TEST_F(MainLoopTest, AnimatingWakesAWaitingLoop) {
   int refreshes = 0;
-  root_->handle = [&refreshes](Context& ctx, const Event& event) {
+  root_->OnHandle = [&refreshes](Context& ctx, const Event& event) {
     if (!dynamic_cast<const RefreshEvent*>(&event)) return;
     if (++refreshes == 1) {
       ctx.Animate();

@@ -43,39 +43,39 @@ bool Mixer::Muted() const {
 void Mixer::Mix(std::span<float> out) {
   std::ranges::fill(out, 0.0f);
   if (muted_.load(std::memory_order_relaxed)) {
-    for (voice& v : voices_) v.Playing = false;
+    for (Voice& v : voices_) v.Playing = false;
     tail_.store(head_.load(std::memory_order_acquire), std::memory_order_release);
     return;
   }
-  startQueuedPlays();
-  addVoices(out);
+  StartQueuedPlays();
+  AddVoices(out);
   for (float& sample : out) sample = SoftLimit(sample);
 }
 
-void Mixer::startQueuedPlays() {
+void Mixer::StartQueuedPlays() {
   const std::size_t head = head_.load(std::memory_order_acquire);
   std::size_t tail = tail_.load(std::memory_order_relaxed);
-  for (; tail != head; ++tail) start(plays_[tail % kQueueSize]);
+  for (; tail != head; ++tail) Start(plays_[tail % kQueueSize]);
   tail_.store(tail, std::memory_order_release);
 }
 
-void Mixer::start(std::size_t clip) {
+void Mixer::Start(std::size_t clip) {
   // A free voice, or else the one that has played longest.
-  voice* chosen = &voices_[0];
-  for (voice& v : voices_) {
+  Voice* chosen = &voices_[0];
+  for (Voice& v : voices_) {
     if (!v.Playing) {
       chosen = &v;
       break;
     }
     if (v.Position > chosen->Position) chosen = &v;
   }
-  *chosen = voice{clip, 0, true};
+  *chosen = Voice{clip, 0, true};
 }
 
-void Mixer::addVoices(std::span<float> out) {
+void Mixer::AddVoices(std::span<float> out) {
   // Acquiring the count makes every clip below it visible, written in full.
   const std::size_t clips = clipCount_.load(std::memory_order_acquire);
-  for (voice& v : voices_) {
+  for (Voice& v : voices_) {
     if (!v.Playing || v.Clip >= clips) continue;
     const std::vector<float>& samples = clips_[v.Clip];
     const std::size_t n = std::min(out.size(), samples.size() - v.Position);

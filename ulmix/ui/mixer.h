@@ -44,15 +44,15 @@ class Mixer final : public AudioOutput {
  private:
   static constexpr std::size_t kQueueSize = 64;
 
-  struct voice {
+  struct Voice {
     std::size_t Clip = 0;
     std::size_t Position = 0;
     bool Playing = false;
   };
 
-  void startQueuedPlays();
-  void start(std::size_t clip);
-  void addVoices(std::span<float> out);
+  void StartQueuedPlays();
+  void Start(std::size_t clip);
+  void AddVoices(std::span<float> out);
 
   const int sampleRate_;
   std::array<std::vector<float>, kMaxClips> clips_;
@@ -63,7 +63,7 @@ class Mixer final : public AudioOutput {
   std::atomic<std::size_t> tail_{0};
   std::atomic<bool> muted_{false};
   // The audio thread's own.
-  std::array<voice, kMaxVoices> voices_{};
+  std::array<Voice, kMaxVoices> voices_{};
 };
 
 // The limiter of Mix on one sample.

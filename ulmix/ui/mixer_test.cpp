@@ -10,12 +10,12 @@
 namespace ulmix::ui {
 namespace {
 
-std::vector<float> constant(std::size_t n, float value) {
+std::vector<float> Constant(std::size_t n, float value) {
   return std::vector<float>(n, value);
 }
 
 // What the mixer gives for `frames` samples, asked for in pieces of `piece`.
-std::vector<float> mix(Mixer& mixer, std::size_t frames, std::size_t piece = 64) {
+std::vector<float> Mix(Mixer& mixer, std::size_t frames, std::size_t piece = 64) {
   std::vector<float> out(frames);
   for (std::size_t at = 0; at < frames; at += piece) {
     mixer.Mix(std::span(out).subspan(at, std::min(piece, frames - at)));
@@ -32,48 +32,48 @@ TEST(MixerTest, AClipComesOutSampleForSampleAcrossTheDevicesPieces) {
   for (std::size_t piece : {1u, 7u, 64u, 512u}) {
     SCOPED_TRACE(piece);
     mixer.Play(*clip);
-    std::vector<float> out = mix(mixer, 400, piece);
+    std::vector<float> out = Mix(mixer, 400, piece);
     EXPECT_EQ(std::vector<float>(out.begin(), out.begin() + 300), ramp);
-    EXPECT_EQ(std::vector<float>(out.begin() + 300, out.end()), constant(100, 0));
+    EXPECT_EQ(std::vector<float>(out.begin() + 300, out.end()), Constant(100, 0));
   }
 }
 
 TEST(MixerTest, ClipsPlayedTogetherAddUp) {
   Mixer mixer(48000);
-  auto a = mixer.AddClip(constant(100, 0.25f));
-  auto b = mixer.AddClip(constant(50, -0.125f));
+  auto a = mixer.AddClip(Constant(100, 0.25f));
+  auto b = mixer.AddClip(Constant(50, -0.125f));
   mixer.Play(*a);
   mixer.Play(*b);
-  std::vector<float> out = mix(mixer, 100);
+  std::vector<float> out = Mix(mixer, 100);
   EXPECT_EQ(out[0], 0.125f);
   EXPECT_EQ(out[49], 0.125f);
   EXPECT_EQ(out[50], 0.25f);
   // The same clip twice is two voices.
   mixer.Play(*a);
   mixer.Play(*a);
-  EXPECT_EQ(mix(mixer, 1)[0], 0.5f);
+  EXPECT_EQ(Mix(mixer, 1)[0], 0.5f);
 }
 
 TEST(MixerTest, ManyLoudClipsAtOnceStayBelowFullScale) {
   Mixer mixer(48000);
-  auto up = mixer.AddClip(constant(1000, 0.5f));
-  auto down = mixer.AddClip(constant(1000, -0.5f));
+  auto up = mixer.AddClip(Constant(1000, 0.5f));
+  auto down = mixer.AddClip(Constant(1000, -0.5f));
   // More plays at once than the ring between the threads holds.
   for (int i = 0; i < 100; ++i) mixer.Play(*up);
-  for (float s : mix(mixer, 1000)) EXPECT_LT(s, 1.0f);
+  for (float s : Mix(mixer, 1000)) EXPECT_LT(s, 1.0f);
   for (int i = 0; i < 100; ++i) mixer.Play(*down);
-  for (float s : mix(mixer, 1000)) EXPECT_GT(s, -1.0f);
+  for (float s : Mix(mixer, 1000)) EXPECT_GT(s, -1.0f);
 }
 
 TEST(MixerTest, TheLimiterLeavesQuietSumsAloneAndBendsLoudOnesSmoothly) {
   struct Case {
-    float in;
-    float out;
+    float In;
+    float Out;
   };
   for (Case c :
        {Case{0, 0}, Case{0.3f, 0.3f}, Case{-0.6f, -0.6f}, Case{0.61f, 0.61f},
         Case{1.0f, 0.6f + 0.4f * std::tanh(1.0f)}, Case{-8.0f, -0.999f}, Case{1e30f, 0.999f}}) {
-    EXPECT_NEAR(SoftLimit(c.in), c.out, 1e-4) << c.in;
+    EXPECT_NEAR(SoftLimit(c.In), c.Out, 1e-4) << c.In;
   }
   float previous = SoftLimit(0);
   for (float x = 0.01f; x < 1.5f; x += 0.01f) {
@@ -85,43 +85,43 @@ TEST(MixerTest, TheLimiterLeavesQuietSumsAloneAndBendsLoudOnesSmoothly) {
 
 TEST(MixerTest, APlayBeyondTheVoicesReplacesTheOneThatPlayedLongest) {
   Mixer mixer(48000);
-  auto first = mixer.AddClip(constant(1000, 0.001f));
-  auto others = mixer.AddClip(constant(1000, 0.01f));
-  auto last = mixer.AddClip(constant(1000, 0.02f));
+  auto first = mixer.AddClip(Constant(1000, 0.001f));
+  auto others = mixer.AddClip(Constant(1000, 0.01f));
+  auto last = mixer.AddClip(Constant(1000, 0.02f));
   mixer.Play(*first);
-  mix(mixer, 10);
+  Mix(mixer, 10);
   for (std::size_t i = 1; i < Mixer::kMaxVoices; ++i) mixer.Play(*others);
-  mix(mixer, 10);
+  Mix(mixer, 10);
   mixer.Play(*last);
-  EXPECT_NEAR(mix(mixer, 1)[0], 0.01f * (Mixer::kMaxVoices - 1) + 0.02f, 1e-6);
+  EXPECT_NEAR(Mix(mixer, 1)[0], 0.01f * (Mixer::kMaxVoices - 1) + 0.02f, 1e-6);
 }
 
 TEST(MixerTest, MutingSilencesWhatPlaysAndWhatIsPlayedAfterwards) {
   Mixer mixer(48000);
-  auto clip = mixer.AddClip(constant(1000, 0.25f));
+  auto clip = mixer.AddClip(Constant(1000, 0.25f));
   mixer.Play(*clip);
-  EXPECT_EQ(mix(mixer, 10)[9], 0.25f);
+  EXPECT_EQ(Mix(mixer, 10)[9], 0.25f);
   mixer.SetMuted(true);
   EXPECT_TRUE(mixer.Muted());
   mixer.Play(*clip);
-  EXPECT_EQ(mix(mixer, 100), constant(100, 0));
+  EXPECT_EQ(Mix(mixer, 100), Constant(100, 0));
   // What was cut off does not come back.
   mixer.SetMuted(false);
-  EXPECT_EQ(mix(mixer, 100), constant(100, 0));
+  EXPECT_EQ(Mix(mixer, 100), Constant(100, 0));
   mixer.Play(*clip);
-  EXPECT_EQ(mix(mixer, 1)[0], 0.25f);
+  EXPECT_EQ(Mix(mixer, 1)[0], 0.25f);
 }
 
 TEST(MixerTest, UnknownClipsPlayNothingAndTheClipTableHasAnEnd) {
   Mixer mixer(48000);
   mixer.Play(0);
-  EXPECT_EQ(mix(mixer, 10), constant(10, 0));
+  EXPECT_EQ(Mix(mixer, 10), Constant(10, 0));
   for (std::size_t i = 0; i < Mixer::kMaxClips; ++i) {
-    EXPECT_EQ(mixer.AddClip(constant(10, 0.1f)), i);
+    EXPECT_EQ(mixer.AddClip(Constant(10, 0.1f)), i);
   }
-  EXPECT_EQ(mixer.AddClip(constant(10, 0.1f)), std::nullopt);
+  EXPECT_EQ(mixer.AddClip(Constant(10, 0.1f)), std::nullopt);
   mixer.Play(Mixer::kMaxClips);
-  EXPECT_EQ(mix(mixer, 10), constant(10, 0));
+  EXPECT_EQ(Mix(mixer, 10), Constant(10, 0));
   auto empty = Mixer(8000).AddClip({});
   EXPECT_EQ(empty, 0u);
 }
@@ -140,7 +140,7 @@ TEST(MixerThreadTest, TheLoopThreadPlaysWhileTheAudioThreadMixes) {
     }
   });
   for (int round = 0; round < 2000; ++round) {
-    if (round % 100 == 0) (void)mixer.AddClip(constant(200 + round, 0.5f));
+    if (round % 100 == 0) (void)mixer.AddClip(Constant(200 + round, 0.5f));
     mixer.Play(static_cast<std::size_t>(round % 25));
     if (round % 300 == 0) mixer.SetMuted(!mixer.Muted());
   }
@@ -149,10 +149,10 @@ TEST(MixerThreadTest, TheLoopThreadPlaysWhileTheAudioThreadMixes) {
   EXPECT_EQ(beyondFullScale.load(), 0);
   // Muting cuts off what the rounds left playing.
   mixer.SetMuted(true);
-  mix(mixer, 1);
+  Mix(mixer, 1);
   mixer.SetMuted(false);
   mixer.Play(0);
-  EXPECT_EQ(mix(mixer, 1)[0], 0.5f);
+  EXPECT_EQ(Mix(mixer, 1)[0], 0.5f);
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ bool Overlays::Handle(Context& ctx, const Event& event) {
   bool handled = false;
   // The snapshot holds every overlay it names: one replaced or added by a handler is seen
   // from the next event on, and one that replaces itself lives until its Handle returns.
-  for (const ControlPtr& overlay : visibleInOrder()) {
+  for (const ControlPtr& overlay : VisibleInOrder()) {
     handled = overlay->Handle(ctx, event) || handled;
   }
   return handled || Proxy::Handle(ctx, event);
@@ -59,12 +59,12 @@ bool Overlays::Handle(Context& ctx, const Event& event) {
 
 void Overlays::Render(Context& ctx) {
   Proxy::Render(ctx);
-  for (const ControlPtr& overlay : visibleInOrder()) {
+  for (const ControlPtr& overlay : VisibleInOrder()) {
     overlay->Render(ctx);
   }
 }
 
-std::vector<ControlPtr> Overlays::visibleInOrder() const {
+std::vector<ControlPtr> Overlays::VisibleInOrder() const {
   std::vector<ControlPtr> visible;
   for (const std::string& name : order_) {
     if (!IsVisible(name)) {

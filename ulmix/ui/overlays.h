@@ -52,7 +52,7 @@ class Overlays : public Proxy {
   // A name whose visibility was never set reads as hidden.
   bool IsVisible(const std::string& name) const;
   // Whether Render draws any overlay over the root control now.
-  bool DrawsAnOverlay() const { return !visibleInOrder().empty(); }
+  bool DrawsAnOverlay() const { return !VisibleInOrder().empty(); }
 
   // The root control and every overlay, visible or not, get exactly these arguments.
   void Arrange(Context& ctx, geom::RectangleF32 bounds, geom::PointF32 offset,
@@ -73,7 +73,7 @@ class Overlays : public Proxy {
  private:
   // The overlays from bottom to top that are visible now, by name; a name added twice
   // comes twice.
-  std::vector<ControlPtr> visibleInOrder() const;
+  std::vector<ControlPtr> VisibleInOrder() const;
 
   std::unordered_map<std::string, ControlPtr> overlays_;
   std::vector<std::string> order_;

@@ -20,7 +20,7 @@ class LoggingOverlay : public OverlayBase {
   void Arrange(Context& ctx, geom::RectangleF32 bounds, geom::PointF32 offset,
                Control* parent) override {
     OverlayBase::Arrange(ctx, bounds, offset, parent);
-    ++arranged;
+    ++Arranged;
   }
   bool Handle(Context&, const Event&) override {
     log_.push_back(name_ + " handles");
@@ -30,7 +30,7 @@ class LoggingOverlay : public OverlayBase {
   void Shown() override { log_.push_back(name_ + " shown"); }
   void Hidden() override { log_.push_back(name_ + " hidden"); }
 
-  int arranged = 0;
+  int Arranged = 0;
 
  private:
   std::string name_;
@@ -88,9 +88,9 @@ TEST_F(OverlaysTest, AnUnknownNameIsRecordedAndNotifiedButNeverDrawn) {
 
 TEST_F(OverlaysTest, AnOverlayIsDrawnOnlyWhileOneThatWasAddedIsVisible) {
   const struct {
-    const char* name;
-    std::function<void()> change;
-    bool drawn;
+    const char* Name;
+    std::function<void()> Change;
+    bool Drawn;
   } steps[] = {
       {"none added", [] {}, false},
       {"one added hidden", [this] { overlays_->AddOnTop("a", Overlay("a"), false); }, false},
@@ -101,9 +101,9 @@ TEST_F(OverlaysTest, AnOverlayIsDrawnOnlyWhileOneThatWasAddedIsVisible) {
       {"both hidden", [this] { overlays_->Hide("b"); }, false},
   };
   for (const auto& step : steps) {
-    SCOPED_TRACE(step.name);
-    step.change();
-    EXPECT_EQ(overlays_->DrawsAnOverlay(), step.drawn);
+    SCOPED_TRACE(step.Name);
+    step.Change();
+    EXPECT_EQ(overlays_->DrawsAnOverlay(), step.Drawn);
   }
 }
 
@@ -115,7 +115,7 @@ TEST_F(OverlaysTest, DrawsTheRootThenTheVisibleOverlaysBottomToTop) {
   log_.clear();
 
   overlays_->Arrange(*ctx_, geom::RectF32(0, 0, 50, 40), {1, 2}, nullptr);
-  EXPECT_EQ(hidden->arranged, 1) << "hidden overlays are arranged all the same";
+  EXPECT_EQ(hidden->Arranged, 1) << "hidden overlays are arranged all the same";
   EXPECT_EQ(hidden->Bounds(), geom::RectF32(0, 0, 50, 40));
   EXPECT_EQ(hidden->Offset(), (geom::PointF32{1, 2}));
   EXPECT_EQ(content_->Bounds(), geom::RectF32(0, 0, 50, 40));
@@ -155,7 +155,7 @@ TEST_F(OverlaysTest, ANameAddedTwiceIsDrawnAndOfferedTwice) {
 TEST_F(OverlaysTest, TheStackStandsForItsRootControl) {
   overlays_->Arrange(*ctx_, geom::RectF32(0, 0, 50, 40), {0, 0}, nullptr);
   EXPECT_EQ(overlays_->Bounds(), content_->Bounds());
-  EXPECT_EQ(controlChildren(*overlays_), (std::vector<ControlPtr>{content_}));
+  EXPECT_EQ(ControlChildren(*overlays_), (std::vector<ControlPtr>{content_}));
 }
 
 }  // namespace

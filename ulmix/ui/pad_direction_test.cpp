@@ -9,9 +9,9 @@ constexpr DirectionKeys kWasd{Key::W, Key::A, Key::S, Key::D};
 
 TEST(PadDirection, IsTheArrowKeyUnlessTheScreenLaysItsOwnKeysOut) {
   const struct {
-    PadDirection direction;
-    Key arrow;
-    Key own;
+    PadDirection Direction;
+    Key Arrow;
+    Key Own;
   } cases[] = {
       {PadDirection::Up, Key::Up, Key::W},
       {PadDirection::Left, Key::Left, Key::A},
@@ -19,13 +19,13 @@ TEST(PadDirection, IsTheArrowKeyUnlessTheScreenLaysItsOwnKeysOut) {
       {PadDirection::Right, Key::Right, Key::D},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::to_underlying(c.direction));
-    const PadDirectionEvent push(1.5, c.direction, KeyModifier::Shift);
+    SCOPED_TRACE(std::to_underlying(c.Direction));
+    const PadDirectionEvent push(1.5, c.Direction, KeyModifier::Shift);
     const KeyDownEvent& press = push;
-    EXPECT_EQ(press.Key, c.arrow);
+    EXPECT_EQ(press.Key, c.Arrow);
     EXPECT_EQ(press.Modifiers, KeyModifier::Shift);
-    EXPECT_EQ(KeyIn(press, kWasd), c.own);
-    EXPECT_EQ(KeyIn(press, kArrowKeys), c.arrow);
+    EXPECT_EQ(KeyIn(press, kWasd), c.Own);
+    EXPECT_EQ(KeyIn(press, kArrowKeys), c.Arrow);
   }
 }
 

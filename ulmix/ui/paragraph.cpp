@@ -11,10 +11,10 @@
 namespace ulmix::ui {
 namespace {
 
-void wrapLine(Font& font, std::string_view raw, float width, std::vector<std::string>& lines) {
+void WrapLine(Font& font, std::string_view raw, float width, std::vector<std::string>& lines) {
   std::string rest(raw);
   while (!rest.empty()) {
-    std::string line = fitTextWord(font, rest, width);
+    std::string line = FitTextWord(font, rest, width);
     rest.erase(0, line.size());
     rest.erase(0, rest.find_first_not_of(' '));
     lines.push_back(std::move(line));
@@ -23,7 +23,7 @@ void wrapLine(Font& font, std::string_view raw, float width, std::vector<std::st
 
 }  // namespace
 
-std::vector<std::string> Paragraph::splitInLines(Context& ctx, float width) const {
+std::vector<std::string> Paragraph::SplitInLines(Context& ctx, float width) const {
   std::vector<std::string> lines;
   ui::Font* font = ActualFont(ctx);
   if (font == nullptr) {
@@ -36,7 +36,7 @@ std::vector<std::string> Paragraph::splitInLines(Context& ctx, float width) cons
     if (raw.empty()) {
       lines.emplace_back();
     } else {
-      wrapLine(*font, raw, width, lines);
+      WrapLine(*font, raw, width, lines);
     }
     if (end == std::string_view::npos) {
       return lines;
@@ -46,42 +46,42 @@ std::vector<std::string> Paragraph::splitInLines(Context& ctx, float width) cons
 }
 
 geom::PointF32 Paragraph::DesiredSize(Context& ctx, geom::PointF32 size) {
-  const std::string font_name = FontName(ctx);
-  if (desiredKey_.Matches(font_name, Text, size.X)) {
+  const std::string fontName = FontName(ctx);
+  if (desiredKey_.Matches(fontName, Text, size.X)) {
     return desired_;
   }
   // Not cached without a font, so that a font registered later is measured.
-  ui::Font* font = ctx.Fonts().Font(font_name);
+  ui::Font* font = ctx.Fonts().Font(fontName);
   if (font == nullptr) {
     return {0, 0};
   }
   const Sides padding = ActualTextPadding(ctx);
-  const auto count = splitInLines(ctx, size.X - padding.Left - padding.Right).size();
+  const auto count = SplitInLines(ctx, size.X - padding.Left - padding.Right).size();
   desired_ = {size.X, padding.Top + static_cast<float>(count) * font->Height() + padding.Bottom};
-  desiredKey_.Set(font_name, Text, size.X);
+  desiredKey_.Set(fontName, Text, size.X);
   return desired_;
 }
 
 void Paragraph::Render(Context& ctx) {
   RenderBackground(ctx);
-  const std::string font_name = FontName(ctx);
-  ui::Font* font = ctx.Fonts().Font(font_name);
+  const std::string fontName = FontName(ctx);
+  ui::Font* font = ctx.Fonts().Font(fontName);
   if (font == nullptr) {
     return;
   }
   const Sides padding = ActualTextPadding(ctx);
-  const float text_width = bounds_.Dx() - padding.Left - padding.Right;
-  if (!linesKey_.Matches(font_name, Text, bounds_.Dx())) {
-    lines_ = splitInLines(ctx, text_width);
-    linesKey_.Set(font_name, Text, bounds_.Dx());
+  const float textWidth = bounds_.Dx() - padding.Left - padding.Right;
+  if (!linesKey_.Matches(fontName, Text, bounds_.Dx())) {
+    lines_ = SplitInLines(ctx, textWidth);
+    linesKey_.Set(fontName, Text, bounds_.Dx());
   }
 
   const ulmix::Color color = TextColor(ctx);
-  const float line_height = font->Height();
+  const float lineHeight = font->Height();
   const geom::RectangleF32 inset = padding.InsetRect(bounds_);
   float x = inset.Min.X;
   if (TextAlignment == HorizontalAlignment::Center) {
-    x = inset.Min.X + text_width / 2;
+    x = inset.Min.X + textWidth / 2;
   } else if (TextAlignment == HorizontalAlignment::Right) {
     x = inset.Max.X;
   }
@@ -89,7 +89,7 @@ void Paragraph::Render(Context& ctx) {
   Renderer& renderer = ctx.Renderer();
   for (const std::string& line : lines_) {
     renderer.TextAlign(*font, {x, y}, color, line, TextAlignment);
-    y += line_height;
+    y += lineHeight;
   }
 }
 

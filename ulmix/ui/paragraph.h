@@ -25,11 +25,11 @@ class Paragraph : public Label {
 
   // The lines of Text for `width`: each "\n" ends a line (an empty one stays), and each line
   // is cut before the last space that lets it fit; the spaces at a cut are dropped.
-  std::vector<std::string> splitInLines(Context& ctx, float width) const;
+  std::vector<std::string> SplitInLines(Context& ctx, float width) const;
 
  private:
   std::vector<std::string> lines_;
-  textMeasureKey linesKey_;
+  TextMeasureKey linesKey_;
 };
 
 // A new paragraph, handed to `configure` before it is returned.

@@ -14,16 +14,16 @@ class ParagraphTest : public ContextTest {
   void SetUp() override { RegisterFont("default"); }
 
   std::vector<std::string> SplitInLines(const std::string& text, float width) {
-    return BuildParagraph([&](Paragraph& p) { p.Text = text; })->splitInLines(*ctx_, width);
+    return BuildParagraph([&](Paragraph& p) { p.Text = text; })->SplitInLines(*ctx_, width);
   }
 };
 
 TEST_F(ParagraphTest, SplitsAtLineBreaksAndWrapsAtSpaces) {
   struct Case {
-    const char* name;
-    const char* text;
-    float width;
-    std::vector<std::string> expected;
+    const char* Name;
+    const char* Text;
+    float Width;
+    std::vector<std::string> Expected;
   } cases[] = {
       {"line breaks keep empty lines", "a\n\nb", 100, {"a", "", "b"}},
       {"empty text is one empty line", "", 100, {""}},
@@ -41,7 +41,7 @@ TEST_F(ParagraphTest, SplitsAtLineBreaksAndWrapsAtSpaces) {
        {"a", "wonderful day"}},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(SplitInLines(c.text, c.width), c.expected) << c.name;
+    EXPECT_EQ(SplitInLines(c.Text, c.Width), c.Expected) << c.Name;
   }
 }
 
@@ -56,8 +56,8 @@ TEST_F(ParagraphTest, DesiredSizeIsTheOfferedWidthAndTheHeightOfItsLines) {
 
 TEST_F(ParagraphTest, DrawsOneLineBelowTheOtherAtTheArrangedWidth) {
   struct Case {
-    HorizontalAlignment alignment;
-    float x;
+    HorizontalAlignment Alignment;
+    float X;
   } cases[] = {
       {HorizontalAlignment::Left, 18},
       {HorizontalAlignment::Center, 58},
@@ -66,7 +66,7 @@ TEST_F(ParagraphTest, DrawsOneLineBelowTheOtherAtTheArrangedWidth) {
   for (const Case& c : cases) {
     auto paragraph = BuildParagraph([&](Paragraph& p) {
       p.Text = "the quick brown fox";
-      p.TextAlignment = c.alignment;
+      p.TextAlignment = c.Alignment;
     });
     renderer_.ClearCalls();
     // Only 30 high: the second line is drawn past the bottom all the same.
@@ -75,9 +75,9 @@ TEST_F(ParagraphTest, DrawsOneLineBelowTheOtherAtTheArrangedWidth) {
     const Font* font = ctx_->Fonts().Font("default");
     const ulmix::Color text = style_.Palette.Text;
     EXPECT_EQ(renderer_.CallsOf<TextCall>(),
-              (std::vector{TextCall{font, {c.x, 28}, text, "the quick", c.alignment},
-                           TextCall{font, {c.x, 44}, text, "brown fox", c.alignment}}))
-        << "alignment " << std::to_underlying(c.alignment);
+              (std::vector{TextCall{font, {c.X, 28}, text, "the quick", c.Alignment},
+                           TextCall{font, {c.X, 44}, text, "brown fox", c.Alignment}}))
+        << "alignment " << std::to_underlying(c.Alignment);
   }
 }
 

@@ -12,7 +12,7 @@ bool QuitSignal::Raise() {
     }
     raised_ = true;
   }
-  raised_changed_.notify_all();
+  raisedChanged_.notify_all();
   return true;
 }
 
@@ -23,7 +23,7 @@ bool QuitSignal::IsRaised() const {
 
 bool QuitSignal::WaitFor(std::chrono::nanoseconds timeout, std::stop_token stop) const {
   std::unique_lock lock(mutex_);
-  return raised_changed_.wait_for(lock, std::move(stop), timeout, [this] { return raised_; });
+  return raisedChanged_.wait_for(lock, std::move(stop), timeout, [this] { return raised_; });
 }
 
 }  // namespace ulmix::ui

@@ -20,7 +20,7 @@ class QuitSignal {
 
  private:
   mutable std::mutex mutex_;
-  mutable std::condition_variable_any raised_changed_;
+  mutable std::condition_variable_any raisedChanged_;
   bool raised_ = false;
 };
 

@@ -56,12 +56,12 @@ class Renderer {
   virtual Result<std::unique_ptr<Font>> CreateFontPath(const std::string& name, int size) = 0;
   // A texture of source->CreateImage(); the texture keeps the source (AsImageSource).
   Result<std::unique_ptr<Texture>> CreateTexture(std::shared_ptr<ImageSource> source) {
-    return textureOf(std::move(source), true);
+    return TextureOf(std::move(source), true);
   }
   // A texture of an image in memory; with `keepSource` it keeps the image as its source.
   Result<std::unique_ptr<Texture>> CreateTextureFromImage(const ulmix::Image& image,
                                                           bool keepSource) {
-    return createTexture(image, keepSource ? std::make_shared<ImageSourceImage>(image) : nullptr);
+    return DoCreateTexture(image, keepSource ? std::make_shared<ImageSourceImage>(image) : nullptr);
   }
   // A texture of the image resource `name`, opened through the current resource provider
   // and decoded by its signature; with `keepSource` it keeps the resource as its source.
@@ -76,20 +76,20 @@ class Renderer {
   virtual Status Destroy() = 0;
   // Draws the whole texture stretched over `destination`.
   void DrawTexture(Texture& texture, geom::RectangleF32 destination) {
-    drawTexture(texture, destination, {});
+    DoDrawTexture(texture, destination, {});
   }
   // As DrawTexture, drawing options.Source of the texture with options.Tint.
   void DrawTextureOptions(Texture& texture, geom::RectangleF32 destination, DrawOptions options) {
-    drawTexture(texture, destination, options);
+    DoDrawTexture(texture, destination, options);
   }
   // Draws the whole texture at its own size with its top-left corner at `topLeft`.
   void DrawTexturePoint(Texture& texture, geom::PointF32 topLeft) {
-    drawTexture(texture, topLeft, {});
+    DoDrawTexture(texture, topLeft, {});
   }
   // Draws options.Source (or the whole texture) at its own size at `topLeft`, with
   // options.Tint. A Source with Min and Max swapped draws the same part.
   void DrawTexturePointOptions(Texture& texture, geom::PointF32 topLeft, DrawOptions options) {
-    drawTexture(texture, topLeft, options);
+    DoDrawTexture(texture, topLeft, options);
   }
   virtual void FillRectangle(geom::RectangleF32 rectangle, ulmix::Color color) = 0;
   // Whether the window still holds every pixel of the frame presented last, so that the
@@ -158,14 +158,14 @@ class Renderer {
   virtual Texture& Target() = 0;
   // Draws `text` in one line with blended glyphs, the top-left of its box at `topLeft`.
   void Text(Font& font, geom::PointF32 topLeft, ulmix::Color color, const std::string& text) {
-    drawText(font, topLeft, color, text, HorizontalAlignment::Left);
+    DoDrawText(font, topLeft, color, text, HorizontalAlignment::Left);
   }
   // As Text with the box's top at point.Y and its left edge at point.X (left alignment),
   // point.X - WidthOf(text) / 2 (center) or point.X - WidthOf(text) (right); any other
   // alignment draws nothing.
   void TextAlign(Font& font, geom::PointF32 point, ulmix::Color color, const std::string& text,
                  HorizontalAlignment alignment) {
-    drawText(font, point, color, text, alignment);
+    DoDrawText(font, point, color, text, alignment);
   }
   // `text` rendered as Text would into a new texture of exactly its size, owned by the
   // caller. A font of another renderer gives "font not created with renderer".
@@ -176,24 +176,24 @@ class Renderer {
 
  protected:
   // A texture of source->CreateImage(), keeping the source when `keep`.
-  Result<std::unique_ptr<Texture>> textureOf(std::shared_ptr<ImageSource> source, bool keep) {
+  Result<std::unique_ptr<Texture>> TextureOf(std::shared_ptr<ImageSource> source, bool keep) {
     Result<ulmix::Image> image = source->CreateImage();
     if (!image) return ErrorOf(image);
-    return createTexture(*image, keep ? std::move(source) : nullptr);
+    return DoCreateTexture(*image, keep ? std::move(source) : nullptr);
   }
 
  private:
   // What the texture operations come down to. A texture of `image`, which keeps `source`
   // as its image source when there is one.
-  virtual Result<std::unique_ptr<Texture>> createTexture(const ulmix::Image& image,
-                                                         std::shared_ptr<ImageSource> source) = 0;
+  virtual Result<std::unique_ptr<Texture>> DoCreateTexture(const ulmix::Image& image,
+                                                           std::shared_ptr<ImageSource> source) = 0;
   // Draws `texture` as DrawTextureOptions (a rectangle) or DrawTexturePointOptions (a point)
   // describe.
-  virtual void drawTexture(Texture& texture, TextureDestination destination,
-                           DrawOptions options) = 0;
+  virtual void DoDrawTexture(Texture& texture, TextureDestination destination,
+                             DrawOptions options) = 0;
   // Draws text as TextAlign describes.
-  virtual void drawText(Font& font, geom::PointF32 point, ulmix::Color color,
-                        const std::string& text, HorizontalAlignment alignment) = 0;
+  virtual void DoDrawText(Font& font, geom::PointF32 point, ulmix::Color color,
+                          const std::string& text, HorizontalAlignment alignment) = 0;
 };
 
 }  // namespace ulmix::ui

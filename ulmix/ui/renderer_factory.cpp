@@ -10,7 +10,7 @@ namespace {
 
 // A function-local static, so that a back end may fill the slot from its own static
 // initialisation whatever the order in which the program's objects are initialised.
-std::unique_ptr<RendererFactory>& factorySlot() {
+std::unique_ptr<RendererFactory>& FactorySlot() {
   static std::unique_ptr<RendererFactory> slot;
   return slot;
 }
@@ -18,12 +18,12 @@ std::unique_ptr<RendererFactory>& factorySlot() {
 }  // namespace
 
 void SetRendererFactory(std::unique_ptr<RendererFactory> factory) {
-  factorySlot() = std::move(factory);
+  FactorySlot() = std::move(factory);
 }
 
 Result<std::unique_ptr<Renderer>> NewRenderer(const std::string& title, int width, int height,
                                               NewRendererOptions options) {
-  RendererFactory* factory = factorySlot().get();
+  RendererFactory* factory = FactorySlot().get();
   if (factory == nullptr) {
     return Fail("no renderer factory registered");
   }

@@ -19,16 +19,16 @@ class FakeFactory : public RendererFactory {
 
   Result<std::unique_ptr<Renderer>> New(const std::string& title, int width, int height,
                                         NewRendererOptions given) override {
-    asked = title + " " + std::to_string(width) + "x" + std::to_string(height);
-    options = given;
+    Asked = title + " " + std::to_string(width) + "x" + std::to_string(height);
+    Options = given;
     if (failure_) {
       return Fail(*failure_);
     }
     return std::make_unique<testing::RecordingRenderer>();
   }
 
-  std::string asked;
-  NewRendererOptions options;
+  std::string Asked;
+  NewRendererOptions Options;
 
  private:
   std::optional<std::string> failure_;
@@ -41,7 +41,7 @@ TEST(RendererFactoryDeathTest, FailsWhileNoFactoryIsRegistered) {
   EXPECT_EXIT(
       {
         auto renderer = NewRenderer("Hexaloo", 1024, 768, {});
-        std::fputs(renderer ? "opened" : renderer.error().message.c_str(), stderr);
+        std::fputs(renderer ? "opened" : renderer.error().Message.c_str(), stderr);
         std::exit(renderer ? 1 : 0);
       },
       ::testing::ExitedWithCode(0), "^no renderer factory registered$");
@@ -52,7 +52,7 @@ TEST(RendererFactoryTest, NewRendererGoesThroughTheRegisteredFactory) {
   SetRendererFactory(std::move(failing));
   auto failed = NewRenderer("Hexaloo", 1024, 768, {});
   ASSERT_FALSE(failed.has_value());
-  EXPECT_EQ(failed.error().message, "couldn't register user event");
+  EXPECT_EQ(failed.error().Message, "couldn't register user event");
 
   auto factory = std::make_unique<FakeFactory>();
   FakeFactory* registered = factory.get();
@@ -63,11 +63,11 @@ TEST(RendererFactoryTest, NewRendererGoesThroughTheRegisteredFactory) {
                              .VSync = true,
                              .ClassName = "org.hexaloo.Test"});
   ASSERT_TRUE(opened.has_value());
-  EXPECT_EQ(registered->asked, "Hexaloo 640x480");
-  EXPECT_EQ(registered->options.Location, (geom::PointF32{10, 20}));
-  EXPECT_TRUE(registered->options.Resizable);
-  EXPECT_TRUE(registered->options.VSync);
-  EXPECT_EQ(registered->options.ClassName, "org.hexaloo.Test");
+  EXPECT_EQ(registered->Asked, "Hexaloo 640x480");
+  EXPECT_EQ(registered->Options.Location, (geom::PointF32{10, 20}));
+  EXPECT_TRUE(registered->Options.Resizable);
+  EXPECT_TRUE(registered->Options.VSync);
+  EXPECT_EQ(registered->Options.ClassName, "org.hexaloo.Test");
   EXPECT_NE(dynamic_cast<OSResources*>(&(*opened)->Resources()), nullptr)
       << "a new renderer reads resources from the file system";
 }

@@ -11,15 +11,15 @@ namespace {
 
 // The file is read whole when it is opened, so that every read error is reported here,
 // naming it, and a stream handed on never fails halfway.
-Result<std::unique_ptr<std::istream>> openFile(const std::string& path) {
+Result<std::unique_ptr<std::istream>> OpenFile(const std::string& path) {
   Result<std::string> content = ReadFile(path, kMaxResourceBytes);
   if (!content) return ErrorOf(content);
   return std::make_unique<std::istringstream>(std::move(*content));
 }
 
-class fallbackResources final : public Resources {
+class FallbackResources final : public Resources {
  public:
-  fallbackResources(std::unique_ptr<Resources> first, std::unique_ptr<Resources> fallback)
+  FallbackResources(std::unique_ptr<Resources> first, std::unique_ptr<Resources> fallback)
       : resources_(std::move(first)), fallback_(std::move(fallback)) {}
 
   Status Destroy() override {
@@ -48,7 +48,7 @@ Status OSResources::Destroy() {
 }
 
 Result<std::unique_ptr<std::istream>> OSResources::OpenResource(const std::string& name) {
-  return openFile(name);
+  return OpenFile(name);
 }
 
 Result<std::string> OSResources::FetchResource(const std::string& name) {
@@ -86,7 +86,7 @@ Result<std::unique_ptr<std::istream>> CopyResources::OpenResource(const std::str
   if (!mustCopyBeforeOpen_) return Source->OpenResource(name);
   Result<std::string> path = FetchResource(name);
   if (!path) return ErrorOf(path);
-  return openFile(*path);
+  return OpenFile(*path);
 }
 
 Result<std::string> CopyResources::FetchResource(const std::string& name) {
@@ -108,7 +108,7 @@ std::unique_ptr<Resources> NewPathResources(std::unique_ptr<Resources> source, s
 
 std::unique_ptr<Resources> NewFallbackResources(std::unique_ptr<Resources> first,
                                                 std::unique_ptr<Resources> fallback) {
-  return std::make_unique<fallbackResources>(std::move(first), std::move(fallback));
+  return std::make_unique<FallbackResources>(std::move(first), std::move(fallback));
 }
 
 Result<std::unique_ptr<CopyResources>> NewCopyResources(const std::string& prefix,

@@ -15,31 +15,31 @@ namespace {
 namespace fs = std::filesystem;
 using hexaloo_testing::ScopedEnv;
 
-std::string slurp(std::istream& in) {
+std::string Slurp(std::istream& in) {
   return {std::istreambuf_iterator<char>(in), {}};
 }
 
-std::string readFile(const std::string& path) {
+std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
-  return slurp(in);
+  return Slurp(in);
 }
 
-void writeFile(const std::string& path, const std::string& content) {
+void WriteFile(const std::string& path, const std::string& content) {
   fs::create_directories(fs::path(path).parent_path());
   std::ofstream(path, std::ios::binary) << content;
 }
 
 // Reads a resource through a provider; an error comes back as "error: <message>".
-std::string contentOf(Resources& resources, const std::string& name) {
+std::string ContentOf(Resources& resources, const std::string& name) {
   auto stream = resources.OpenResource(name);
-  if (!stream) return "error: " + stream.error().message;
-  return slurp(**stream);
+  if (!stream) return "error: " + stream.error().Message;
+  return Slurp(**stream);
 }
 
 // A provider over a real folder that counts its opens and remembers being destroyed.
-class recordingResources final : public Resources {
+class RecordingResources final : public Resources {
  public:
-  recordingResources(std::string folder, std::vector<std::string>* destroyed,
+  RecordingResources(std::string folder, std::vector<std::string>* destroyed,
                      std::string destroyError = "")
       : folder_(NewPathResources(std::make_unique<OSResources>(), std::move(folder))),
         destroyed_(destroyed),
@@ -67,75 +67,75 @@ class ResourcesTest : public testing::Test {
  protected:
   void SetUp() override {
     Result<Dir> made = NewTempDir("resources_test");
-    ASSERT_TRUE(made) << made.error().message;
-    dir = std::move(*made);
-    disk = dir.FilePath("disk");
-    store = dir.FilePath("store");
+    ASSERT_TRUE(made) << made.error().Message;
+    dir_ = std::move(*made);
+    disk_ = dir_.FilePath("disk");
+    store_ = dir_.FilePath("store");
   }
-  void TearDown() override { ASSERT_TRUE(dir.Destroy()); }
+  void TearDown() override { ASSERT_TRUE(dir_.Destroy()); }
 
-  Dir dir;
-  std::string disk;
-  std::string store;
-  std::vector<std::string> destroyed;
+  Dir dir_;
+  std::string disk_;
+  std::string store_;
+  std::vector<std::string> destroyed_;
 };
 
 TEST_F(ResourcesTest, OSResourcesOpenAndFetchRealFiles) {
-  writeFile(dir.FilePath("textures.txt"), "cube = images/cube.png\n");
+  WriteFile(dir_.FilePath("textures.txt"), "cube = images/cube.png\n");
   OSResources os;
-  EXPECT_EQ(contentOf(os, dir.FilePath("textures.txt")), "cube = images/cube.png\n");
-  EXPECT_EQ(os.FetchResource(dir.FilePath("textures.txt")), dir.FilePath("textures.txt"));
+  EXPECT_EQ(ContentOf(os, dir_.FilePath("textures.txt")), "cube = images/cube.png\n");
+  EXPECT_EQ(os.FetchResource(dir_.FilePath("textures.txt")), dir_.FilePath("textures.txt"));
 
-  std::string missing = dir.FilePath("missing.png");
-  EXPECT_EQ(contentOf(os, missing), "error: open " + missing + ": No such file or directory");
+  std::string missing = dir_.FilePath("missing.png");
+  EXPECT_EQ(ContentOf(os, missing), "error: open " + missing + ": No such file or directory");
   ASSERT_FALSE(os.FetchResource(missing));
-  EXPECT_NE(os.FetchResource(missing).error().message.find(missing), std::string::npos);
-  EXPECT_TRUE(contentOf(os, dir.Path()).starts_with("error: ")) << "a folder is no resource";
+  EXPECT_NE(os.FetchResource(missing).error().Message.find(missing), std::string::npos);
+  EXPECT_TRUE(ContentOf(os, dir_.Path()).starts_with("error: ")) << "a folder is no resource";
   EXPECT_TRUE(os.Destroy());
 }
 
 TEST_F(ResourcesTest, PathResourcesOpenInsideTheirFolder) {
-  writeFile(dir.FilePath("resources/fonts/FiraMono-Regular.ttf"), "font bytes");
-  writeFile(dir.FilePath("fonts/FiraMono-Regular.ttf"), "outside");
-  auto resources = NewPathResources(std::make_unique<OSResources>(), dir.FilePath("resources"));
-  EXPECT_EQ(contentOf(*resources, "fonts/FiraMono-Regular.ttf"), "font bytes");
-  EXPECT_EQ(contentOf(*resources, "./fonts//FiraMono-Regular.ttf"), "font bytes");
+  WriteFile(dir_.FilePath("resources/fonts/FiraMono-Regular.ttf"), "font bytes");
+  WriteFile(dir_.FilePath("fonts/FiraMono-Regular.ttf"), "outside");
+  auto resources = NewPathResources(std::make_unique<OSResources>(), dir_.FilePath("resources"));
+  EXPECT_EQ(ContentOf(*resources, "fonts/FiraMono-Regular.ttf"), "font bytes");
+  EXPECT_EQ(ContentOf(*resources, "./fonts//FiraMono-Regular.ttf"), "font bytes");
   // Names that would leave the folder are refused, naming them, whatever lies there.
   for (std::string outside : {"../fonts/FiraMono-Regular.ttf", "/fonts/FiraMono-Regular.ttf",
                               "fonts/../../fonts/FiraMono-Regular.ttf"}) {
-    EXPECT_EQ(contentOf(*resources, outside),
+    EXPECT_EQ(ContentOf(*resources, outside),
               "error: name '" + outside + "' refused: " +
                   (outside[0] == '/' ? "it is absolute" : "it climbs out of its folder"));
   }
 }
 
 TEST_F(ResourcesTest, PathResourcesDestroyTheirSource) {
-  PathResources resources(std::make_unique<recordingResources>(disk, &destroyed, "busy"), "x");
+  PathResources resources(std::make_unique<RecordingResources>(disk_, &destroyed_, "busy"), "x");
   Status status = resources.Destroy();
   ASSERT_FALSE(status);
-  EXPECT_EQ(status.error().message, "busy");
-  EXPECT_EQ(destroyed, std::vector<std::string>{"busy"});
+  EXPECT_EQ(status.error().Message, "busy");
+  EXPECT_EQ(destroyed_, std::vector<std::string>{"busy"});
 }
 
 TEST_F(ResourcesTest, FallbackChainPrefersTheFirstProvider) {
-  writeFile(disk + "/images/star.png", "from disk");
-  writeFile(store + "/images/star.png", "built in");
-  writeFile(store + "/textures.txt", "built-in list");
-  auto chain = NewFallbackResources(std::make_unique<recordingResources>(disk, &destroyed),
-                                    std::make_unique<recordingResources>(store, &destroyed));
+  WriteFile(disk_ + "/images/star.png", "from disk");
+  WriteFile(store_ + "/images/star.png", "built in");
+  WriteFile(store_ + "/textures.txt", "built-in list");
+  auto chain = NewFallbackResources(std::make_unique<RecordingResources>(disk_, &destroyed_),
+                                    std::make_unique<RecordingResources>(store_, &destroyed_));
   struct Case {
-    std::string name, content;
+    std::string Name, Content;
   } cases[] = {
       {"images/star.png", "from disk"},
       {"textures.txt", "built-in list"},
-      {"fonts/none.ttf", "error: open " + store + "/fonts/none.ttf: No such file or directory"},
+      {"fonts/none.ttf", "error: open " + store_ + "/fonts/none.ttf: No such file or directory"},
   };
-  for (const Case& c : cases) EXPECT_EQ(contentOf(*chain, c.name), c.content) << c.name;
+  for (const Case& c : cases) EXPECT_EQ(ContentOf(*chain, c.Name), c.Content) << c.Name;
 }
 
 TEST_F(ResourcesTest, FallbackChainDestroysBothAndReportsTheFirstError) {
   struct Case {
-    std::string first, second, reported;
+    std::string First, Second, Reported;
   } cases[] = {
       {"", "", ""},
       {"first failed", "", "first failed"},
@@ -143,15 +143,15 @@ TEST_F(ResourcesTest, FallbackChainDestroysBothAndReportsTheFirstError) {
       {"first failed", "second failed", "first failed"},
   };
   for (const Case& c : cases) {
-    destroyed.clear();
+    destroyed_.clear();
     auto chain =
-        NewFallbackResources(std::make_unique<recordingResources>(disk, &destroyed, c.first),
-                             std::make_unique<recordingResources>(store, &destroyed, c.second));
+        NewFallbackResources(std::make_unique<RecordingResources>(disk_, &destroyed_, c.First),
+                             std::make_unique<RecordingResources>(store_, &destroyed_, c.Second));
     Status status = chain->Destroy();
-    EXPECT_EQ(status ? "" : status.error().message, c.reported);
-    std::vector<std::string> expected{c.first.empty() ? "ok" : c.first,
-                                      c.second.empty() ? "ok" : c.second};
-    EXPECT_EQ(destroyed, expected) << "both are destroyed, first one first";
+    EXPECT_EQ(status ? "" : status.error().Message, c.Reported);
+    std::vector<std::string> expected{c.First.empty() ? "ok" : c.First,
+                                      c.Second.empty() ? "ok" : c.Second};
+    EXPECT_EQ(destroyed_, expected) << "both are destroyed, first one first";
   }
 }
 
@@ -159,62 +159,63 @@ class CopyResourcesTest : public ResourcesTest {
  protected:
   void SetUp() override {
     ResourcesTest::SetUp();
-    writeFile(store + "/fonts/FiraMono-Regular.ttf", "font v1");
+    WriteFile(store_ + "/fonts/FiraMono-Regular.ttf", "font v1");
   }
 
-  std::unique_ptr<CopyResources> newCopy(bool mustCopyBeforeOpen, std::string destroyError = "") {
-    auto source = std::make_unique<recordingResources>(store, &destroyed, std::move(destroyError));
+  std::unique_ptr<CopyResources> NewCopy(bool mustCopyBeforeOpen, std::string destroyError = "") {
+    auto source =
+        std::make_unique<RecordingResources>(store_, &destroyed_, std::move(destroyError));
     source_ = source.get();
     auto made = NewCopyResources("resources_test_copy", std::move(source), mustCopyBeforeOpen);
-    EXPECT_TRUE(made) << made.error().message;
+    EXPECT_TRUE(made) << made.error().Message;
     return made ? std::move(*made) : nullptr;
   }
-  int sourceOpens() const { return source_->Opens; }
+  int SourceOpens() const { return source_->Opens; }
 
  private:
-  recordingResources* source_ = nullptr;
+  RecordingResources* source_ = nullptr;
 };
 
 TEST_F(CopyResourcesTest, FetchCopiesAResourceOnceIntoItsOwnFolder) {
-  auto copy = newCopy(false);
+  auto copy = NewCopy(false);
   Result<std::string> path = copy->FetchResource("fonts/FiraMono-Regular.ttf");
-  ASSERT_TRUE(path) << path.error().message;
+  ASSERT_TRUE(path) << path.error().Message;
   EXPECT_TRUE(fs::path(*path).parent_path().parent_path().filename().string().starts_with(
       "resources_test_copy"));
-  EXPECT_EQ(readFile(*path), "font v1");
+  EXPECT_EQ(ReadFile(*path), "font v1");
 
-  writeFile(store + "/fonts/FiraMono-Regular.ttf", "font v2");
+  WriteFile(store_ + "/fonts/FiraMono-Regular.ttf", "font v2");
   EXPECT_EQ(copy->FetchResource("fonts/FiraMono-Regular.ttf"), *path);
-  EXPECT_EQ(readFile(*path), "font v1") << "later changes of the source are not seen";
-  EXPECT_EQ(sourceOpens(), 1);
+  EXPECT_EQ(ReadFile(*path), "font v1") << "later changes of the source are not seen";
+  EXPECT_EQ(SourceOpens(), 1);
   ASSERT_TRUE(copy->Destroy());
 }
 
 TEST_F(CopyResourcesTest, AFailedFetchLeavesNoCopyAndIsTriedAgain) {
-  auto copy = newCopy(false);
+  auto copy = NewCopy(false);
   EXPECT_FALSE(copy->FetchResource("fonts/Missing.ttf"));
-  writeFile(store + "/fonts/Missing.ttf", "now there");
+  WriteFile(store_ + "/fonts/Missing.ttf", "now there");
   Result<std::string> path = copy->FetchResource("fonts/Missing.ttf");
   ASSERT_TRUE(path);
-  EXPECT_EQ(readFile(*path), "now there");
-  EXPECT_EQ(sourceOpens(), 2);
+  EXPECT_EQ(ReadFile(*path), "now there");
+  EXPECT_EQ(SourceOpens(), 2);
   ASSERT_TRUE(copy->Destroy());
 }
 
 TEST_F(CopyResourcesTest, OpenStreamsFromTheSourceUnlessCopyingIsRequired) {
   for (bool mustCopy : {false, true}) {
-    auto copy = newCopy(mustCopy);
-    EXPECT_EQ(contentOf(*copy, "fonts/FiraMono-Regular.ttf"), "font v1");
-    writeFile(store + "/fonts/FiraMono-Regular.ttf", "font v2");
-    EXPECT_EQ(contentOf(*copy, "fonts/FiraMono-Regular.ttf"), mustCopy ? "font v1" : "font v2");
-    EXPECT_EQ(sourceOpens(), mustCopy ? 1 : 2) << "with mustCopy " << mustCopy;
+    auto copy = NewCopy(mustCopy);
+    EXPECT_EQ(ContentOf(*copy, "fonts/FiraMono-Regular.ttf"), "font v1");
+    WriteFile(store_ + "/fonts/FiraMono-Regular.ttf", "font v2");
+    EXPECT_EQ(ContentOf(*copy, "fonts/FiraMono-Regular.ttf"), mustCopy ? "font v1" : "font v2");
+    EXPECT_EQ(SourceOpens(), mustCopy ? 1 : 2) << "with mustCopy " << mustCopy;
     ASSERT_TRUE(copy->Destroy());
-    writeFile(store + "/fonts/FiraMono-Regular.ttf", "font v1");
+    WriteFile(store_ + "/fonts/FiraMono-Regular.ttf", "font v1");
   }
 }
 
 // The folder of the copies, found from a fetched copy.
-std::string copyFolder(CopyResources& copy) {
+std::string CopyFolder(CopyResources& copy) {
   std::string path = copy.FetchResource("fonts/FiraMono-Regular.ttf").value();
   return fs::path(path).parent_path().parent_path().string();
 }
@@ -223,14 +224,14 @@ std::string copyFolder(CopyResources& copy) {
 // the source, both even when one fails; nothing is fetched afterwards.
 TEST_F(CopyResourcesTest, DestroyRemovesTheFolderAndDestroysTheSource) {
   for (std::string error : {"", "busy"}) {
-    destroyed.clear();
-    auto copy = newCopy(true, error);
-    std::string folder = copyFolder(*copy);
+    destroyed_.clear();
+    auto copy = NewCopy(true, error);
+    std::string folder = CopyFolder(*copy);
     ASSERT_TRUE(fs::is_directory(folder));
     Status status = copy->Destroy();
-    EXPECT_EQ(status ? "" : status.error().message, error);
+    EXPECT_EQ(status ? "" : status.error().Message, error);
     EXPECT_FALSE(fs::exists(folder));
-    EXPECT_EQ(destroyed, std::vector<std::string>{error.empty() ? "ok" : error});
+    EXPECT_EQ(destroyed_, std::vector<std::string>{error.empty() ? "ok" : error});
     EXPECT_FALSE(copy->FetchResource("fonts/FiraMono-Regular.ttf"));
     EXPECT_FALSE(fs::exists(folder)) << "the folder is not made again";
   }
@@ -239,8 +240,8 @@ TEST_F(CopyResourcesTest, DestroyRemovesTheFolderAndDestroysTheSource) {
 // A provider dropped without Destroy removes its folder from the system's temporary
 // folder all the same.
 TEST_F(CopyResourcesTest, ADroppedProviderLeavesNoFolder) {
-  auto copy = newCopy(false);
-  std::string folder = copyFolder(*copy);
+  auto copy = NewCopy(false);
+  std::string folder = CopyFolder(*copy);
   ASSERT_EQ(fs::path(folder).parent_path(), fs::temp_directory_path());
   ASSERT_TRUE(fs::is_regular_file(fs::path(folder) / "fonts" / "FiraMono-Regular.ttf"));
   copy.reset();
@@ -248,7 +249,7 @@ TEST_F(CopyResourcesTest, ADroppedProviderLeavesNoFolder) {
 }
 
 TEST_F(CopyResourcesTest, ATemporaryFolderThatCannotBeMadeIsTheError) {
-  ScopedEnv missingTmp("TMPDIR", dir.FilePath("missing"));
+  ScopedEnv missingTmp("TMPDIR", dir_.FilePath("missing"));
   auto made = NewCopyResources("sdlui", std::make_unique<OSResources>(), false);
   EXPECT_FALSE(made);
 }

@@ -8,12 +8,11 @@ namespace ulmix::ui {
 
 // One length in pixels.
 struct Length {
-  float value = 0;
+  float Value = 0;
 
-  float Value() const { return value; }
   // The value of a present length, `fallback` for an absent one.
   static float Zero(const std::optional<Length>& length, float fallback) {
-    return length ? length->Value() : fallback;
+    return length ? length->Value : fallback;
   }
 
   friend bool operator==(const Length&, const Length&) = default;

@@ -7,7 +7,7 @@
 namespace ulmix::ui {
 namespace {
 
-bool shouldRender(geom::RectangleF32 child, geom::RectangleF32 panel) {
+bool ShouldRender(geom::RectangleF32 child, geom::RectangleF32 panel) {
   return child.Min.X < panel.Max.X && child.Min.Y < panel.Max.Y && child.Max.X >= panel.Min.X &&
          child.Max.Y >= panel.Min.Y && child.Max.X >= 0 && child.Max.Y >= 0;
 }
@@ -18,8 +18,8 @@ void StackPanel::Arrange(Context& ctx, geom::RectangleF32 bounds, geom::PointF32
                          Control* parent) {
   // In stacking coordinates the main axis is Y for both orientations.
   const geom::RectangleF32 stacked = FlipRect(Orientation, bounds);
-  const float main_min = stacked.Min.Y;
-  const float main_max = stacked.Max.Y;
+  const float mainMin = stacked.Min.Y;
+  const float mainMax = stacked.Max.Y;
 
   mainLengths_.clear();
   float fixed = 0;
@@ -33,15 +33,15 @@ void StackPanel::Arrange(Context& ctx, geom::RectangleF32 bounds, geom::PointF32
       fixed += length;
     }
   }
-  const float remaining = (main_max - main_min) - fixed;
+  const float remaining = (mainMax - mainMin) - fixed;
   const float share =
       remaining < 0 || stretching == 0 ? 0 : remaining / static_cast<float>(stretching);
 
   float pos = 0;
   for (std::size_t i = 0; i < Children.size(); ++i) {
     const float length = geom::IsNaN32(mainLengths_[i]) ? share : mainLengths_[i];
-    const float start = std::min(main_max, main_min + pos);
-    const float end = std::min(main_max, main_min + pos + length);
+    const float start = std::min(mainMax, mainMin + pos);
+    const float end = std::min(mainMax, mainMin + pos + length);
     const geom::RectangleF32 slot = geom::RectF32(stacked.Min.X, start, stacked.Max.X, end);
     Children[i]->Arrange(ctx, FlipRect(Orientation, slot), offset, this);
     pos += length;
@@ -64,7 +64,7 @@ geom::PointF32 StackPanel::DesiredSize(Context& ctx, geom::PointF32 size) {
 void StackPanel::Render(Context& ctx) {
   RenderBackground(ctx);
   for (const ControlPtr& child : Children) {
-    if (shouldRender(child->Bounds(), bounds_)) {
+    if (ShouldRender(child->Bounds(), bounds_)) {
       child->Render(ctx);
     }
   }

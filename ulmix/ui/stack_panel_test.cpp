@@ -27,9 +27,9 @@ class StackPanelTest : public ContextTest {
 
 TEST_F(StackPanelTest, SharesWhatIsLeftAmongStretchingChildrenAndClampsAtTheEnd) {
   struct Case {
-    const char* name;
-    std::vector<float> lengths;
-    std::vector<std::pair<float, float>> expected;  // main extents
+    const char* Name;
+    std::vector<float> Lengths;
+    std::vector<std::pair<float, float>> Expected;  // main extents
   } cases[] = {
       {"stretching share the rest", {30, kNaN, kNaN}, {{0, 30}, {30, 65}, {65, 100}}},
       {"overflow is clamped", {80, 50, 10}, {{0, 80}, {80, 100}, {100, 100}}},
@@ -39,16 +39,16 @@ TEST_F(StackPanelTest, SharesWhatIsLeftAmongStretchingChildrenAndClampsAtTheEnd)
   };
   for (const Case& c : cases) {
     for (Orientation orientation : {Orientation::Vertical, Orientation::Horizontal}) {
-      SCOPED_TRACE(std::string(c.name) + ", " + std::string(String(orientation)));
-      auto panel = Panel(orientation, c.lengths);
+      SCOPED_TRACE(std::string(c.Name) + ", " + std::string(String(orientation)));
+      auto panel = Panel(orientation, c.Lengths);
       // 100 along the axis, from 20 to 120; 50 across it, from 5 to 55.
       const geom::RectangleF32 bounds = FlipRect(orientation, geom::RectF32(5, 20, 55, 120));
       panel->Arrange(*ctx_, bounds, {3, 4}, nullptr);
 
-      ASSERT_EQ(panel->Children.size(), c.expected.size());
-      for (std::size_t i = 0; i < c.expected.size(); ++i) {
+      ASSERT_EQ(panel->Children.size(), c.Expected.size());
+      for (std::size_t i = 0; i < c.Expected.size(); ++i) {
         const Control& child = *panel->Children[i];
-        const auto [start, end] = c.expected[i];
+        const auto [start, end] = c.Expected[i];
         EXPECT_EQ(child.Bounds(), FlipRect(orientation, geom::RectF32(5, 20 + start, 55, 20 + end)))
             << "child " << i;
         EXPECT_EQ(child.Offset(), (geom::PointF32{3, 4}));
@@ -62,10 +62,10 @@ TEST_F(StackPanelTest, SharesWhatIsLeftAmongStretchingChildrenAndClampsAtTheEnd)
 TEST_F(StackPanelTest, OffersChildrenThePanelSize) {
   struct Recorder : ControlBase {
     geom::PointF32 DesiredSize(Context&, geom::PointF32 size) override {
-      offered = size;
+      Offered = size;
       return {0, 0};
     }
-    geom::PointF32 offered;
+    geom::PointF32 Offered;
   };
   for (Orientation orientation : {Orientation::Vertical, Orientation::Horizontal}) {
     auto child = std::make_shared<Recorder>();
@@ -74,7 +74,7 @@ TEST_F(StackPanelTest, OffersChildrenThePanelSize) {
       p.AddChild(child);
     });
     panel->Arrange(*ctx_, geom::RectF32(0, 0, 300, 200), {0, 0}, nullptr);
-    EXPECT_EQ(child->offered, (geom::PointF32{300, 200})) << String(orientation);
+    EXPECT_EQ(child->Offered, (geom::PointF32{300, 200})) << String(orientation);
   }
 }
 
@@ -105,9 +105,9 @@ TEST_F(StackPanelTest, DesiredSizePassesAStretchingRequestOn) {
 
 TEST_F(StackPanelTest, DrawsOnlyChildrenThatOverlapThePanel) {
   struct Case {
-    const char* name;
-    geom::RectangleF32 child;
-    bool drawn;
+    const char* Name;
+    geom::RectangleF32 Child;
+    bool Drawn;
   } cases[] = {
       {"inside", geom::RectF32(10, 10, 20, 20), true},
       {"touching the far edge from outside", geom::RectF32(100, 10, 120, 20), false},
@@ -121,9 +121,9 @@ TEST_F(StackPanelTest, DrawsOnlyChildrenThatOverlapThePanel) {
     auto child = std::make_shared<FixedSizeControl>(geom::PointF32{0, 0});
     auto panel = BuildStackPanel([&](StackPanel& p) { p.AddChild(child); });
     panel->Arrange(*ctx_, geom::RectF32(0, 0, 100, 100), {0, 0}, nullptr);
-    child->Arrange(*ctx_, c.child, {0, 0}, panel.get());
+    child->Arrange(*ctx_, c.Child, {0, 0}, panel.get());
     panel->Render(*ctx_);
-    EXPECT_EQ(child->renders, c.drawn ? 1 : 0) << c.name;
+    EXPECT_EQ(child->Renders, c.Drawn ? 1 : 0) << c.Name;
   }
 }
 

@@ -8,9 +8,9 @@ namespace {
 TEST(StyleTest, DefaultPaletteColours) {
   const Palette palette = DefaultPalette();
   struct Case {
-    const char* role;
-    ulmix::Color Palette::*field;
-    ulmix::Color color;
+    const char* Role;
+    ulmix::Color Palette::*Field;
+    ulmix::Color Color;
   } cases[] = {
       {"Background", &Palette::Background, {0xFF, 0xFF, 0xFF, 0xFF}},
       {"Disabled", &Palette::Disabled, {0xBD, 0xBD, 0xBD, 0xFF}},
@@ -30,7 +30,7 @@ TEST(StyleTest, DefaultPaletteColours) {
       {"TextOnSecondary", &Palette::TextOnSecondary, {0x00, 0x00, 0x00, 0xFF}},
       {"TextPositive", &Palette::TextPositive, {0x4C, 0xAF, 0x50, 0xFF}},
   };
-  for (const Case& c : cases) EXPECT_EQ(palette.*c.field, c.color) << c.role;
+  for (const Case& c : cases) EXPECT_EQ(palette.*c.Field, c.Color) << c.Role;
 }
 
 TEST(StyleTest, DefaultSizesAndFontNames) {

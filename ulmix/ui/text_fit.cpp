@@ -4,7 +4,7 @@
 
 namespace ulmix::ui {
 
-int findOptimalFit(int n, const std::function<bool(int)>& fits) {
+int FindOptimalFit(int n, const std::function<bool(int)>& fits) {
   if (n < 0 || fits(n)) {
     return n;
   }
@@ -24,7 +24,7 @@ int findOptimalFit(int n, const std::function<bool(int)>& fits) {
   return fits(0) ? 0 : -1;
 }
 
-std::vector<int> findSpaces(std::string_view text) {
+std::vector<int> FindSpaces(std::string_view text) {
   std::vector<int> spaces;
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text[i] == ' ') {
@@ -34,12 +34,12 @@ std::vector<int> findSpaces(std::string_view text) {
   return spaces;
 }
 
-std::string fitTextEllipsis(Font& font, const std::string& text, float width) {
+std::string FitTextEllipsis(Font& font, const std::string& text, float width) {
   if (width >= font.WidthOf(text)) {
     return text;
   }
   const float room = width - font.WidthOf("...");
-  const int n = findOptimalFit(static_cast<int>(text.size()), [&](int i) {
+  const int n = FindOptimalFit(static_cast<int>(text.size()), [&](int i) {
     return room >= font.WidthOf(text.substr(0, static_cast<std::size_t>(i)));
   });
   if (n == -1) {
@@ -48,20 +48,20 @@ std::string fitTextEllipsis(Font& font, const std::string& text, float width) {
   return text.substr(0, static_cast<std::size_t>(n)) + "...";
 }
 
-std::string fitTextWord(Font& font, const std::string& text, float width) {
+std::string FitTextWord(Font& font, const std::string& text, float width) {
   if (width > font.WidthOf(text)) {
     return text;
   }
-  const std::vector<int> spaces = findSpaces(text);
-  const auto words_before = [&](int i) {
+  const std::vector<int> spaces = FindSpaces(text);
+  const auto wordsBefore = [&](int i) {
     return text.substr(0, static_cast<std::size_t>(spaces[static_cast<std::size_t>(i)]));
   };
-  const int n = findOptimalFit(static_cast<int>(spaces.size()) - 1,
-                               [&](int i) { return width >= font.WidthOf(words_before(i)); });
+  const int n = FindOptimalFit(static_cast<int>(spaces.size()) - 1,
+                               [&](int i) { return width >= font.WidthOf(wordsBefore(i)); });
   if (n == -1) {
     return text;
   }
-  return words_before(n);
+  return wordsBefore(n);
 }
 
 }  // namespace ulmix::ui

@@ -8,9 +8,9 @@ namespace ulmix::ui {
 namespace {
 
 struct FitCase {
-  int n;
-  int last_fitting;  // fits(i) holds for i <= last_fitting
-  int expected;
+  int N;
+  int LastFitting;  // fits(i) holds for i <= last_fitting
+  int Expected;
 };
 
 TEST(FindOptimalFitTest, FindsTheLastIndexThatFits) {
@@ -19,14 +19,14 @@ TEST(FindOptimalFitTest, FindsTheLastIndexThatFits) {
       {10, 0, 0},  {10, -1, -1}, {1, 0, 0},    {0, -1, -1},
   };
   for (const FitCase& c : cases) {
-    const int found = findOptimalFit(c.n, [&](int i) { return i <= c.last_fitting; });
-    EXPECT_EQ(found, c.expected) << "n " << c.n << ", fitting up to " << c.last_fitting;
+    const int found = FindOptimalFit(c.N, [&](int i) { return i <= c.LastFitting; });
+    EXPECT_EQ(found, c.Expected) << "n " << c.N << ", fitting up to " << c.LastFitting;
   }
 }
 
 TEST(FindOptimalFitTest, MeasuresALogarithmicNumberOfTimes) {
   int calls = 0;
-  findOptimalFit(1000, [&](int i) {
+  FindOptimalFit(1000, [&](int i) {
     ++calls;
     return i <= 377;
   });
@@ -34,8 +34,8 @@ TEST(FindOptimalFitTest, MeasuresALogarithmicNumberOfTimes) {
 }
 
 TEST(FindSpacesTest, GivesTheByteOffsetOfEverySpace) {
-  EXPECT_EQ(findSpaces(" a  b"), (std::vector<int>{0, 2, 3}));
-  EXPECT_TRUE(findSpaces("none").empty());
+  EXPECT_EQ(FindSpaces(" a  b"), (std::vector<int>{0, 2, 3}));
+  EXPECT_TRUE(FindSpaces("none").empty());
 }
 
 // Every byte is 10 pixels wide, so "..." is 30.
@@ -46,22 +46,22 @@ class TextFitTest : public ::testing::Test {
 
 TEST_F(TextFitTest, EllipsisShortensToTheWidth) {
   struct Case {
-    float width;
-    const char* expected;
+    float Width;
+    const char* Expected;
   } cases[] = {
       {200, "hello world"}, {110, "hello world"}, {109, "hello w..."},
       {40, "h..."},         {30, "..."},          {29, ""},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(fitTextEllipsis(font_, "hello world", c.width), c.expected) << "width " << c.width;
+    EXPECT_EQ(FitTextEllipsis(font_, "hello world", c.Width), c.Expected) << "width " << c.Width;
   }
 }
 
 TEST_F(TextFitTest, WordFitCutsBeforeTheLastSpaceThatFits) {
   struct Case {
-    const char* text;
-    float width;
-    const char* expected;
+    const char* Text;
+    float Width;
+    const char* Expected;
   } cases[] = {
       {"the quick brown fox", 191, "the quick brown fox"},
       {"the quick brown fox", 190, "the quick brown"},  // only a strictly wider room keeps it
@@ -72,8 +72,8 @@ TEST_F(TextFitTest, WordFitCutsBeforeTheLastSpaceThatFits) {
       {"", 0, ""},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(fitTextWord(font_, c.text, c.width), c.expected)
-        << "'" << c.text << "' in " << c.width;
+    EXPECT_EQ(FitTextWord(font_, c.Text, c.Width), c.Expected)
+        << "'" << c.Text << "' in " << c.Width;
   }
 }
 

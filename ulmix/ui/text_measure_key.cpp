@@ -4,11 +4,11 @@
 
 namespace ulmix::ui {
 
-bool textMeasureKey::Matches(std::string_view font, std::string_view text, float width) const {
+bool TextMeasureKey::Matches(std::string_view font, std::string_view text, float width) const {
   return set_ && width_ == std::bit_cast<std::uint32_t>(width) && font_ == font && text_ == text;
 }
 
-void textMeasureKey::Set(std::string_view font, std::string_view text, float width) {
+void TextMeasureKey::Set(std::string_view font, std::string_view text, float width) {
   set_ = true;
   font_ = font;
   text_ = text;

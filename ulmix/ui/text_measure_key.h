@@ -10,7 +10,7 @@ namespace ulmix::ui {
 // measurement is made again only when one of them changes. The parts are kept apart and
 // compared one by one, so that checking an unchanged key, several times in every frame,
 // allocates nothing; widths are compared by their bits, so every distinct value counts.
-class textMeasureKey {
+class TextMeasureKey {
  public:
   bool Matches(std::string_view font, std::string_view text, float width) const;
   void Set(std::string_view font, std::string_view text, float width);

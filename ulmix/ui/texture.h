@@ -13,7 +13,7 @@ class ImageSource;
 // created it (usually the texture registry). Drawn blended by its alpha.
 class Texture {
  public:
-  Texture() : id_(nextId()) {}
+  Texture() : id_(NextId()) {}
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
   virtual ~Texture() = default;
@@ -34,7 +34,7 @@ class Texture {
   std::uint64_t Id() const { return id_; }
 
  private:
-  static std::uint64_t nextId() {
+  static std::uint64_t NextId() {
     static std::atomic<std::uint64_t> next{1};
     return next.fetch_add(1, std::memory_order_relaxed);
   }

@@ -13,7 +13,7 @@ namespace ulmix::ui {
 namespace {
 
 // Refuses NaN and infinities along with sizes below one pixel or beyond the image limit.
-bool isSide(double length) {
+bool IsSide(double length) {
   return length >= 1 && length <= kMaxImageSide;
 }
 
@@ -86,14 +86,14 @@ std::unique_ptr<Textures> NewTextures(Renderer& renderer) {
 
 std::unique_ptr<ui::Texture> ScaleTexture(Renderer& renderer, ui::Texture& texture, float scale) {
   const float width = static_cast<float>(texture.Width()) * scale;
-  if (!isSide(width)) return nullptr;
+  if (!IsSide(width)) return nullptr;
   const int w = static_cast<int>(width);
   ImageSource* source = texture.AsImageSource();
   if (source == nullptr) return nullptr;
   auto image = source->CreateImage();
   if (!image || image->Empty()) return nullptr;
   const double height = image->Height / (static_cast<double>(image->Width) / w) + 0.7;
-  if (!isSide(height) || !CheckImageSize("scaled copy", w, static_cast<long>(height))) {
+  if (!IsSide(height) || !CheckImageSize("scaled copy", w, static_cast<long>(height))) {
     return nullptr;
   }
   ulmix::Image resampled = Resample(*image, w, static_cast<int>(height));

@@ -21,7 +21,7 @@ namespace {
 using testing::RecordingRenderer;
 using testing::RecordingTexture;
 
-Image filled(int width, int height, Color color) {
+Image Filled(int width, int height, Color color) {
   Image image(width, height);
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) image.Set(x, y, color);
@@ -33,36 +33,36 @@ const Color kRed{255, 0, 0, 255};
 const Color kBlue{0, 0, 255, 255};
 
 // The image a texture of the recording renderer was made of.
-const Image& madeOf(const Texture& texture) {
+const Image& MadeOf(const Texture& texture) {
   return *dynamic_cast<const RecordingTexture&>(texture).Made().Image;
 }
 
 class TexturesTest : public ::testing::Test {
  protected:
-  Texture& add(const std::string& name, int width, int height, bool keepSource = true,
+  Texture& Add(const std::string& name, int width, int height, bool keepSource = true,
                Color color = kRed) {
-    auto texture = textures.CreateTextureFromImage(name, filled(width, height, color), keepSource);
-    EXPECT_TRUE(texture) << texture.error().message;
+    auto texture = textures_.CreateTextureFromImage(name, Filled(width, height, color), keepSource);
+    EXPECT_TRUE(texture) << texture.error().Message;
     return **texture;
   }
 
-  RecordingRenderer renderer;
-  Textures textures{renderer};
+  RecordingRenderer renderer_;
+  Textures textures_{renderer_};
 };
 
-struct scaleCase {
+struct ScaleCase {
   const char* Name;
   int Width, Height;
   float Scale;
   std::optional<geom::Point> Want;  // none: no copy
 };
 
-class ScaledSize : public TexturesTest, public ::testing::WithParamInterface<scaleCase> {};
+class ScaledSize : public TexturesTest, public ::testing::WithParamInterface<ScaleCase> {};
 
 TEST_P(ScaledSize, FollowsTheWidthAndTheAspectRatio) {
-  const scaleCase& c = GetParam();
-  add("art", c.Width, c.Height);
-  Texture* copy = textures.ScaledByName("art", c.Scale);
+  const ScaleCase& c = GetParam();
+  Add("art", c.Width, c.Height);
+  Texture* copy = textures_.ScaledByName("art", c.Scale);
   if (!c.Want) {
     EXPECT_EQ(copy, nullptr);
     return;
@@ -70,74 +70,74 @@ TEST_P(ScaledSize, FollowsTheWidthAndTheAspectRatio) {
   ASSERT_NE(copy, nullptr);
   EXPECT_EQ((geom::Point{copy->Width(), copy->Height()}), *c.Want);
   // Resampled from the texture's own image: a uniform area stays exactly its colour.
-  EXPECT_EQ(madeOf(*copy), filled(static_cast<int>(c.Want->X), static_cast<int>(c.Want->Y), kRed));
+  EXPECT_EQ(MadeOf(*copy), Filled(static_cast<int>(c.Want->X), static_cast<int>(c.Want->Y), kRed));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Sizes, ScaledSize,
     ::testing::Values(
         // h = 50 / (100 / 50) + 0.7 = 25.7, truncated.
-        scaleCase{"Half", 100, 50, 0.5f, geom::Point{50, 25}},
+        ScaleCase{"Half", 100, 50, 0.5f, geom::Point{50, 25}},
         // The 0.7 lifts 3.5 to 4.2: the height rounds up from a half.
-        scaleCase{"HeightRoundsUpFromAHalf", 10, 7, 0.5f, geom::Point{5, 4}},
-        scaleCase{"HeightBelowAHalfRoundsDown", 10, 3, 0.5f, geom::Point{5, 2}},
-        scaleCase{"StripTwoFifths", 2560, 128, 0.4f, geom::Point{1024, 51}},
-        scaleCase{"Tile", 128, 128, 0.49f, geom::Point{62, 62}},
-        scaleCase{"Enlarge", 10, 10, 2.5f, geom::Point{25, 25}},
-        scaleCase{"WidthTruncatedToOne", 3, 3, 0.34f, geom::Point{1, 1}},
-        scaleCase{"WidthZero", 3, 3, 0.2f, std::nullopt},
-        scaleCase{"Zero", 100, 50, 0.0f, std::nullopt},
-        scaleCase{"Negative", 100, 50, -0.5f, std::nullopt},
-        scaleCase{"NotANumber", 100, 50, std::numeric_limits<float>::quiet_NaN(), std::nullopt},
-        scaleCase{"Infinite", 100, 50, std::numeric_limits<float>::infinity(), std::nullopt}),
-    [](const auto& param_info) { return std::string(param_info.param.Name); });
+        ScaleCase{"HeightRoundsUpFromAHalf", 10, 7, 0.5f, geom::Point{5, 4}},
+        ScaleCase{"HeightBelowAHalfRoundsDown", 10, 3, 0.5f, geom::Point{5, 2}},
+        ScaleCase{"StripTwoFifths", 2560, 128, 0.4f, geom::Point{1024, 51}},
+        ScaleCase{"Tile", 128, 128, 0.49f, geom::Point{62, 62}},
+        ScaleCase{"Enlarge", 10, 10, 2.5f, geom::Point{25, 25}},
+        ScaleCase{"WidthTruncatedToOne", 3, 3, 0.34f, geom::Point{1, 1}},
+        ScaleCase{"WidthZero", 3, 3, 0.2f, std::nullopt},
+        ScaleCase{"Zero", 100, 50, 0.0f, std::nullopt},
+        ScaleCase{"Negative", 100, 50, -0.5f, std::nullopt},
+        ScaleCase{"NotANumber", 100, 50, std::numeric_limits<float>::quiet_NaN(), std::nullopt},
+        ScaleCase{"Infinite", 100, 50, std::numeric_limits<float>::infinity(), std::nullopt}),
+    [](const auto& paramInfo) { return std::string(paramInfo.param.Name); });
 
 TEST_F(TexturesTest, OneIsTheTextureItselfAndCachesNothing) {
-  Texture& art = add("art", 100, 50);
+  Texture& art = Add("art", 100, 50);
   const std::uint64_t artId = art.Id();
-  EXPECT_EQ(textures.ScaledByName("art", 1.0f), &art);
-  textures.Destroy();
-  EXPECT_EQ(renderer.Destroyed().DestroyedTextures, std::vector<std::uint64_t>{artId});
+  EXPECT_EQ(textures_.ScaledByName("art", 1.0f), &art);
+  textures_.Destroy();
+  EXPECT_EQ(renderer_.Destroyed().DestroyedTextures, std::vector<std::uint64_t>{artId});
 }
 
 TEST_F(TexturesTest, SameTextureAndScaleGiveTheSameCopyMadeOnce) {
-  Texture& art = add("art", 100, 50);
-  Texture* half = textures.Scaled(art, 0.5f);
+  Texture& art = Add("art", 100, 50);
+  Texture* half = textures_.Scaled(art, 0.5f);
   ASSERT_NE(half, nullptr);
-  EXPECT_EQ(textures.Scaled(art, 0.5f), half);
-  EXPECT_EQ(textures.ScaledByName("art", 0.5f), half);
+  EXPECT_EQ(textures_.Scaled(art, 0.5f), half);
+  EXPECT_EQ(textures_.ScaledByName("art", 0.5f), half);
 
-  Texture* third = textures.Scaled(art, 0.33f);
+  Texture* third = textures_.Scaled(art, 0.33f);
   ASSERT_NE(third, nullptr);
   EXPECT_NE(third, half);
   // Scales are told apart exactly, not by rounding the size: 0.5 and 0.501 give the same
   // 50 x 25 size but are two entries.
-  Texture* almostHalf = textures.Scaled(art, 0.501f);
+  Texture* almostHalf = textures_.Scaled(art, 0.501f);
   ASSERT_NE(almostHalf, nullptr);
   EXPECT_NE(almostHalf, half);
 
-  textures.Destroy();
-  EXPECT_EQ(renderer.Destroyed().DestroyedTextures.size(), 4u);  // art and three copies
+  textures_.Destroy();
+  EXPECT_EQ(renderer_.Destroyed().DestroyedTextures.size(), 4u);  // art and three copies
 }
 
 TEST_F(TexturesTest, TextureWithoutItsSourceIsNeverScaled) {
-  Texture& art = add("art", 100, 50, /*keepSource=*/false);
-  for (float scale : {0.5f, 2.0f, 0.25f}) EXPECT_EQ(textures.Scaled(art, scale), nullptr);
-  EXPECT_EQ(textures.Scaled(art, 1.0f), &art);
+  Texture& art = Add("art", 100, 50, /*keepSource=*/false);
+  for (float scale : {0.5f, 2.0f, 0.25f}) EXPECT_EQ(textures_.Scaled(art, scale), nullptr);
+  EXPECT_EQ(textures_.Scaled(art, 1.0f), &art);
 }
 
 TEST_F(TexturesTest, UnregisteredNameGivesNothing) {
-  EXPECT_EQ(textures.Texture("nothing"), nullptr);
-  EXPECT_EQ(textures.ScaledByName("nothing", 0.5f), nullptr);
-  EXPECT_EQ(textures.ScaledByName("nothing", 1.0f), nullptr);
+  EXPECT_EQ(textures_.Texture("nothing"), nullptr);
+  EXPECT_EQ(textures_.ScaledByName("nothing", 0.5f), nullptr);
+  EXPECT_EQ(textures_.ScaledByName("nothing", 1.0f), nullptr);
 }
 
 // A texture of one colour that lives in the first free one of two fixed slots, so that
 // a texture made after another was destroyed gets its address, every time and in every
 // build (an allocator may hand a freed address out again, but ASan's never does).
 struct TextureSlot {
-  alignas(std::max_align_t) unsigned char storage[128];
-  bool used = false;
+  alignas(std::max_align_t) unsigned char Storage[128];
+  bool Used = false;
 };
 
 class SlotTexture final : public Texture, public ImageSource {
@@ -146,10 +146,10 @@ class SlotTexture final : public Texture, public ImageSource {
 
   static void* operator new(std::size_t size) {
     for (TextureSlot& slot : slots) {
-      if (!slot.used) {
-        EXPECT_LE(size, sizeof slot.storage);
-        slot.used = true;
-        return slot.storage;
+      if (!slot.Used) {
+        EXPECT_LE(size, sizeof slot.Storage);
+        slot.Used = true;
+        return slot.Storage;
       }
     }
     ADD_FAILURE() << "both slots in use";
@@ -157,7 +157,7 @@ class SlotTexture final : public Texture, public ImageSource {
   }
   static void operator delete(void* texture) {
     for (TextureSlot& slot : slots) {
-      if (texture == slot.storage) slot.used = false;
+      if (texture == slot.Storage) slot.Used = false;
     }
   }
 
@@ -165,7 +165,7 @@ class SlotTexture final : public Texture, public ImageSource {
   int Height() const override { return 50; }
   int Width() const override { return 100; }
   ImageSource* AsImageSource() override { return this; }
-  Result<Image> CreateImage() override { return filled(Width(), Height(), color_); }
+  Result<Image> CreateImage() override { return Filled(Width(), Height(), color_); }
 
  private:
   static inline TextureSlot slots[2];
@@ -178,77 +178,78 @@ class SlotTexture final : public Texture, public ImageSource {
 TEST_F(TexturesTest, ReplacedTextureIsNeverServedTheOldCopies) {
   auto red = std::make_unique<SlotTexture>(kRed);
   const Texture* firstAddress = red.get();
-  textures.AddTexture("art", std::move(red));
-  Texture* redCopy = textures.ScaledByName("art", 0.5f);
+  textures_.AddTexture("art", std::move(red));
+  Texture* redCopy = textures_.ScaledByName("art", 0.5f);
   ASSERT_NE(redCopy, nullptr);
   const std::uint64_t redCopyId = redCopy->Id();
 
-  textures.AddTexture("art", std::make_unique<SlotTexture>(Color{0, 255, 0, 255}));
-  textures.AddTexture("art", std::make_unique<SlotTexture>(kBlue));
-  ASSERT_EQ(textures.Texture("art"), firstAddress) << "the third texture reuses the first's slot";
-  Texture* copy = textures.ScaledByName("art", 0.5f);
+  textures_.AddTexture("art", std::make_unique<SlotTexture>(Color{0, 255, 0, 255}));
+  textures_.AddTexture("art", std::make_unique<SlotTexture>(kBlue));
+  ASSERT_EQ(textures_.Texture("art"), firstAddress) << "the third texture reuses the first's slot";
+  Texture* copy = textures_.ScaledByName("art", 0.5f);
   ASSERT_NE(copy, nullptr);
-  EXPECT_EQ(madeOf(*copy), filled(50, 25, kBlue));
+  EXPECT_EQ(MadeOf(*copy), Filled(50, 25, kBlue));
 
-  const auto& destroyed = renderer.Destroyed().DestroyedTextures;
+  const auto& destroyed = renderer_.Destroyed().DestroyedTextures;
   EXPECT_EQ(std::find(destroyed.begin(), destroyed.end(), redCopyId), destroyed.end())
       << "copies stay until the registry is destroyed";
-  textures.Destroy();
+  textures_.Destroy();
   EXPECT_NE(std::find(destroyed.begin(), destroyed.end(), redCopyId), destroyed.end());
 }
 
 TEST_F(TexturesTest, FailingRegistrationKeepsTheTextureThere) {
-  Texture& first = add("art", 100, 50);
-  renderer.FailTextures("out of texture memory");
-  auto second = textures.CreateTextureFromImage("art", filled(4, 4, kBlue), true);
+  Texture& first = Add("art", 100, 50);
+  renderer_.FailTextures("out of texture memory");
+  auto second = textures_.CreateTextureFromImage("art", Filled(4, 4, kBlue), true);
   ASSERT_FALSE(second);
-  EXPECT_EQ(second.error().message, "out of texture memory");
-  EXPECT_EQ(textures.Texture("art"), &first);
-  EXPECT_TRUE(renderer.Destroyed().DestroyedTextures.empty());
+  EXPECT_EQ(second.error().Message, "out of texture memory");
+  EXPECT_EQ(textures_.Texture("art"), &first);
+  EXPECT_TRUE(renderer_.Destroyed().DestroyedTextures.empty());
 }
 
 TEST_F(TexturesTest, CreateTexturePathRegistersTheResourceOrPassesItsErrorOn) {
-  renderer.AddImage("images/star.png", filled(40, 20, kRed));
-  auto star = textures.CreateTexturePath("star", "images/star.png", true);
-  ASSERT_TRUE(star) << star.error().message;
-  EXPECT_EQ(textures.Texture("star"), *star);
+  renderer_.AddImage("images/star.png", Filled(40, 20, kRed));
+  auto star = textures_.CreateTexturePath("star", "images/star.png", true);
+  ASSERT_TRUE(star) << star.error().Message;
+  EXPECT_EQ(textures_.Texture("star"), *star);
   EXPECT_EQ(dynamic_cast<RecordingTexture&>(**star).Made().Path, "images/star.png");
-  ASSERT_NE(textures.ScaledByName("star", 0.5f), nullptr);
+  ASSERT_NE(textures_.ScaledByName("star", 0.5f), nullptr);
 
-  renderer.FailTextures("cannot decode");
-  auto broken = textures.CreateTexturePath("star", "images/star.png", true);
+  renderer_.FailTextures("cannot decode");
+  auto broken = textures_.CreateTexturePath("star", "images/star.png", true);
   ASSERT_FALSE(broken);
-  EXPECT_EQ(broken.error().message, "cannot decode");
-  EXPECT_EQ(textures.Texture("star"), *star);
+  EXPECT_EQ(broken.error().Message, "cannot decode");
+  EXPECT_EQ(textures_.Texture("star"), *star);
 }
 
 // A copy that cannot be made is not cached: once the cause is gone, the next frame gets it.
 TEST_F(TexturesTest, FailedCopyIsRetriedLater) {
-  Texture& art = add("art", 100, 50);
-  renderer.FailTextures("out of texture memory");
-  EXPECT_EQ(textures.Scaled(art, 0.5f), nullptr);
-  renderer.FailTextures(std::nullopt);
-  EXPECT_NE(textures.Scaled(art, 0.5f), nullptr);
+  Texture& art = Add("art", 100, 50);
+  renderer_.FailTextures("out of texture memory");
+  EXPECT_EQ(textures_.Scaled(art, 0.5f), nullptr);
+  renderer_.FailTextures(std::nullopt);
+  EXPECT_NE(textures_.Scaled(art, 0.5f), nullptr);
 }
 
 TEST_F(TexturesTest, TextureWhoseImageCannotBeMadeAgainIsNotScaled) {
-  struct vanished final : ImageSource {
+  struct Vanished final : ImageSource {
     Result<Image> CreateImage() override { return Fail("the file is gone"); }
   };
-  textures.AddTexture("art", std::make_unique<RecordingTexture>(100, 50, RecordingTexture::Origin{},
-                                                                std::make_shared<vanished>()));
-  EXPECT_EQ(textures.ScaledByName("art", 0.5f), nullptr);
+  textures_.AddTexture("art",
+                       std::make_unique<RecordingTexture>(100, 50, RecordingTexture::Origin{},
+                                                          std::make_shared<Vanished>()));
+  EXPECT_EQ(textures_.ScaledByName("art", 0.5f), nullptr);
 }
 
 TEST_F(TexturesTest, DestroyReleasesEverythingAndForgetsIt) {
-  add("a", 10, 10);
-  add("b", 20, 20);
-  ASSERT_NE(textures.ScaledByName("a", 0.5f), nullptr);
-  ASSERT_NE(textures.ScaledByName("b", 2.0f), nullptr);
-  textures.Destroy();
-  EXPECT_EQ(renderer.Destroyed().DestroyedTextures.size(), 4u);
-  EXPECT_EQ(textures.Texture("a"), nullptr);
-  EXPECT_EQ(textures.ScaledByName("b", 2.0f), nullptr);
+  Add("a", 10, 10);
+  Add("b", 20, 20);
+  ASSERT_NE(textures_.ScaledByName("a", 0.5f), nullptr);
+  ASSERT_NE(textures_.ScaledByName("b", 2.0f), nullptr);
+  textures_.Destroy();
+  EXPECT_EQ(renderer_.Destroyed().DestroyedTextures.size(), 4u);
+  EXPECT_EQ(textures_.Texture("a"), nullptr);
+  EXPECT_EQ(textures_.ScaledByName("b", 2.0f), nullptr);
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ RefreshTicker::RefreshTicker(std::atomic<bool>& animate, std::function<void()> r
     : animate_(animate),
       refresh_(std::move(refresh)),
       wait_(std::move(wait)),
-      thread_([this](const std::stop_token& stop) { run(stop); }) {}
+      thread_([this](const std::stop_token& stop) { Run(stop); }) {}
 
 void RefreshTicker::Join() {
   if (thread_.joinable()) {
@@ -30,7 +30,7 @@ void RefreshTicker::Tick(std::atomic<bool>& animate, const std::function<void()>
   }
 }
 
-void RefreshTicker::run(const std::stop_token& stop) {
+void RefreshTicker::Run(const std::stop_token& stop) {
   while (!wait_(stop, kPeriod) && !stop.stop_requested()) {
     Tick(animate_, refresh_);
   }

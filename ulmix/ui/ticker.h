@@ -35,7 +35,7 @@ class RefreshTicker {
   static void Tick(std::atomic<bool>& animate, const std::function<void()>& refresh);
 
  private:
-  void run(const std::stop_token& stop);
+  void Run(const std::stop_token& stop);
 
   std::atomic<bool>& animate_;
   std::function<void()> refresh_;

@@ -17,7 +17,7 @@ using namespace std::chrono_literals;
 class TickGate {
  public:
   RefreshTicker::WaitForTick Wait() {
-    return [this](std::stop_token, std::chrono::nanoseconds period) { return wait(period); };
+    return [this](std::stop_token, std::chrono::nanoseconds period) { return Wait(period); };
   }
 
   void PassOnePeriod() {
@@ -40,7 +40,7 @@ class TickGate {
   }
 
  private:
-  bool wait(std::chrono::nanoseconds period) {
+  bool Wait(std::chrono::nanoseconds period) {
     std::unique_lock lock(mutex_);
     periods_.push_back(period);
     const int ticket = entered_++;

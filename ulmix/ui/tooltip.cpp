@@ -14,7 +14,7 @@ constexpr float kTextInsetX = 7;
 constexpr float kTextInsetY = 3;
 
 // The box's start on one axis: after the pointer, or before it when it would pass `end`.
-float boxStart(float pointer, float size, float end) {
+float BoxStart(float pointer, float size, float end) {
   const float after = pointer + kPointerGap;
   return after + size > end ? pointer - kPointerGap - size : after;
 }
@@ -45,8 +45,8 @@ void Tooltip::Render(Context& ctx) {
   const float width = (measured.Dx() + 2) + 12;
   const float height = (measured.Dy() + 2) + 4;
   const geom::PointF32 pointer = ctx.MousePosition().Sub(Offset());
-  const float x = boxStart(pointer.X, width, bounds_.Max.X);
-  const float y = boxStart(pointer.Y, height, bounds_.Max.Y);
+  const float x = BoxStart(pointer.X, width, bounds_.Max.X);
+  const float y = BoxStart(pointer.Y, height, bounds_.Max.Y);
   const geom::RectangleF32 box = geom::RectF32(x, y, x + width, y + height);
 
   Renderer& renderer = ctx.Renderer();

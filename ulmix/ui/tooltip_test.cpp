@@ -29,9 +29,9 @@ class TooltipTest : public ContextTest {
 TEST_F(TooltipTest, OpensBesideThePointerAndFlipsAtTheEdges) {
   // "abc" measures 24 x 16: the box is 24 + 2 + 12 = 38 wide and 16 + 2 + 4 = 22 high.
   struct Case {
-    const char* name;
-    geom::PointF32 pointer;
-    geom::PointF32 box;
+    const char* Name;
+    geom::PointF32 Pointer;
+    geom::PointF32 Box;
   } cases[] = {
       {"below right", {10, 10}, {22, 22}},
       {"flips left at the right edge", {190, 10}, {140, 22}},
@@ -41,16 +41,16 @@ TEST_F(TooltipTest, OpensBesideThePointerAndFlipsAtTheEdges) {
   };
   tooltip_.Text = "abc";
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    RenderWithPointerAt(c.pointer);
-    const geom::RectangleF32 box = c.box.RectRel2D(38, 22);
+    SCOPED_TRACE(c.Name);
+    RenderWithPointerAt(c.Pointer);
+    const geom::RectangleF32 box = c.Box.RectRel2D(38, 22);
     EXPECT_EQ(renderer_.CallsOf<FillRectangleCall>(),
               (std::vector{FillRectangleCall{box, {0, 0, 0, 0xbf}}}));
     EXPECT_EQ(renderer_.CallsOf<RectangleCall>(),
               (std::vector{RectangleCall{box, {255, 255, 255, 0xbf}, 1}}));
     EXPECT_EQ(renderer_.CallsOf<TextCall>(),
               (std::vector{TextCall{
-                  ctx_->Fonts().Font("default"), c.box.Add2D(7, 3), {255, 255, 255, 255}, "abc"}}));
+                  ctx_->Fonts().Font("default"), c.Box.Add2D(7, 3), {255, 255, 255, 255}, "abc"}}));
   }
 }
 
@@ -79,7 +79,7 @@ TEST_F(TooltipTest, ShowsTheHoveredControlsTipAndLeavesItsClicksAlone) {
   button->Tooltip = "hint";
   int clicks = 0;
   button->ControlClicked().AddHandler([&clicks](Context&, const ControlClickedArgs&) { ++clicks; });
-  ctx_ = newContext(renderer_, style_, button);
+  ctx_ = NewContext(renderer_, style_, button);
   RegisterFont("default");
   Overlays& stack = ctx_->Overlays();
   stack.Show(std::string(kTooltipOverlayName));

@@ -6,91 +6,91 @@ namespace ulmix::ui::testing {
 namespace {
 
 struct Printer {
-  std::ostream& out;
+  std::ostream& Out;
 
-  void point(geom::PointF32 p) { out << "(" << p.X << ", " << p.Y << ")"; }
-  void rect(geom::RectangleF32 r) {
-    point(r.Min);
-    out << "-";
-    point(r.Max);
+  void Point(geom::PointF32 p) { Out << "(" << p.X << ", " << p.Y << ")"; }
+  void Rect(geom::RectangleF32 r) {
+    Point(r.Min);
+    Out << "-";
+    Point(r.Max);
   }
-  void color(ulmix::Color c) {
-    out << "rgba(" << int{c.R} << ", " << int{c.G} << ", " << int{c.B} << ", " << int{c.A} << ")";
+  void Color(ulmix::Color c) {
+    Out << "rgba(" << int{c.R} << ", " << int{c.G} << ", " << int{c.B} << ", " << int{c.A} << ")";
   }
-  void options(const DrawOptions& o) {
-    out << " source ";
+  void Options(const DrawOptions& o) {
+    Out << " source ";
     if (o.Source) {
-      rect(*o.Source);
+      Rect(*o.Source);
     } else {
-      out << "whole";
+      Out << "whole";
     }
-    if (o.Opaque) out << " opaque";
-    out << " tint ";
+    if (o.Opaque) Out << " opaque";
+    Out << " tint ";
     if (o.Tint) {
-      color(*o.Tint);
+      Color(*o.Tint);
     } else {
-      out << "none";
+      Out << "none";
     }
   }
 
   void operator()(const ClearCall& c) {
-    out << "Clear ";
-    color(c.Color);
+    Out << "Clear ";
+    Color(c.Color);
   }
   void operator()(const FillRectangleCall& c) {
-    out << "FillRectangle ";
-    rect(c.Rectangle);
-    out << " ";
-    color(c.Color);
+    Out << "FillRectangle ";
+    Rect(c.Rectangle);
+    Out << " ";
+    Color(c.Color);
   }
   void operator()(const LineCall& c) {
-    out << "Line ";
-    point(c.From);
-    out << "-";
-    point(c.To);
-    out << " ";
-    color(c.Color);
-    out << " thickness " << c.Thickness;
+    Out << "Line ";
+    Point(c.From);
+    Out << "-";
+    Point(c.To);
+    Out << " ";
+    Color(c.Color);
+    Out << " thickness " << c.Thickness;
   }
   void operator()(const RectangleCall& c) {
-    out << "Rectangle ";
-    rect(c.Rectangle);
-    out << " ";
-    color(c.Color);
-    out << " thickness " << c.Thickness;
+    Out << "Rectangle ";
+    Rect(c.Rectangle);
+    Out << " ";
+    Color(c.Color);
+    Out << " thickness " << c.Thickness;
   }
   void operator()(const DrawTextureCall& c) {
-    out << "DrawTexture " << c.Texture << " to ";
-    rect(c.Destination);
-    options(c.Options);
+    Out << "DrawTexture " << c.Texture << " to ";
+    Rect(c.Destination);
+    Options(c.Options);
   }
   void operator()(const DrawTexturePointCall& c) {
-    out << "DrawTexturePoint " << c.Texture << " at ";
-    point(c.TopLeft);
-    options(c.Options);
+    Out << "DrawTexturePoint " << c.Texture << " at ";
+    Point(c.TopLeft);
+    Options(c.Options);
   }
   void operator()(const TextCall& c) {
-    out << "Text \"" << c.Text << "\" font " << c.Font << " at ";
-    point(c.Point);
-    out << " ";
-    color(c.Color);
-    out << " alignment " << static_cast<int>(c.Alignment);
+    Out << "Text \"" << c.Text << "\" font " << c.Font << " at ";
+    Point(c.Point);
+    Out << " ";
+    Color(c.Color);
+    Out << " alignment " << static_cast<int>(c.Alignment);
   }
   void operator()(const TextTextureCall& c) {
-    out << "TextTexture \"" << c.Text << "\" font " << c.Font << " ";
-    color(c.Color);
-    out << " -> " << c.Texture;
+    Out << "TextTexture \"" << c.Text << "\" font " << c.Font << " ";
+    Color(c.Color);
+    Out << " -> " << c.Texture;
   }
   void operator()(const ClipCall& c) {
-    out << "Clip ";
+    Out << "Clip ";
     if (c.Rectangle) {
-      rect(*c.Rectangle);
+      Rect(*c.Rectangle);
     } else {
-      out << "off";
+      Out << "off";
     }
   }
-  void operator()(const RenderToCall& c) { out << "RenderTo " << c.Texture; }
-  void operator()(const PresentCall&) { out << "Present"; }
+  void operator()(const RenderToCall& c) { Out << "RenderTo " << c.Texture; }
+  void operator()(const PresentCall&) { Out << "Present"; }
 };
 
 }  // namespace

@@ -8,7 +8,7 @@ namespace ulmix::ui::testing {
 namespace {
 
 // The number of code points of a UTF-8 text (bytes that do not continue a sequence).
-int codePoints(const std::string& text) {
+int CodePoints(const std::string& text) {
   int count = 0;
   for (unsigned char byte : text) {
     if ((byte & 0xC0) != 0x80) ++count;
@@ -37,7 +37,7 @@ geom::RectangleF32 FakeFont::Measure(const std::string& text) const {
 }
 
 float FakeFont::WidthOf(const std::string& text) const {
-  const int count = codePoints(text);
+  const int count = CodePoints(text);
   if (count == 0) return 0;
   return advance_ * static_cast<float>(count) - kerning_ * static_cast<float>(count - 1);
 }

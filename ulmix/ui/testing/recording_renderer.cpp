@@ -21,15 +21,15 @@ class NoResources final : public ui::Resources {
 };
 
 // The record of a texture drawn over a rectangle or at a point.
-struct drawRecord {
-  const ui::Texture* texture;
-  DrawOptions options;
+struct DrawRecord {
+  const ui::Texture* Texture;
+  DrawOptions Options;
 
   DrawCall operator()(geom::RectangleF32 destination) const {
-    return DrawTextureCall{texture, destination, options};
+    return DrawTextureCall{Texture, destination, Options};
   }
   DrawCall operator()(geom::PointF32 topLeft) const {
-    return DrawTexturePointCall{texture, topLeft, options};
+    return DrawTexturePointCall{Texture, topLeft, Options};
   }
 };
 
@@ -88,7 +88,7 @@ Result<std::unique_ptr<ui::Font>> RecordingRenderer::CreateFontPath(const std::s
                                     glyphKerning_);
 }
 
-Result<std::unique_ptr<ui::Texture>> RecordingRenderer::makeTexture(
+Result<std::unique_ptr<ui::Texture>> RecordingRenderer::MakeTexture(
     const ulmix::Image& image, RecordingTexture::Origin origin,
     std::shared_ptr<ImageSource> source) {
   if (textureError_) return Fail(*textureError_);
@@ -97,12 +97,12 @@ Result<std::unique_ptr<ui::Texture>> RecordingRenderer::makeTexture(
                                             std::move(source), ledger_);
 }
 
-Result<std::unique_ptr<ui::Texture>> RecordingRenderer::createTexture(
+Result<std::unique_ptr<ui::Texture>> RecordingRenderer::DoCreateTexture(
     const ulmix::Image& image, std::shared_ptr<ImageSource> source) {
-  return makeTexture(image, {}, std::move(source));
+  return MakeTexture(image, {}, std::move(source));
 }
 
-Result<ulmix::Image> RecordingRenderer::imageOf(const std::string& path) {
+Result<ulmix::Image> RecordingRenderer::ImageOf(const std::string& path) {
   if (auto found = images_.find(path); found != images_.end()) return found->second;
   Result<std::unique_ptr<std::istream>> stream = resources_->OpenResource(path);
   if (!stream) return ErrorOf(stream);
@@ -111,11 +111,11 @@ Result<ulmix::Image> RecordingRenderer::imageOf(const std::string& path) {
 
 Result<std::unique_ptr<ui::Texture>> RecordingRenderer::CreateTexturePath(const std::string& name,
                                                                           bool keepSource) {
-  Result<ulmix::Image> image = imageOf(name);
+  Result<ulmix::Image> image = ImageOf(name);
   if (!image) return ErrorOf(image);
   std::shared_ptr<ImageSource> source;
   if (keepSource) source = std::make_shared<ImageSourceImage>(*image);
-  return makeTexture(*image, {.Path = name}, std::move(source));
+  return MakeTexture(*image, {.Path = name}, std::move(source));
 }
 
 Result<std::unique_ptr<ui::Texture>> RecordingRenderer::CreateTextureTarget(float width,
@@ -136,9 +136,9 @@ Status RecordingRenderer::Destroy() {
   return {};
 }
 
-void RecordingRenderer::drawTexture(ui::Texture& texture, TextureDestination destination,
-                                    DrawOptions options) {
-  calls_.emplace_back(std::visit(drawRecord{&texture, options}, destination));
+void RecordingRenderer::DoDrawTexture(ui::Texture& texture, TextureDestination destination,
+                                      DrawOptions options) {
+  calls_.emplace_back(std::visit(DrawRecord{&texture, options}, destination));
 }
 
 void RecordingRenderer::FillRectangle(geom::RectangleF32 rectangle, ulmix::Color color) {
@@ -150,7 +150,7 @@ void RecordingRenderer::Line(geom::PointF32 from, geom::PointF32 to, ulmix::Colo
   calls_.emplace_back(LineCall{from, to, color, thickness});
 }
 
-void RecordingRenderer::queue(Queued entry) {
+void RecordingRenderer::Queue(Queued entry) {
   {
     std::lock_guard lock(mutex_);
     events_.push_back(std::move(entry));
@@ -158,7 +158,7 @@ void RecordingRenderer::queue(Queued entry) {
   queued_.notify_all();
 }
 
-std::optional<RecordingRenderer::Queued> RecordingRenderer::take(bool wait) {
+std::optional<RecordingRenderer::Queued> RecordingRenderer::Take(bool wait) {
   std::unique_lock lock(mutex_);
   if (wait) queued_.wait(lock, [this] { return !events_.empty(); });
   if (events_.empty()) return std::nullopt;
@@ -167,12 +167,12 @@ std::optional<RecordingRenderer::Queued> RecordingRenderer::take(bool wait) {
   return entry;
 }
 
-void RecordingRenderer::deliver(const Queued& entry, EventTarget& target) {
+void RecordingRenderer::Deliver(const Queued& entry, EventTarget& target) {
   cursor_ = MouseCursor::Default;
-  if (entry.refresh) {
+  if (entry.Refresh) {
     target.Handle(RefreshEvent(Stamp()));
-  } else if (entry.event) {
-    target.Handle(*entry.event);
+  } else if (entry.Event) {
+    target.Handle(*entry.Event);
   }
 }
 
@@ -180,21 +180,21 @@ bool RecordingRenderer::PushEvents(EventTarget& target, bool wait) {
   calls_.emplace_back(PresentCall{});
   ++pushEventsCalls_;
   if (script_) script_(pushEventsCalls_);
-  return deliverAll(target, wait);
+  return DeliverAll(target, wait);
 }
 
 bool RecordingRenderer::AwaitEvents(EventTarget& target) {
   ++awaitEventsCalls_;
   if (awaitScript_) awaitScript_(awaitEventsCalls_);
-  return deliverAll(target, true);
+  return DeliverAll(target, true);
 }
 
-bool RecordingRenderer::deliverAll(EventTarget& target, bool wait) {
-  std::optional<Queued> entry = take(wait);
+bool RecordingRenderer::DeliverAll(EventTarget& target, bool wait) {
+  std::optional<Queued> entry = Take(wait);
   const bool took = entry.has_value();
   while (entry) {
-    deliver(*entry, target);
-    entry = take(false);
+    Deliver(*entry, target);
+    entry = Take(false);
   }
   return took;
 }
@@ -210,8 +210,8 @@ void RecordingRenderer::Refresh() {
     ++refreshCalls_;
   }
   Queued refresh;
-  refresh.refresh = true;
-  queue(std::move(refresh));
+  refresh.Refresh = true;
+  Queue(std::move(refresh));
 }
 
 void RecordingRenderer::RenderTo(ui::Texture& texture) {
@@ -241,8 +241,8 @@ ui::Texture& RecordingRenderer::Target() {
   return target_ ? *target_ : *window_;
 }
 
-void RecordingRenderer::drawText(ui::Font& font, geom::PointF32 point, ulmix::Color color,
-                                 const std::string& text, HorizontalAlignment alignment) {
+void RecordingRenderer::DoDrawText(ui::Font& font, geom::PointF32 point, ulmix::Color color,
+                                   const std::string& text, HorizontalAlignment alignment) {
   calls_.emplace_back(TextCall{&font, point, color, text, alignment});
 }
 

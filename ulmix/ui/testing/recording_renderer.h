@@ -68,11 +68,11 @@ class RecordingRenderer final : public ui::Renderer {
   template <typename E>
   void QueueEvent(E event) {
     Queued entry;
-    entry.event = std::make_shared<E>(std::move(event));
-    queue(std::move(entry));
+    entry.Event = std::make_shared<E>(std::move(event));
+    Queue(std::move(entry));
   }
   // Queues a native event that translates to no record (PushEvents still reports it).
-  void QueueUntranslated() { queue(Queued{}); }
+  void QueueUntranslated() { Queue(Queued{}); }
   // Runs at the start of every PushEvents, after the present and before any event is
   // taken, with the number of the call (1 for the first); it may queue events.
   void OnPushEvents(std::function<void(int call)> script) { script_ = std::move(script); }
@@ -133,28 +133,28 @@ class RecordingRenderer final : public ui::Renderer {
  private:
   class WindowTexture;
 
-  Result<std::unique_ptr<ui::Texture>> createTexture(const ulmix::Image& image,
-                                                     std::shared_ptr<ImageSource> source) override;
-  void drawTexture(ui::Texture& texture, TextureDestination destination,
-                   DrawOptions options) override;
-  void drawText(ui::Font& font, geom::PointF32 point, ulmix::Color color, const std::string& text,
-                HorizontalAlignment alignment) override;
+  Result<std::unique_ptr<ui::Texture>> DoCreateTexture(
+      const ulmix::Image& image, std::shared_ptr<ImageSource> source) override;
+  void DoDrawTexture(ui::Texture& texture, TextureDestination destination,
+                     DrawOptions options) override;
+  void DoDrawText(ui::Font& font, geom::PointF32 point, ulmix::Color color, const std::string& text,
+                  HorizontalAlignment alignment) override;
 
   // One native event: a record, a refresh (stamped when it is delivered), or neither.
   struct Queued {
-    std::shared_ptr<const EventBase> event;
-    bool refresh = false;
+    std::shared_ptr<const EventBase> Event;
+    bool Refresh = false;
   };
 
-  void queue(Queued entry);
-  std::optional<Queued> take(bool wait);
-  void deliver(const Queued& entry, EventTarget& target);
+  void Queue(Queued entry);
+  std::optional<Queued> Take(bool wait);
+  void Deliver(const Queued& entry, EventTarget& target);
   // Delivers the first event `wait` takes and every pending one after it.
-  bool deliverAll(EventTarget& target, bool wait);
-  Result<std::unique_ptr<ui::Texture>> makeTexture(const ulmix::Image& image,
+  bool DeliverAll(EventTarget& target, bool wait);
+  Result<std::unique_ptr<ui::Texture>> MakeTexture(const ulmix::Image& image,
                                                    RecordingTexture::Origin origin,
                                                    std::shared_ptr<ImageSource> source);
-  Result<ulmix::Image> imageOf(const std::string& path);
+  Result<ulmix::Image> ImageOf(const std::string& path);
 
   std::vector<DrawCall> calls_;
   RecordingAudio audio_;

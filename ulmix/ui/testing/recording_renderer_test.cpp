@@ -16,14 +16,14 @@ class EventLog : public EventTarget {
  public:
   void Handle(const EventBase& event) override {
     if (const auto* key = dynamic_cast<const KeyDownEvent*>(&event)) {
-      seen.push_back("key " + std::to_string(std::to_underlying(key->Key)));
+      Seen.push_back("key " + std::to_string(std::to_underlying(key->Key)));
     } else if (dynamic_cast<const RefreshEvent*>(&event) != nullptr) {
-      seen.push_back("refresh");
+      Seen.push_back("refresh");
     } else if (const auto* move = dynamic_cast<const MouseMoveEvent*>(&event)) {
-      seen.push_back("move " + std::to_string(static_cast<int>(move->X)));
+      Seen.push_back("move " + std::to_string(static_cast<int>(move->X)));
     }
   }
-  std::vector<std::string> seen;
+  std::vector<std::string> Seen;
 };
 
 using Words = std::vector<std::string>;
@@ -38,11 +38,11 @@ TEST(RecordingRendererTest, PushEventsPresentsThenDeliversWhatIsQueued) {
   renderer.Refresh();
   renderer.QueueEvent(MouseMoveEvent(0, 7, 8));
   EXPECT_TRUE(renderer.PushEvents(log, false));
-  EXPECT_EQ(log.seen, (Words{"key 128", "refresh", "move 7"}));
+  EXPECT_EQ(log.Seen, (Words{"key 128", "refresh", "move 7"}));
 
   renderer.QueueUntranslated();
   EXPECT_TRUE(renderer.PushEvents(log, false)) << "a native event without a record counts";
-  EXPECT_EQ(log.seen.size(), 3u);
+  EXPECT_EQ(log.Seen.size(), 3u);
 
   EXPECT_EQ(renderer.PushEventsCalls(), 3);
   EXPECT_EQ(renderer.CallsOf<PresentCall>().size(), 3u);
@@ -57,7 +57,7 @@ TEST(RecordingRendererTest, AScriptQueuesTheEventsOfEachCall) {
   EventLog log;
   EXPECT_FALSE(renderer.PushEvents(log, false));
   EXPECT_TRUE(renderer.PushEvents(log, false));
-  EXPECT_EQ(log.seen, Words{"key 47"});
+  EXPECT_EQ(log.Seen, Words{"key 47"});
 }
 
 TEST(RecordingRendererTest, AWaitingPushEventsIsWokenByARefreshFromAnotherThread) {
@@ -67,7 +67,7 @@ TEST(RecordingRendererTest, AWaitingPushEventsIsWokenByARefreshFromAnotherThread
   EXPECT_TRUE(renderer.PushEvents(log, true));
   ticker.join();
   renderer.PushEvents(log, false);
-  EXPECT_EQ(log.seen, Words{"refresh"});
+  EXPECT_EQ(log.Seen, Words{"refresh"});
   EXPECT_EQ(renderer.RefreshCalls(), 1);
 }
 
@@ -104,7 +104,7 @@ TEST(RecordingRendererTest, TexturesHaveTheSizeOfWhatTheyAreMadeOf) {
   renderer.FailTextures("out of video memory");
   auto failed = renderer.CreateTextureFromImage(image, true);
   ASSERT_FALSE(failed);
-  EXPECT_EQ(failed.error().message, "out of video memory");
+  EXPECT_EQ(failed.error().Message, "out of video memory");
 }
 
 // A texture is released once, by Destroy or else by being dropped, as a back end's is.
@@ -141,7 +141,7 @@ TEST(RecordingRendererTest, FakeFontsMeasureEveryCodePointAlike) {
   } other;
   auto texture = renderer.TextTexture(other, {0, 0, 0, 255}, "x");
   ASSERT_FALSE(texture);
-  EXPECT_EQ(texture.error().message, "font not created with renderer");
+  EXPECT_EQ(texture.error().Message, "font not created with renderer");
 }
 
 }  // namespace
