@@ -247,7 +247,7 @@ TEST_F(AppTest, ScreensReplaceThemselvesSafelyAndAreThenDropped) {
     Frame();
   };
 
-  const geom::PointF32 info = TextOf("Info").At.Add2D(4, 4);
+  const geom::PointF32 info = TextOf("Info").At + geom::PointF32{4, 4};
   MouseTo(info.X, info.Y);
   Press(info.X, info.Y, ulmix::ui::MouseButton::Left);
   expectReplaced(ScreenAs<class Info>());

@@ -9,14 +9,6 @@
 namespace app {
 namespace {
 
-// The pixels both share; Min is not before Max on either axis when none.
-geom::RectangleF32 Intersection(const geom::RectangleF32& a, const geom::RectangleF32& b) {
-  const float left = std::max(a.Min.X, b.Min.X), top = std::max(a.Min.Y, b.Min.Y);
-  return geom::RectangleF32{
-      {left, top},
-      {std::max(left, std::min(a.Max.X, b.Max.X)), std::max(top, std::min(a.Max.Y, b.Max.Y))}};
-}
-
 // Drawn over what is there, the picture's own pixels stand for themselves.
 ulmix::ui::DrawOptions Opaque() {
   ulmix::ui::DrawOptions options;
@@ -68,13 +60,12 @@ void FieldPicture::Draw(ulmix::ui::Renderer& renderer) const {
 
 void FieldPicture::Restore(ulmix::ui::Renderer& renderer, const geom::RectangleF32& region) const {
   const geom::RectangleF32 inside =
-      texture_ ? Intersection(region, look_.Area) : geom::RectangleF32{region.Min, region.Min};
+      texture_ ? region.Intersection(look_.Area) : geom::RectangleF32{region.Min, region.Min};
   if (inside != region) renderer.FillRectangle(region, look_.Background);
   if (inside.Dx() <= 0 || inside.Dy() <= 0) return;
   ulmix::ui::DrawOptions part = Opaque();
   const geom::PointF32 at = look_.Area.Min;
-  part.Source = geom::RectF32(inside.Min.X - at.X, inside.Min.Y - at.Y, inside.Max.X - at.X,
-                              inside.Max.Y - at.Y);
+  part.Source = inside - at;
   renderer.DrawTexturePointOptions(*texture_, inside.Min, part);
 }
 

@@ -40,11 +40,6 @@ std::optional<game::AnimatedTexture> Strip(ulmix::ui::Textures& textures, const 
   return game::NewAnimatedTexture(*texture, kStripFrames);
 }
 
-// Whether two half-open rectangles share a pixel.
-bool Overlaps(const geom::RectangleF32& a, const geom::RectangleF32& b) {
-  return a.Min.X < b.Max.X && b.Min.X < a.Max.X && a.Min.Y < b.Max.Y && b.Min.Y < a.Max.Y;
-}
-
 // The whole pixels a drawing of w x h at `topLeft` covers, one more on every side.
 geom::RectangleF32 PixelsAround(geom::PointF32 topLeft, float w, float h) {
   const float x = std::floor(topLeft.X) - 1;
@@ -218,13 +213,9 @@ void Frame::Place() {
 geom::RectangleF32 Frame::PictureArea() const {
   if (Placed.empty()) return {};
   geom::RectangleF32 area = Placed.front().Cube;
-  auto cover = [&area](const geom::RectangleF32& r) {
-    area = geom::RectF32(std::min(area.Min.X, r.Min.X), std::min(area.Min.Y, r.Min.Y),
-                         std::max(area.Max.X, r.Max.X), std::max(area.Max.Y, r.Max.Y));
-  };
   for (const PlacedTile& t : Placed) {
-    cover(t.Cube);
-    if (t.Sprite) cover(*t.Sprite);
+    area = area.Union(t.Cube);
+    if (t.Sprite) area = area.Union(*t.Sprite);
   }
   // Rows of whole groups of four pixels copy with the widest moves SDL's software renderer
   // has; the columns added are background.
@@ -298,8 +289,7 @@ bool Frame::Picture() {
 
 void Frame::Repaint(const geom::RectangleF32& region, geom::PointF32 at) {
   ulmix::ui::Renderer& r = Renderer();
-  const geom::RectangleF32 inPicture = geom::RectF32(region.Min.X - at.X, region.Min.Y - at.Y,
-                                                     region.Max.X - at.X, region.Max.Y - at.Y);
+  const geom::RectangleF32 inPicture = region - at;
   r.Clip(inPicture);
   r.FillRectangle(inPicture, Background);
   Shift = {-at.X, -at.Y};
@@ -312,7 +302,7 @@ void Frame::Repaint(const geom::RectangleF32& region, geom::PointF32 at) {
 void Frame::Tiles(const std::optional<geom::RectangleF32>& region, bool sprites,
                   const game::Tiles::StepCounts* steps) {
   for (const PlacedTile& t : Placed) {
-    if (region && !Overlaps(t.Cube, *region) && !(t.Sprite && Overlaps(*t.Sprite, *region))) {
+    if (region && !t.Cube.Intersects(*region) && !(t.Sprite && t.Sprite->Intersects(*region))) {
       continue;
     }
     Tile(t.P, *t.Tile, sprites, steps);

@@ -69,7 +69,7 @@ TEST_F(MainMenuTest, EachButtonLeadsToItsScreen) {
 }
 
 TEST_F(MainMenuTest, ALeftPressOnCreditsOpensThemAtOnce) {
-  const geom::PointF32 at = TextOf("Credits").At.Add2D(4, 4);
+  const geom::PointF32 at = TextOf("Credits").At + geom::PointF32{4, 4};
   MouseTo(at.X, at.Y);
   Press(at.X, at.Y, ulmix::ui::MouseButton::Right);
   EXPECT_NE(ScreenAs<MainMenu>(), nullptr);
@@ -96,7 +96,7 @@ TEST_F(MainMenuTest, MovingToAnotherButtonAndClickingOneSound) {
   Type(Key::Up);
   EXPECT_EQ(played(), (std::vector{MenuMove, MenuMove}));
   Type(ulmix::ui::Key::A);
-  const geom::PointF32 credits = TextOf("Credits").At.Add2D(4, 4);
+  const geom::PointF32 credits = TextOf("Credits").At + geom::PointF32{4, 4};
   MouseTo(credits.X, credits.Y);
   EXPECT_EQ(played(), std::vector{MenuMove});
   MouseTo(credits.X + 2, credits.Y);

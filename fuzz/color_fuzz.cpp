@@ -29,7 +29,7 @@ bool IsPlainSixDigits(std::string_view text) {
 void CheckHexColor(std::string_view text) {
   auto color = ulmix::HexColor(text);
   if (!color) {
-    FUZZ_CHECK(color.error().message == "invalid color format");
+    FUZZ_CHECK(color.error().Message == "invalid color format");
     return;
   }
   FUZZ_CHECK(text.size() >= 6 && text.size() <= 12);

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "ulmix/log.h"
+
 namespace game {
 
 namespace {
@@ -47,12 +49,14 @@ geom::PolygonF CreateHeart() {
     curve.Points.push_back(geom::PointF{16 * s * s * s, 13 * std::cos(t) - 5 * std::cos(2 * t) -
                                                             2 * std::cos(3 * t) - std::cos(4 * t)});
   }
-  return curve.Reverse().Mul(kHeartScale);
+  return curve.Reverse() * kHeartScale;
 }
 
 Mesh GenerateMeshFromPolygon(const geom::PolygonF& polygon, double depth) {
   Mesh mesh;
-  for (const geom::TriangleF& t : polygon.Triangulate()) {
+  const geom::Triangulation cut = polygon.Triangulate();
+  if (!cut.Complete) ulmix::Log("not fully triangulated");
+  for (const geom::TriangleF& t : cut.Triangles) {
     const auto& [a, b, c] = t.Points;
     mesh.Triangles.push_back(NewTriangleForPoints(At(a, depth), At(b, depth), At(c, depth)));
     mesh.Triangles.push_back(NewTriangleForPoints(At(c, -depth), At(b, -depth), At(a, -depth)));

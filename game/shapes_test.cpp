@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "tests/support/log_capture.h"
 
@@ -52,7 +53,7 @@ TEST_F(ShapesTest, OutlinesRunCounterClockwiseFromTheTop) {
     EXPECT_NEAR(o.Polygon.Points[1].X, o.Second.X, 1e-5);
     EXPECT_NEAR(o.Polygon.Points[1].Y, o.Second.Y, 1e-4);
     EXPECT_GT(SignedArea(o.Polygon), 0);
-    EXPECT_EQ(o.Polygon.Triangulate().size(), o.Triangles);
+    EXPECT_EQ(o.Polygon.Triangulate().Triangles.size(), o.Triangles);
   }
   EXPECT_TRUE(log_.Lines.empty());
 }
@@ -97,6 +98,13 @@ TEST_F(ShapesTest, ExtrudedMeshesHaveCapsFirstThenSides) {
       }
     }
   }
+}
+
+TEST_F(ShapesTest, AnOutlineThatCannotBeCutWhollyIsLoggedAndKeepsItsSides) {
+  // Clockwise: no ear can be cut, so the mesh has its four sides' quads and no caps.
+  Mesh mesh = GenerateMeshFromPolygon(geom::PolygonF{{{0, 0}, {0, 1}, {1, 1}, {1, 0}}}, 0.2);
+  EXPECT_EQ(mesh.Triangles.size(), 8u);
+  EXPECT_EQ(log_.Lines, std::vector<std::string>{"not fully triangulated"});
 }
 
 TEST_F(ShapesTest, SideNormalsPointOutwards) {

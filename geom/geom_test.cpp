@@ -9,12 +9,9 @@
 #include "geom/point.h"
 #include "geom/polygon.h"
 #include "geom/rectangle.h"
-#include "tests/support/log_capture.h"
 
 namespace geom {
 namespace {
-
-using hexaloo_testing::LogCapture;
 
 PolygonF Regular(int n, bool counterClockwise = true) {
   PolygonF p;
@@ -40,28 +37,27 @@ struct TriangulationCase {
   std::string Name;
   PolygonF Polygon;
   std::size_t Triangles;
-  bool Logs;
+  bool Complete;
 };
 
-TEST(Triangulate, CountsAndLog) {
+TEST(Triangulate, CountsAndCompleteness) {
   std::vector<TriangulationCase> cases = {
-      {"empty", {}, 0, false},
-      {"two points", PolygonF{{{0, 0}, {1, 0}}}, 0, false},
-      {"closed square", PolygonF{{{0, 0}, {1, 0}, {1, 1}, {0, 1}, {0, 0}}}, 2, false},
-      {"hexagon", Regular(6), 4, false},
-      {"convex 12", Regular(12), 10, false},
-      {"clockwise convex", Regular(8, false), 0, true},
-      {"heart of 100 points", Heart(), 98, false},
+      {"empty", {}, 0, true},
+      {"two points", PolygonF{{{0, 0}, {1, 0}}}, 0, true},
+      {"closed square", PolygonF{{{0, 0}, {1, 0}, {1, 1}, {0, 1}, {0, 0}}}, 2, true},
+      {"hexagon", Regular(6), 4, true},
+      {"convex 12", Regular(12), 10, true},
+      {"clockwise convex", Regular(8, false), 0, false},
+      {"heart of 100 points", Heart(), 98, true},
       // Only the ear that avoids the NaN corner can be cut; then three points are left whose
       // triangle has no winding at all.
-      {"square with a NaN corner", PolygonF{{{0, 0}, {1, 0}, {std::nan(""), 1}, {0, 1}}}, 1, true},
+      {"square with a NaN corner", PolygonF{{{0, 0}, {1, 0}, {std::nan(""), 1}, {0, 1}}}, 1, false},
   };
   for (const auto& c : cases) {
-    LogCapture log;
-    auto triangles = c.Polygon.Triangulate();
-    EXPECT_EQ(triangles.size(), c.Triangles) << c.Name;
-    EXPECT_EQ(log.Lines == std::vector<std::string>{"not fully triangulated"}, c.Logs) << c.Name;
-    for (const auto& t : triangles) EXPECT_GT(t.Winding(), 0) << c.Name;
+    Triangulation cut = c.Polygon.Triangulate();
+    EXPECT_EQ(cut.Triangles.size(), c.Triangles) << c.Name;
+    EXPECT_EQ(cut.Complete, c.Complete) << c.Name;
+    for (const auto& t : cut.Triangles) EXPECT_GT(t.Winding(), 0) << c.Name;
   }
 }
 
@@ -81,13 +77,13 @@ TEST(Triangulate, CutsTheBestShapedEarFirstAndTheLowestIndexOnATie) {
        PolygonF{{{0, 0}, {10, 0}, {10, 1}, {9, 1}}},
        {TrF({10, 0}, {10, 1}, {9, 1}), TrF({9, 1}, {0, 0}, {10, 0})}},
   };
-  for (const auto& c : cases) EXPECT_EQ(c.Polygon.Triangulate(), c.Triangles) << c.Name;
+  for (const auto& c : cases) EXPECT_EQ(c.Polygon.Triangulate().Triangles, c.Triangles) << c.Name;
 }
 
 TEST(Triangulate, CoversTheAreaOfAConcaveOutline) {
   PolygonF arrow{{{0, 0}, {4, 0}, {4, 4}, {2, 1}, {0, 4}}};
   double area = 0;
-  for (const auto& t : arrow.Triangulate()) area += t.Winding() / 2;
+  for (const auto& t : arrow.Triangulate().Triangles) area += t.Winding() / 2;
   EXPECT_DOUBLE_EQ(area, 10);
 }
 
@@ -129,7 +125,7 @@ TEST(Rectangle, HalfOpenContainmentAndNormalisation) {
 }
 
 TEST(Point, TextDistanceAndConversions) {
-  EXPECT_EQ((Point{3, -1}).String(), "3, -1");
+  EXPECT_EQ((Point{3, -1}).ToString(), "3, -1");
   EXPECT_EQ((Point{1, 2}).DistInt({-2, 6}), 7);
   EXPECT_EQ((PointF32{-1.7f, 2.9f}).ToInt(), (Point{-1, 2}));
   EXPECT_TRUE(IsNaN32(MaxPtF32({NaN32(), 1}, {2, 3}).X));
@@ -138,10 +134,56 @@ TEST(Point, TextDistanceAndConversions) {
   EXPECT_EQ(byPosition.at({1, 2}), 3);
 }
 
-TEST(Scalar, RoundsHalvesAwayFromZero) {
-  EXPECT_EQ(Round32(54.5f), 55);
-  EXPECT_EQ(Round32(-2.5f), -3);
-  EXPECT_EQ(Round32(47.25f), 47);
+TEST(Point, Arithmetic) {
+  EXPECT_EQ((Point{3, -1} + Point{-5, 7}), (Point{-2, 6}));
+  EXPECT_EQ((Point{3, -1} - Point{-5, 7}), (Point{8, -8}));
+  EXPECT_EQ((Point{3, -1}) * -2, (Point{-6, 2}));
+  EXPECT_EQ((PointF{0.5, -1} + PointF{0.25, 4}), (PointF{0.75, 3}));
+  EXPECT_EQ((PointF{0.5, -1} - PointF{0.25, 4}), (PointF{0.25, -5}));
+  EXPECT_EQ((PointF{0.5, -1}) * 3, (PointF{1.5, -3}));
+  EXPECT_EQ((PointF32{1.5f, 2} + PointF32{-0.5f, 1}), (PointF32{1, 3}));
+  EXPECT_EQ((PointF32{1.5f, 2} - PointF32{-0.5f, 1}), (PointF32{2, 1}));
+  EXPECT_EQ((PointF32{1.5f, 2}) * 0.5f, (PointF32{0.75f, 1}));
+  EXPECT_EQ(((PolygonF{{{1, 2}, {-3, 0.5}}}) * 2).Points, (std::vector<PointF>{{2, 4}, {-6, 1}}));
+}
+
+TEST(Scalar, AnOpenLengthStaysOpen) {
+  EXPECT_TRUE(IsNaN32(Max32(NaN32(), 1)));
+  EXPECT_TRUE(IsNaN32(Min32(1, NaN32())));
+  EXPECT_EQ(Max32(-1, 2), 2);
+  EXPECT_EQ(Min32(-1, 2), -1);
+}
+
+TEST(Rectangle, IntersectsUnionAndIntersectionOfHalfOpenRectangles) {
+  const RectangleF32 a = RectF32(0, 0, 10, 10);
+  const struct {
+    const char* Name;
+    RectangleF32 B;
+    bool Intersects;
+    RectangleF32 Intersection;
+    RectangleF32 Union;
+  } cases[] = {
+      {"inside", RectF32(2, 3, 4, 5), true, RectF32(2, 3, 4, 5), a},
+      {"overlapping a corner", RectF32(8, -2, 12, 1), true, RectF32(8, 0, 10, 1),
+       RectF32(0, -2, 12, 10)},
+      // Half-open: a rectangle that starts where the other ends shares no pixel.
+      {"touching on the right", RectF32(10, 0, 12, 10), false, RectF32(10, 0, 10, 10),
+       RectF32(0, 0, 12, 10)},
+      {"touching below", RectF32(0, 10, 10, 11), false, RectF32(0, 10, 10, 10),
+       RectF32(0, 0, 10, 11)},
+      {"apart", RectF32(20, 20, 30, 30), false, RectF32(20, 20, 20, 20), RectF32(0, 0, 30, 30)},
+      {"one pixel over the left edge", RectF32(-1, 4, 0.5f, 5), true, RectF32(0, 4, 0.5f, 5),
+       RectF32(-1, 0, 10, 10)},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(a.Intersects(c.B), c.Intersects) << c.Name;
+    EXPECT_EQ(c.B.Intersects(a), c.Intersects) << c.Name;
+    EXPECT_EQ(a.Intersection(c.B), c.Intersection) << c.Name;
+    EXPECT_EQ(a.Union(c.B), c.Union) << c.Name;
+    EXPECT_EQ(c.B.Union(a), c.Union) << c.Name;
+  }
+  EXPECT_EQ((a + PointF32{1, -2}), RectF32(1, -2, 11, 8));
+  EXPECT_EQ((a - PointF32{1, -2}), RectF32(-1, 2, 9, 12));
 }
 
 }  // namespace

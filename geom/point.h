@@ -19,10 +19,13 @@ struct Point {
   std::int64_t X = 0;
   std::int64_t Y = 0;
 
-  std::string String() const { return std::to_string(X) + ", " + std::to_string(Y); }
+  std::string ToString() const { return std::to_string(X) + ", " + std::to_string(Y); }
   constexpr PointF32 ToF32() const;
   constexpr std::int64_t DistInt(Point q) const { return SubAbs(X, q.X) + SubAbs(Y, q.Y); }
 
+  friend constexpr Point operator+(Point a, Point b) { return {a.X + b.X, a.Y + b.Y}; }
+  friend constexpr Point operator-(Point a, Point b) { return {a.X - b.X, a.Y - b.Y}; }
+  friend constexpr Point operator*(Point p, std::int64_t f) { return {p.X * f, p.Y * f}; }
   friend constexpr bool operator==(Point, Point) = default;
 
  private:
@@ -36,14 +39,14 @@ struct PointF {
   double X = 0;
   double Y = 0;
 
-  constexpr PointF Add(PointF q) const { return {X + q.X, Y + q.Y}; }
-  constexpr PointF Sub(PointF q) const { return {X - q.X, Y - q.Y}; }
-  constexpr PointF Mul(double f) const { return {X * f, Y * f}; }
   constexpr double Dot(PointF q) const { return X * q.X + Y * q.Y; }
   double Len() const { return std::sqrt(X * X + Y * Y); }
   // The zero vector gives non-finite coordinates, never an error.
-  PointF Norm() const { return Mul(1 / Len()); }
+  PointF Norm() const { return *this * (1 / Len()); }
 
+  friend constexpr PointF operator+(PointF a, PointF b) { return {a.X + b.X, a.Y + b.Y}; }
+  friend constexpr PointF operator-(PointF a, PointF b) { return {a.X - b.X, a.Y - b.Y}; }
+  friend constexpr PointF operator*(PointF p, double f) { return {p.X * f, p.Y * f}; }
   friend constexpr bool operator==(PointF, PointF) = default;
 };
 
@@ -54,11 +57,6 @@ struct PointF32 {
   float X = 0;
   float Y = 0;
 
-  constexpr PointF32 Add(PointF32 q) const { return {X + q.X, Y + q.Y}; }
-  constexpr PointF32 Sub(PointF32 q) const { return {X - q.X, Y - q.Y}; }
-  constexpr PointF32 Add2D(float x, float y) const { return {X + x, Y + y}; }
-  constexpr PointF32 Mul(float f) const { return {X * f, Y * f}; }
-  constexpr PointF32 Mul2D(float fx, float fy) const { return {X * fx, Y * fy}; }
   constexpr bool In(const RectangleF32& r) const;
   // Truncates toward zero.
   constexpr Point ToInt() const {
@@ -66,6 +64,9 @@ struct PointF32 {
   }
   constexpr RectangleF32 RectRel2D(float w, float h) const;
 
+  friend constexpr PointF32 operator+(PointF32 a, PointF32 b) { return {a.X + b.X, a.Y + b.Y}; }
+  friend constexpr PointF32 operator-(PointF32 a, PointF32 b) { return {a.X - b.X, a.Y - b.Y}; }
+  friend constexpr PointF32 operator*(PointF32 p, float f) { return {p.X * f, p.Y * f}; }
   friend constexpr bool operator==(PointF32, PointF32) = default;
 };
 

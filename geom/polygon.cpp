@@ -4,8 +4,6 @@
 #include <cmath>
 #include <cstddef>
 
-#include "ulmix/log.h"
-
 namespace geom {
 namespace {
 
@@ -13,7 +11,7 @@ constexpr double kEdgeTolerance = 1e-9;
 constexpr double kUpperTolerance = 1.000000001;
 
 double AngleAt(PointF corner, PointF a, PointF b) {
-  return std::acos(a.Sub(corner).Norm().Dot(b.Sub(corner).Norm()));
+  return std::acos((a - corner).Norm().Dot((b - corner).Norm()));
 }
 
 // The candidate ear of vertex i: previous, current, next.
@@ -52,10 +50,10 @@ double TriangleF::SmallestAngle() const {
   return std::min({a0, a1, a2});
 }
 
-PolygonF PolygonF::Mul(double f) const {
+PolygonF operator*(const PolygonF& polygon, double f) {
   PolygonF result;
-  result.Points.reserve(Points.size());
-  for (PointF p : Points) result.Points.push_back(p.Mul(f));
+  result.Points.reserve(polygon.Points.size());
+  for (PointF p : polygon.Points) result.Points.push_back(p * f);
   return result;
 }
 
@@ -63,11 +61,11 @@ PolygonF PolygonF::Reverse() const {
   return PolygonF{{Points.rbegin(), Points.rend()}};
 }
 
-std::vector<TriangleF> PolygonF::Triangulate() const {
+Triangulation PolygonF::Triangulate() const {
   std::vector<PointF> points = Points;
   if (!points.empty() && points.front() == points.back()) points.erase(points.begin());
 
-  std::vector<TriangleF> triangles;
+  Triangulation result;
   while (points.size() >= 3) {
     bool found = false;
     std::size_t best = 0;
@@ -85,13 +83,13 @@ std::vector<TriangleF> PolygonF::Triangulate() const {
       }
     }
     if (!found) {
-      ulmix::Log("not fully triangulated");
+      result.Complete = false;
       break;
     }
-    triangles.push_back(bestEar);
+    result.Triangles.push_back(bestEar);
     points.erase(points.begin() + static_cast<std::ptrdiff_t>(best));
   }
-  return triangles;
+  return result;
 }
 
 }  // namespace geom

@@ -30,16 +30,22 @@ constexpr TriangleF TrF(PointF a, PointF b, PointF c) {
   return TriangleF{{a, b, c}};
 }
 
+// The triangles an outline was cut into, and whether they cover all of it.
+struct Triangulation {
+  std::vector<TriangleF> Triangles;
+  // False when the outline could not be cut completely: Triangles are those found so far.
+  bool Complete = true;
+};
+
 // A closed polygon; the edge from the last point back to the first is implied.
 struct PolygonF {
   std::vector<PointF> Points;
 
-  PolygonF Mul(double f) const;
   PolygonF Reverse() const;
-  // Ear clipping that always cuts the best-shaped ear. A polygon that cannot be cut
-  // completely logs "not fully triangulated" and gives the triangles found so far.
-  std::vector<TriangleF> Triangulate() const;
+  // Ear clipping that always cuts the best-shaped ear.
+  Triangulation Triangulate() const;
 
+  friend PolygonF operator*(const PolygonF& polygon, double f);
   friend bool operator==(const PolygonF&, const PolygonF&) = default;
 };
 

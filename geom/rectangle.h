@@ -33,6 +33,30 @@ struct RectangleF32 {
     return r;
   }
 
+  // Whether the two share a pixel: rectangles that only touch do not.
+  constexpr bool Intersects(const RectangleF32& r) const {
+    return Min.X < r.Max.X && r.Min.X < Max.X && Min.Y < r.Max.Y && r.Min.Y < Max.Y;
+  }
+  // The pixels both cover; where they share none, an empty rectangle whose Max is not
+  // before its Min on either axis.
+  constexpr RectangleF32 Intersection(const RectangleF32& r) const {
+    const PointF32 min{Min.X > r.Min.X ? Min.X : r.Min.X, Min.Y > r.Min.Y ? Min.Y : r.Min.Y};
+    const PointF32 max{Max.X < r.Max.X ? Max.X : r.Max.X, Max.Y < r.Max.Y ? Max.Y : r.Max.Y};
+    return {min, {max.X > min.X ? max.X : min.X, max.Y > min.Y ? max.Y : min.Y}};
+  }
+  // The smallest rectangle that covers both.
+  constexpr RectangleF32 Union(const RectangleF32& r) const {
+    return {{Min.X < r.Min.X ? Min.X : r.Min.X, Min.Y < r.Min.Y ? Min.Y : r.Min.Y},
+            {Max.X > r.Max.X ? Max.X : r.Max.X, Max.Y > r.Max.Y ? Max.Y : r.Max.Y}};
+  }
+
+  // Moved by an offset.
+  friend constexpr RectangleF32 operator+(const RectangleF32& r, PointF32 d) {
+    return {r.Min + d, r.Max + d};
+  }
+  friend constexpr RectangleF32 operator-(const RectangleF32& r, PointF32 d) {
+    return {r.Min - d, r.Max - d};
+  }
   friend constexpr bool operator==(const RectangleF32&, const RectangleF32&) = default;
 
  private:

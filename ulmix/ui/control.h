@@ -155,7 +155,7 @@ class ControlBase : public Control, public Notifier {
   // The registered font of FontName; null when no font has that name.
   ui::Font* ActualFont(Context& ctx) const;
   // A window point in the control's coordinates (p - offset).
-  geom::PointF32 ToControlPosition(geom::PointF32 p) const { return p.Sub(offset_); }
+  geom::PointF32 ToControlPosition(geom::PointF32 p) const { return p - offset_; }
   // TextPadding with every absent side replaced by the style's Dimensions.TextPadding.
   Sides ActualTextPadding(Context& ctx) const;
   // The palette's TextOnDisabled when disabled, else Font.Color when set, else `fallback`.

@@ -38,7 +38,7 @@ void Label::Render(Context& ctx) {
       TextOverflow == TextOverflow::Ellipsis ? FittedText(*font, fontName) : Text;
   Renderer& renderer = ctx.Renderer();
   if (DropShadow) {
-    renderer.TextAlign(*font, at.Add2D(1, 1), *DropShadow, text, TextAlignment);
+    renderer.TextAlign(*font, at + geom::PointF32{1, 1}, *DropShadow, text, TextAlignment);
   }
   renderer.TextAlign(*font, at, color, text, TextAlignment);
 }

@@ -44,7 +44,7 @@ void Tooltip::Render(Context& ctx) {
   const geom::RectangleF32 measured = font->Measure(Text);
   const float width = (measured.Dx() + 2) + 12;
   const float height = (measured.Dy() + 2) + 4;
-  const geom::PointF32 pointer = ctx.MousePosition().Sub(Offset());
+  const geom::PointF32 pointer = ctx.MousePosition() - Offset();
   const float x = BoxStart(pointer.X, width, bounds_.Max.X);
   const float y = BoxStart(pointer.Y, height, bounds_.Max.Y);
   const geom::RectangleF32 box = geom::RectF32(x, y, x + width, y + height);

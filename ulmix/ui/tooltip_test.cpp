@@ -48,9 +48,10 @@ TEST_F(TooltipTest, OpensBesideThePointerAndFlipsAtTheEdges) {
               (std::vector{FillRectangleCall{box, {0, 0, 0, 0xbf}}}));
     EXPECT_EQ(renderer_.CallsOf<RectangleCall>(),
               (std::vector{RectangleCall{box, {255, 255, 255, 0xbf}, 1}}));
-    EXPECT_EQ(renderer_.CallsOf<TextCall>(),
-              (std::vector{TextCall{
-                  ctx_->Fonts().Font("default"), c.Box.Add2D(7, 3), {255, 255, 255, 255}, "abc"}}));
+    EXPECT_EQ(renderer_.CallsOf<TextCall>(), (std::vector{TextCall{ctx_->Fonts().Font("default"),
+                                                                   c.Box + geom::PointF32{7, 3},
+                                                                   {255, 255, 255, 255},
+                                                                   "abc"}}));
   }
 }
 
