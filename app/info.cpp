@@ -1,5 +1,6 @@
 #include "app/info.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -34,11 +35,16 @@ constexpr std::array<LegendEntry, 5> kLegendEntries{{
     {"chasing-monster", "Monster that walks towards you."},
 }};
 
-std::shared_ptr<ulmix::ui::StackPanel> NewLegend(Context& ctx) {
+// A row's description starts at this share of its width.
+constexpr float kIconEnd = 0.3f;
+constexpr const char* kDescriptionFont = "score";
+
+std::shared_ptr<ulmix::ui::StackPanel> NewLegend(Info& info) {
   auto legend = std::make_shared<ulmix::ui::StackPanel>();
   for (const LegendEntry& entry : kLegendEntries) {
-    legend->AddChild(std::make_shared<InfoLegend>(
-        ctx.Textures().ScaledByName(entry.Texture, kIconScale), entry.Description));
+    auto row = std::make_shared<InfoLegend>(entry.Texture, entry.Description);
+    info.AddLegendRow(row);
+    legend->AddChild(std::move(row));
   }
   return legend;
 }
@@ -53,22 +59,45 @@ const char* const kInfoText =
     "(hexagons). Every level has increasing difficulty.";
 
 geom::PointF32 InfoLegend::DesiredSize(Context&, geom::PointF32) {
-  return geom::PointF32{geom::NaN32(), kLegendRowHeight};
+  return geom::PointF32{geom::NaN32(), kLegendRowHeight * Scale};
 }
 
 void InfoLegend::Render(Context& ctx) {
-  const float h = Icon != nullptr ? static_cast<float>(Icon->Height()) : 0;
-  const float x0 = bounds_.Min.X + 0.3f * bounds_.Dx();
+  ulmix::ui::Texture* icon = ctx.Textures().ScaledByName(Icon, kIconScale * Scale);
+  const float h = icon != nullptr ? static_cast<float>(icon->Height()) : 0;
+  const float x0 = bounds_.Min.X + kIconEnd * bounds_.Dx();
   const float top = bounds_.Min.Y;
-  if (Icon != nullptr) {
-    ctx.Renderer().DrawTexturePointOptions(*Icon, geom::PointF32{x0 - h, top},
-                                           ulmix::ui::DrawOptions{kIconFrame, {}});
+  if (icon != nullptr) {
+    const geom::RectangleF32 frame{kIconFrame.Min,
+                                   {kIconFrame.Max.X * Scale, kIconFrame.Max.Y * Scale}};
+    ctx.Renderer().DrawTexturePointOptions(*icon, geom::PointF32{x0 - h, top},
+                                           ulmix::ui::DrawOptions{frame, {}});
   }
-  ulmix::ui::Font* font = ctx.Fonts().Font("score");
+  ulmix::ui::Font* font = ctx.Fonts().Scaled(kDescriptionFont, Scale);
   if (font == nullptr) return;
   const float f = font->Height();
-  ctx.Renderer().Text(*font, geom::PointF32{x0 + kDescriptionGap, top + 0.5f * (h - f)},
+  ctx.Renderer().Text(*font, geom::PointF32{x0 + kDescriptionGap * Scale, top + 0.5f * (h - f)},
                       ctx.Style().Palette.Text, Description);
+}
+
+float InfoLegend::NeededWidth(Context& ctx) const {
+  ulmix::ui::Font* font = ctx.Fonts().Scaled(kDescriptionFont, Scale);
+  const float text = font != nullptr ? font->WidthOf(Description) : 0;
+  return (kDescriptionGap * Scale + text) / (1 - kIconEnd);
+}
+
+void Info::AddLegendRow(std::shared_ptr<InfoLegend> row) {
+  rows_.push_back(std::move(row));
+}
+
+void Info::ScaleOthers(float scale) {
+  for (const auto& row : rows_) row->Scale = scale;
+}
+
+float Info::Overflow(Context& ctx, geom::PointF32 size, geom::PointF32 desired) {
+  float over = ScaledColumn::Overflow(ctx, size, desired);
+  for (const auto& row : rows_) over = std::max(over, row->NeededWidth(ctx) / size.X);
+  return over;
 }
 
 bool Info::Handle(Context& ctx, const ulmix::ui::Event& event) {
@@ -79,13 +108,17 @@ bool Info::Handle(Context& ctx, const ulmix::ui::Event& event) {
   return HandleNotify(ctx, event, *this);
 }
 
-ulmix::ui::ControlPtr NewInfo(AppContext& app, Context& ctx) {
+ulmix::ui::ControlPtr NewInfo(AppContext& app, Context&) {
   auto column = std::make_shared<Info>(app);
-  column->AddChild(LabelOpts("HEXALOO", "title", ulmix::ui::HorizontalAlignment::Center));
-  column->AddChild(Label("", "score"));
-  column->AddChild(ParagraphOpts(kInfoText, "score", ulmix::ui::HorizontalAlignment::Center));
-  column->AddChild(Label("", "score"));
-  column->AddChild(NewLegend(ctx));
+  const auto text = [&column](std::shared_ptr<ulmix::ui::Label> label) {
+    column->ScaleText(label);
+    column->AddChild(std::move(label));
+  };
+  text(LabelOpts("HEXALOO", "title", ulmix::ui::HorizontalAlignment::Center));
+  text(Label("", kDescriptionFont));
+  text(ParagraphOpts(kInfoText, kDescriptionFont, ulmix::ui::HorizontalAlignment::Center));
+  text(Label("", kDescriptionFont));
+  column->AddChild(NewLegend(*column));
   return std::make_shared<Center>(column);
 }
 

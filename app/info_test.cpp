@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -89,15 +90,58 @@ TEST_F(InfoTest, LegendRowsShowTheFirstFrameOfEachStripAndItsDescription) {
   }
 }
 
-TEST_F(InfoTest, AWiderWindowMovesTheLegendRightAndKeepsTheRowHeight) {
+// 2048 x 768 gives the level's tiles 73 pixels: the text and the legend grow by 73 / 63,
+// the "score" font from 12 to 14 points, and the legend moves right with the width.
+TEST_F(InfoTest, AWiderWindowMovesTheLegendRightAndScalesItWithTheTiles) {
   renderer_.SetSize({2048, 768});
   Frame();
+  const float scale = 73.0f / 63;
   const float x0 = 0.3f * 2048;
+  ulmix::ui::Texture* icon = ctx_->Textures().ScaledByName("star", kIconScale * scale);
+  ASSERT_NE(icon, nullptr);
+  const float h = static_cast<float>(icon->Height());
   const std::vector<DrawTexturePointCall> icons = renderer_.CallsOf<DrawTexturePointCall>();
   ASSERT_EQ(icons.size(), 5u);
-  EXPECT_EQ(icons[0].TopLeft.X, x0 - 46);
-  EXPECT_EQ(TextOf("Gives (back) a life.").At.X, x0 + 12);
-  for (const auto& row : LegendRows()) EXPECT_NEAR(row->Bounds().Dy(), 51.2f, 1e-3);
+  EXPECT_EQ(icons[0].Texture, icon);
+  EXPECT_EQ(icons[0].TopLeft.X, x0 - h);
+  EXPECT_NEAR(icons[0].Options.Source->Dx(), 46.08f * scale, 1e-3);
+  const auto text = TextOf("Gives (back) a life.");
+  EXPECT_EQ(text.Font, ctx_->Fonts().Font("score@14"));
+  EXPECT_NEAR(text.At.X, x0 + 12 * scale, 1e-3);
+  EXPECT_EQ(TextOf("HEXALOO").Font, ctx_->Fonts().Font("title@14"));
+  for (const auto& row : LegendRows()) EXPECT_NEAR(row->Bounds().Dy(), 51.2f * scale, 1e-3);
+}
+
+// A face three times as wide as the fixture's (a player's own font in resources/, say) leaves the
+// legend's longest description too wide for the 70 % of the width beside the pictures at
+// the tiles' scale: the screen comes smaller still, until every description ends inside
+// the window and the column fits its height.
+TEST_F(InfoTest, AScreenThatWouldNotFitIsMadeSmallerUntilItIsWhole) {
+  renderer_.SetGlyphMetrics(24, 16);
+  ASSERT_TRUE(ctx_->Fonts().CreateFontPath("score", "wide.ttf", 12));
+  app_.ShowInfo(*ctx_);
+  for (const geom::Point size :
+       {geom::Point{1024, 768}, {800, 600}, {400, 300}, {300, 1000}, {1200, 500}}) {
+    SCOPED_TRACE(testing::Message() << size.X << "x" << size.Y);
+    renderer_.SetSize(size);
+    Frame();
+    const auto w = static_cast<float>(size.X);
+    const auto h = static_cast<float>(size.Y);
+    float bottom = 0;
+    for (const auto& text : Texts()) {
+      ASSERT_NE(text.Font, nullptr);
+      const float width = text.Font->WidthOf(text.Text);
+      // The title and the explanation are centred on the window's middle.
+      const float left = text.At.X - (text.At.X == w / 2 ? width / 2 : 0);
+      EXPECT_GE(left, 0) << text.Text;
+      EXPECT_LE(left + width, w) << text.Text;
+      bottom = std::max(bottom, text.At.Y + text.Font->Height());
+    }
+    EXPECT_LE(bottom, h);
+    const geom::RectangleF32 last = LegendRows().back()->Bounds();
+    EXPECT_LE(last.Max.Y, h);
+    EXPECT_GT(last.Dy(), 0) << "the last row is there";
+  }
 }
 
 TEST_F(InfoTest, EscapeOrEnterReturnToTheMainMenuAndOtherKeysDoNothing) {
@@ -122,7 +166,7 @@ TEST(InfoLegendWithoutPicture, StillDrawsItsDescription) {
   ulmix::ui::Style style = ulmix::ui::DefaultStyle();
   auto ctx = ulmix::ui::NewContext(renderer, style, std::make_shared<ulmix::ui::ControlBase>());
   ASSERT_TRUE(ctx->Fonts().CreateFontPath("score", "score.ttf", 24));
-  InfoLegend row(nullptr, "Gives (back) a life.");
+  InfoLegend row("unregistered", "Gives (back) a life.");
   row.Arrange(*ctx, geom::RectF32(0, 100, 1000, 151.2f), {0, 0}, nullptr);
   row.Render(*ctx);
   EXPECT_TRUE(renderer.CallsOf<DrawTexturePointCall>().empty());

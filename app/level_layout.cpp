@@ -12,34 +12,62 @@ namespace {
 constexpr double kTilt = 0.5235987901687622f;
 // The tile art is drawn in a square of this side.
 constexpr float kArtSide = 128;
+// The field takes three quarters of the block's width, the panel the rest.
+constexpr float kFieldShare = 0.75f;
+// A figure's feet stand this far below its tile's origin, in tile sides.
+constexpr float kFeet = 0.25f;
+
+struct Grid {
+  float Width = 0;      // the field's extent in tile sides
+  float Height = 0;     // the same down the half-overlapping rows
+  float RowFactor = 0;  // the rows' pitch in tile sides
+};
+
+float TopFor(float height, const Grid& grid, float size) {
+  return (height - grid.Height * size) * 0.5f;
+}
+
+// Whether a figure on the field's top row stays inside the window. Its scaled picture may
+// be up to a pixel taller than figureHeight * size.
+bool FigureFits(float height, const Grid& grid, geom::Rectangle field, float figureHeight,
+                float size) {
+  const float origin = TopFor(height, grid, size) +
+                       static_cast<float>(field.Min.Y) * std::round(grid.RowFactor * size);
+  return origin + kFeet * size - (figureHeight * size + 1) >= 0;
+}
 
 }  // namespace
 
-LevelLayout NewLevelLayout(float width, float height, geom::Rectangle field) {
+LevelLayout NewLevelLayout(float width, float height, geom::Rectangle field, float figureHeight) {
   const auto sine = static_cast<float>(std::sin(kTilt));
   const auto cosine = static_cast<float>(std::cos(kTilt));
   LevelLayout l;
   l.Cols = static_cast<int>(field.Max.X - field.Min.X + 2);
   l.Rows = static_cast<int>(field.Max.Y - field.Min.Y + 2);
-  // The field's extent in tile sides.
-  const float gridW = static_cast<float>(l.Cols) * cosine;
-  const float rowFactor = 0.5f + 0.5f * sine;
-  const float gridH = static_cast<float>(l.Rows) * rowFactor;
+  Grid grid;
+  grid.Width = static_cast<float>(l.Cols) * cosine;
+  grid.RowFactor = 0.5f + 0.5f * sine;
+  grid.Height = static_cast<float>(l.Rows) * grid.RowFactor;
   // The columns fill three quarters of the width; the rest is the panel's.
-  const float byWidth = std::floor((kArtSide * width * 0.75f) / (kArtSide * gridW));
-  const float byHeight = std::floor((kArtSide * height) / (kArtSide * gridH));
+  const float byWidth = std::floor((kArtSide * width * kFieldShare) / (kArtSide * grid.Width));
+  const float byHeight = std::floor((kArtSide * height) / (kArtSide * grid.Height));
   l.Size = geom::Min32(byWidth, byHeight);
-  l.Top = (height - gridH * l.Size) * 0.5f;
+  while (l.Size > 1 && !FigureFits(height, grid, field, figureHeight, l.Size)) --l.Size;
+  l.Top = TopFor(height, grid, l.Size);
+  const float fieldWidth = grid.Width * l.Size;
+  const float blockWidth = fieldWidth / kFieldShare;
+  if (l.Size < byWidth) l.Left = std::floor((width - blockWidth) * 0.5f);
   l.ColPitch = std::round(cosine * l.Size);
-  l.RowPitch = std::round(rowFactor * l.Size);
+  l.RowPitch = std::round(grid.RowFactor * l.Size);
   l.Scale = l.Size * 0.0078125f;
-  const float rowHeight = rowFactor * l.Size;
-  l.Panel = geom::RectF32(gridW * l.Size, l.Top + rowHeight, width, height - rowHeight - l.Top);
+  const float rowHeight = grid.RowFactor * l.Size;
+  l.Panel = geom::RectF32(l.Left + fieldWidth, l.Top + rowHeight, l.Left + blockWidth,
+                          height - rowHeight - l.Top);
   return l;
 }
 
 geom::PointF32 LevelLayout::TileOrigin(geom::Point p) const {
-  const float x = static_cast<float>(p.X) * ColPitch;
+  const float x = Left + static_cast<float>(p.X) * ColPitch;
   const float y = Top + static_cast<float>(p.Y) * RowPitch;
   if (p.Y % 2 == 0) return {x + 0.5f * ColPitch, y};
   return {x, y};

@@ -13,6 +13,7 @@
 #include "app/field_picture.h"
 #include "app/level_controller.h"
 #include "app/level_layout.h"
+#include "app/text_scale.h"
 #include "game/animated_texture.h"
 #include "ulmix/color.h"
 #include "ulmix/ui/fonts.h"
@@ -32,6 +33,14 @@ constexpr int kStripFrames = 20;
 constexpr float kSpriteScale = 0.4f;
 constexpr float kGnomeScale = 0.6f;
 constexpr float kCopyColumns = 4;
+// The tile art's side, which the gnome's picture is drawn against.
+constexpr float kArtSide = 128;
+
+// How tall the gnome stands, in tile sides; 0 without its picture.
+float GnomeHeight(const ulmix::ui::Textures& textures) {
+  const Texture* gnome = textures.Texture("dwarf");
+  return gnome == nullptr ? 0 : kGnomeScale * static_cast<float>(gnome->Height()) / kArtSide;
+}
 
 std::optional<game::AnimatedTexture> Strip(ulmix::ui::Textures& textures, const std::string& name,
                                            float scale) {
@@ -142,7 +151,8 @@ struct Frame {
 Frame::Frame(ulmix::ui::Context& context, LevelController& controller)
     : Ctx(context),
       Level(controller),
-      Layout(NewLevelLayout(Level.Bounds().Dx(), Level.Bounds().Dy(), Level.Level.Bounds)),
+      Layout(NewLevelLayout(Level.Bounds().Dx(), Level.Bounds().Dy(), Level.Level.Bounds,
+                            GnomeHeight(Ctx.Textures()))),
       Text(Ctx.Style().Palette.Text),
       Background(Ctx.Style().Palette.Background) {
   ulmix::ui::Textures& textures = Ctx.Textures();
@@ -158,9 +168,11 @@ Frame::Frame(ulmix::ui::Context& context, LevelController& controller)
   CubeWidth = Cubes.Normal.Width();
   CubeHeight = Cubes.Normal.Height();
   Place();
-  ScoreFont = Ctx.Fonts().Font("score");
-  TitleFont = Ctx.Fonts().Font("title");
-  TableFont = Ctx.Fonts().Font("scores");
+  // The text grows and shrinks with the tiles.
+  const float textScale = TextScale(Layout.Size);
+  ScoreFont = Ctx.Fonts().Scaled("score", textScale);
+  TitleFont = Ctx.Fonts().Scaled("title", textScale);
+  TableFont = Ctx.Fonts().Scaled("scores", textScale);
 }
 
 std::optional<geom::RectangleF32> Frame::Sprite(const game::AnimatedTexture& texture,

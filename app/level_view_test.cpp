@@ -290,6 +290,9 @@ struct PanelCase {
   const char* Name;
   float Width, Height;
   float Size, SpriteSide, Left, Top, Bottom;
+  // The score font at the tiles' scale, and its line height.
+  const char* Font;
+  float TextHeight;
 };
 
 class LevelPanelTest : public LevelViewTest, public ::testing::WithParamInterface<PanelCase> {};
@@ -304,17 +307,18 @@ TEST_P(LevelPanelTest, ListsStarsLivesScoreAndDifficultyBesideTheField) {
   Render(c.Width, c.Height);
 
   const ulmix::Color text = style_.Palette.Text;
-  const float besideSprite = 0.5f * (c.SpriteSide - kScoreHeight);
+  const float fH = c.TextHeight;
+  const float besideSprite = 0.5f * (c.SpriteSide - fH);
   const struct {
     PointF32 At;
     std::string Text;
   } expected[] = {
       {{c.Left + c.Size, c.Top + besideSprite}, "x 0 / 1"},
       {{c.Left + c.Size, c.Top + c.Size + besideSprite}, "x 4"},
-      {{c.Left, c.Bottom - kScoreHeight}, "2"},
-      {{c.Left, c.Bottom - 2 * kScoreHeight}, "Difficulty:"},
-      {{c.Left, c.Bottom - 4 * kScoreHeight}, "-3"},
-      {{c.Left, c.Bottom - 5 * kScoreHeight}, "Score:"},
+      {{c.Left, c.Bottom - fH}, "2"},
+      {{c.Left, c.Bottom - 2 * fH}, "Difficulty:"},
+      {{c.Left, c.Bottom - 4 * fH}, "-3"},
+      {{c.Left, c.Bottom - 5 * fH}, "Score:"},
   };
   for (int frame = 1; frame <= 2; ++frame) {
     SCOPED_TRACE(frame == 1 ? "first frame" : "the same again");
@@ -322,7 +326,7 @@ TEST_P(LevelPanelTest, ListsStarsLivesScoreAndDifficultyBesideTheField) {
     ASSERT_EQ(lines.size(), std::size(expected));
     for (std::size_t i = 0; i < lines.size(); ++i) {
       SCOPED_TRACE(expected[i].Text);
-      EXPECT_EQ(lines[i].Font, Font("score"));
+      EXPECT_EQ(lines[i].Font, Font(c.Font));
       EXPECT_EQ(lines[i].Color, text);
       EXPECT_EQ(lines[i].Text, expected[i].Text);
       EXPECT_THAT(lines[i].Point, NearPoint(expected[i].At));
@@ -347,8 +351,12 @@ TEST_P(LevelPanelTest, ListsStarsLivesScoreAndDifficultyBesideTheField) {
 
 INSTANTIATE_TEST_SUITE_P(
     WindowSizes, LevelPanelTest,
-    ::testing::Values(PanelCase{"Start", 1024, 768, 63, 25, 763.8344f, 100.5f, 667.5f},
-                      PanelCase{"FullHd", 1920, 1080, 102, 41, 1236.6842f, 81, 999}),
+    // At 1920 x 1080 the block is centred and its text grows with the tiles: 16 points
+    // times 102 / 63 are 26.
+    ::testing::Values(PanelCase{"Start", 1024, 768, 63, 25, 763.8344f, 100.5f, 667.5f, "score",
+                                LevelScreenTest::kScoreHeight},
+                      PanelCase{"FullHd", 1920, 1080, 102, 41, 1371.6842f, 81, 999, "score@26",
+                                LevelScreenTest::kScoreHeight * 26 / 16}),
     [](const auto& paramInfo) { return std::string(paramInfo.param.Name); });
 
 TEST_F(LevelViewTest, AResizedWindowIsLaidOutAnewAtTheNextFrame) {
@@ -356,7 +364,31 @@ TEST_F(LevelViewTest, AResizedWindowIsLaidOutAnewAtTheNextFrame) {
   RenderEveryTile(1024, 768);
   RenderEveryTile(1920, 1080);
   const std::size_t first = DrawsOf(Scaled("cube_#FF9849", 102.0f / 128)).at(0);
-  EXPECT_THAT(DrawAt(first).TopLeft, NearPoint(PointF32{88, 81.5f}));
+  // The field and its panel are centred: 135 pixels to the left of the block.
+  EXPECT_THAT(DrawAt(first).TopLeft, NearPoint(PointF32{135 + 88, 81.5f}));
+}
+
+// The built-in gnome (210 x 244) on the top row: at 16:9 and wider the tiles come a little
+// smaller than the height alone allows, so that its hat stays inside the window.
+TEST_F(LevelViewTest, TheGnomeOnTheTopRowStaysWhollyInsideTheWindow) {
+  ASSERT_TRUE(ctx_->Textures().CreateTextureFromImage("dwarf", ulmix::Image(210, 244), true));
+  game::Level level = PlayedLevel();
+  level.Player = {2, 1};
+  Start(std::move(level));
+  for (const auto& [w, h] : {std::pair{1920.0f, 1080.0f}, {1200, 500}, {400, 300}, {3840, 2160}}) {
+    SCOPED_TRACE(testing::Message() << w << "x" << h);
+    RenderEveryTile(w, h);
+    // The one picture taller than wide that is no text.
+    const auto gnome = renderer_.CallsOf<ulmix::ui::testing::DrawTexturePointCall>();
+    const auto drawn = std::ranges::find_if(gnome, [](const auto& call) {
+      const auto* texture = dynamic_cast<const ulmix::ui::testing::RecordingTexture*>(call.Texture);
+      return texture != nullptr && texture->Made().Text.empty() &&
+             texture->Height() > texture->Width();
+    });
+    ASSERT_NE(drawn, gnome.end());
+    EXPECT_GE(drawn->TopLeft.Y, 0);
+    EXPECT_LE(drawn->TopLeft.X + static_cast<float>(drawn->Texture->Width()), w);
+  }
 }
 
 struct VeilCase {

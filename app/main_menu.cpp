@@ -30,8 +30,11 @@ ulmix::ui::ControlPtr NewMainMenu(AppContext& app, Context& ctx) {
   ctx.Animate();
 
   auto column = std::make_shared<MainMenu>();
-  column->AddChild(Label("HEXALOO", "title"));
-  column->AddChild(Label("", "default"));
+  for (auto text : {Label("HEXALOO", "title"), Label("", "default")}) {
+    column->ScaleText(text);
+    column->AddChild(std::move(text));
+  }
+  for (const auto& button : menu->Buttons()) column->ScaleText(button);
   column->AddChild(menu);
   return std::make_shared<Center>(column);
 }

@@ -1,15 +1,16 @@
 #pragma once
 
+#include "app/scaled_column.h"
 #include "ulmix/ui/context.h"
 #include "ulmix/ui/control.h"
-#include "ulmix/ui/stack_panel.h"
 
 namespace app {
 
 class AppContext;
 
-// The main menu's column: the title, a blank line and the menu. Escape ends the game.
-class MainMenu final : public ulmix::ui::StackPanel {
+// The main menu's column: the title, a blank line and the menu, scaled with the window.
+// Escape ends the game.
+class MainMenu final : public ScaledColumn {
  public:
   bool Handle(ulmix::ui::Context& ctx, const ulmix::ui::Event& event) override;
 };

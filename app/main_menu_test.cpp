@@ -108,10 +108,37 @@ TEST_F(MainMenuTest, MovingToAnotherButtonAndClickingOneSound) {
   EXPECT_EQ(played(), std::vector{MenuConfirm});
 }
 
+// The column scales with the window, and comes smaller still where it would not fit:
+// never over the window's edges. (The text padding stays: six padded lines need 96 pixels.)
 TEST_F(MainMenuTest, AWindowSmallerThanTheColumnHoldsItWhole) {
-  renderer_.SetSize({120, 100});
+  for (const geom::Point size : {geom::Point{400, 300}, {300, 400}, {1000, 200}}) {
+    SCOPED_TRACE(testing::Message() << size.X << "x" << size.Y);
+    renderer_.SetSize(size);
+    Frame();
+    const geom::RectangleF32 window =
+        geom::RectF32(0, 0, static_cast<float>(size.X), static_cast<float>(size.Y));
+    const geom::RectangleF32 column = Screen()->Bounds();
+    EXPECT_GE(column.Min.X, 0);
+    EXPECT_GE(column.Min.Y, 0);
+    EXPECT_LE(column.Max.X, window.Max.X);
+    EXPECT_LE(column.Max.Y, window.Max.Y);
+    const auto quit = TextOf("Quit");
+    ASSERT_NE(quit.Font, nullptr);
+    EXPECT_LE(quit.At.Y + quit.Font->Height(), window.Max.Y);
+    EXPECT_NE(quit.Font, ctx_->Fonts().Font("default")) << "drawn smaller";
+  }
+}
+
+TEST_F(MainMenuTest, AtTwiceTheStartSizeTheTextIsTwiceAsLarge) {
+  renderer_.SetSize({2048, 1536});
   Frame();
-  EXPECT_EQ(Screen()->Bounds(), geom::RectF32(0, 0, 120, 100));
+  // The tiles of 2048 x 1536 are 126 pixels, twice 63: the fonts of 12 points become 24.
+  EXPECT_EQ(TextOf("HEXALOO").Font, ctx_->Fonts().Font("title@24"));
+  EXPECT_EQ(TextOf("Play").Font, ctx_->Fonts().Font("default@24"));
+  EXPECT_EQ(TextOf("Play").Color, Palette().Primary);
+  // Below the padded title comes the padded blank line, then the first button; the text
+  // padding stays 8 pixels.
+  EXPECT_EQ(TextOf("Info").At.Y - TextOf("HEXALOO").At.Y, (80 + 16) - 8 + (48 + 16));
 }
 
 }  // namespace

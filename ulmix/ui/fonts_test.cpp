@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -58,6 +60,63 @@ TEST_F(FontsTest, AFailingCreationKeepsTheRegisteredFont) {
 
   EXPECT_FALSE(fonts_.CreateFontPath("small", "fonts/broken.ttf", 10));
   EXPECT_EQ(fonts_.Font("small"), nullptr);
+}
+
+TEST_F(FontsTest, AScaledFontIsTheSameResourceAtTheScaledSizeOpenedOnce) {
+  renderer_.SetGlyphMetrics(10, 20);
+  ASSERT_TRUE(fonts_.CreateFontPath("score", "fonts/mono.ttf", 24));
+  fonts_.AddFont("added", std::make_unique<FakeFont>("fonts/added.ttf", 12, 8, 16));
+  const struct {
+    const char* Name;
+    float Scale;
+    const char* Scaled;
+    int Size;
+  } cases[] = {
+      {"score", 1, "score", 24},
+      // 24.48 and 23.52 round to the font's own size.
+      {"score", 1.02f, "score", 24},
+      {"score", 0.98f, "score", 24},
+      {"score", 1.5f, "score@36", 36},
+      {"score", 0.375f, "score@9", 9},
+      {"score", 0.001f, "score@1", 1},
+      {"score", 0, "score", 24},
+      {"score", -2, "score", 24},
+      {"score", std::numeric_limits<float>::quiet_NaN(), "score", 24},
+      {"score", std::numeric_limits<float>::infinity(), "score", 24},
+      {"added", 2, "added", 12},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.Name) + " x " + std::to_string(c.Scale));
+    EXPECT_EQ(fonts_.ScaledName(c.Name, c.Scale), c.Scaled);
+    const auto* scaled = dynamic_cast<const FakeFont*>(fonts_.Scaled(c.Name, c.Scale));
+    ASSERT_NE(scaled, nullptr);
+    EXPECT_EQ(scaled->Size(), c.Size);
+  }
+  EXPECT_EQ(Fake("score@36")->Name(), "fonts/mono.ttf");
+  EXPECT_FLOAT_EQ(Fake("score@36")->Height(), 30);
+  // Asked for again, the copy is the one opened first.
+  const ui::Font* copy = fonts_.Font("score@36");
+  EXPECT_EQ(fonts_.Scaled("score", 1.5f), copy);
+  EXPECT_EQ(fonts_.Scaled("missing", 2), nullptr);
+  EXPECT_EQ(fonts_.ScaledName("missing", 2), "missing");
+  EXPECT_TRUE(renderer_.Destroyed().DestroyedFonts.empty());
+}
+
+TEST_F(FontsTest, AFontRegisteredAnewUnderItsNameGetsCopiesOfItsOwn) {
+  ASSERT_TRUE(fonts_.CreateFontPath("title", "fonts/a.ttf", 40));
+  ASSERT_NE(fonts_.Scaled("title", 2), nullptr);
+  ASSERT_TRUE(fonts_.CreateFontPath("title", "fonts/b.ttf", 40));
+  const auto* scaled = dynamic_cast<const FakeFont*>(fonts_.Scaled("title", 2));
+  ASSERT_NE(scaled, nullptr);
+  EXPECT_EQ(scaled->Name(), "fonts/b.ttf");
+  EXPECT_EQ(scaled->Size(), 80);
+}
+
+TEST_F(FontsTest, AScaledFontThatCannotBeOpenedIsTheFontItself) {
+  ASSERT_TRUE(fonts_.CreateFontPath("default", "fonts/gone.ttf", 48));
+  renderer_.FailFont("fonts/gone.ttf", "couldn't open fonts/gone.ttf");
+  EXPECT_EQ(fonts_.ScaledName("default", 0.5f), "default");
+  EXPECT_EQ(fonts_.Scaled("default", 0.5f), fonts_.Font("default"));
 }
 
 TEST_F(FontsTest, DrawsThroughTheNamedFontOrNotAtAll) {

@@ -84,8 +84,17 @@ void RecordingRenderer::Clip(std::optional<geom::RectangleF32> rectangle) {
 Result<std::unique_ptr<ui::Font>> RecordingRenderer::CreateFontPath(const std::string& name,
                                                                     int size) {
   if (auto error = fontErrors_.find(name); error != fontErrors_.end()) return Fail(error->second);
-  return std::make_unique<FakeFont>(name, size, glyphAdvance_, glyphHeight_, ledger_,
-                                    glyphKerning_);
+  const auto [first, added] =
+      openedFonts_.try_emplace(name, OpenedFont{size, glyphAdvance_, glyphHeight_, glyphKerning_});
+  if (added || first->second.Size == size) {
+    return std::make_unique<FakeFont>(name, size, glyphAdvance_, glyphHeight_, ledger_,
+                                      glyphKerning_);
+  }
+  // As a real face's, the metrics grow with the size.
+  const OpenedFont& at = first->second;
+  const float grown = static_cast<float>(size) / static_cast<float>(at.Size);
+  return std::make_unique<FakeFont>(name, size, at.Advance * grown, at.Height * grown, ledger_,
+                                    at.Kerning * grown);
 }
 
 Result<std::unique_ptr<ui::Texture>> RecordingRenderer::MakeTexture(

@@ -52,7 +52,8 @@ class RecordingRenderer final : public ui::Renderer {
 
   // The window's drawing size (Size(), DefaultTarget()); 1024 x 768 at first.
   void SetSize(geom::Point size) { size_ = size; }
-  // The metrics of the fonts created from now on (see FakeFont).
+  // The metrics of the fonts created from now on (see FakeFont), but for a resource opened
+  // before at another size: its first metrics grown or shrunk by the ratio of the sizes.
   void SetGlyphMetrics(float advance, float height, float kerning = 0);
   // CreateFontPath(path, ...) fails with `message` from now on.
   void FailFont(const std::string& path, const std::string& message);
@@ -163,6 +164,12 @@ class RecordingRenderer final : public ui::Renderer {
   float glyphAdvance_ = 8;
   float glyphHeight_ = 16;
   float glyphKerning_ = 0;
+  // The metrics of each font resource as first opened, which another size of it scales.
+  struct OpenedFont {
+    int Size = 0;
+    float Advance = 0, Height = 0, Kerning = 0;
+  };
+  std::map<std::string, OpenedFont> openedFonts_;
   std::map<std::string, std::string> fontErrors_;
   std::map<std::string, ulmix::Image> images_;
   std::optional<std::string> textureError_;

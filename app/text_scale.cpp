@@ -1,0 +1,26 @@
+#include "app/text_scale.h"
+
+#include <algorithm>
+
+#include "app/level_layout.h"
+#include "game/level.h"
+
+namespace app {
+namespace {
+
+constexpr float kStartTileSize = 63;
+constexpr float kSmallest = 0.25f;
+constexpr float kLargest = 4;
+
+}  // namespace
+
+float TextScale(float tileSize) {
+  return std::clamp(tileSize / kStartTileSize, kSmallest, kLargest);
+}
+
+float WindowTextScale(float width, float height) {
+  static const geom::Rectangle kField = game::NewLevel().Bounds;
+  return TextScale(NewLevelLayout(width, height, kField).Size);
+}
+
+}  // namespace app
