@@ -1,61 +1,29 @@
 #include "ulmix/files.h"
 
-#include "ulmix/log.h"
-#include "ulmix/unique_fd.h"
-
-#include <sys/stat.h>
-
 #include <array>
-#include <cerrno>
-#include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <random>
 #include <sstream>
 #include <system_error>
 
+#include "ulmix/log.h"
+#include "ulmix/native.h"
+
 namespace ulmix {
 namespace fs = std::filesystem;
-namespace {
 
-std::string Environment(const char* name) {
-  const char* value = std::getenv(name);
-  return value == nullptr ? std::string() : std::string(value);
+std::filesystem::path PathOf(std::string_view text) {
+  const auto* bytes = reinterpret_cast<const char8_t*>(text.data());
+  return {std::u8string(bytes, bytes + text.size())};
 }
 
-Result<std::string> UserConfigDir() {
-#if defined(_WIN32)
-  std::string appData = environment("AppData");
-  if (appData.empty()) return Fail("%AppData% is not defined");
-  return appData;
-#elif defined(__APPLE__)
-  std::string home = environment("HOME");
-  if (home.empty()) return Fail("$HOME is not defined");
-  return JoinPath(home, "Library/Application Support");
-#else
-  // The XDG base-directory rules: a relative value is invalid and to be ignored.
-  std::string config = Environment("XDG_CONFIG_HOME");
-  if (fs::path(config).is_absolute()) return config;
-  std::string home = Environment("HOME");
-  if (home.empty()) return Fail("neither $XDG_CONFIG_HOME nor $HOME is defined");
-  return JoinPath(home, ".config");
-#endif
+std::string TextOf(const std::filesystem::path& path) {
+  const std::u8string text = path.u8string();
+  return {reinterpret_cast<const char*>(text.data()), text.size()};
 }
-
-// mkdir fails when the name exists (also as a link), so a folder it creates is new.
-bool MakePrivateDir(const std::string& path) {
-#if defined(_WIN32)
-  std::error_code ec;
-  return fs::create_directory(path, ec);
-#else
-  return ::mkdir(path.c_str(), 0700) == 0;
-#endif
-}
-
-}  // namespace
 
 std::string JoinPath(const std::string& base, const std::string& name) {
-  return (fs::path(base) / fs::path(name).relative_path()).lexically_normal().string();
+  return TextOf((PathOf(base) / PathOf(name).relative_path()).lexically_normal());
 }
 
 Status CheckRelativeName(const std::string& name) {
@@ -63,11 +31,17 @@ Status CheckRelativeName(const std::string& name) {
     return Fail("name '" + name + "' refused: " + why);
   };
   if (name.find('\0') != std::string::npos) return refused("it holds a NUL byte");
-  const fs::path path(name);
+  const fs::path path = PathOf(name);
   if (path.has_root_path()) return refused("it is absolute");
   const fs::path clean = path.lexically_normal();
   if (clean.empty() || clean == ".") return refused("it names no file");
   if (*clean.begin() == "..") return refused("it climbs out of its folder");
+  for (const fs::path& part : clean) {
+    if (part.empty() || part == "." || part == "..") continue;
+    if (std::optional<std::string> why = native::RefusedName(TextOf(part))) {
+      return refused(why->c_str());
+    }
+  }
   return {};
 }
 
@@ -96,11 +70,11 @@ Status CopyReader(std::ostream& out, std::istream& in) {
 }
 
 Result<std::string> UserDir(const std::string& name) {
-  Result<std::string> base = UserConfigDir();
+  Result<std::string> base = native::UserConfigDir();
   if (!base) return base;
   std::string path = JoinPath(*base, name);
   std::error_code ec;
-  fs::create_directories(path, ec);
+  fs::create_directories(PathOf(path), ec);
   if (ec) return Fail("mkdir " + path + ": " + ec.message());
   return path;
 }
@@ -113,7 +87,7 @@ Result<std::string> UserFile(const std::string& dir, const std::string& file) {
 
 bool FileExists(const std::string& path) {
   std::error_code ec;
-  return fs::status(path, ec).type() != fs::file_type::not_found;
+  return fs::status(PathOf(path), ec).type() != fs::file_type::not_found;
 }
 
 Dir::Dir(Dir&& other) noexcept
@@ -146,31 +120,29 @@ Status Dir::Write(const std::string& name, std::istream& in) const {
 
 Status Dir::Destroy() {
   if (!std::exchange(owned_, false)) return {};
-  std::error_code ec;
-  fs::remove_all(path_, ec);
-  if (ec) return Fail("remove " + path_ + ": " + ec.message());
-  return {};
+  return native::RemoveTree(path_);
 }
 
 Result<Dir> NewTempDir(const std::string& prefix) {
-  std::error_code ec;
-  fs::path base = fs::temp_directory_path(ec);
-  if (ec) {
-    return Fail("cannot make a temporary folder in $TMPDIR (" + Environment("TMPDIR") +
-                "): " + ec.message());
-  }
+  const native::TempSetting setting = native::TempFolderSetting();
+  const auto cannot = [&setting](const std::string& where, const std::string& why) {
+    return Fail("cannot make a temporary folder in " + std::string(setting.Name) + " (" + where +
+                "): " + why);
+  };
+  Result<std::string> base = native::TempFolder();
+  if (!base) return cannot(setting.Value, base.error().Message);
   std::random_device seed;
   std::mt19937_64 random(seed());
   constexpr int kAttempts = 10000;
+  const fs::path folder = PathOf(*base);
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
-    std::string path = (base / (prefix + std::to_string(random() % 10000000000ull))).string();
-    if (MakePrivateDir(path)) return Dir{path};
-    if (errno != EEXIST) {
-      return FailWithErrno("cannot make a temporary folder in $TMPDIR (" + base.string() + "):",
-                           path);
-    }
+    const std::string name = prefix + std::to_string(random() % 10000000000ull);
+    std::string path = TextOf(folder / PathOf(name));
+    Result<bool> made = native::MakePrivateFolder(path);
+    if (!made) return cannot(*base, made.error().Message);
+    if (*made) return Dir{path};
   }
-  return Fail("mkdir " + (base / (prefix + "*")).string() + ": too many folders exist");
+  return Fail("mkdir " + TextOf(folder / PathOf(prefix + "*")) + ": too many folders exist");
 }
 
 }  // namespace ulmix

@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <cstddef>
+#include <filesystem>
 #include <functional>
 #include <istream>
 #include <ostream>
@@ -17,6 +18,12 @@ namespace ulmix {
 // a 170 KB font; 32 MiB leaves room for any font or picture a player may put in, while a
 // file that names a huge one, or grows without end, cannot fill the memory.
 inline constexpr std::size_t kMaxResourceBytes = 32u << 20;
+
+// A path from UTF-8 text, and the UTF-8 text of a path. The game keeps its paths as UTF-8
+// text on every system; std::filesystem takes narrow text in the system's code page on
+// Windows, so a name with accents goes through these.
+std::filesystem::path PathOf(std::string_view text);
+std::string TextOf(const std::filesystem::path& path);
 
 // base and name joined and cleaned ("a/./b/../c" is "a/c"); a root in name does not
 // escape base. Use CheckRelativeName first where name comes from outside.

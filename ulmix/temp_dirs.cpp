@@ -1,10 +1,5 @@
 #include "ulmix/temp_dirs.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -28,72 +23,71 @@ bool IsOwnFolderName(const std::string& name, const std::string& prefix) {
 // Takes the lock of the folder: the file is made and locked under another name first and
 // only then renamed to "lock", so a lock file that a cleaner finds is always locked by a
 // live owner or by nobody.
-Result<UniqueFd> TakeLock(const Dir& dir) {
+Result<native::Handle> TakeLock(const Dir& dir) {
+  Result<native::Folder> folder = native::OpenFolder(dir.Path());
+  if (!folder) return ErrorOf(folder);
   const std::string fresh = dir.FilePath("lock.new");
-  UniqueFd lock(::open(fresh.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
-  if (!lock.Valid()) return FailWithErrno("create", fresh);
-  if (::flock(lock.Get(), LOCK_EX) != 0) return FailWithErrno("lock", fresh);
-  const std::string pid = std::to_string(::getpid()) + "\n";
-  if (::write(lock.Get(), pid.data(), pid.size()) < 0) return FailWithErrno("write", fresh);
-  if (::rename(fresh.c_str(), dir.FilePath(kLockName).c_str()) != 0) {
-    return FailWithErrno("rename", fresh);
-  }
-  return lock;
-}
-
-// The lock of the folder, taken, when the folder is this user's own real folder and no
-// process holds its lock; nothing otherwise.
-UniqueFd StaleLock(const fs::path& folder) {
-  struct stat status {};
-  if (::lstat(folder.c_str(), &status) != 0 || !S_ISDIR(status.st_mode) ||
-      status.st_uid != ::geteuid()) {
-    return {};
-  }
-  const fs::path lockPath = folder / kLockName;
-  UniqueFd lock(::open(lockPath.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-  if (!lock.Valid() || ::flock(lock.Get(), LOCK_EX | LOCK_NB) != 0) return {};
+  Result<native::Handle> lock = native::CreateLocked(*folder, "lock.new", fresh);
+  if (!lock) return lock;
+  const std::string pid = std::to_string(native::ProcessId()) + "\n";
+  if (Status written = native::WriteAll(*lock, pid, fresh); !written) return ErrorOf(written);
+  Status renamed = native::Replace(*folder, "lock.new", kLockName, fresh, dir.FilePath(kLockName));
+  if (!renamed) return ErrorOf(renamed);
   return lock;
 }
 
 }  // namespace
 
-LockedTempDir::LockedTempDir(Dir dir, UniqueFd lock)
-    : lock_(std::move(lock)),
-      dir_(std::move(dir)),
-      removeOnFatal_(std::make_unique<CleanUpOnFatal>([path = dir_.Path()] {
-        std::error_code ignored;
-        fs::remove_all(path, ignored);
-      })) {}
+Status LockedTempDir::Held::Remove() {
+  native::ReleaseForRemoval(Lock);
+  Status removed = Folder.Destroy();
+  Lock = native::Handle();
+  return removed;
+}
+
+LockedTempDir::LockedTempDir(std::shared_ptr<Held> held)
+    : held_(std::move(held)),
+      removeOnFatal_(std::make_unique<CleanUpOnFatal>([held = held_] { (void)held->Remove(); })) {}
+
+LockedTempDir::~LockedTempDir() {
+  LogFailure("cannot remove the temporary folder", Destroy());
+}
+
+const Dir& LockedTempDir::Folder() const {
+  static const Dir kNone;
+  return held_ ? held_->Folder : kNone;
+}
 
 Result<LockedTempDir> LockedTempDir::New(const std::string& prefix) {
   Result<Dir> dir = NewTempDir(prefix);
   if (!dir) return ErrorOf(dir);
-  Result<UniqueFd> lock = TakeLock(*dir);
+  Result<native::Handle> lock = TakeLock(*dir);
   if (!lock) {
     LogFailure("cannot remove the unlocked temporary folder", dir->Destroy());
     return ErrorOf(lock);
   }
-  return LockedTempDir(std::move(*dir), std::move(*lock));
+  return LockedTempDir(std::make_shared<Held>(Held{std::move(*dir), std::move(*lock)}));
 }
 
 Status LockedTempDir::Destroy() {
   removeOnFatal_.reset();
-  Status removed = dir_.Destroy();
-  lock_ = UniqueFd();
-  return removed;
+  // A moved-from one holds nothing.
+  return held_ ? held_->Remove() : Status();
 }
 
 void RemoveStaleTempDirs(const std::string& prefix) {
+  Result<std::string> base = native::TempFolder();
+  if (!base) return;
   std::error_code ec;
-  const fs::path base = fs::temp_directory_path(ec);
-  if (ec) return;
-  for (fs::directory_iterator it(base, ec), end; !ec && it != end; it.increment(ec)) {
-    const fs::path folder = it->path();
-    if (!IsOwnFolderName(folder.filename().string(), prefix)) continue;
+  for (fs::directory_iterator it(PathOf(*base), ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string folder = TextOf(it->path());
+    if (!IsOwnFolderName(TextOf(it->path().filename()), prefix)) continue;
+    if (!native::IsOwnRealFolder(folder)) continue;
     // Removed while its lock is held, so no other game takes it meanwhile.
-    UniqueFd lock = StaleLock(folder);
-    std::error_code ignored;
-    if (lock.Valid()) fs::remove_all(folder, ignored);
+    native::Handle lock = native::TryLock(JoinPath(folder, kLockName));
+    if (!lock.Valid()) continue;
+    native::ReleaseForRemoval(lock);
+    (void)native::RemoveTree(folder);
   }
 }
 

@@ -6,7 +6,7 @@
 #include "ulmix/clean_up.h"
 #include "ulmix/error.h"
 #include "ulmix/files.h"
-#include "ulmix/unique_fd.h"
+#include "ulmix/native.h"
 
 namespace ulmix {
 
@@ -21,19 +21,28 @@ class LockedTempDir {
 
   LockedTempDir(LockedTempDir&&) = default;
   LockedTempDir& operator=(LockedTempDir&&) = delete;
+  ~LockedTempDir();
 
-  const Dir& Folder() const { return dir_; }
+  // The folder; one that owns nothing once destroyed or moved from.
+  const Dir& Folder() const;
   // Removes the folder with everything in it and lets go of the lock; further calls do
   // nothing.
   Status Destroy();
 
  private:
-  LockedTempDir(Dir dir, UniqueFd lock);
+  // The folder and its lock, where Fatal's clean-up finds them however often the owner
+  // moves.
+  struct Held {
+    Dir Folder;
+    native::Handle Lock;
+    // Removes the folder and lets go of the lock, so that no cleaner takes the folder
+    // while it is being removed (native::ReleaseForRemoval).
+    Status Remove();
+  };
 
-  // Destroyed in the reverse order: the clean-up first, then the folder, and the lock
-  // last, so that no cleaner takes the folder while it is being removed.
-  UniqueFd lock_;
-  Dir dir_;
+  explicit LockedTempDir(std::shared_ptr<Held> held);
+
+  std::shared_ptr<Held> held_;
   std::unique_ptr<CleanUpOnFatal> removeOnFatal_;
 };
 
