@@ -181,7 +181,7 @@ void LevelController::FinishMoves() {
     const geom::Point to = target->second;
     if (to == Level.Player) {
       Level.DestroyMonster(from);
-      Level.DecrementLive();
+      Level.LoseLife();
       finished.push_back(from);
     } else if (clock.Frame >= kStepFrames) {
       Level.MoveMonster(from, to);

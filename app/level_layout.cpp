@@ -73,9 +73,9 @@ geom::PointF32 LevelLayout::TileOrigin(geom::Point p) const {
   return {x, y};
 }
 
-geom::PointF32 LevelLayout::TileAnchor(geom::Point p, bool inversed, int cubeWidth,
+geom::PointF32 LevelLayout::TileAnchor(geom::Point p, bool hole, int cubeWidth,
                                        int cubeHeight) const {
-  const float down = inversed ? 0.6f : 0.2f;
+  const float down = hole ? 0.6f : 0.2f;
   return TileOrigin(p) + geom::PointF32{0.5f * static_cast<float>(cubeWidth),
                                         down * static_cast<float>(cubeHeight)};
 }

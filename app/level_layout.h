@@ -31,7 +31,7 @@ struct LevelLayout {
   geom::PointF32 TileOrigin(geom::Point p) const;
   // A point on the cube's top face, or on a hole's floor, for a cube texture of
   // CubeWidth x CubeHeight pixels.
-  geom::PointF32 TileAnchor(geom::Point p, bool inversed, int cubeWidth, int cubeHeight) const;
+  geom::PointF32 TileAnchor(geom::Point p, bool hole, int cubeWidth, int cubeHeight) const;
 };
 
 // The layout for a window of width x height pixels and a field spanning `field` (Max

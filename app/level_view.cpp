@@ -97,7 +97,7 @@ struct Frame {
 
   ulmix::ui::Renderer& Renderer() { return Ctx.Renderer(); }
   geom::PointF32 Anchor(geom::Point p, const game::Tile& tile) const {
-    return Layout.TileAnchor(p, tile.Inversed, CubeWidth, CubeHeight);
+    return Layout.TileAnchor(p, tile.Hole, CubeWidth, CubeHeight);
   }
   void Place();
   // The sprite's frame at `p` on `tile`; the whole pixels it may cover, one more on every
@@ -203,16 +203,16 @@ void Frame::Field() {
 
 void Frame::Place() {
   const game::Level& l = Level.Level;
-  const int holeWidth = Cubes.Inversed.Width(), holeHeight = Cubes.Inversed.Height();
+  const int holeWidth = Cubes.Hole.Width(), holeHeight = Cubes.Hole.Height();
   for (std::int64_t y = l.Bounds.Min.Y; y < l.Bounds.Max.Y; ++y) {
     for (std::int64_t x = l.Bounds.Min.X; x < l.Bounds.Max.X; ++x) {
       const geom::Point p{x, y};
       const game::Tile* t = l.Tiles.Find(p);
       if (t == nullptr) continue;
       PlacedTile placing{p, t, {}, std::nullopt};
-      placing.Cube = PixelsAround(Layout.TileOrigin(p),
-                                  static_cast<float>(t->Inversed ? holeWidth : CubeWidth),
-                                  static_cast<float>(t->Inversed ? holeHeight : CubeHeight));
+      placing.Cube =
+          PixelsAround(Layout.TileOrigin(p), static_cast<float>(t->Hole ? holeWidth : CubeWidth),
+                       static_cast<float>(t->Hole ? holeHeight : CubeHeight));
       if (Star) {
         placing.Sprite =
             PixelsAround(SpriteTopLeft(Anchor(p, *t), SpriteSide), SpriteSide, SpriteSide);
@@ -245,11 +245,11 @@ FieldLook Frame::Look() const {
   look.Area = PictureArea();
   look.Bounds = Level.Level.Bounds;
   look.Cube = Cubes.Normal.Texture != nullptr ? Cubes.Normal.Texture->Id() : 0;
-  look.Hole = Cubes.Inversed.Texture != nullptr ? Cubes.Inversed.Texture->Id() : 0;
+  look.Hole = Cubes.Hole.Texture != nullptr ? Cubes.Hole.Texture->Id() : 0;
   look.Star = Star ? Star->Texture->Id() : 0;
   look.Heart = Heart ? Heart->Texture->Id() : 0;
   look.Background = Background;
-  for (const PlacedTile& t : Placed) look.Tiles.emplace_back(t.P, t.Tile->Inversed);
+  for (const PlacedTile& t : Placed) look.Tiles.emplace_back(t.P, t.Tile->Hole);
   return look;
 }
 
@@ -323,7 +323,7 @@ void Frame::Tiles(const std::optional<geom::RectangleF32>& region, bool sprites,
 
 void Frame::Tile(geom::Point p, const game::Tile& t, bool sprites,
                  const game::Tiles::StepCounts* steps) {
-  const game::NamedTexture& cube = t.Inversed ? Cubes.Inversed : Cubes.Normal;
+  const game::NamedTexture& cube = t.Hole ? Cubes.Hole : Cubes.Normal;
   if (cube.Texture != nullptr) {
     const geom::PointF32 origin = Layout.TileOrigin(p);
     Renderer().DrawTexturePoint(*cube.Texture, {origin.X + Shift.X, origin.Y + Shift.Y});
@@ -351,7 +351,7 @@ void Frame::GnomeOnTile() {
   const game::Tile* t = l.Tiles.Find(l.Player);
   if (Gnome == nullptr || t == nullptr) return;
   const geom::PointF32 origin = Layout.TileOrigin(l.Player);
-  const float feet = t->Inversed ? 0.75f : 0.25f;
+  const float feet = t->Hole ? 0.75f : 0.25f;
   const int halfWidth = Gnome->Width() / 2;
   const geom::PointF32 topLeft{origin.X - static_cast<float>(halfWidth) + 0.5f * Layout.Size,
                                origin.Y - static_cast<float>(Gnome->Height()) + feet * Layout.Size};

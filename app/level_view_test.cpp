@@ -104,7 +104,7 @@ class LevelViewTest : public LevelScreenTest {
   }
 };
 
-TEST_F(LevelViewTest, DrawsTheFieldRowByRowFromTheTopWithHolesWhereTilesAreInversed) {
+TEST_F(LevelViewTest, DrawsTheFieldRowByRowFromTheTopWithHolesWhereTilesAreHoles) {
   game::Level level = PlayedLevel();
   level.Tiles.Find({4, 2})->Invert();
   Start(std::move(level));

@@ -55,7 +55,7 @@ std::shared_ptr<MenuButton> NewMenuButton(const std::string& text, MenuButton::C
   // The handler holds no reference to the button, which owns it: no cycle.
   MenuButton* self = button.get();
   button->ControlClicked().AddHandler(
-      [self](Context& ctx, const ulmix::ui::ControlClickedArgs&) { self->InvokeClick(ctx); });
+      [self](Context& ctx, const ulmix::ui::ControlClickedEvent&) { self->InvokeClick(ctx); });
   return button;
 }
 

@@ -22,7 +22,7 @@ ulmix::Status NamedTexture::Destroy() {
 CubeTexture CubeTexture::Scaled(ulmix::ui::Textures& textures, float scale) const {
   return CubeTexture{
       NamedTexture{textures.ScaledByName(Normal.Name, scale), Normal.Name},
-      NamedTexture{textures.ScaledByName(Inversed.Name, scale), Inversed.Name},
+      NamedTexture{textures.ScaledByName(Hole.Name, scale), Hole.Name},
   };
 }
 
@@ -37,7 +37,7 @@ CubeTexture NewCubeTexture(ulmix::ui::Textures& textures, std::string_view colou
   std::string name = "cube_" + std::string(colour);
   CubeTexture cube;
   cube.Normal = NewNamedTexture(textures, name, GenerateCube(colour));
-  cube.Inversed = NewNamedTexture(textures, name + "_inversed", GenerateHole(colour));
+  cube.Hole = NewNamedTexture(textures, name + "_inversed", GenerateHole(colour));
   return cube;
 }
 

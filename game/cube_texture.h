@@ -27,7 +27,7 @@ struct NamedTexture {
 // The tile textures of one colour: the cube of a normal tile and the hole.
 struct CubeTexture {
   NamedTexture Normal;
-  NamedTexture Inversed;
+  NamedTexture Hole;
 
   // Both textures as the registry's copies scaled by `scale`, under the same names.
   CubeTexture Scaled(ulmix::ui::Textures& textures, float scale) const;

@@ -26,20 +26,20 @@ class CubeTextureTest : public testing::Test {
 TEST_F(CubeTextureTest, RegistersTheCubeAndTheHoleByColour) {
   CubeTexture cube = NewCubeTexture(textures_, "#FF9849");
   EXPECT_EQ(cube.Normal.Name, "cube_#FF9849");
-  EXPECT_EQ(cube.Inversed.Name, "cube_#FF9849_inversed");
+  EXPECT_EQ(cube.Hole.Name, "cube_#FF9849_inversed");
   EXPECT_EQ(textures_.Texture("cube_#FF9849"), cube.Normal.Texture);
-  EXPECT_EQ(textures_.Texture("cube_#FF9849_inversed"), cube.Inversed.Texture);
+  EXPECT_EQ(textures_.Texture("cube_#FF9849_inversed"), cube.Hole.Texture);
   EXPECT_EQ(cube.Normal.Width(), 128);
-  EXPECT_EQ(cube.Inversed.Height(), 128);
+  EXPECT_EQ(cube.Hole.Height(), 128);
   EXPECT_EQ(ImageOf(cube.Normal), GenerateCube("#FF9849"));
-  EXPECT_EQ(ImageOf(cube.Inversed), GenerateHole("#FF9849"));
+  EXPECT_EQ(ImageOf(cube.Hole), GenerateHole("#FF9849"));
   // Kept with their images, so that the registry can scale them.
   EXPECT_NE(cube.Normal.Texture->AsImageSource(), nullptr);
 }
 
 TEST_F(CubeTextureTest, MakingThemAgainReplacesTheEarlierTextures) {
   CubeTexture first = NewCubeTexture(textures_, "#FF9849");
-  std::uint64_t firstIds[] = {first.Normal.Texture->Id(), first.Inversed.Texture->Id()};
+  std::uint64_t firstIds[] = {first.Normal.Texture->Id(), first.Hole.Texture->Id()};
   CubeTexture second = NewCubeTexture(textures_, "#FF9849");
   EXPECT_EQ(textures_.Texture("cube_#FF9849"), second.Normal.Texture);
   EXPECT_EQ(renderer_.Destroyed().DestroyedTextures,
@@ -50,11 +50,11 @@ TEST_F(CubeTextureTest, ScaledCopiesKeepTheNames) {
   CubeTexture cube = NewCubeTexture(textures_, "#FF9849");
   CubeTexture half = cube.Scaled(textures_, 0.5f);
   EXPECT_EQ(half.Normal.Name, cube.Normal.Name);
-  EXPECT_EQ(half.Inversed.Name, cube.Inversed.Name);
+  EXPECT_EQ(half.Hole.Name, cube.Hole.Name);
   ASSERT_NE(half.Normal.Texture, nullptr);
   EXPECT_NE(half.Normal.Texture, cube.Normal.Texture);
   EXPECT_EQ(half.Normal.Width(), 64);
-  EXPECT_EQ(half.Inversed.Height(), 64);
+  EXPECT_EQ(half.Hole.Height(), 64);
   // The registry caches the copies: the next frame gets the same ones.
   EXPECT_EQ(cube.Scaled(textures_, 0.5f).Normal.Texture, half.Normal.Texture);
 }

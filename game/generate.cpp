@@ -79,7 +79,7 @@ void Level::Randomize(std::int64_t difficulty, std::int64_t stars) {
   std::unordered_set<geom::Point> refused;
   while (holes > 0) {
     std::optional<geom::Point> p = candidates.Pick(
-        0, [&](geom::Point q) { return !Tiles.Find(q)->Inversed && !refused.contains(q); });
+        0, [&](geom::Point q) { return !Tiles.Find(q)->Hole && !refused.contains(q); });
     if (!p) break;
     Tile& tile = *Tiles.Find(*p);
     tile.Invert();

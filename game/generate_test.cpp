@@ -16,7 +16,7 @@ using PointSet = std::unordered_set<geom::Point>;
 
 struct Row {
   std::int64_t Difficulty;
-  std::int64_t Inversed;
+  std::int64_t Holes;
   std::int64_t Hearts;
   std::int64_t Monsters;
   std::size_t StarsFrom;     // lowest candidate index a star or heart may take
@@ -70,7 +70,7 @@ struct Placement {
 Placement PlacementOf(const Level& level) {
   Placement placed;
   for (const auto& [p, tile] : level.Tiles) {
-    if (tile.Inversed) placed.Holes.insert(p);
+    if (tile.Hole) placed.Holes.insert(p);
     if (tile.Star) placed.Stars.insert(p);
     if (tile.Heart) placed.Hearts.insert(p);
     if (tile.Star || tile.Heart) placed.Items.insert(p);
@@ -99,7 +99,7 @@ TEST(Randomize, EveryDifficultyGetsItsQuantitiesAndKeepsTheRules) {
       const Level level = Generated(row.Difficulty);
       const Placement placed = PlacementOf(level);
       EXPECT_EQ(level.Difficulty, row.Difficulty);
-      EXPECT_EQ(static_cast<std::int64_t>(placed.Holes.size()), row.Inversed);
+      EXPECT_EQ(static_cast<std::int64_t>(placed.Holes.size()), row.Holes);
       EXPECT_EQ(level.Stars, 5);
       EXPECT_EQ(placed.Stars.size(), 5u);
       EXPECT_EQ(static_cast<std::int64_t>(placed.Hearts.size()), row.Hearts);
@@ -117,7 +117,7 @@ TEST(Randomize, OverManySeedsEveryPlacementReachesItsLowestAllowedIndex) {
   const FreshDistances distances;
   for (const Row& row : kRows) {
     SCOPED_TRACE(testing::Message() << "difficulty " << row.Difficulty);
-    bool holeAtLowest = row.Inversed == 0, itemAtLowest = false, monsterAtLowest = false;
+    bool holeAtLowest = row.Holes == 0, itemAtLowest = false, monsterAtLowest = false;
     for (std::uint64_t seed = 1; seed <= 400 && !(holeAtLowest && itemAtLowest && monsterAtLowest);
          ++seed) {
       SeedRandom(seed);

@@ -35,7 +35,7 @@ std::optional<geom::Point> Level::CanPlayerMove(game::Direction d) const {
   return Tiles.CanMove(Player, d);
 }
 
-void Level::DecrementLive() {
+void Level::LoseLife() {
   --Lives;
   if (Lives == 0) GameOver = true;
 }

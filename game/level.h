@@ -38,7 +38,7 @@ struct Level {
   // The area the view walks over; Max is exclusive.
   geom::Rectangle Bounds;
 
-  // Inverses a share of the tiles without cutting any off from the player, then places the
+  // Turns a share of the tiles into holes without cutting any off from the player, then places the
   // stars, hearts and monsters; all of it harder as the difficulty grows. Call it once, on a
   // level fresh from NewLevel.
   void Randomize(std::int64_t difficulty, std::int64_t stars);
@@ -55,7 +55,7 @@ struct Level {
   std::optional<geom::Point> CanMonsterMove(geom::Point from, game::Direction d) const;
 
   // One life less; the game is over when none is left.
-  void DecrementLive();
+  void LoseLife();
   // Removes the monster at p and its pending move, if any.
   void DestroyMonster(geom::Point p);
   // The monster at `from` now stands at `to`; its pending move is done.

@@ -16,7 +16,7 @@ TEST(NewLevel, HasTheFullFieldAndNothingPlaced) {
   EXPECT_FALSE(level.Tiles.Contains({1, 13}));
   EXPECT_FALSE(level.Tiles.Contains({0, 1}));
   for (const auto& [p, tile] : level.Tiles) {
-    EXPECT_FALSE(tile.Inversed || tile.Star || tile.Heart) << p.X << "," << p.Y;
+    EXPECT_FALSE(tile.Hole || tile.Star || tile.Heart) << p.X << "," << p.Y;
   }
   EXPECT_EQ(level.Player, (geom::Point{1, 1}));
   EXPECT_EQ(level.Lives, 3);
@@ -31,13 +31,13 @@ TEST(NewLevel, HasTheFullFieldAndNothingPlaced) {
   EXPECT_EQ(level.Bounds.Max, (geom::Point{13, 13}));
 }
 
-TEST(Level, DecrementLiveEndsTheGameAtZero) {
+TEST(Level, LoseLifeEndsTheGameAtZero) {
   Level level = NewLevel();
   level.Lives = 2;
-  level.DecrementLive();
+  level.LoseLife();
   EXPECT_EQ(level.Lives, 1);
   EXPECT_FALSE(level.GameOver);
-  level.DecrementLive();
+  level.LoseLife();
   EXPECT_EQ(level.Lives, 0);
   EXPECT_TRUE(level.GameOver);
 }

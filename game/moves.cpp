@@ -28,7 +28,7 @@ bool Level::MovePlayer(game::Direction d) {
   }
   // A monster on its way still stands on the tile it is leaving.
   if (Monsters.contains(Player)) {
-    DecrementLive();
+    LoseLife();
     DestroyMonster(Player);
     Score -= kMonsterPenalty;
   }

@@ -44,7 +44,7 @@ Level LevelWith(OnTarget onTarget, std::int64_t lives) {
       level.MonsterTargets[target] = {2, 3};
       break;
     case OnTarget::Hole:
-      tile.Inversed = true;
+      tile.Hole = true;
       break;
   }
   return level;
@@ -130,8 +130,8 @@ TEST(CanMonsterMoveTo, RefusesItemsMonstersAndReservedTiles) {
 
 TEST(CanMonsterMove, AddsTheMonsterRuleToTheMovementRule) {
   Level level = NewLevel();
-  level.Tiles.Find({5, 6})->Inversed = true;  // below (5, 5), too deep from its cube
-  level.Tiles.Find({4, 6})->Star = true;      // the other tile below (5, 5)
+  level.Tiles.Find({5, 6})->Hole = true;  // below (5, 5), too deep from its cube
+  level.Tiles.Find({4, 6})->Star = true;  // the other tile below (5, 5)
   EXPECT_FALSE(level.CanMonsterMove({5, 5}, kDirectionDownRight));
   EXPECT_FALSE(level.CanMonsterMove({5, 5}, kDirectionDownLeft));
   EXPECT_EQ(level.CanMonsterMove({5, 5}, kDirectionUpRight), (geom::Point{5, 4}));

@@ -12,7 +12,7 @@ namespace {
 // deep, so the field falls apart into an upper and a lower half.
 Tiles SplitField() {
   Tiles tiles = NewLevel().Tiles;
-  for (auto& [p, tile] : tiles) tile.Inversed = p.Y >= 7;
+  for (auto& [p, tile] : tiles) tile.Hole = p.Y >= 7;
   return tiles;
 }
 
@@ -42,7 +42,7 @@ TEST(AllReachable, StartCountsOnlyWhenEnteredAgain) {
   EXPECT_TRUE(Tiles(Tiles::Map{{{1, 1}, Tile{}}, {{1, 2}, Tile{}}}).AllReachable({1, 1}));
   // A cube above a hole: the one step between them is too deep either way.
   EXPECT_FALSE(
-      Tiles(Tiles::Map{{{1, 1}, Tile{}}, {{1, 2}, Tile{.Inversed = true}}}).AllReachable({1, 1}));
+      Tiles(Tiles::Map{{{1, 1}, Tile{}}, {{1, 2}, Tile{.Hole = true}}}).AllReachable({1, 1}));
 }
 
 TEST(Distances, CountStepsOnTheFreshField) {
@@ -61,7 +61,7 @@ TEST(Distances, CountStepsOnTheFreshField) {
 TEST(Distances, EachCountIsOneMoreThanTheBestNeighbour) {
   Tiles tiles = NewLevel().Tiles;
   for (geom::Point hole : {geom::Point{3, 3}, geom::Point{4, 3}, geom::Point{6, 8}}) {
-    tiles.Find(hole)->Inversed = true;
+    tiles.Find(hole)->Hole = true;
   }
   const Tiles::StepCounts counts = tiles.Distances({1, 1});
   for (const auto& [p, steps] : counts) {

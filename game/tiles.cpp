@@ -15,8 +15,8 @@ bool IsDownward(Direction d) {
 // A hole lies below the cubes around it: the step down into it from a cube is too deep, and so
 // is the step up out of it onto a cube. Steps between tiles of one kind are always allowed.
 bool StepAllowed(const Tile& from, const Tile& to, Direction d) {
-  if (IsDownward(d)) return from.Inversed || !to.Inversed;
-  return !from.Inversed || to.Inversed;
+  if (IsDownward(d)) return from.Hole || !to.Hole;
+  return !from.Hole || to.Hole;
 }
 
 }  // namespace

@@ -9,8 +9,8 @@ namespace game {
 namespace {
 
 struct MoveCase {
-  bool FromInversed;
-  bool ToInversed;
+  bool FromHole;
+  bool ToHole;
   Direction D;
   bool Allowed;
 };
@@ -31,11 +31,11 @@ TEST(TilesCanMove, HolesBlockOnlyTheDeepStep) {
   for (const MoveCase& c : cases) {
     Tiles tiles = NewLevel().Tiles;
     const geom::Point to = AdjacentPosition(from, c.D);
-    tiles.Find(from)->Inversed = c.FromInversed;
-    tiles.Find(to)->Inversed = c.ToInversed;
+    tiles.Find(from)->Hole = c.FromHole;
+    tiles.Find(to)->Hole = c.ToHole;
     std::optional<geom::Point> moved = tiles.CanMove(from, c.D);
-    SCOPED_TRACE(testing::Message() << "from hole " << c.FromInversed << ", to hole "
-                                    << c.ToInversed << ", direction " << c.D.Value());
+    SCOPED_TRACE(testing::Message() << "from hole " << c.FromHole << ", to hole " << c.ToHole
+                                    << ", direction " << c.D.Value());
     EXPECT_EQ(moved.has_value(), c.Allowed);
     if (moved) {
       EXPECT_EQ(*moved, to);
@@ -57,7 +57,7 @@ TEST(TilesCanMove, StopsAtTheBorder) {
 TEST(TilesCanMove, EveryStepCanBeWalkedBack) {
   SeedRandom(3);
   Tiles tiles = NewLevel().Tiles;
-  for (auto& [p, tile] : tiles) tile.Inversed = RandomInt(2) == 0;
+  for (auto& [p, tile] : tiles) tile.Hole = RandomInt(2) == 0;
   for (const auto& [p, tile] : tiles) {
     for (Direction d : kDirections) {
       const geom::Point q = AdjacentPosition(p, d);
@@ -71,8 +71,8 @@ TEST(TilesCanMove, EveryStepCanBeWalkedBack) {
 TEST(Tiles, CopiesAreIndependentFields) {
   Tiles original = NewLevel().Tiles;
   Tiles copy = original;
-  copy.Find({2, 2})->Inversed = true;
-  EXPECT_FALSE(original.Find({2, 2})->Inversed);
+  copy.Find({2, 2})->Hole = true;
+  EXPECT_FALSE(original.Find({2, 2})->Hole);
   // The copy's searches see its own holes, not the original's.
   EXPECT_FALSE(copy.CanMove({2, 1}, kDirectionDownRight));
   EXPECT_TRUE(original.CanMove({2, 1}, kDirectionDownRight));
@@ -80,7 +80,7 @@ TEST(Tiles, CopiesAreIndependentFields) {
 
 TEST(Tiles, MovedFieldKeepsItsTilesAndLeavesAnEmptyOne) {
   Tiles original = NewLevel().Tiles;
-  original.Find({2, 2})->Inversed = true;
+  original.Find({2, 2})->Hole = true;
   Tiles moved = std::move(original);
   EXPECT_EQ(moved.Size(), 138u);
   EXPECT_FALSE(moved.CanMove({2, 1}, kDirectionDownRight));

@@ -35,7 +35,7 @@ class ClickCounter : public StackPanel, public RootControl {
       l.Font.Color = colors.TextOnPrimary;
     });
     // Every control reports a press of the left button over it as a click.
-    button->ControlClicked().AddHandler([this](Context&, const ControlClickedArgs&) {
+    button->ControlClicked().AddHandler([this](Context&, const ControlClickedEvent&) {
       ++clicks_;
       label_->Text = "Clicks: " + std::to_string(clicks_);
     });

@@ -71,7 +71,7 @@ bool ControlBase::HandleNotify(Context& ctx, const Event& event, Notifier& notif
     over_ = IsOverWithAncestors(down->Pos());
     if (over_ && down->Button == MouseButton::Left) {
       pressed_ = true;
-      result = notifier.Notify(ctx, ControlClickedArgs{down->Pos(), down->Button});
+      result = notifier.Notify(ctx, ControlClickedEvent{down->Pos(), down->Button});
     }
   } else if (const auto* move = dynamic_cast<const MouseMoveEvent*>(&event)) {
     over_ = IsOverWithAncestors(move->Pos());
@@ -79,10 +79,10 @@ bool ControlBase::HandleNotify(Context& ctx, const Event& event, Notifier& notif
       geom::PointF32 p = ToControlPosition(move->Pos());
       if (drag_.IsDragging()) {
         drag_.Move(p);
-        result = notifier.Notify(ctx, DragMovedArgs{drag_.StartPoint(), p});
+        result = notifier.Notify(ctx, DragMovedEvent{drag_.StartPoint(), p});
       } else {
         drag_.Start(p);
-        result = notifier.Notify(ctx, DragStartedArgs{p});
+        result = notifier.Notify(ctx, DragStartedEvent{p});
       }
     }
   } else if (dynamic_cast<const MouseLeaveEvent*>(&event) != nullptr) {
@@ -93,7 +93,7 @@ bool ControlBase::HandleNotify(Context& ctx, const Event& event, Notifier& notif
       if (drag_.IsDragging()) {
         geom::PointF32 start = drag_.StartPoint();
         drag_.Cancel();
-        result = notifier.Notify(ctx, DragEndedArgs{start, ToControlPosition(up->Pos())});
+        result = notifier.Notify(ctx, DragEndedEvent{start, ToControlPosition(up->Pos())});
       }
     }
   }

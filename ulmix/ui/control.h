@@ -163,12 +163,12 @@ class ControlBase : public Control, public Notifier {
   // FontColor with the palette's Text as fallback.
   ulmix::Color TextColor(Context& ctx) const;
 
-  NotificationHandlers<ControlClickedArgs>& ControlClicked() {
-    return Handlers<ControlClickedArgs>();
+  NotificationHandlers<ControlClickedEvent>& ControlClicked() {
+    return Handlers<ControlClickedEvent>();
   }
-  NotificationHandlers<DragStartedArgs>& DragStarted() { return Handlers<DragStartedArgs>(); }
-  NotificationHandlers<DragMovedArgs>& DragMoved() { return Handlers<DragMovedArgs>(); }
-  NotificationHandlers<DragEndedArgs>& DragEnded() { return Handlers<DragEndedArgs>(); }
+  NotificationHandlers<DragStartedEvent>& DragStarted() { return Handlers<DragStartedEvent>(); }
+  NotificationHandlers<DragMovedEvent>& DragMoved() { return Handlers<DragMovedEvent>(); }
+  NotificationHandlers<DragEndedEvent>& DragEnded() { return Handlers<DragEndedEvent>(); }
 
  protected:
   // Whether `p` lies in the control and in every ancestor's rectangle: a control is only
@@ -188,8 +188,8 @@ class ControlBase : public Control, public Notifier {
     return std::get<NotificationHandlers<Args>>(handlers_);
   }
 
-  std::tuple<NotificationHandlers<ControlClickedArgs>, NotificationHandlers<DragStartedArgs>,
-             NotificationHandlers<DragMovedArgs>, NotificationHandlers<DragEndedArgs>>
+  std::tuple<NotificationHandlers<ControlClickedEvent>, NotificationHandlers<DragStartedEvent>,
+             NotificationHandlers<DragMovedEvent>, NotificationHandlers<DragEndedEvent>>
       handlers_;
 };
 

@@ -36,16 +36,16 @@ class Probe : public ControlBase {
   std::vector<std::string> Log;
 
   Probe() {
-    ControlClicked().AddHandler([this](Context&, const ControlClickedArgs& a) {
+    ControlClicked().AddHandler([this](Context&, const ControlClickedEvent& a) {
       Log.push_back("click " + Str(a.Position) + " button " +
                     std::to_string(std::to_underlying(a.Button)));
     });
     DragStarted().AddHandler(
-        [this](Context&, const DragStartedArgs& a) { Log.push_back("start " + Str(a.Start)); });
-    DragMoved().AddHandler([this](Context&, const DragMovedArgs& a) {
+        [this](Context&, const DragStartedEvent& a) { Log.push_back("start " + Str(a.Start)); });
+    DragMoved().AddHandler([this](Context&, const DragMovedEvent& a) {
       Log.push_back("move " + Str(a.Start) + " " + Str(a.Current));
     });
-    DragEnded().AddHandler([this](Context&, const DragEndedArgs& a) {
+    DragEnded().AddHandler([this](Context&, const DragEndedEvent& a) {
       Log.push_back("end " + Str(a.Start) + " " + Str(a.End));
     });
   }
@@ -254,7 +254,7 @@ TEST_F(ControlTest, ReleaseConsumedByAnEarlierSiblingLeavesTheLaterOnePressed) {
   // lets the press and the moves pass and keeps the release to itself.
   auto first = std::make_shared<ControlBase>();
   int firstEnds = 0;
-  first->DragEnded().AddHandler([&](Context&, const DragEndedArgs&) { ++firstEnds; });
+  first->DragEnded().AddHandler([&](Context&, const DragEndedEvent&) { ++firstEnds; });
   auto second = std::make_shared<Probe>();
   ContainerBase container;
   container.AddChild(first);
@@ -320,7 +320,7 @@ TEST_F(ControlTest, ContainerHandleStopsAtTheFirstChildThatHandles) {
   EXPECT_EQ(c->Seen, 0);
 
   // A container that handles the event itself keeps it from all its children.
-  container.ControlClicked().AddHandler([](Context&, const ControlClickedArgs&) {});
+  container.ControlClicked().AddHandler([](Context&, const ControlClickedEvent&) {});
   Arrange(container, RectF32(0, 0, 10, 10));
   EXPECT_TRUE(Handle(container, MouseButtonDownEvent(0, 1, 1, MouseButton::Left)));
   EXPECT_EQ(a->Seen, 1);
@@ -381,7 +381,7 @@ class ShowCounter : public ControlBase, public Overlay {
 TEST_F(ControlTest, ProxyIsTransparent) {
   ControlBase outer;
   auto content = std::make_shared<ShowCounter>();
-  content->ControlClicked().AddHandler([](Context&, const ControlClickedArgs&) {});
+  content->ControlClicked().AddHandler([](Context&, const ControlClickedEvent&) {});
   Proxy proxy(content);
   Arrange(outer, RectF32(0, 0, 100, 100));
   Arrange(proxy, RectF32(0, 0, 10, 10), PointF32{1, 1}, &outer);
@@ -433,27 +433,27 @@ TEST_F(ControlTest, ChildrenAndTypeNamesForInspection) {
 
 TEST_F(ControlTest, NotifyRoutesByTheTypeOfTheState) {
   Probe probe;
-  EXPECT_TRUE(probe.Notify(*ctx_, ControlClickedArgs{{1, 2}, MouseButton::Left}));
-  EXPECT_TRUE(probe.Notify(*ctx_, DragEndedArgs{{1, 2}, {3, 4}}));
+  EXPECT_TRUE(probe.Notify(*ctx_, ControlClickedEvent{{1, 2}, MouseButton::Left}));
+  EXPECT_TRUE(probe.Notify(*ctx_, DragEndedEvent{{1, 2}, {3, 4}}));
   EXPECT_EQ(probe.Log, (std::vector<std::string>{"click 1,2 button 1", "end 1,2 3,4"}));
-  EXPECT_FALSE(ControlBase().Notify(*ctx_, DragMovedArgs{}));
+  EXPECT_FALSE(ControlBase().Notify(*ctx_, DragMovedEvent{}));
 }
 
 TEST_F(ControlTest, EveryHandlerOfAListIsCalledOnceWithTheContext) {
   ControlBase control;
-  EXPECT_FALSE(control.ControlClicked().Notify(*ctx_, ControlClickedArgs{}));
+  EXPECT_FALSE(control.ControlClicked().Notify(*ctx_, ControlClickedEvent{}));
   int calls = 0;
   std::vector<Context*> contexts;
   for (int i = 0; i < 3; ++i) {
-    control.ControlClicked().AddHandler([&](Context& c, const ControlClickedArgs& args) {
+    control.ControlClicked().AddHandler([&](Context& c, const ControlClickedEvent& args) {
       ++calls;
       contexts.push_back(&c);
       EXPECT_EQ(args.Position, (PointF32{7, 8}));
     });
   }
   int starts = 0;
-  control.DragStarted().AddHandler([&](Context&, const DragStartedArgs&) { ++starts; });
-  EXPECT_TRUE(control.Notify(*ctx_, ControlClickedArgs{{7, 8}, MouseButton::Left}));
+  control.DragStarted().AddHandler([&](Context&, const DragStartedEvent&) { ++starts; });
+  EXPECT_TRUE(control.Notify(*ctx_, ControlClickedEvent{{7, 8}, MouseButton::Left}));
   EXPECT_EQ(calls, 3);
   EXPECT_EQ(starts, 0);
   EXPECT_EQ(contexts, (std::vector<Context*>(3, ctx_.get())));

@@ -96,7 +96,7 @@ TEST_F(HandlerLifetimeTest, AControlTakenOutByItsOwnClickLivesUntilItsHandleRetu
     Watched& control = *watched;
     Tree tree = c.Build(std::move(watched));
     control.ControlClicked().AddHandler(
-        [takeOut = tree.TakeOut](Context&, const ControlClickedArgs&) { takeOut(); });
+        [takeOut = tree.TakeOut](Context&, const ControlClickedEvent&) { takeOut(); });
     tree.Root->Arrange(*ctx_, geom::RectF32(0, 0, 100, 100), {}, nullptr);
 
     EXPECT_TRUE(tree.Root->Handle(*ctx_, MouseButtonDownEvent(0, 10, 10, MouseButton::Left)));

@@ -181,7 +181,7 @@ TEST_F(MainLoopTest, TheTooltipFollowsTheRequestsOfPassesWithEvents) {
   std::vector<bool> visibilityChanges;
   root_->OnInit = [&](Context& ctx) -> Status {
     EXPECT_TRUE(ctx.Fonts().CreateFontPath("default", "fonts/a.ttf", 10).has_value());
-    ctx.Overlays().VisibilityChanged().AddHandler([&](const OverlayVisibilityChangedArgs& args) {
+    ctx.Overlays().VisibilityChanged().AddHandler([&](const OverlayVisibilityChangedEvent& args) {
       visibilityChanges.push_back(args.Visible);
     });
     return {};

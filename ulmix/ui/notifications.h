@@ -12,28 +12,28 @@ class Context;
 
 // What a control reports to its owners. Drag points are in the control's coordinates
 // (the window point minus the control's offset); a click position is in window coordinates.
-struct ControlClickedArgs {
+struct ControlClickedEvent {
   geom::PointF32 Position;
   MouseButton Button = MouseButton::None;
 };
 
-struct DragStartedArgs {
+struct DragStartedEvent {
   geom::PointF32 Start;
 };
 
-struct DragMovedArgs {
+struct DragMovedEvent {
   geom::PointF32 Start;
   geom::PointF32 Current;
 };
 
-struct DragEndedArgs {
+struct DragEndedEvent {
   geom::PointF32 Start;
   geom::PointF32 End;
 };
 
 // One of the reports of a control.
 using Notification =
-    std::variant<ControlClickedArgs, DragStartedArgs, DragMovedArgs, DragEndedArgs>;
+    std::variant<ControlClickedEvent, DragStartedEvent, DragMovedEvent, DragEndedEvent>;
 
 // The handlers of one of a control's reports, called with the context of the notification.
 template <typename Args>

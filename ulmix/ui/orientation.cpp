@@ -2,7 +2,7 @@
 
 namespace ulmix::ui {
 
-std::string_view String(Orientation orientation) {
+std::string_view ToString(Orientation orientation) {
   switch (orientation) {
     case Orientation::Vertical:
       return "vertical";

@@ -14,7 +14,7 @@ enum class Orientation : int {
 };
 
 // "vertical", "horizontal", or "undefined" for any other value.
-std::string_view String(Orientation orientation);
+std::string_view ToString(Orientation orientation);
 
 // The coordinate of `p` along the stacking axis.
 float LengthParallel(Orientation orientation, geom::PointF32 p);

@@ -6,9 +6,9 @@ namespace ulmix::ui {
 namespace {
 
 TEST(OrientationTest, TextForm) {
-  EXPECT_EQ(String(Orientation::Vertical), "vertical");
-  EXPECT_EQ(String(Orientation::Horizontal), "horizontal");
-  EXPECT_EQ(String(static_cast<Orientation>(7)), "undefined");
+  EXPECT_EQ(ToString(Orientation::Vertical), "vertical");
+  EXPECT_EQ(ToString(Orientation::Horizontal), "horizontal");
+  EXPECT_EQ(ToString(static_cast<Orientation>(7)), "undefined");
 }
 
 TEST(OrientationTest, MapsBetweenWindowAndStackingCoordinates) {

@@ -30,7 +30,7 @@ void Overlays::SetVisibility(const std::string& name, bool visible) {
       }
     }
   }
-  visibilityChanged_.Notify(OverlayVisibilityChangedArgs{name, visible});
+  visibilityChanged_.Notify(OverlayVisibilityChangedEvent{name, visible});
   (visible ? overlayShown_ : overlayHidden_).Notify(name);
 }
 

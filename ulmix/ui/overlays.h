@@ -24,7 +24,7 @@ class OverlayBase : public ControlBase, public Overlay {
 };
 
 // What the stack's visibilityChanged list is notified with.
-struct OverlayVisibilityChangedArgs {
+struct OverlayVisibilityChangedEvent {
   std::string Name;
   bool Visible = false;
 };
@@ -42,7 +42,7 @@ class Overlays : public Proxy {
   void AddOnTop(const std::string& name, ControlPtr overlay, bool visible);
 
   // Changes the visibility of `name`; setting the value it already has does nothing. The
-  // overlay is told, then visibilityChanged is notified with OverlayVisibilityChangedArgs,
+  // overlay is told, then visibilityChanged is notified with OverlayVisibilityChangedEvent,
   // then overlayShown or overlayHidden with the name. A name that was never added is
   // recorded and notified all the same; it has no effect on drawing and events.
   void SetVisibility(const std::string& name, bool visible);
@@ -66,7 +66,7 @@ class Overlays : public Proxy {
   // Called with the name of the overlay.
   HandlerList<const std::string&>& OverlayHidden() { return overlayHidden_; }
   HandlerList<const std::string&>& OverlayShown() { return overlayShown_; }
-  HandlerList<const OverlayVisibilityChangedArgs&>& VisibilityChanged() {
+  HandlerList<const OverlayVisibilityChangedEvent&>& VisibilityChanged() {
     return visibilityChanged_;
   }
 
@@ -80,7 +80,7 @@ class Overlays : public Proxy {
   std::unordered_map<std::string, bool> visible_;
   HandlerList<const std::string&> overlayHidden_;
   HandlerList<const std::string&> overlayShown_;
-  HandlerList<const OverlayVisibilityChangedArgs&> visibilityChanged_;
+  HandlerList<const OverlayVisibilityChangedEvent&> visibilityChanged_;
 };
 
 // A stack for the root control with no overlays yet.

@@ -45,7 +45,7 @@ class OverlaysTest : public ContextTest {
         [this](const std::string& name) { log_.push_back("notified shown " + name); });
     overlays_->OverlayHidden().AddHandler(
         [this](const std::string& name) { log_.push_back("notified hidden " + name); });
-    overlays_->VisibilityChanged().AddHandler([this](const OverlayVisibilityChangedArgs& args) {
+    overlays_->VisibilityChanged().AddHandler([this](const OverlayVisibilityChangedEvent& args) {
       log_.push_back("changed " + args.Name + (args.Visible ? " visible" : " hidden"));
     });
   }

@@ -39,7 +39,7 @@ TEST_F(StackPanelTest, SharesWhatIsLeftAmongStretchingChildrenAndClampsAtTheEnd)
   };
   for (const Case& c : cases) {
     for (Orientation orientation : {Orientation::Vertical, Orientation::Horizontal}) {
-      SCOPED_TRACE(std::string(c.Name) + ", " + std::string(String(orientation)));
+      SCOPED_TRACE(std::string(c.Name) + ", " + std::string(ToString(orientation)));
       auto panel = Panel(orientation, c.Lengths);
       // 100 along the axis, from 20 to 120; 50 across it, from 5 to 55.
       const geom::RectangleF32 bounds = FlipRect(orientation, geom::RectF32(5, 20, 55, 120));
@@ -74,7 +74,7 @@ TEST_F(StackPanelTest, OffersChildrenThePanelSize) {
       p.AddChild(child);
     });
     panel->Arrange(*ctx_, geom::RectF32(0, 0, 300, 200), {0, 0}, nullptr);
-    EXPECT_EQ(child->Offered, (geom::PointF32{300, 200})) << String(orientation);
+    EXPECT_EQ(child->Offered, (geom::PointF32{300, 200})) << ToString(orientation);
   }
 }
 

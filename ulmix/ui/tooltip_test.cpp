@@ -79,7 +79,8 @@ TEST_F(TooltipTest, ShowsTheHoveredControlsTipAndLeavesItsClicksAlone) {
   auto button = std::make_shared<ControlBase>();
   button->Tooltip = "hint";
   int clicks = 0;
-  button->ControlClicked().AddHandler([&clicks](Context&, const ControlClickedArgs&) { ++clicks; });
+  button->ControlClicked().AddHandler(
+      [&clicks](Context&, const ControlClickedEvent&) { ++clicks; });
   ctx_ = NewContext(renderer_, style_, button);
   RegisterFont("default");
   Overlays& stack = ctx_->Overlays();
