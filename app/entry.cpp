@@ -47,8 +47,8 @@ void AdjustAtStart(game::Settings& settings) {
   if (!settings.Window.VSync) settings.Window.VSync = true;
 }
 
-ulmix::ui::NewRendererOptions RendererOptions(const game::Settings& settings) {
-  ulmix::ui::NewRendererOptions options;
+ulmix::ui::WindowOptions WindowOptionsOf(const game::Settings& settings) {
+  ulmix::ui::WindowOptions options;
   if (const auto& at = settings.Window.Location) {
     options.Location = geom::PointF32{static_cast<float>(at->X), static_cast<float>(at->Y)};
   }
@@ -94,7 +94,8 @@ int Main(std::span<const std::string> args) {
 ulmix::Status Run(const Options& options) {
   if (options.ExtractResources) return CopyBoxToDisk();
 
-  std::unique_ptr<ulmix::ui::Resources> resources = OpenResources();
+  auto resources = OpenResources();
+  if (!resources) return ulmix::ErrorOf(resources);
   game::Settings settings;
   if (ulmix::Status loaded = settings.Init(); !loaded) return loaded;
   // Storing is the very last thing run does; a failure to store is not reported. A fatal
@@ -103,13 +104,13 @@ ulmix::Status Run(const Options& options) {
   ulmix::CleanUpOnFatal storeOnFatal([&settings] { (void)settings.Store(); });
 
   AdjustAtStart(settings);
-  auto renderer =
-      ulmix::ui::NewRenderer(kWindowTitle, kWindowWidth, kWindowHeight, RendererOptions(settings));
+  auto renderer = ulmix::ui::CreateRenderer(kWindowTitle, kWindowWidth, kWindowHeight,
+                                            WindowOptionsOf(settings));
   // Declared after storeSettings, so the renderer's destructor closes the window and
   // removes the font copies before the store.
   if (!renderer) return ulmix::ErrorOf(renderer);
 
-  (*renderer)->SetResourceProvider(std::move(resources));
+  (*renderer)->SetResourceProvider(std::move(*resources));
   ulmix::ui::ImageSourceResource icon((*renderer)->Resources(), kIconResource);
   (*renderer)->SetIcon(icon);
   if (settings.Window.Fullscreen.value_or(false)) (*renderer)->SetFullscreen(true);

@@ -164,7 +164,8 @@ TEST_F(InfoTest, EscapeOrEnterReturnToTheMainMenuAndOtherKeysDoNothing) {
 TEST(InfoLegendWithoutPicture, StillDrawsItsDescription) {
   ulmix::ui::testing::RecordingRenderer renderer;
   ulmix::ui::Style style = ulmix::ui::DefaultStyle();
-  auto ctx = ulmix::ui::NewContext(renderer, style, std::make_shared<ulmix::ui::ControlBase>());
+  auto ctx = std::make_unique<ulmix::ui::LoopContext>(renderer, style,
+                                                      std::make_shared<ulmix::ui::ControlBase>());
   ASSERT_TRUE(ctx->Fonts().CreateFontPath("score", "score.ttf", 24));
   InfoLegend row("unregistered", "Gives (back) a life.");
   row.Arrange(*ctx, geom::RectF32(0, 100, 1000, 151.2f), {0, 0}, nullptr);

@@ -106,7 +106,8 @@ class LevelScreenTest : public ::testing::Test {
   ulmix::ui::testing::RecordingRenderer renderer_;
   ulmix::ui::Style style_ = ulmix::ui::DefaultStyle();
   ulmix::ui::ControlPtr root_ = std::make_shared<ulmix::ui::ControlBase>();
-  std::unique_ptr<ulmix::ui::LoopContext> ctx_ = ulmix::ui::NewContext(renderer_, style_, root_);
+  std::unique_ptr<ulmix::ui::LoopContext> ctx_ =
+      std::make_unique<ulmix::ui::LoopContext>(renderer_, style_, root_);
   // The screen the application was last asked to show.
   ulmix::ui::ControlPtr shown_;
   AppContext app_{[this](ulmix::ui::ControlPtr screen) { shown_ = std::move(screen); }};

@@ -22,11 +22,11 @@ constexpr geom::PointF32 kOrigin{4, 4};
 class MonospacedTextTest : public testing::TestWithParam<int> {
  protected:
   void SetUp() override {
-    auto made = ulmix::sdlui::NewRenderer("text", kWidth, kHeight, SDL_WINDOWPOS_UNDEFINED,
-                                          SDL_WINDOWPOS_UNDEFINED, false, false);
+    auto made = ulmix::sdlui::Renderer::Create("text", kWidth, kHeight, SDL_WINDOWPOS_UNDEFINED,
+                                               SDL_WINDOWPOS_UNDEFINED, false, false);
     ASSERT_TRUE(made) << made.error().Message;
     renderer_ = std::move(*made);
-    renderer_->SetResourceProvider(OpenResources());
+    renderer_->SetResourceProvider(*OpenResources());
     auto font = renderer_->CreateFontPath(kMonospacedFace, GetParam());
     ASSERT_TRUE(font) << font.error().Message;
     font_ = std::move(*font);

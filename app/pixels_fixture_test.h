@@ -61,12 +61,12 @@ class GameOnSdlTest : public ::testing::Test {
   static constexpr int kWindowWidth = 1024, kWindowHeight = 768;
 
   void SetUp() override {
-    auto made = ulmix::ui::NewRenderer("pixels", kWindowWidth, kWindowHeight, {});
+    auto made = ulmix::ui::CreateRenderer("pixels", kWindowWidth, kWindowHeight, {});
     ASSERT_TRUE(made) << made.error().Message;
     renderer_ = std::move(*made);
-    renderer_->SetResourceProvider(OpenResources());
+    renderer_->SetResourceProvider(*OpenResources());
     game_ = NewApp(settings_);
-    ctx_ = ulmix::ui::NewContext(*renderer_, style_, game_);
+    ctx_ = std::make_unique<ulmix::ui::LoopContext>(*renderer_, style_, game_);
     ASSERT_TRUE(game_->Init(*ctx_));
   }
 

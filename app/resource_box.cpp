@@ -5,24 +5,15 @@
 #include "ulmix/addons/box.h"
 #include "ulmix/addons/store_resources.h"
 #include "ulmix/files.h"
-#include "ulmix/log.h"
 
 namespace app {
-namespace {
-
-const ulmix::addons::Box& MustFindBox() {
+ulmix::Result<std::unique_ptr<ulmix::ui::Resources>> OpenResources() {
   auto box = ulmix::addons::FindBox(kResourceBoxName);
-  if (!box) ulmix::Fatal(box.error().Message);
-  return **box;
-}
-
-}  // namespace
-
-std::unique_ptr<ulmix::ui::Resources> OpenResources() {
-  auto store = ulmix::addons::New(MustFindBox());
-  auto folder =
-      ulmix::ui::NewPathResources(std::make_unique<ulmix::ui::OSResources>(), kResourceBoxName);
-  return ulmix::ui::NewFallbackResources(std::move(folder), std::move(store));
+  if (!box) return ulmix::ErrorOf(box);
+  auto store = std::make_unique<ulmix::addons::StoreResources>(**box);
+  auto folder = std::make_unique<ulmix::ui::PathResources>(
+      std::make_unique<ulmix::ui::OSResources>(), kResourceBoxName);
+  return std::make_unique<ulmix::ui::FallbackResources>(std::move(folder), std::move(store));
 }
 
 ulmix::Status CopyFile(const std::string& path, std::span<const std::uint8_t> data) {

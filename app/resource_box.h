@@ -16,8 +16,8 @@ inline constexpr const char* kResourceBoxName = "resources";
 
 // The game's resources: each file from resources/<name> in the working directory when
 // it can be opened there, otherwise from the built-in box. A program built without the
-// box ends with the lookup's error.
-std::unique_ptr<ulmix::ui::Resources> OpenResources();
+// box gets the lookup's error.
+ulmix::Result<std::unique_ptr<ulmix::ui::Resources>> OpenResources();
 
 // Writes every file of the built-in box to resources/<path> below the working
 // directory, replacing what is there. The first failure ends it with its error; the

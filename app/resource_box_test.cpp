@@ -92,7 +92,7 @@ std::string InBox(const std::string& name) {
 TEST(OpenResources, AFileInTheResourcesFolderOverridesTheBuiltInOne) {
   ScratchFolder scratch;
   WriteText(scratch.Path() / "resources/textures.txt", "dwarf: images/other.png");
-  auto resources = OpenResources();
+  auto resources = *OpenResources();
   EXPECT_EQ(ReadResource(*resources, "textures.txt"), "dwarf: images/other.png");
   EXPECT_EQ(ReadResource(*resources, "fonts/vorlen.ttf"), InBox("fonts/vorlen.ttf"));
   auto missing = resources->OpenResource("images/none.png");
@@ -104,7 +104,7 @@ TEST(OpenResources, AFileInTheResourcesFolderOverridesTheBuiltInOne) {
 TEST(OpenResources, AFileNamedResourcesLeavesEverythingToTheBox) {
   ScratchFolder scratch;
   WriteText(scratch.Path() / "resources", "not a folder");
-  auto resources = OpenResources();
+  auto resources = *OpenResources();
   EXPECT_EQ(ReadResource(*resources, "textures.txt"), "dwarf: images/dwarf.png");
   EXPECT_EQ(ReadResource(*resources, "images/dwarf.png"), InBox("images/dwarf.png"));
 }

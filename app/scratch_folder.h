@@ -18,7 +18,7 @@ namespace app::testing {
 class ScratchFolder {
  public:
   ScratchFolder() {
-    auto made = ulmix::NewTempDir("hexaloo-test-");
+    auto made = ulmix::Dir::CreateTemporary("hexaloo-test-");
     if (!made) ulmix::Fatal("no scratch folder: " + made.error().Message);
     folder_ = std::move(*made);
     path_ = folder_.Path();

@@ -124,7 +124,8 @@ class ScreenTest : public ::testing::Test {
   std::vector<ulmix::ui::ControlPtr> shown_;
   AppContext app_{[this](ulmix::ui::ControlPtr screen) { SetView(std::move(screen)); }};
   std::shared_ptr<ulmix::ui::Proxy> root_;
-  std::unique_ptr<ulmix::ui::LoopContext> ctx_ = ulmix::ui::NewContext(renderer_, style_, root_);
+  std::unique_ptr<ulmix::ui::LoopContext> ctx_ =
+      std::make_unique<ulmix::ui::LoopContext>(renderer_, style_, root_);
 
  private:
   // Visits the calls recorded since the last frame in order, each with the target texture

@@ -41,7 +41,7 @@ using hexaloo_testing::UseHeadlessSdl;
 // The game's credits on `renderer`, standing still on a clock nobody moves.
 class CreditsScreen : public bench::GameScreen {
  public:
-  explicit CreditsScreen(ui::Renderer& renderer) : GameScreen(renderer, app::OpenResources()) {
+  explicit CreditsScreen(ui::Renderer& renderer) : GameScreen(renderer, *app::OpenResources()) {
     App().Content = app::NewCredits(*App().AppContext(), Ctx(), clock_);
     clock_.Advance(25s);
     App().Handle(Ctx(), ui::RefreshEvent(0));
@@ -85,14 +85,14 @@ class FirstFrame final : public ui::Proxy, public ui::RootControl {
 
 void BM_StartGame(benchmark::State& state) {
   UseHeadlessSdl();
-  ui::NewRendererOptions options;
+  ui::WindowOptions options;
   options.Resizable = true;
   options.VSync = true;
   for (auto _ : state) {
     const Clock::time_point start = Clock::now();
-    auto renderer = ui::NewRenderer("Hexaloo - ZOLP 2021", 1024, 768, options);
+    auto renderer = ui::CreateRenderer("Hexaloo - ZOLP 2021", 1024, 768, options);
     if (!renderer) std::abort();
-    (*renderer)->SetResourceProvider(app::OpenResources());
+    (*renderer)->SetResourceProvider(*app::OpenResources());
     game::Settings settings;
     auto root = std::make_shared<FirstFrame>(app::NewApp(settings));
     ui::Style style = app::GameStyle();

@@ -32,7 +32,8 @@ using namespace ulmix;
 // The built-in files' folder, with the random numbers that lay out the level seeded first.
 std::unique_ptr<ui::Resources> BuiltInFiles() {
   game::SeedRandom(1);
-  return ui::NewPathResources(std::make_unique<ui::OSResources>(), HEXALOO_RESOURCES_DIR);
+  return std::make_unique<ui::PathResources>(std::make_unique<ui::OSResources>(),
+                                             HEXALOO_RESOURCES_DIR);
 }
 
 // A level of difficulty 0 being played, from the built-in files' folder.

@@ -36,7 +36,7 @@ class GameScreen {
       : renderer_(renderer) {
     renderer.SetResourceProvider(std::move(resources));
     app_ = app::NewApp(settings_);
-    ctx_ = ulmix::ui::NewContext(renderer, style_, app_);
+    ctx_ = std::make_unique<ulmix::ui::LoopContext>(renderer, style_, app_);
     if (!app_->Init(*ctx_)) std::abort();
   }
   GameScreen(const GameScreen&) = delete;
@@ -79,8 +79,8 @@ class GameScreen {
 template <typename Screen>
 void SdlFrames(benchmark::State& state) {
   hexaloo_testing::UseHeadlessSdl();
-  auto made = ulmix::ui::NewRenderer("bench", static_cast<int>(state.range(0)),
-                                     static_cast<int>(state.range(1)), {});
+  auto made = ulmix::ui::CreateRenderer("bench", static_cast<int>(state.range(0)),
+                                        static_cast<int>(state.range(1)), {});
   if (!made) std::abort();
   std::unique_ptr<ulmix::ui::Renderer> renderer = std::move(*made);
   IgnoreEvents ignore;

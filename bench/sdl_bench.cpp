@@ -53,7 +53,7 @@ struct Ignore final : ui::EventTarget {
 struct Ours {
   Ours() {
     hexaloo_testing::UseHeadlessSdl();
-    auto made = ui::NewRenderer("bench", kFrameWidth, kFrameHeight, {});
+    auto made = ui::CreateRenderer("bench", kFrameWidth, kFrameHeight, {});
     if (!made) std::abort();
     Renderer = std::move(*made);
     Tile = std::move(*Renderer->CreateTextureFromImage(TileImage(), false));
@@ -175,11 +175,11 @@ double SecondsSince(Clock::time_point start) {
 void BM_StartRenderer(benchmark::State& state) {
   hexaloo_testing::UseHeadlessSdl();
   Ignore ignore;
-  ui::NewRendererOptions options;
+  ui::WindowOptions options;
   options.Resizable = true;  // as the game opens it
   for (auto _ : state) {
     auto start = Clock::now();
-    auto renderer = ui::NewRenderer("bench", kFrameWidth, kFrameHeight, options);
+    auto renderer = ui::CreateRenderer("bench", kFrameWidth, kFrameHeight, options);
     if (!renderer) std::abort();
     (*renderer)->PushEvents(ignore, false);
     state.SetIterationTime(SecondsSince(start));

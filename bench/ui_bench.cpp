@@ -54,7 +54,7 @@ void BM_ArrangeAndRenderScreen(benchmark::State& state) {
   Style style = DefaultStyle();
   style.Dimensions.TextPadding = 2;
   auto screen = BuildScreen();
-  auto ctx = NewContext(renderer, style, screen);
+  auto ctx = std::make_unique<LoopContext>(renderer, style, screen);
   if (!ctx->Fonts().CreateFontPath("default", "fonts/default.ttf", 12)) {
     state.SkipWithError("no font");
     return;

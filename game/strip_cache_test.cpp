@@ -30,10 +30,10 @@ ulmix::Image StripOf(int frames, ulmix::Color colour) {
 class StripCacheTest : public testing::Test {
  protected:
   StripCacheTest()
-      : scratch_(*ulmix::NewTempDir("strip-cache")),
+      : scratch_(*ulmix::Dir::CreateTemporary("strip-cache")),
         previous_(fs::current_path()),
-        resources_(
-            ulmix::ui::NewPathResources(std::make_unique<ulmix::ui::OSResources>(), "resources")),
+        resources_(std::make_unique<ulmix::ui::PathResources>(
+            std::make_unique<ulmix::ui::OSResources>(), "resources")),
         textures_(renderer_) {
     fs::current_path(scratch_.Path());
   }

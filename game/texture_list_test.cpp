@@ -88,7 +88,7 @@ TEST(TextureListTest, ListsOfMoreEntriesThanTheLimitAreRefused) {
 // A folder of real files read through the file system provider.
 class TextureListFileTest : public testing::Test {
  protected:
-  TextureListFileTest() : folder_(*ulmix::NewTempDir("texture-list")) {}
+  TextureListFileTest() : folder_(*ulmix::Dir::CreateTemporary("texture-list")) {}
   ~TextureListFileTest() override { EXPECT_TRUE(folder_.Destroy()); }
 
   std::string Write(const std::string& name, const std::string& content) {

@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 class ReadFileTest : public testing::Test {
  protected:
   void SetUp() override {
-    Result<Dir> made = NewTempDir("file_read_test");
+    Result<Dir> made = Dir::CreateTemporary("file_read_test");
     ASSERT_TRUE(made) << made.error().Message;
     dir_ = std::move(*made);
     std::ofstream(dir_.FilePath("plain"), std::ios::binary) << "twelve bytes";

@@ -34,7 +34,7 @@ std::set<std::string> NamesIn(const fs::path& folder) {
 class WriteFileTest : public testing::Test {
  protected:
   void SetUp() override {
-    Result<Dir> made = NewTempDir("file_write_test");
+    Result<Dir> made = Dir::CreateTemporary("file_write_test");
     ASSERT_TRUE(made) << made.error().Message;
     dir_ = std::move(*made);
     root_ = dir_.Path();

@@ -123,7 +123,7 @@ Status Dir::Destroy() {
   return native::RemoveTree(path_);
 }
 
-Result<Dir> NewTempDir(const std::string& prefix) {
+Result<Dir> Dir::CreateTemporary(const std::string& prefix) {
   const native::TempSetting setting = native::TempFolderSetting();
   const auto cannot = [&setting](const std::string& where, const std::string& why) {
     return Fail("cannot make a temporary folder in " + std::string(setting.Name) + " (" + where +

@@ -90,10 +90,14 @@ bool FileExists(const std::string& path);
 
 // A folder that its holder owns: removed with everything in it by Destroy or, at the
 // latest, by the destructor, so a Dir that is forgotten leaves nothing behind. Links
-// inside are removed themselves, never followed. Only NewTempDir makes one that owns a
+// inside are removed themselves, never followed. Only Dir::CreateTemporary makes one that owns a
 // folder; it moves but never copies, and a moved-from or default-made Dir owns nothing.
 class Dir {
  public:
+  // A new folder in the system's temporary folder, named prefix followed by random digits,
+  // created securely (unique at creation, accessible to its owner only).
+  static Result<Dir> CreateTemporary(const std::string& prefix);
+
   Dir() = default;
   Dir(Dir&& other) noexcept;
   // Removes the folder this one owned (a failure is logged) and takes over other's.
@@ -115,15 +119,10 @@ class Dir {
   Status Destroy();
 
  private:
-  friend Result<Dir> NewTempDir(const std::string& prefix);
   explicit Dir(std::string path) : path_(std::move(path)), owned_(true) {}
 
   std::string path_;
   bool owned_ = false;
 };
-
-// A new folder in the system's temporary folder, named prefix followed by random digits,
-// created securely (unique at creation, accessible to its owner only).
-Result<Dir> NewTempDir(const std::string& prefix);
 
 }  // namespace ulmix

@@ -29,7 +29,7 @@ std::string Read(const std::string& path) {
 class FilesTest : public testing::Test {
  protected:
   void SetUp() override {
-    Result<Dir> made = NewTempDir("files_test");
+    Result<Dir> made = Dir::CreateTemporary("files_test");
     ASSERT_TRUE(made) << made.error().Message;
     dir_ = std::move(*made);
   }
@@ -121,8 +121,8 @@ TEST_F(FilesTest, FileExistsIsTrueInAFolderWithoutAccess) {
   fs::permissions(dir_.FilePath("locked"), fs::perms::owner_all);
 }
 
-TEST_F(FilesTest, NewTempDirMakesAFreshPrivateFolderNamedByItsPrefix) {
-  Result<Dir> other = NewTempDir("files_test");
+TEST_F(FilesTest, CreateTemporaryMakesAFreshPrivateFolderNamedByItsPrefix) {
+  Result<Dir> other = Dir::CreateTemporary("files_test");
   ASSERT_TRUE(other);
   EXPECT_NE(other->Path(), dir_.Path());
   std::string name = fs::path(dir_.Path()).filename().string();
@@ -136,7 +136,7 @@ TEST_F(FilesTest, NewTempDirMakesAFreshPrivateFolderNamedByItsPrefix) {
 }
 
 // A $TMPDIR that is missing, a file or not writable is named in the error, with the reason.
-TEST_F(FilesTest, NewTempDirReportsAnUnusableTemporaryFolderNamingIt) {
+TEST_F(FilesTest, CreateTemporaryReportsAnUnusableTemporaryFolderNamingIt) {
   std::ofstream(dir_.FilePath("file")) << "x";
   fs::create_directory(dir_.FilePath("readonly"));
   fs::permissions(dir_.FilePath("readonly"), fs::perms::owner_read | fs::perms::owner_exec);
@@ -150,7 +150,7 @@ TEST_F(FilesTest, NewTempDirReportsAnUnusableTemporaryFolderNamingIt) {
   for (const Case& c : cases) {
     if (c.Reason == "Permission denied" && ::geteuid() == 0) continue;  // root writes anywhere
     ScopedEnv tmp("TMPDIR", c.Tmpdir);
-    Result<Dir> made = NewTempDir("x");
+    Result<Dir> made = Dir::CreateTemporary("x");
     ASSERT_FALSE(made) << c.Tmpdir;
     EXPECT_NE(made.error().Message.find("$TMPDIR (" + c.Tmpdir + ")"), std::string::npos)
         << made.error().Message;
@@ -197,7 +197,7 @@ TEST_F(FilesTest, AForgottenDirGoesWithItsOwnerButNotWhatItsLinksLeadTo) {
   ASSERT_TRUE(dir_.Write("outside/file.txt", outside));
   std::string path;
   {
-    Result<Dir> made = NewTempDir("files_test");
+    Result<Dir> made = Dir::CreateTemporary("files_test");
     ASSERT_TRUE(made) << made.error().Message;
     path = made->Path();
     std::istringstream inside("gone");
@@ -222,7 +222,7 @@ TEST_F(FilesTest, AFolderHasOneOwnerThatMovesWithIt) {
   EXPECT_FALSE(dir_.Write("stray.txt", in));
   EXPECT_FALSE(fs::exists("stray.txt")) << "nothing is written to the working directory";
 
-  Result<Dir> other = NewTempDir("files_test");
+  Result<Dir> other = Dir::CreateTemporary("files_test");
   ASSERT_TRUE(other) << other.error().Message;
   const std::string otherPath = other->Path();
   owner = std::move(*other);

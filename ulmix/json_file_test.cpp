@@ -27,7 +27,7 @@ void from_json(const nlohmann::json& in, Score& s) {
 class JSONFileTest : public testing::Test {
  protected:
   void SetUp() override {
-    Result<Dir> made = NewTempDir("json_file_test");
+    Result<Dir> made = Dir::CreateTemporary("json_file_test");
     ASSERT_TRUE(made) << made.error().Message;
     dir_ = std::move(*made);
   }

@@ -58,8 +58,8 @@ const Dir& LockedTempDir::Folder() const {
   return held_ ? held_->Folder : kNone;
 }
 
-Result<LockedTempDir> LockedTempDir::New(const std::string& prefix) {
-  Result<Dir> dir = NewTempDir(prefix);
+Result<LockedTempDir> LockedTempDir::Create(const std::string& prefix) {
+  Result<Dir> dir = Dir::CreateTemporary(prefix);
   if (!dir) return ErrorOf(dir);
   Result<native::Handle> lock = TakeLock(*dir);
   if (!lock) {

@@ -10,14 +10,14 @@
 
 namespace ulmix {
 
-// A temporary folder of this process (NewTempDir) that tells, while the process lives,
+// A temporary folder of this process (Dir::CreateTemporary) that tells, while the process lives,
 // that it is in use: it holds a file "lock" that the process keeps locked. It is removed
 // by Destroy, by its destructor, by Fatal's clean-ups, and, should the process be killed
 // outright, by RemoveStaleTempDirs in a later run. It moves but never copies; a
 // moved-from one owns nothing.
 class LockedTempDir {
  public:
-  static Result<LockedTempDir> New(const std::string& prefix);
+  static Result<LockedTempDir> Create(const std::string& prefix);
 
   LockedTempDir(LockedTempDir&&) = default;
   LockedTempDir& operator=(LockedTempDir&&) = delete;

@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 class TempDirsTest : public testing::Test {
  protected:
   void SetUp() override {
-    Result<Dir> made = NewTempDir("temp_dirs_test");
+    Result<Dir> made = Dir::CreateTemporary("temp_dirs_test");
     ASSERT_TRUE(made) << made.error().Message;
     tmp_ = std::move(*made);
     tmpdir_.emplace("TMPDIR", tmp_.Path());
@@ -49,7 +49,7 @@ class TempDirsTest : public testing::Test {
     EXPECT_EQ(::pipe(channel), 0);
     pid_t child = ::fork();
     if (child == 0) {
-      auto dir = LockedTempDir::New("sdlui");
+      auto dir = LockedTempDir::Create("sdlui");
       std::string path = dir ? dir->Folder().Path() : "";
       // A short write shows as a wrong path in the parent.
       (void)!::write(channel[1], path.data(), path.size());
@@ -79,7 +79,7 @@ class TempDirsTest : public testing::Test {
 TEST_F(TempDirsTest, AFolderGoesWithItsOwnerAndItsLock) {
   std::string path;
   {
-    auto dir = LockedTempDir::New("sdlui");
+    auto dir = LockedTempDir::Create("sdlui");
     ASSERT_TRUE(dir) << dir.error().Message;
     path = dir->Folder().Path();
     EXPECT_EQ(Names(), std::set<std::string>{fs::path(path).filename().string()});
@@ -105,7 +105,7 @@ TEST_F(TempDirsTest, TheFoldersOfKilledRunsAreRemovedAtTheNextStart) {
   const std::string stale = FolderOfAChildThatEnded(Ending::KilledOutright);
   ASSERT_FALSE(stale.empty());
   ASSERT_TRUE(fs::exists(fs::path(stale) / "lock"));
-  auto live = LockedTempDir::New("sdlui");
+  auto live = LockedTempDir::Create("sdlui");
   ASSERT_TRUE(live);
   fs::create_directory(fs::path(tmp_.Path()) / "sdlui123");  // without a lock: not ours to judge
   fs::create_directory(fs::path(tmp_.Path()) / "sdluiX1");

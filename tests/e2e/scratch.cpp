@@ -12,7 +12,7 @@
 namespace e2e {
 
 Scratch::Scratch() {
-  auto made = ulmix::NewTempDir("hexaloo-e2e-");
+  auto made = ulmix::Dir::CreateTemporary("hexaloo-e2e-");
   if (!made) ulmix::Fatal("no scratch folder: " + made.error().Message);
   folder_ = std::move(*made);
   root_ = folder_.Path();

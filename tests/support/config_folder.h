@@ -20,7 +20,7 @@ namespace hexaloo_testing {
 class ConfigFolderTest : public testing::Test {
  protected:
   void SetUp() override {
-    ulmix::Result<ulmix::Dir> made = ulmix::NewTempDir("config-folder-test");
+    ulmix::Result<ulmix::Dir> made = ulmix::Dir::CreateTemporary("config-folder-test");
     ASSERT_TRUE(made) << made.error().Message;
     dir_ = std::move(*made);
     configHome_.emplace("XDG_CONFIG_HOME", dir_.Path());

@@ -16,8 +16,4 @@ Result<std::unique_ptr<std::istream>> StoreResources::OpenResource(const std::st
   return std::make_unique<std::ispanstream>(bytes);
 }
 
-std::unique_ptr<StoreResources> New(const Box& box) {
-  return std::make_unique<StoreResources>(box);
-}
-
 }  // namespace ulmix::addons

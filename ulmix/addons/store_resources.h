@@ -13,6 +13,7 @@ namespace ulmix::addons {
 // disk for them, so a back end that needs paths copies what it opens.
 class StoreResources final : public ui::Resources {
  public:
+  // The box must outlive the provider (registered boxes live forever).
   explicit StoreResources(const Box& box) : box_(box) {}
 
   // Nothing to release.
@@ -23,8 +24,5 @@ class StoreResources final : public ui::Resources {
  private:
   const Box& box_;
 };
-
-// A provider over the box; the box must outlive it (registered boxes live forever).
-std::unique_ptr<StoreResources> New(const Box& box);
 
 }  // namespace ulmix::addons

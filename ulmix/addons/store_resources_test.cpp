@@ -19,7 +19,7 @@ std::string ReadAll(std::istream& in) {
 
 TEST(StoreResources, StreamsFilesByteForByte) {
   Box box("store-test", kFiles);
-  auto resources = New(box);
+  auto resources = std::make_unique<StoreResources>(box);
   auto opened = resources->OpenResource("images/raw.bin");
   ASSERT_TRUE(opened.has_value()) << opened.error().Message;
   EXPECT_EQ(ReadAll(**opened), std::string(reinterpret_cast<const char*>(kBinary), sizeof kBinary));
@@ -30,7 +30,7 @@ TEST(StoreResources, StreamsFilesByteForByte) {
 
 TEST(StoreResources, MissingFilesGiveTheBoxError) {
   Box box("store-test", kFiles);
-  auto resources = New(box);
+  auto resources = std::make_unique<StoreResources>(box);
   auto opened = resources->OpenResource("images/none.png");
   ASSERT_FALSE(opened.has_value());
   EXPECT_EQ(opened.error().Message, box.Open("images/none.png").error().Message);

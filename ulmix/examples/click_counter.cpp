@@ -70,7 +70,7 @@ class ClickCounter : public StackPanel, public RootControl {
 }  // namespace
 
 int main() {
-  auto renderer = NewRenderer("Click counter", 320, 160, NewRendererOptions{});
+  auto renderer = CreateRenderer("Click counter", 320, 160, WindowOptions{});
   // Runs until Escape or the window's close button; a null style is the default one.
   ulmix::Status ran = renderer ? Run(**renderer, nullptr, std::make_shared<ClickCounter>())
                                : ulmix::ErrorOf(renderer);

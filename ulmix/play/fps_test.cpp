@@ -51,7 +51,7 @@ class FPSTest : public ::testing::Test {
   RecordingRenderer renderer_;
   ui::Style style_ = ui::DefaultStyle();
   std::unique_ptr<ui::LoopContext> ctx_ =
-      ui::NewContext(renderer_, style_, std::make_shared<ui::ControlBase>());
+      std::make_unique<ui::LoopContext>(renderer_, style_, std::make_shared<ui::ControlBase>());
   ManualClock clock_;
   FPS fps_{clock_};
 };

@@ -32,7 +32,7 @@ using hexaloo_testing::ScopedEnv;
 class DiskAudioTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    auto dir = NewTempDir("audio-test");
+    auto dir = Dir::CreateTemporary("audio-test");
     ASSERT_TRUE(dir) << dir.error().Message;
     dir_ = std::move(*dir);
     file_ = dir_.FilePath("out.raw");

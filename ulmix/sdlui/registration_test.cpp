@@ -13,7 +13,7 @@ namespace {
 
 // Nothing in this program refers to the registration object; it is linked all the same.
 TEST(RegistrationTest, TheBackEndIsTheUiLibrarysFactoryBeforeMainRuns) {
-  auto renderer = ui::NewRenderer("registration", 32, 32, {});
+  auto renderer = ui::CreateRenderer("registration", 32, 32, {});
   ASSERT_TRUE(renderer) << renderer.error().Message;
   EXPECT_NE(dynamic_cast<Renderer*>(renderer->get()), nullptr);
   EXPECT_TRUE((*renderer)->Destroy());
@@ -21,10 +21,10 @@ TEST(RegistrationTest, TheBackEndIsTheUiLibrarysFactoryBeforeMainRuns) {
 
 TEST(RegistrationTest, TheWindowOpensAtTheTruncatedLocation) {
   RendererFactory factory;
-  ui::NewRendererOptions options;
+  ui::WindowOptions options;
   options.Location = geom::PointF32{-0.7f, 20.2f};
   options.Resizable = true;
-  auto renderer = factory.New("placed", 40, 30, options);
+  auto renderer = factory.Create("placed", 40, 30, options);
   ASSERT_TRUE(renderer) << renderer.error().Message;
   auto& sdl = dynamic_cast<Renderer&>(**renderer);
   geom::RectangleF32 bounds = sdl.WindowBounds();
@@ -48,9 +48,9 @@ TEST(RegistrationTest, TheWindowClassLeavesTheEnvironmentAsItWas) {
     } else {
       ::unsetenv(kVariable);
     }
-    ui::NewRendererOptions options;
+    ui::WindowOptions options;
     options.ClassName = "org.hexaloo.Test";
-    auto renderer = RendererFactory().New("classed", 40, 30, options);
+    auto renderer = RendererFactory().Create("classed", 40, 30, options);
     ASSERT_TRUE(renderer) << renderer.error().Message;
     const char* after = std::getenv(kVariable);
     if (before == nullptr) {
@@ -63,13 +63,13 @@ TEST(RegistrationTest, TheWindowClassLeavesTheEnvironmentAsItWas) {
 }
 
 // Runs in a child process: it uses up SDL's user event types for good.
-TEST(NewRendererDeathTest, AFailureReleasesEverythingAcquiredSoFar) {
+TEST(RendererCreateDeathTest, AFailureReleasesEverythingAcquiredSoFar) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
       {
         while (SDL_RegisterEvents(1) != static_cast<Uint32>(-1)) {
         }
-        auto renderer = NewRenderer("full", 32, 32, 0, 0, false, false);
+        auto renderer = Renderer::Create("full", 32, 32, 0, 0, false, false);
         bool refused = !renderer && renderer.error().Message == "couldn't register user event";
         bool released = SDL_WasInit(0) == 0 && TTF_WasInit() == 0;
         std::exit(refused && released ? 0 : 1);

@@ -381,7 +381,7 @@ void Renderer::SetResourceProvider(std::unique_ptr<ui::Resources> resources) {
   // The copy folders of games that were killed before they could remove them.
   RemoveStaleTempDirs(kCopyFolderPrefix);
   // The folder is made first, so that the provider is still at hand when it cannot be.
-  auto copy = LockedTempDir::New(kCopyFolderPrefix);
+  auto copy = LockedTempDir::Create(kCopyFolderPrefix);
   if (!copy) {
     resources_ = std::make_unique<UnfetchableResources>(std::move(resources), copy.error());
     return;
@@ -389,8 +389,8 @@ void Renderer::SetResourceProvider(std::unique_ptr<ui::Resources> resources) {
   resources_ = std::make_unique<ui::CopyResources>(std::move(resources), std::move(*copy), false);
 }
 
-Result<std::unique_ptr<Renderer>> NewRenderer(const std::string& title, int width, int height,
-                                              int x, int y, bool resizable, bool vsync) {
+Result<std::unique_ptr<Renderer>> Renderer::Create(const std::string& title, int width, int height,
+                                                   int x, int y, bool resizable, bool vsync) {
   // Whatever has been acquired when a step fails is released on return, the latest first.
   Renderer::Video video;
   if (Status started = StartSdl(); !started) return ErrorOf(started);

@@ -35,6 +35,13 @@ class Renderer final : public ui::Renderer, public ui::Texture {
     RendererHandle Renderer;
   };
 
+  // Opens the window at (x, y) (SDL_WINDOWPOS_UNDEFINED lets the system choose) with an
+  // accelerated renderer, and the sound device if there is one. On failure everything
+  // acquired so far is released, last first, and SDL's error (or "couldn't register user
+  // event") is returned.
+  static Result<std::unique_ptr<Renderer>> Create(const std::string& title, int width, int height,
+                                                  int x, int y, bool resizable, bool vsync);
+
   Renderer(Video video, Uint32 refresh, std::unique_ptr<AudioDevice> audio);
   ~Renderer() override;
 
@@ -150,12 +157,5 @@ class Renderer final : public ui::Renderer, public ui::Texture {
   // The output size at the last present, while the window's buffer still holds that frame.
   std::optional<geom::Point> keptFrame_;
 };
-
-// Opens the window at (x, y) (SDL_WINDOWPOS_UNDEFINED lets the system choose) with an
-// accelerated renderer, and the sound device if there is one. On failure everything acquired
-// so far is released, last first, and SDL's error (or "couldn't register user event") is
-// returned.
-Result<std::unique_ptr<Renderer>> NewRenderer(const std::string& title, int width, int height,
-                                              int x, int y, bool resizable, bool vsync);
 
 }  // namespace ulmix::sdlui

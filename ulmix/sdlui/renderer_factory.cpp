@@ -8,9 +8,9 @@
 
 namespace ulmix::sdlui {
 
-Result<std::unique_ptr<ui::Renderer>> RendererFactory::New(const std::string& title, int width,
-                                                           int height,
-                                                           ui::NewRendererOptions options) {
+Result<std::unique_ptr<ui::Renderer>> RendererFactory::Create(const std::string& title, int width,
+                                                              int height,
+                                                              ui::WindowOptions options) {
   int x = SDL_WINDOWPOS_UNDEFINED;
   int y = SDL_WINDOWPOS_UNDEFINED;
   if (options.Location) {
@@ -22,7 +22,7 @@ Result<std::unique_ptr<ui::Renderer>> RendererFactory::New(const std::string& ti
     }
   }
   ScopedWindowClass windowClass(options.ClassName);
-  auto renderer = NewRenderer(title, width, height, x, y, options.Resizable, options.VSync);
+  auto renderer = Renderer::Create(title, width, height, x, y, options.Resizable, options.VSync);
   if (!renderer) return ErrorOf(renderer);
   return std::unique_ptr<ui::Renderer>(std::move(*renderer));
 }

@@ -14,8 +14,8 @@ class RendererFactory final : public ui::RendererFactory {
   // The window opens at the truncated Location, or wherever the system puts it (also when
   // Location is beyond int or would put the window off every display), and is known to
   // the desktop by the options' ClassName.
-  Result<std::unique_ptr<ui::Renderer>> New(const std::string& title, int width, int height,
-                                            ui::NewRendererOptions options) override;
+  Result<std::unique_ptr<ui::Renderer>> Create(const std::string& title, int width, int height,
+                                               ui::WindowOptions options) override;
 };
 
 }  // namespace ulmix::sdlui

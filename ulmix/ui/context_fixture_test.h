@@ -24,7 +24,7 @@ class ContextTest : public ::testing::Test {
   testing::RecordingRenderer renderer_;
   Style style_ = DefaultStyle();
   ControlPtr root_ = std::make_shared<ControlBase>();
-  std::unique_ptr<LoopContext> ctx_ = NewContext(renderer_, style_, root_);
+  std::unique_ptr<LoopContext> ctx_ = std::make_unique<LoopContext>(renderer_, style_, root_);
 };
 
 // A control of a fixed desired size that counts how often it is drawn.

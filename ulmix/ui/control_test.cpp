@@ -115,7 +115,7 @@ class ControlTest : public ::testing::Test {
   RecordingRenderer renderer_;
   Style style_ = DefaultStyle();
   std::unique_ptr<LoopContext> ctx_ =
-      NewContext(renderer_, style_, std::make_shared<ControlBase>());
+      std::make_unique<LoopContext>(renderer_, style_, std::make_shared<ControlBase>());
 };
 
 TEST_F(ControlTest, InBoundsIsHalfOpenAfterSubtractingTheOffset) {
@@ -501,7 +501,7 @@ TEST_F(ControlTest, TextColorPrefersDisabledThenOwnThenFallback) {
 TEST(CachedValueTest, CalculatesOnlyWhenTheKeyChanges) {
   RecordingRenderer renderer;
   Style style = DefaultStyle();
-  auto ctx = NewContext(renderer, style, std::make_shared<ControlBase>());
+  auto ctx = std::make_unique<LoopContext>(renderer, style, std::make_shared<ControlBase>());
   CachedValue<int> cache;
   int calculations = 0;
   std::string key = "default|Play";

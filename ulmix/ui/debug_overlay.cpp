@@ -94,8 +94,4 @@ void DebugOverlay::Render(Context& ctx) {
   HoverTreeDrawing(ctx).DrawNode(4, 4, hoverNodes_.get());
 }
 
-std::shared_ptr<DebugOverlay> NewDebugOverlay(ControlPtr root) {
-  return std::make_shared<DebugOverlay>(std::move(root));
-}
-
 }  // namespace ulmix::ui

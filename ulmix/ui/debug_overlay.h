@@ -41,6 +41,4 @@ class DebugOverlay : public OverlayBase {
   std::unique_ptr<ControlNode> hoverNodes_;
 };
 
-std::shared_ptr<DebugOverlay> NewDebugOverlay(ControlPtr root);
-
 }  // namespace ulmix::ui

@@ -45,7 +45,7 @@ class DebugOverlayTest : public ContextTest {
   std::shared_ptr<Label> first_;
   std::shared_ptr<Label> second_;
   std::shared_ptr<StackPanel> panel_ = std::make_shared<StackPanel>();
-  std::shared_ptr<DebugOverlay> overlay_ = NewDebugOverlay(panel_);
+  std::shared_ptr<DebugOverlay> overlay_ = std::make_shared<DebugOverlay>(panel_);
 };
 
 TEST_F(DebugOverlayTest, NamesTheControlsUnderThePointerAndOutlinesTheInnermost) {
@@ -105,7 +105,7 @@ TEST_F(DebugOverlayTest, SiblingsUnderThePointerGoOnRowsOfTheirOwn) {
   container->AddChild(a);
   container->AddChild(b);
   container->Arrange(*ctx_, geom::RectF32(0, 0, 100, 100), {0, 0}, nullptr);
-  auto overlay = NewDebugOverlay(container);
+  auto overlay = std::make_shared<DebugOverlay>(container);
   overlay->Handle(*ctx_, MouseMoveEvent(0, 10, 10, 0));
   renderer_.ClearCalls();
   overlay->Render(*ctx_);

@@ -80,8 +80,4 @@ Result<std::unique_ptr<Texture>> Fonts::TextTexture(const std::string& name, ulm
   return render_.TextTexture(*font, color, text);
 }
 
-std::unique_ptr<Fonts> NewFonts(Renderer& renderer) {
-  return std::make_unique<Fonts>(renderer);
-}
-
 }  // namespace ulmix::ui

@@ -71,7 +71,4 @@ class Fonts {
   std::map<std::string, Source> sources_;
 };
 
-// An empty registry bound to `renderer`.
-std::unique_ptr<Fonts> NewFonts(Renderer& renderer);
-
 }  // namespace ulmix::ui

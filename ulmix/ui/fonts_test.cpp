@@ -162,7 +162,7 @@ TEST_F(FontsTest, DestroyForgetsEveryFont) {
 TEST(FontsLifetimeTest, TheRegistryDestroysWhatItStillHolds) {
   RecordingRenderer renderer;
   {
-    auto fonts = NewFonts(renderer);
+    auto fonts = std::make_unique<Fonts>(renderer);
     ASSERT_TRUE(fonts->CreateFontPath("default", "fonts/a.ttf", 12));
   }
   EXPECT_EQ(renderer.Destroyed().DestroyedFonts, Names{"fonts/a.ttf"});

@@ -78,12 +78,12 @@ TEST_F(HandlerLifetimeTest, AControlTakenOutByItsOwnClickLivesUntilItsHandleRetu
        }},
       {"the root of an overlay stack that replaces itself",
        [](ControlPtr watched) {
-         auto stack = NewOverlays(std::move(watched));
+         auto stack = std::make_shared<Overlays>(std::move(watched));
          return Tree{stack, [stack = stack.get()] { stack->Content = Placeholder(); }};
        }},
       {"an overlay that puts another in its place",
        [](ControlPtr watched) {
-         auto stack = NewOverlays(Placeholder());
+         auto stack = std::make_shared<Overlays>(Placeholder());
          stack->AddOnTop("watched", std::move(watched), true);
          return Tree{stack,
                      [stack = stack.get()] { stack->AddOnTop("watched", Placeholder(), true); }};

@@ -17,7 +17,7 @@ namespace {
 class ImageSourceResourceTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    auto dir = NewTempDir("image-source-test");
+    auto dir = Dir::CreateTemporary("image-source-test");
     ASSERT_TRUE(dir) << dir.error().Message;
     folder_ = std::move(*dir);
   }

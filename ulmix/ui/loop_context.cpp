@@ -14,12 +14,13 @@ namespace ulmix::ui {
 LoopContext::LoopContext(ui::Renderer& renderer, ui::Style& style, ControlPtr root)
     : renderer_(renderer),
       tooltip_(std::make_shared<ui::Tooltip>()),
-      overlays_(NewOverlays(root)),
-      fonts_(NewFonts(renderer)),
-      textures_(NewTextures(renderer)),
+      overlays_(std::make_shared<ui::Overlays>(root)),
+      fonts_(std::make_unique<ui::Fonts>(renderer)),
+      textures_(std::make_unique<ui::Textures>(renderer)),
       style_(style) {
   overlays_->AddOnTop(std::string(kTooltipOverlayName), tooltip_, false);
-  overlays_->AddOnTop(std::string(kDebugOverlayName), NewDebugOverlay(std::move(root)), false);
+  overlays_->AddOnTop(std::string(kDebugOverlayName),
+                      std::make_shared<DebugOverlay>(std::move(root)), false);
 }
 
 LoopContext::~LoopContext() {
@@ -66,10 +67,6 @@ void LoopContext::Handle(const EventBase& event) {
 void LoopContext::Destroy() {
   fonts_->Destroy();
   textures_->Destroy();
-}
-
-std::unique_ptr<LoopContext> NewContext(ui::Renderer& renderer, ui::Style& style, ControlPtr root) {
-  return std::make_unique<LoopContext>(renderer, style, std::move(root));
 }
 
 }  // namespace ulmix::ui

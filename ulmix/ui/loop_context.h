@@ -24,6 +24,8 @@ class Tooltip;
 // the overlay stack.
 class LoopContext final : public Context, public EventTarget {
  public:
+  // A context for one run over `root`, with empty registries bound to `renderer` and the
+  // overlay stack holding the hidden tooltip and debug overlay, in that order.
   LoopContext(ui::Renderer& renderer, ui::Style& style, ControlPtr root);
   // Destroys the registries as Destroy does, in its order.
   ~LoopContext() override;
@@ -71,9 +73,5 @@ class LoopContext final : public Context, public EventTarget {
   std::unique_ptr<ui::Textures> textures_;
   ui::Style& style_;
 };
-
-// A context for one run over `root`, with empty registries bound to `renderer` and the
-// overlay stack holding the hidden tooltip and debug overlay, in that order.
-std::unique_ptr<LoopContext> NewContext(ui::Renderer& renderer, ui::Style& style, ControlPtr root);
 
 }  // namespace ulmix::ui

@@ -34,7 +34,7 @@ class LoopContextTest : public ContextTest {
  protected:
   LoopContextTest() {
     root_ = log_;
-    ctx_ = NewContext(renderer_, style_, root_);
+    ctx_ = std::make_unique<LoopContext>(renderer_, style_, root_);
   }
   std::shared_ptr<EventLog> log_ = std::make_shared<EventLog>();
 };

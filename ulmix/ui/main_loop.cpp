@@ -69,7 +69,7 @@ Status RunWait(Renderer& renderer, Style* style, ControlPtr root, bool wait) {
     defaultStyle = DefaultStyle();
     style = &defaultStyle;
   }
-  auto ctx = NewContext(renderer, *style, root);
+  auto ctx = std::make_unique<LoopContext>(renderer, *style, root);
   if (auto* initialised = dynamic_cast<RootControl*>(root.get())) {
     if (Status status = initialised->Init(*ctx); !status) return status;
   }

@@ -77,8 +77,4 @@ std::vector<ControlPtr> Overlays::VisibleInOrder() const {
   return visible;
 }
 
-std::shared_ptr<Overlays> NewOverlays(ControlPtr content) {
-  return std::make_shared<Overlays>(std::move(content));
-}
-
 }  // namespace ulmix::ui

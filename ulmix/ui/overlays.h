@@ -83,7 +83,4 @@ class Overlays : public Proxy {
   HandlerList<const OverlayVisibilityChangedEvent&> visibilityChanged_;
 };
 
-// A stack for the root control with no overlays yet.
-std::shared_ptr<Overlays> NewOverlays(ControlPtr content);
-
 }  // namespace ulmix::ui

@@ -56,7 +56,7 @@ class OverlaysTest : public ContextTest {
 
   std::vector<std::string> log_;
   std::shared_ptr<LoggingOverlay> content_ = Overlay("root");
-  std::shared_ptr<Overlays> overlays_ = NewOverlays(content_);
+  std::shared_ptr<Overlays> overlays_ = std::make_shared<Overlays>(content_);
 };
 
 TEST_F(OverlaysTest, ShowingTellsTheOverlayThenNotifies) {

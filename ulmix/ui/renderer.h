@@ -24,7 +24,7 @@ namespace ulmix::ui {
 class Resources;
 
 // A window with a 2D drawing surface, textures, text and an input queue. The main loop
-// owns nothing of it; the program's entry creates it (NewRenderer) and destroys it.
+// owns nothing of it; the program's entry creates it (CreateRenderer) and destroys it.
 //
 // Textures and fonts are created by the renderer and owned by the caller, who destroys
 // them before the renderer. Positions and sizes are window pixels; rectangles are

@@ -21,13 +21,13 @@ void SetRendererFactory(std::unique_ptr<RendererFactory> factory) {
   FactorySlot() = std::move(factory);
 }
 
-Result<std::unique_ptr<Renderer>> NewRenderer(const std::string& title, int width, int height,
-                                              NewRendererOptions options) {
+Result<std::unique_ptr<Renderer>> CreateRenderer(const std::string& title, int width, int height,
+                                                 WindowOptions options) {
   RendererFactory* factory = FactorySlot().get();
   if (factory == nullptr) {
     return Fail("no renderer factory registered");
   }
-  auto renderer = factory->New(title, width, height, std::move(options));
+  auto renderer = factory->Create(title, width, height, std::move(options));
   if (renderer) {
     (*renderer)->SetResourceProvider(std::make_unique<OSResources>());
   }

@@ -12,7 +12,7 @@ namespace ulmix::ui {
 class Renderer;
 
 // How the window of a new renderer is opened.
-struct NewRendererOptions {
+struct WindowOptions {
   // Top-left window position on the desktop; absent lets the back end choose.
   std::optional<geom::PointF32> Location;
   bool Resizable = false;
@@ -27,8 +27,8 @@ struct NewRendererOptions {
 class RendererFactory {
  public:
   virtual ~RendererFactory() = default;
-  virtual Result<std::unique_ptr<Renderer>> New(const std::string& title, int width, int height,
-                                                NewRendererOptions options) = 0;
+  virtual Result<std::unique_ptr<Renderer>> Create(const std::string& title, int width, int height,
+                                                   WindowOptions options) = 0;
 };
 
 // Fills the process-wide factory slot; a back end calls this during its static
@@ -38,7 +38,7 @@ void SetRendererFactory(std::unique_ptr<RendererFactory> factory);
 // Opens a window through the registered factory and gives the new renderer a file-system
 // resource provider. Fails with "no renderer factory registered" while the slot is empty;
 // a factory's error is returned unchanged.
-Result<std::unique_ptr<Renderer>> NewRenderer(const std::string& title, int width, int height,
-                                              NewRendererOptions options);
+Result<std::unique_ptr<Renderer>> CreateRenderer(const std::string& title, int width, int height,
+                                                 WindowOptions options);
 
 }  // namespace ulmix::ui

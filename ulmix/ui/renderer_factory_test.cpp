@@ -17,8 +17,8 @@ class FakeFactory : public RendererFactory {
   explicit FakeFactory(std::optional<std::string> failure = std::nullopt)
       : failure_(std::move(failure)) {}
 
-  Result<std::unique_ptr<Renderer>> New(const std::string& title, int width, int height,
-                                        NewRendererOptions given) override {
+  Result<std::unique_ptr<Renderer>> Create(const std::string& title, int width, int height,
+                                           WindowOptions given) override {
     Asked = title + " " + std::to_string(width) + "x" + std::to_string(height);
     Options = given;
     if (failure_) {
@@ -28,7 +28,7 @@ class FakeFactory : public RendererFactory {
   }
 
   std::string Asked;
-  NewRendererOptions Options;
+  WindowOptions Options;
 
  private:
   std::optional<std::string> failure_;
@@ -40,28 +40,28 @@ TEST(RendererFactoryDeathTest, FailsWhileNoFactoryIsRegistered) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
       {
-        auto renderer = NewRenderer("Hexaloo", 1024, 768, {});
+        auto renderer = CreateRenderer("Hexaloo", 1024, 768, {});
         std::fputs(renderer ? "opened" : renderer.error().Message.c_str(), stderr);
         std::exit(renderer ? 1 : 0);
       },
       ::testing::ExitedWithCode(0), "^no renderer factory registered$");
 }
 
-TEST(RendererFactoryTest, NewRendererGoesThroughTheRegisteredFactory) {
+TEST(RendererFactoryTest, CreateRendererGoesThroughTheRegisteredFactory) {
   auto failing = std::make_unique<FakeFactory>("couldn't register user event");
   SetRendererFactory(std::move(failing));
-  auto failed = NewRenderer("Hexaloo", 1024, 768, {});
+  auto failed = CreateRenderer("Hexaloo", 1024, 768, {});
   ASSERT_FALSE(failed.has_value());
   EXPECT_EQ(failed.error().Message, "couldn't register user event");
 
   auto factory = std::make_unique<FakeFactory>();
   FakeFactory* registered = factory.get();
   SetRendererFactory(std::move(factory));
-  auto opened = NewRenderer("Hexaloo", 640, 480,
-                            {.Location = geom::PointF32{10, 20},
-                             .Resizable = true,
-                             .VSync = true,
-                             .ClassName = "org.hexaloo.Test"});
+  auto opened = CreateRenderer("Hexaloo", 640, 480,
+                               {.Location = geom::PointF32{10, 20},
+                                .Resizable = true,
+                                .VSync = true,
+                                .ClassName = "org.hexaloo.Test"});
   ASSERT_TRUE(opened.has_value());
   EXPECT_EQ(registered->Asked, "Hexaloo 640x480");
   EXPECT_EQ(registered->Options.Location, (geom::PointF32{10, 20}));

@@ -17,31 +17,25 @@ Result<std::unique_ptr<std::istream>> OpenFile(const std::string& path) {
   return std::make_unique<std::istringstream>(std::move(*content));
 }
 
-class FallbackResources final : public Resources {
- public:
-  FallbackResources(std::unique_ptr<Resources> first, std::unique_ptr<Resources> fallback)
-      : resources_(std::move(first)), fallback_(std::move(fallback)) {}
-
-  Status Destroy() override {
-    Status first = resources_->Destroy();
-    Status second = fallback_->Destroy();
-    return first ? second : first;
-  }
-
-  Result<std::unique_ptr<std::istream>> OpenResource(const std::string& name) override {
-    // A name refused by the first provider is not looked for in the second either.
-    if (Status checked = CheckRelativeName(name); !checked) return ErrorOf(checked);
-    auto stream = resources_->OpenResource(name);
-    if (stream) return stream;
-    return fallback_->OpenResource(name);
-  }
-
- private:
-  std::unique_ptr<Resources> resources_;
-  std::unique_ptr<Resources> fallback_;
-};
-
 }  // namespace
+
+FallbackResources::FallbackResources(std::unique_ptr<Resources> first,
+                                     std::unique_ptr<Resources> fallback)
+    : resources_(std::move(first)), fallback_(std::move(fallback)) {}
+
+Status FallbackResources::Destroy() {
+  Status first = resources_->Destroy();
+  Status second = fallback_->Destroy();
+  return first ? second : first;
+}
+
+Result<std::unique_ptr<std::istream>> FallbackResources::OpenResource(const std::string& name) {
+  // A name refused by the first provider is not looked for in the second either.
+  if (Status checked = CheckRelativeName(name); !checked) return ErrorOf(checked);
+  auto stream = resources_->OpenResource(name);
+  if (stream) return stream;
+  return fallback_->OpenResource(name);
+}
 
 Status OSResources::Destroy() {
   return {};
@@ -102,19 +96,10 @@ Result<std::string> CopyResources::FetchResource(const std::string& name) {
   return target;
 }
 
-std::unique_ptr<Resources> NewPathResources(std::unique_ptr<Resources> source, std::string prefix) {
-  return std::make_unique<PathResources>(std::move(source), std::move(prefix));
-}
-
-std::unique_ptr<Resources> NewFallbackResources(std::unique_ptr<Resources> first,
-                                                std::unique_ptr<Resources> fallback) {
-  return std::make_unique<FallbackResources>(std::move(first), std::move(fallback));
-}
-
-Result<std::unique_ptr<CopyResources>> NewCopyResources(const std::string& prefix,
-                                                        std::unique_ptr<Resources> source,
-                                                        bool mustCopyBeforeOpen) {
-  Result<LockedTempDir> copy = LockedTempDir::New(prefix);
+Result<std::unique_ptr<CopyResources>> CopyResources::Create(const std::string& prefix,
+                                                             std::unique_ptr<Resources> source,
+                                                             bool mustCopyBeforeOpen) {
+  Result<LockedTempDir> copy = LockedTempDir::Create(prefix);
   if (!copy) return ErrorOf(copy);
   return std::make_unique<CopyResources>(std::move(source), std::move(*copy), mustCopyBeforeOpen);
 }

@@ -58,12 +58,32 @@ class PathResources final : public Resources {
   std::string Prefix;
 };
 
+// Opens from first and, when that fails, from fallback (whose error is then reported).
+// Owns both; Destroy destroys both, always, and reports the first error.
+class FallbackResources final : public Resources {
+ public:
+  FallbackResources(std::unique_ptr<Resources> first, std::unique_ptr<Resources> fallback);
+
+  Status Destroy() override;
+  Result<std::unique_ptr<std::istream>> OpenResource(const std::string& name) override;
+
+ private:
+  std::unique_ptr<Resources> resources_;
+  std::unique_ptr<Resources> fallback_;
+};
+
 // Turns any provider into a physical one by copying each fetched resource, at most once,
 // into a temporary folder of its own. It owns Source and the folder: Destroy removes the
 // folder and then destroys Source (both always, the first error reported); after it,
 // nothing is fetched any more.
 class CopyResources final : public PhysicalResources {
  public:
+  // The copy folder is a new folder in the system's temporary folder whose name starts
+  // with prefix, locked while it lives (ulmix::LockedTempDir), so that a later run can tell
+  // it from a live one should this run be killed; failing to create it is the error.
+  static Result<std::unique_ptr<CopyResources>> Create(const std::string& prefix,
+                                                       std::unique_ptr<Resources> source,
+                                                       bool mustCopyBeforeOpen);
   CopyResources(std::unique_ptr<Resources> source, LockedTempDir copy, bool mustCopyBeforeOpen);
 
   Status Destroy() override;
@@ -78,19 +98,5 @@ class CopyResources final : public PhysicalResources {
   LockedTempDir copy_;
   bool mustCopyBeforeOpen_;
 };
-
-std::unique_ptr<Resources> NewPathResources(std::unique_ptr<Resources> source, std::string prefix);
-
-// Opens from first and, when that fails, from fallback (whose error is then reported).
-// Owns both; Destroy destroys both, always, and reports the first error.
-std::unique_ptr<Resources> NewFallbackResources(std::unique_ptr<Resources> first,
-                                                std::unique_ptr<Resources> fallback);
-
-// The copy folder is a new folder in the system's temporary folder whose name starts with
-// prefix, locked while it lives (ulmix::LockedTempDir), so that a later run can tell it
-// from a live one should this run be killed; failing to create it is the error.
-Result<std::unique_ptr<CopyResources>> NewCopyResources(const std::string& prefix,
-                                                        std::unique_ptr<Resources> source,
-                                                        bool mustCopyBeforeOpen);
 
 }  // namespace ulmix::ui

@@ -41,7 +41,8 @@ class RecordingResources final : public Resources {
  public:
   RecordingResources(std::string folder, std::vector<std::string>* destroyed,
                      std::string destroyError = "")
-      : folder_(NewPathResources(std::make_unique<OSResources>(), std::move(folder))),
+      : folder_(
+            std::make_unique<PathResources>(std::make_unique<OSResources>(), std::move(folder))),
         destroyed_(destroyed),
         destroyError_(std::move(destroyError)) {}
 
@@ -66,7 +67,7 @@ class RecordingResources final : public Resources {
 class ResourcesTest : public testing::Test {
  protected:
   void SetUp() override {
-    Result<Dir> made = NewTempDir("resources_test");
+    Result<Dir> made = Dir::CreateTemporary("resources_test");
     ASSERT_TRUE(made) << made.error().Message;
     dir_ = std::move(*made);
     disk_ = dir_.FilePath("disk");
@@ -97,7 +98,8 @@ TEST_F(ResourcesTest, OSResourcesOpenAndFetchRealFiles) {
 TEST_F(ResourcesTest, PathResourcesOpenInsideTheirFolder) {
   WriteFile(dir_.FilePath("resources/fonts/FiraMono-Regular.ttf"), "font bytes");
   WriteFile(dir_.FilePath("fonts/FiraMono-Regular.ttf"), "outside");
-  auto resources = NewPathResources(std::make_unique<OSResources>(), dir_.FilePath("resources"));
+  auto resources =
+      std::make_unique<PathResources>(std::make_unique<OSResources>(), dir_.FilePath("resources"));
   EXPECT_EQ(ContentOf(*resources, "fonts/FiraMono-Regular.ttf"), "font bytes");
   EXPECT_EQ(ContentOf(*resources, "./fonts//FiraMono-Regular.ttf"), "font bytes");
   // Names that would leave the folder are refused, naming them, whatever lies there.
@@ -121,8 +123,9 @@ TEST_F(ResourcesTest, FallbackChainPrefersTheFirstProvider) {
   WriteFile(disk_ + "/images/star.png", "from disk");
   WriteFile(store_ + "/images/star.png", "built in");
   WriteFile(store_ + "/textures.txt", "built-in list");
-  auto chain = NewFallbackResources(std::make_unique<RecordingResources>(disk_, &destroyed_),
-                                    std::make_unique<RecordingResources>(store_, &destroyed_));
+  auto chain = std::make_unique<FallbackResources>(
+      std::make_unique<RecordingResources>(disk_, &destroyed_),
+      std::make_unique<RecordingResources>(store_, &destroyed_));
   struct Case {
     std::string Name, Content;
   } cases[] = {
@@ -144,9 +147,9 @@ TEST_F(ResourcesTest, FallbackChainDestroysBothAndReportsTheFirstError) {
   };
   for (const Case& c : cases) {
     destroyed_.clear();
-    auto chain =
-        NewFallbackResources(std::make_unique<RecordingResources>(disk_, &destroyed_, c.First),
-                             std::make_unique<RecordingResources>(store_, &destroyed_, c.Second));
+    auto chain = std::make_unique<FallbackResources>(
+        std::make_unique<RecordingResources>(disk_, &destroyed_, c.First),
+        std::make_unique<RecordingResources>(store_, &destroyed_, c.Second));
     Status status = chain->Destroy();
     EXPECT_EQ(status ? "" : status.error().Message, c.Reported);
     std::vector<std::string> expected{c.First.empty() ? "ok" : c.First,
@@ -162,11 +165,11 @@ class CopyResourcesTest : public ResourcesTest {
     WriteFile(store_ + "/fonts/FiraMono-Regular.ttf", "font v1");
   }
 
-  std::unique_ptr<CopyResources> NewCopy(bool mustCopyBeforeOpen, std::string destroyError = "") {
+  std::unique_ptr<CopyResources> CopyOfStore(bool mustCopyBeforeOpen, std::string destroyError = "") {
     auto source =
         std::make_unique<RecordingResources>(store_, &destroyed_, std::move(destroyError));
     source_ = source.get();
-    auto made = NewCopyResources("resources_test_copy", std::move(source), mustCopyBeforeOpen);
+    auto made = CopyResources::Create("resources_test_copy", std::move(source), mustCopyBeforeOpen);
     EXPECT_TRUE(made) << made.error().Message;
     return made ? std::move(*made) : nullptr;
   }
@@ -177,7 +180,7 @@ class CopyResourcesTest : public ResourcesTest {
 };
 
 TEST_F(CopyResourcesTest, FetchCopiesAResourceOnceIntoItsOwnFolder) {
-  auto copy = NewCopy(false);
+  auto copy = CopyOfStore(false);
   Result<std::string> path = copy->FetchResource("fonts/FiraMono-Regular.ttf");
   ASSERT_TRUE(path) << path.error().Message;
   EXPECT_TRUE(fs::path(*path).parent_path().parent_path().filename().string().starts_with(
@@ -192,7 +195,7 @@ TEST_F(CopyResourcesTest, FetchCopiesAResourceOnceIntoItsOwnFolder) {
 }
 
 TEST_F(CopyResourcesTest, AFailedFetchLeavesNoCopyAndIsTriedAgain) {
-  auto copy = NewCopy(false);
+  auto copy = CopyOfStore(false);
   EXPECT_FALSE(copy->FetchResource("fonts/Missing.ttf"));
   WriteFile(store_ + "/fonts/Missing.ttf", "now there");
   Result<std::string> path = copy->FetchResource("fonts/Missing.ttf");
@@ -204,7 +207,7 @@ TEST_F(CopyResourcesTest, AFailedFetchLeavesNoCopyAndIsTriedAgain) {
 
 TEST_F(CopyResourcesTest, OpenStreamsFromTheSourceUnlessCopyingIsRequired) {
   for (bool mustCopy : {false, true}) {
-    auto copy = NewCopy(mustCopy);
+    auto copy = CopyOfStore(mustCopy);
     EXPECT_EQ(ContentOf(*copy, "fonts/FiraMono-Regular.ttf"), "font v1");
     WriteFile(store_ + "/fonts/FiraMono-Regular.ttf", "font v2");
     EXPECT_EQ(ContentOf(*copy, "fonts/FiraMono-Regular.ttf"), mustCopy ? "font v1" : "font v2");
@@ -225,7 +228,7 @@ std::string CopyFolder(CopyResources& copy) {
 TEST_F(CopyResourcesTest, DestroyRemovesTheFolderAndDestroysTheSource) {
   for (std::string error : {"", "busy"}) {
     destroyed_.clear();
-    auto copy = NewCopy(true, error);
+    auto copy = CopyOfStore(true, error);
     std::string folder = CopyFolder(*copy);
     ASSERT_TRUE(fs::is_directory(folder));
     Status status = copy->Destroy();
@@ -240,7 +243,7 @@ TEST_F(CopyResourcesTest, DestroyRemovesTheFolderAndDestroysTheSource) {
 // A provider dropped without Destroy removes its folder from the system's temporary
 // folder all the same.
 TEST_F(CopyResourcesTest, ADroppedProviderLeavesNoFolder) {
-  auto copy = NewCopy(false);
+  auto copy = CopyOfStore(false);
   std::string folder = CopyFolder(*copy);
   ASSERT_EQ(fs::path(folder).parent_path(), fs::temp_directory_path());
   ASSERT_TRUE(fs::is_regular_file(fs::path(folder) / "fonts" / "FiraMono-Regular.ttf"));
@@ -250,7 +253,7 @@ TEST_F(CopyResourcesTest, ADroppedProviderLeavesNoFolder) {
 
 TEST_F(CopyResourcesTest, ATemporaryFolderThatCannotBeMadeIsTheError) {
   ScopedEnv missingTmp("TMPDIR", dir_.FilePath("missing"));
-  auto made = NewCopyResources("sdlui", std::make_unique<OSResources>(), false);
+  auto made = CopyResources::Create("sdlui", std::make_unique<OSResources>(), false);
   EXPECT_FALSE(made);
 }
 

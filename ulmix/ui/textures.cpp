@@ -80,10 +80,6 @@ ui::Texture* Textures::ScaledByName(const std::string& name, float scale) {
   return texture != nullptr ? Scaled(*texture, scale) : nullptr;
 }
 
-std::unique_ptr<Textures> NewTextures(Renderer& renderer) {
-  return std::make_unique<Textures>(renderer);
-}
-
 std::unique_ptr<ui::Texture> ScaleTexture(Renderer& renderer, ui::Texture& texture, float scale) {
   const float width = static_cast<float>(texture.Width()) * scale;
   if (!IsSide(width)) return nullptr;

@@ -72,9 +72,6 @@ class Textures {
   std::unordered_map<std::uint64_t, ScaledTextures> scaled_;
 };
 
-// An empty registry bound to `renderer`.
-std::unique_ptr<Textures> NewTextures(Renderer& renderer);
-
 // One copy of `texture` resampled by `scale`, not cached: the width is trunc(Width() *
 // scale) in 32-bit floats, the height keeps the aspect ratio of the texture's image
 // (trunc(height / (width / w) + 0.7)). Null when the width comes to 0, when a side would

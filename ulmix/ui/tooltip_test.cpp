@@ -81,7 +81,7 @@ TEST_F(TooltipTest, ShowsTheHoveredControlsTipAndLeavesItsClicksAlone) {
   int clicks = 0;
   button->ControlClicked().AddHandler(
       [&clicks](Context&, const ControlClickedEvent&) { ++clicks; });
-  ctx_ = NewContext(renderer_, style_, button);
+  ctx_ = std::make_unique<LoopContext>(renderer_, style_, button);
   RegisterFont("default");
   Overlays& stack = ctx_->Overlays();
   stack.Show(std::string(kTooltipOverlayName));
