@@ -46,7 +46,7 @@ ulmix::Status RegisterFonts(Context& ctx) {
 }
 
 ulmix::Status RegisterTextureList(Context& ctx) {
-  return game::NewResourceLoader().LoadFromFile(
+  return game::ResourceLoader().LoadFromFile(
       ctx.Resources(), kTextureList,
       [&ctx](const std::string& name, const std::string& path) -> ulmix::Status {
         auto created = ctx.Textures().CreateTexturePath(name, path, true);
@@ -77,8 +77,8 @@ ulmix::Status Application::Init(Context& ctx) {
   if (ulmix::Status fonts = RegisterFonts(ctx); !fonts) return fonts;
   if (ulmix::Status textures = RegisterTextureList(ctx); !textures) return textures;
   AddHiddenFps(ctx);
-  context_ =
-      NewAppContext(ctx, [this](ulmix::ui::ControlPtr screen) { Content = std::move(screen); });
+  context_ = std::make_unique<app::AppContext>(
+      ctx, [this](ulmix::ui::ControlPtr screen) { Content = std::move(screen); });
   context_->Scores = std::move(scores_);
   ctx.Renderer().Audio().SetMuted(!settings_.Sound.value_or(true));
   context_->ShowMainMenu(ctx);
@@ -137,10 +137,6 @@ void Application::ToggleSound(Context& ctx) {
   ulmix::ui::AudioOutput& audio = ctx.Renderer().Audio();
   audio.SetMuted(!audio.Muted());
   settings_.Sound = !audio.Muted();
-}
-
-std::shared_ptr<Application> NewApp(game::Settings& settings, ScoreBook scores) {
-  return std::make_shared<Application>(settings, std::move(scores));
 }
 
 }  // namespace app

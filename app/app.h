@@ -19,7 +19,8 @@ namespace app {
 // ends.
 class Application final : public ulmix::ui::Proxy, public ulmix::ui::RootControl {
  public:
-  Application(game::Settings& settings, ScoreBook scores)
+  // The scores default to a table kept in memory only.
+  explicit Application(game::Settings& settings, ScoreBook scores = {})
       : settings_(settings), scores_(std::move(scores)) {}
   ~Application() override;
 
@@ -54,8 +55,5 @@ class Application final : public ulmix::ui::Proxy, public ulmix::ui::RootControl
 
 // The name the frame-rate counter is registered under on the overlay stack.
 inline constexpr std::string_view kFpsOverlayName = "fps";
-
-// The scores default to a table kept in memory only.
-std::shared_ptr<Application> NewApp(game::Settings& settings, ScoreBook scores = {});
 
 }  // namespace app

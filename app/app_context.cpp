@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/center.h"
 #include "app/credits.h"
 #include "app/info.h"
 #include "app/level_controller.h"
@@ -16,8 +17,8 @@ namespace {
 
 using ulmix::ui::Context;
 
-game::Level NewLevel(std::int64_t difficulty) {
-  game::Level level = game::NewLevel();
+game::Level GenerateLevel(std::int64_t difficulty) {
+  game::Level level;
   level.Randomize(difficulty, kStarsPerLevel);
   return level;
 }
@@ -26,25 +27,38 @@ game::Level NewLevel(std::int64_t difficulty) {
 
 AppContext::AppContext(ViewSetter setView) : setView_(std::move(setView)) {}
 
+AppContext::AppContext(Context& ctx, ViewSetter setView)
+    : MonsterTextureNames{
+          {game::MonsterType::StraightWalking, "straight-walking-monster"},
+          {game::MonsterType::RandomWalking, "random-walking-monster"},
+          {game::MonsterType::Chasing, "chasing-monster"},
+      },
+      setView_(std::move(setView)) {
+  for (const game::StripAnimation& strip : game::StripAnimations()) {
+    game::ObtainStrip(ctx, std::string(strip.TextureName), std::string(strip.Path), strip.Render);
+  }
+  Sounds = SoundBoard(ctx.Renderer().Audio());
+}
+
 void AppContext::ShowMainMenu(Context& ctx) {
-  Show(NewMainMenu(*this, ctx));
+  Show(std::make_shared<Center>(std::make_shared<MainMenu>(*this, ctx)));
 }
 
-void AppContext::ShowInfo(Context& ctx) {
-  Show(NewInfo(*this, ctx));
+void AppContext::ShowInfo(Context&) {
+  Show(std::make_shared<Center>(std::make_shared<Info>(*this)));
 }
 
-void AppContext::ShowCredits(Context& ctx) {
-  Show(NewCredits(*this, ctx));
+void AppContext::ShowCredits(Context&) {
+  Show(std::make_shared<Credits>(*this));
 }
 
 void AppContext::Play(Context& ctx) {
-  Show(NewLevelControl(*this, ctx, NewLevel(0)));
+  Show(std::make_shared<LevelController>(*this, ctx, GenerateLevel(0)));
 }
 
 void AppContext::PlayNext(Context&, LevelController& controller) {
   const game::Level& current = controller.Level;
-  game::Level next = NewLevel(current.Difficulty + 1);
+  game::Level next = GenerateLevel(current.Difficulty + 1);
   next.Score = current.Score;
   next.Lives = current.Lives;
   controller.Play(std::move(next));
@@ -52,21 +66,6 @@ void AppContext::PlayNext(Context&, LevelController& controller) {
 
 void AppContext::Show(ulmix::ui::ControlPtr screen) {
   setView_(std::move(screen));
-}
-
-std::unique_ptr<AppContext> NewAppContext(Context& ctx, AppContext::ViewSetter setView) {
-  for (const game::StripAnimation& strip : game::StripAnimations()) {
-    game::NewAnimatedTexture(ctx, std::string(strip.TextureName), std::string(strip.Path),
-                             strip.Render);
-  }
-  auto app = std::make_unique<AppContext>(std::move(setView));
-  app->Sounds = SoundBoard(ctx.Renderer().Audio());
-  app->MonsterTextureNames = {
-      {game::MonsterType::StraightWalking, "straight-walking-monster"},
-      {game::MonsterType::RandomWalking, "random-walking-monster"},
-      {game::MonsterType::Chasing, "chasing-monster"},
-  };
-  return app;
 }
 
 }  // namespace app

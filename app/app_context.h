@@ -27,12 +27,17 @@ class AppContext {
   // Puts a control in place of the application's current screen.
   using ViewSetter = std::function<void(ulmix::ui::ControlPtr)>;
 
+  // Bare: no strips registered, no monster texture names and no sound.
   explicit AppContext(ViewSetter setView);
+  // The application context for `setView`, with the five animation strips registered in
+  // the context's texture registry ("star", "heart" and one per monster kind),
+  // MonsterTextureNames filled and the sound effects kept in the renderer's audio output.
+  AppContext(ulmix::ui::Context& ctx, ViewSetter setView);
 
   // The debug display: toggled by F3 together with the debug overlay and the frame-rate
   // counter; the level view draws extra information while it is on.
   bool Debug = false;
-  // The game's sound effects; silent until NewAppContext fills it.
+  // The game's sound effects; silent in a bare context.
   SoundBoard Sounds;
   // The texture name each monster kind's animation strip is registered under.
   std::map<game::MonsterType, std::string> MonsterTextureNames;
@@ -56,10 +61,5 @@ class AppContext {
 
 // The stars given to every level.
 inline constexpr int kStarsPerLevel = 5;
-
-// The application context for `SetView`, with the five animation strips registered in
-// the context's texture registry ("star", "heart" and one per monster kind),
-// MonsterTextureNames filled and the sound effects kept in the renderer's audio output.
-std::unique_ptr<AppContext> NewAppContext(ulmix::ui::Context& ctx, AppContext::ViewSetter setView);
 
 }  // namespace app

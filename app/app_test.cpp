@@ -40,7 +40,9 @@ struct SettingsHolder {
 // real resources (the built-in files), before Init.
 class AppTest : public SettingsHolder, public ScreenTest {
  protected:
-  AppTest() : ScreenTest(NewApp(Settings)) { renderer_.SetResourceProvider(*OpenResources()); }
+  AppTest() : ScreenTest(std::make_shared<Application>(Settings)) {
+    renderer_.SetResourceProvider(*OpenResources());
+  }
 
   Application& App() { return dynamic_cast<Application&>(*root_); }
   void Start() {

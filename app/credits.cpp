@@ -150,8 +150,4 @@ void Credits::Scroll() {
   lastUpdate_ = now;
 }
 
-std::shared_ptr<Credits> NewCredits(AppContext& app, Context&, const ulmix::Clock& clock) {
-  return std::make_shared<Credits>(app, clock);
-}
-
 }  // namespace app

@@ -31,7 +31,8 @@ class Credits final : public ulmix::ui::ControlBase {
  public:
   using LinkOpener = std::function<void(const std::string& address)>;
 
-  Credits(AppContext& app, const ulmix::Clock& clock);
+  // A fresh credits screen, its first line just below the window.
+  explicit Credits(AppContext& app, const ulmix::Clock& clock = ulmix::SystemClock());
   ~Credits() override;
   Credits(const Credits&) = delete;
   Credits& operator=(const Credits&) = delete;
@@ -84,9 +85,5 @@ class Credits final : public ulmix::ui::ControlBase {
   ulmix::Clock::TimePoint lastUpdate_;
   std::map<std::pair<int, bool>, RenderedLine> rendered_;
 };
-
-// A fresh credits screen, its first line just below the window.
-std::shared_ptr<Credits> NewCredits(AppContext& app, ulmix::ui::Context& ctx,
-                                    const ulmix::Clock& clock = ulmix::SystemClock());
 
 }  // namespace app

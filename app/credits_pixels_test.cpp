@@ -39,7 +39,7 @@ class CreditsPixelsTest : public GameOnSdlTest {
   void SetUp() override {
     GameOnSdlTest::SetUp();
     if (HasFatalFailure()) return;
-    credits_ = NewCredits(*game_->AppContext(), *ctx_, clock_);
+    credits_ = std::make_shared<Credits>(*game_->AppContext(), clock_);
     game_->Content = credits_;
     Arrange();
   }

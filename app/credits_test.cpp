@@ -27,7 +27,7 @@ class CreditsTest : public ScreenTest {
  protected:
   void SetUp() override {
     RegisterFonts();
-    screen_ = NewCredits(app_, *ctx_, clock_);
+    screen_ = std::make_shared<Credits>(app_, clock_);
     screen_->OpenLink = [this](const std::string& address) { opened_.push_back(address); };
     Show(screen_);
     Frame();

@@ -114,7 +114,7 @@ ulmix::Status Run(const Options& options) {
   ulmix::ui::ImageSourceResource icon((*renderer)->Resources(), kIconResource);
   (*renderer)->SetIcon(icon);
   if (settings.Window.Fullscreen.value_or(false)) (*renderer)->SetFullscreen(true);
-  auto root = NewApp(settings, ScoreBook::Open());
+  auto root = std::make_shared<Application>(settings, ScoreBook::Open());
   ulmix::ui::Style style = GameStyle();
   return ulmix::ui::Run(**renderer, &style, root);
 }

@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "app/app_context.h"
-#include "app/center.h"
 #include "app/menu.h"
 #include "ulmix/ui/font.h"
 #include "ulmix/ui/fonts.h"
@@ -39,7 +38,7 @@ constexpr std::array<LegendEntry, 5> kLegendEntries{{
 constexpr float kIconEnd = 0.3f;
 constexpr const char* kDescriptionFont = "score";
 
-std::shared_ptr<ulmix::ui::StackPanel> NewLegend(Info& info) {
+std::shared_ptr<ulmix::ui::StackPanel> Legend(Info& info) {
   auto legend = std::make_shared<ulmix::ui::StackPanel>();
   for (const LegendEntry& entry : kLegendEntries) {
     auto row = std::make_shared<InfoLegend>(entry.Texture, entry.Description);
@@ -80,6 +79,18 @@ void InfoLegend::Render(Context& ctx) {
                       ctx.Style().Palette.Text, Description);
 }
 
+Info::Info(AppContext& app) : app_(app) {
+  const auto text = [this](std::shared_ptr<ulmix::ui::Label> label) {
+    ScaleText(label);
+    AddChild(std::move(label));
+  };
+  text(LabelOpts("HEXALOO", "title", ulmix::ui::HorizontalAlignment::Center));
+  text(Label("", kDescriptionFont));
+  text(ParagraphOpts(kInfoText, kDescriptionFont, ulmix::ui::HorizontalAlignment::Center));
+  text(Label("", kDescriptionFont));
+  AddChild(Legend(*this));
+}
+
 float InfoLegend::NeededWidth(Context& ctx) const {
   ulmix::ui::Font* font = ctx.Fonts().Scaled(kDescriptionFont, Scale);
   const float text = font != nullptr ? font->WidthOf(Description) : 0;
@@ -106,20 +117,6 @@ bool Info::Handle(Context& ctx, const ulmix::ui::Event& event) {
     app_.ShowMainMenu(ctx);
   }
   return HandleNotify(ctx, event, *this);
-}
-
-ulmix::ui::ControlPtr NewInfo(AppContext& app, Context&) {
-  auto column = std::make_shared<Info>(app);
-  const auto text = [&column](std::shared_ptr<ulmix::ui::Label> label) {
-    column->ScaleText(label);
-    column->AddChild(std::move(label));
-  };
-  text(LabelOpts("HEXALOO", "title", ulmix::ui::HorizontalAlignment::Center));
-  text(Label("", kDescriptionFont));
-  text(ParagraphOpts(kInfoText, kDescriptionFont, ulmix::ui::HorizontalAlignment::Center));
-  text(Label("", kDescriptionFont));
-  column->AddChild(NewLegend(*column));
-  return std::make_shared<Center>(column);
 }
 
 }  // namespace app

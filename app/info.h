@@ -43,7 +43,7 @@ class InfoLegend final : public ulmix::ui::ControlBase {
 // children see no events.
 class Info final : public ScaledColumn {
  public:
-  explicit Info(AppContext& app) : app_(app) {}
+  explicit Info(AppContext& app);
 
   bool Handle(ulmix::ui::Context& ctx, const ulmix::ui::Event& event) override;
   void AddLegendRow(std::shared_ptr<InfoLegend> row);
@@ -60,8 +60,5 @@ class Info final : public ScaledColumn {
 
 // The game's explanation shown on the info screen.
 extern const char* const kInfoText;
-
-// A fresh info screen, centred in the window.
-ulmix::ui::ControlPtr NewInfo(AppContext& app, ulmix::ui::Context& ctx);
 
 }  // namespace app

@@ -34,23 +34,23 @@ constexpr ulmix::ui::DirectionKeys kStepKeys{ulmix::ui::Key::W, ulmix::ui::Key::
                                              ulmix::ui::Key::S, ulmix::ui::Key::D};
 
 game::Animations SpriteClocks(std::chrono::milliseconds interval, const ulmix::Clock& clock) {
-  return game::NewAnimations(interval, 20, true, true, clock);
+  return game::Animations(interval, 20, true, true, clock);
 }
 
 game::Animations RestingClocks(const ulmix::Clock& clock) {
-  return game::NewAnimations(500ms, kRestPeriods, false, false, clock);
+  return game::Animations(500ms, kRestPeriods, false, false, clock);
 }
 
 game::Animations MovingClocks(const ulmix::Clock& clock) {
-  return game::NewAnimations(50ms, kStepFrames, false, false, clock);
+  return game::Animations(50ms, kStepFrames, false, false, clock);
 }
 
 // The digits of the debug display, from the font "small". The font is registered at
 // start-up, so a failure is a broken installation and ends the program.
-game::BitmapFont NewSmallFont(ulmix::ui::Context& ctx) {
+game::BitmapFont DigitsFont(ulmix::ui::Context& ctx) {
   ulmix::ui::Font* small = ctx.Fonts().Font("small");
   if (small == nullptr) ulmix::Fatal("no font with name 'small'");
-  auto font = game::NewBitmapFont(ctx.Renderer(), *small, U"0123456789");
+  auto font = game::BitmapFont::Create(ctx.Renderer(), *small, U"0123456789");
   if (!font) ulmix::Fatal(font.error().Message);
   return std::move(*font);
 }
@@ -58,18 +58,25 @@ game::BitmapFont NewSmallFont(ulmix::ui::Context& ctx) {
 }  // namespace
 
 LevelController::LevelController(AppContext& application, ulmix::ui::Context& ctx,
-                                 const ulmix::Clock& clock)
+                                 game::Level level, const ulmix::Clock& clock)
     : clock_(clock),
       App(application),
-      Cubes(game::NewCubeTexture(ctx.Textures(), kTileColour)),
+      Level(std::move(level)),
+      Cubes(game::PaintCubeTexture(ctx.Textures(), kTileColour)),
       IdleMonsters(RestingClocks(clock_)),
       MovingMonsters(MovingClocks(clock_)),
-      SmallFont(NewSmallFont(ctx)) {}
+      SmallFont(DigitsFont(ctx)) {
+  StartClocks();
+}
 
 void LevelController::Play(game::Level level) {
   Level = std::move(level);
   // The last frame showed another level.
   DrawnOverField.reset();
+  StartClocks();
+}
+
+void LevelController::StartClocks() {
   Animations.clear();
   Animations.emplace("star", SpriteClocks(50ms, clock_));
   Animations.emplace("heart", SpriteClocks(80ms, clock_));
@@ -220,13 +227,6 @@ void LevelController::Render(ulmix::ui::Context& ctx) {
 
 bool LevelController::RenderOverLastFrame(ulmix::ui::Context& ctx) {
   return RenderLevelViewOverLastFrame(ctx, *this);
-}
-
-std::shared_ptr<LevelController> NewLevelControl(AppContext& app, ulmix::ui::Context& ctx,
-                                                 game::Level level, const ulmix::Clock& clock) {
-  auto controller = std::make_shared<LevelController>(app, ctx, clock);
-  controller->Play(std::move(level));
-  return controller;
 }
 
 }  // namespace app

@@ -36,8 +36,9 @@ class LevelController : public ulmix::ui::ControlBase, public IncrementalScreen 
   ulmix::PausableClock clock_;
 
  public:
-  // Use NewLevelControl.
-  LevelController(AppContext& application, ulmix::ui::Context& ctx, const ulmix::Clock& clock);
+  // A level screen playing `level`. The clocks read `clock`; tests pass one they drive.
+  LevelController(AppContext& application, ulmix::ui::Context& ctx, game::Level level,
+                  const ulmix::Clock& clock = ulmix::SystemClock());
 
   // Starts afresh on `level` with new clocks; the tile textures and the small font stay.
   void Play(game::Level level);
@@ -86,16 +87,13 @@ class LevelController : public ulmix::ui::ControlBase, public IncrementalScreen 
   void SwitchPause(const ulmix::ui::Event& event);
   // Steps the gnome for a W, A, S or D and gives the step's sound.
   std::optional<game::SoundEffect> Step(ulmix::ui::Key key);
+  // Every clock of the level from its start: the sprites' and the monsters'.
+  void StartClocks();
   void AdvanceClocks();
   // Monsters on their way catch the gnome or arrive.
   void FinishMoves();
   // Resting monsters use their waited periods to start a step.
   void StartMoves();
 };
-
-// A level screen playing `level`. The clocks read `clock`; tests pass one they drive.
-std::shared_ptr<LevelController> NewLevelControl(AppContext& app, ulmix::ui::Context& ctx,
-                                                 game::Level level,
-                                                 const ulmix::Clock& clock = ulmix::SystemClock());
 
 }  // namespace app

@@ -78,14 +78,14 @@ class LevelScreenTest : public ::testing::Test {
   // An all-cube field with the gnome at (1, 1), 3 lives and one star far away, so that
   // the level is being played.
   static game::Level PlayedLevel() {
-    game::Level level = game::NewLevel();
+    game::Level level;
     level.Tiles.Find({11, 11})->Star = true;
     level.Stars = 1;
     return level;
   }
 
   LevelController& Start(game::Level level) {
-    controller_ = NewLevelControl(app_, *ctx_, std::move(level), clock_);
+    controller_ = std::make_shared<LevelController>(app_, *ctx_, std::move(level), clock_);
     return *controller_;
   }
 

@@ -38,32 +38,30 @@ bool FigureFits(float height, const Grid& grid, geom::Rectangle field, float fig
 
 }  // namespace
 
-LevelLayout NewLevelLayout(float width, float height, geom::Rectangle field, float figureHeight) {
+LevelLayout::LevelLayout(float width, float height, geom::Rectangle field, float figureHeight) {
   const auto sine = static_cast<float>(std::sin(kTilt));
   const auto cosine = static_cast<float>(std::cos(kTilt));
-  LevelLayout l;
-  l.Cols = static_cast<int>(field.Max.X - field.Min.X + 2);
-  l.Rows = static_cast<int>(field.Max.Y - field.Min.Y + 2);
+  Cols = static_cast<int>(field.Max.X - field.Min.X + 2);
+  Rows = static_cast<int>(field.Max.Y - field.Min.Y + 2);
   Grid grid;
-  grid.Width = static_cast<float>(l.Cols) * cosine;
+  grid.Width = static_cast<float>(Cols) * cosine;
   grid.RowFactor = 0.5f + 0.5f * sine;
-  grid.Height = static_cast<float>(l.Rows) * grid.RowFactor;
+  grid.Height = static_cast<float>(Rows) * grid.RowFactor;
   // The columns fill three quarters of the width; the rest is the panel's.
   const float byWidth = std::floor((kArtSide * width * kFieldShare) / (kArtSide * grid.Width));
   const float byHeight = std::floor((kArtSide * height) / (kArtSide * grid.Height));
-  l.Size = geom::Min32(byWidth, byHeight);
-  while (l.Size > 1 && !FigureFits(height, grid, field, figureHeight, l.Size)) --l.Size;
-  l.Top = TopFor(height, grid, l.Size);
-  const float fieldWidth = grid.Width * l.Size;
+  Size = geom::Min32(byWidth, byHeight);
+  while (Size > 1 && !FigureFits(height, grid, field, figureHeight, Size)) --Size;
+  Top = TopFor(height, grid, Size);
+  const float fieldWidth = grid.Width * Size;
   const float blockWidth = fieldWidth / kFieldShare;
-  if (l.Size < byWidth) l.Left = std::floor((width - blockWidth) * 0.5f);
-  l.ColPitch = std::round(cosine * l.Size);
-  l.RowPitch = std::round(grid.RowFactor * l.Size);
-  l.Scale = l.Size * 0.0078125f;
-  const float rowHeight = grid.RowFactor * l.Size;
-  l.Panel = geom::RectF32(l.Left + fieldWidth, l.Top + rowHeight, l.Left + blockWidth,
-                          height - rowHeight - l.Top);
-  return l;
+  if (Size < byWidth) Left = std::floor((width - blockWidth) * 0.5f);
+  ColPitch = std::round(cosine * Size);
+  RowPitch = std::round(grid.RowFactor * Size);
+  Scale = Size * 0.0078125f;
+  const float rowHeight = grid.RowFactor * Size;
+  Panel = geom::RectF32(Left + fieldWidth, Top + rowHeight, Left + blockWidth,
+                        height - rowHeight - Top);
 }
 
 geom::PointF32 LevelLayout::TileOrigin(geom::Point p) const {

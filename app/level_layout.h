@@ -10,6 +10,12 @@ namespace app {
 // a block as wide as four thirds of the field. Made anew every frame, so a resized window is
 // laid out at once.
 struct LevelLayout {
+  // The layout for a window of width x height pixels and a field spanning `field` (Max
+  // exclusive). `figureHeight` is the height of the tallest figure that stands on a tile
+  // with its feet a quarter of a tile below the tile's origin, in tile sides: the tiles are
+  // made smaller where such a figure on the top row would reach above the window.
+  LevelLayout(float width, float height, geom::Rectangle field, float figureHeight = 0);
+
   // The field's extent plus a margin of one tile on each side (integer counts).
   int Cols = 0;
   int Rows = 0;
@@ -33,13 +39,6 @@ struct LevelLayout {
   // CubeWidth x CubeHeight pixels.
   geom::PointF32 TileAnchor(geom::Point p, bool hole, int cubeWidth, int cubeHeight) const;
 };
-
-// The layout for a window of width x height pixels and a field spanning `field` (Max
-// exclusive). `figureHeight` is the height of the tallest figure that stands on a tile with
-// its feet a quarter of a tile below the tile's origin, in tile sides: the tiles are made
-// smaller where such a figure on the top row would reach above the window.
-LevelLayout NewLevelLayout(float width, float height, geom::Rectangle field,
-                           float figureHeight = 0);
 
 // The top-left of a sprite frame of side `SpriteSide` standing on `anchor`: centred on it,
 // with its lowest fifth below it.

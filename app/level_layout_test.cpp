@@ -118,10 +118,10 @@ const LayoutCase kCases[] = {
 };
 
 TEST(LevelLayoutTest, FitsTheTwelveRowFieldAndItsPanelIntoTheWindow) {
-  const geom::Rectangle field = game::NewLevel().Bounds;
+  const geom::Rectangle field = game::Level().Bounds;
   for (const LayoutCase& c : kCases) {
     SCOPED_TRACE(c.Name);
-    const LevelLayout l = NewLevelLayout(c.Width, c.Height, field, c.Figure);
+    const LevelLayout l = LevelLayout(c.Width, c.Height, field, c.Figure);
     EXPECT_EQ(l.Cols, 14);
     EXPECT_EQ(l.Rows, 14);
     EXPECT_FLOAT_EQ(l.Size, c.Size);
@@ -148,12 +148,12 @@ TEST(LevelLayoutTest, FitsTheTwelveRowFieldAndItsPanelIntoTheWindow) {
 // The head of a figure on the top row, drawn as the registry scales its picture (up to a
 // pixel taller than the factor gives), stays inside the window at every window shape.
 TEST(LevelLayoutTest, AFigureOnTheTopRowStaysInsideTheWindow) {
-  const geom::Rectangle field = game::NewLevel().Bounds;
+  const geom::Rectangle field = game::Level().Bounds;
   for (float figure : {kGnome, 2.0f, 4.0f}) {
     for (const auto& [w, h] :
          {std::pair{400.0f, 300.0f}, {1200, 500}, {1920, 1080}, {3840, 2160}, {5000, 400}}) {
       SCOPED_TRACE(testing::Message() << figure << " at " << w << "x" << h);
-      const LevelLayout l = NewLevelLayout(w, h, field, figure);
+      const LevelLayout l = LevelLayout(w, h, field, figure);
       const float feet = l.TileOrigin({1, field.Min.Y}).Y + 0.25f * l.Size;
       EXPECT_GE(feet - (figure * l.Size + 1), 0);
       EXPECT_GT(l.Size, 1);
@@ -162,7 +162,7 @@ TEST(LevelLayoutTest, AFigureOnTheTopRowStaysInsideTheWindow) {
 }
 
 TEST(LevelLayoutTest, AnchorsLieOnTheCubeTopOrLowerOnTheHoleFloor) {
-  const LevelLayout l = NewLevelLayout(1024, 768, game::NewLevel().Bounds);
+  const LevelLayout l = LevelLayout(1024, 768, game::Level().Bounds);
   EXPECT_THAT(l.TileAnchor({1, 1}, false, 63, 63), NearPoint(geom::PointF32{86.5f, 112.85f}));
   EXPECT_THAT(l.TileAnchor({1, 1}, true, 63, 63), NearPoint(geom::PointF32{86.5f, 138.05f}));
   EXPECT_THAT(SpriteTopLeft({100, 50}, 25), NearPoint(geom::PointF32{87.5f, 30}));

@@ -46,7 +46,7 @@ std::optional<game::AnimatedTexture> Strip(ulmix::ui::Textures& textures, const 
                                            float scale) {
   Texture* texture = textures.ScaledByName(name, kSpriteScale * scale);
   if (texture == nullptr) return std::nullopt;
-  return game::NewAnimatedTexture(*texture, kStripFrames);
+  return game::AnimatedTexture::EqualFrames(*texture, kStripFrames);
 }
 
 // The whole pixels a drawing of w x h at `topLeft` covers, one more on every side.
@@ -151,8 +151,8 @@ struct Frame {
 Frame::Frame(ulmix::ui::Context& context, LevelController& controller)
     : Ctx(context),
       Level(controller),
-      Layout(NewLevelLayout(Level.Bounds().Dx(), Level.Bounds().Dy(), Level.Level.Bounds,
-                            GnomeHeight(Ctx.Textures()))),
+      Layout(LevelLayout(Level.Bounds().Dx(), Level.Bounds().Dy(), Level.Level.Bounds,
+                         GnomeHeight(Ctx.Textures()))),
       Text(Ctx.Style().Palette.Text),
       Background(Ctx.Style().Palette.Background) {
   ulmix::ui::Textures& textures = Ctx.Textures();

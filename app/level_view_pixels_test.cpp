@@ -34,9 +34,10 @@ class LevelPixelsTest : public GameOnSdlTest {
     game::SeedRandom(3);
     GameOnSdlTest::SetUp();
     if (HasFatalFailure()) return;
-    game::Level level = game::NewLevel();
+    game::Level level;
     level.Randomize(0, kStarsPerLevel);
-    level_ = NewLevelControl(*game_->AppContext(), *ctx_, std::move(level), clock_);
+    level_ =
+        std::make_shared<LevelController>(*game_->AppContext(), *ctx_, std::move(level), clock_);
     game_->Content = level_;
   }
 

@@ -1,25 +1,17 @@
 #include "app/main_menu.h"
 
 #include <memory>
+#include <utility>
 
 #include "app/app_context.h"
-#include "app/center.h"
 #include "app/menu.h"
 
 namespace app {
 
 using ulmix::ui::Context;
 
-bool MainMenu::Handle(Context& ctx, const ulmix::ui::Event& event) {
-  if (const auto* key = dynamic_cast<const ulmix::ui::KeyDownEvent*>(&event);
-      key != nullptr && key->Key == ulmix::ui::Key::Escape) {
-    ctx.Quit();
-  }
-  return StackPanel::Handle(ctx, event);
-}
-
-ulmix::ui::ControlPtr NewMainMenu(AppContext& app, Context& ctx) {
-  std::shared_ptr<Menu> menu = NewMenu();
+MainMenu::MainMenu(AppContext& app, Context& ctx) {
+  auto menu = std::make_shared<Menu>();
   menu->Add("Info", [&app](Context& c) { app.ShowInfo(c); });
   menu->Add("Play", [&app](Context& c) { app.Play(c); });
   menu->Add("Credits", [&app](Context& c) { app.ShowCredits(c); });
@@ -29,14 +21,20 @@ ulmix::ui::ControlPtr NewMainMenu(AppContext& app, Context& ctx) {
   menu->OnConfirm = [&app](Context&) { app.Sounds.Play(game::SoundEffect::MenuConfirm); };
   ctx.Animate();
 
-  auto column = std::make_shared<MainMenu>();
   for (auto text : {Label("HEXALOO", "title"), Label("", "default")}) {
-    column->ScaleText(text);
-    column->AddChild(std::move(text));
+    ScaleText(text);
+    AddChild(std::move(text));
   }
-  for (const auto& button : menu->Buttons()) column->ScaleText(button);
-  column->AddChild(menu);
-  return std::make_shared<Center>(column);
+  for (const auto& button : menu->Buttons()) ScaleText(button);
+  AddChild(std::move(menu));
+}
+
+bool MainMenu::Handle(Context& ctx, const ulmix::ui::Event& event) {
+  if (const auto* key = dynamic_cast<const ulmix::ui::KeyDownEvent*>(&event);
+      key != nullptr && key->Key == ulmix::ui::Key::Escape) {
+    ctx.Quit();
+  }
+  return StackPanel::Handle(ctx, event);
 }
 
 }  // namespace app

@@ -8,15 +8,13 @@ namespace app {
 
 class AppContext;
 
-// The main menu's column: the title, a blank line and the menu, scaled with the window.
-// Escape ends the game.
+// The main menu's column: the title "HEXALOO", a blank line and the menu, "Info", "Play",
+// "Credits" and "Quit" with "Play" active, scaled with the window. Escape ends the game.
 class MainMenu final : public ScaledColumn {
  public:
+  MainMenu(AppContext& app, ulmix::ui::Context& ctx);
+
   bool Handle(ulmix::ui::Context& ctx, const ulmix::ui::Event& event) override;
 };
-
-// A fresh main menu, centred in the window, with "Play" active: "Info", "Play", "Credits"
-// and "Quit" under the title "HEXALOO".
-ulmix::ui::ControlPtr NewMainMenu(AppContext& app, ulmix::ui::Context& ctx);
 
 }  // namespace app

@@ -35,6 +35,13 @@ std::shared_ptr<ulmix::ui::Paragraph> ParagraphOpts(const std::string& text,
   });
 }
 
+MenuButton::MenuButton(const std::string& text, ClickFn click) : Click(std::move(click)) {
+  Text = text;
+  // The handler holds no reference to the button, which owns it: no cycle.
+  ControlClicked().AddHandler(
+      [this](Context& ctx, const ulmix::ui::ControlClickedEvent&) { InvokeClick(ctx); });
+}
+
 void MenuButton::InvokeClick(Context& ctx) {
   if (Click) Click(ctx);
 }
@@ -48,24 +55,13 @@ void MenuButton::Render(Context& ctx) {
                       Over ? palette.Primary : palette.Text, Text);
 }
 
-std::shared_ptr<MenuButton> NewMenuButton(const std::string& text, MenuButton::ClickFn click) {
-  auto button = std::make_shared<MenuButton>();
-  button->Text = text;
-  button->Click = std::move(click);
-  // The handler holds no reference to the button, which owns it: no cycle.
-  MenuButton* self = button.get();
-  button->ControlClicked().AddHandler(
-      [self](Context& ctx, const ulmix::ui::ControlClickedEvent&) { self->InvokeClick(ctx); });
-  return button;
-}
-
 void Menu::Add(const std::string& text, MenuButton::ClickFn click) {
   // The menu owns its buttons, so it outlives every click of theirs.
   auto confirmed = [this, click = std::move(click)](Context& ctx) {
     if (OnConfirm) OnConfirm(ctx);
     if (click) click(ctx);
   };
-  std::shared_ptr<MenuButton> button = NewMenuButton(text, std::move(confirmed));
+  auto button = std::make_shared<MenuButton>(text, std::move(confirmed));
   if (buttons_.empty()) button->Over = true;
   buttons_.push_back(button);
   AddChild(std::move(button));
@@ -127,10 +123,6 @@ void Menu::FollowMouse(Context& ctx) {
       return;
     }
   }
-}
-
-std::shared_ptr<Menu> NewMenu() {
-  return std::make_shared<Menu>();
 }
 
 }  // namespace app

@@ -27,6 +27,8 @@ class MenuButton final : public ulmix::ui::Label {
  public:
   using ClickFn = std::function<void(ulmix::ui::Context& ctx)>;
 
+  MenuButton(const std::string& text, ClickFn click);
+
   // Highlighted: set by the menu for its active button. Not the same as being under the
   // mouse (IsOver).
   bool Over = false;
@@ -36,8 +38,6 @@ class MenuButton final : public ulmix::ui::Label {
 
   void Render(ulmix::ui::Context& ctx) override;
 };
-
-std::shared_ptr<MenuButton> NewMenuButton(const std::string& text, MenuButton::ClickFn click);
 
 // A column of text buttons of which exactly one is active: the arrow keys move the
 // activity (wrapping at both ends), the mouse makes the button under it active and keeps
@@ -70,7 +70,5 @@ class Menu final : public ulmix::ui::StackPanel {
   int active_ = 0;
   std::vector<std::shared_ptr<MenuButton>> buttons_;
 };
-
-std::shared_ptr<Menu> NewMenu();
 
 }  // namespace app

@@ -45,7 +45,7 @@ class MenuTest : public ScreenTest {
   }
   void MouseOver(int button) { MouseTo(Middle(button).X, Middle(button).Y); }
 
-  std::shared_ptr<Menu> menu_ = NewMenu();
+  std::shared_ptr<Menu> menu_ = std::make_shared<Menu>();
   std::vector<std::string> clicks_;
 };
 
@@ -150,13 +150,13 @@ TEST_F(MenuTest, ButtonsAreCentredInTheirRowsInPrimaryWhenActive) {
 }
 
 TEST(MenuWithoutButtons, ActivationDoesNothing) {
-  std::shared_ptr<Menu> menu = NewMenu();
+  std::shared_ptr<Menu> menu = std::make_shared<Menu>();
   menu->Activate(3);
   EXPECT_EQ(menu->Active(), 0);
 }
 
 TEST(MenuAdd, HighlightsTheFirstButtonAdded) {
-  std::shared_ptr<Menu> menu = NewMenu();
+  std::shared_ptr<Menu> menu = std::make_shared<Menu>();
   menu->Add("a", nullptr);
   menu->Add("b", nullptr);
   ASSERT_EQ(menu->Children.size(), 2u);

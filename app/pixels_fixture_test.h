@@ -65,7 +65,7 @@ class GameOnSdlTest : public ::testing::Test {
     ASSERT_TRUE(made) << made.error().Message;
     renderer_ = std::move(*made);
     renderer_->SetResourceProvider(*OpenResources());
-    game_ = NewApp(settings_);
+    game_ = std::make_shared<Application>(settings_);
     ctx_ = std::make_unique<ulmix::ui::LoopContext>(*renderer_, style_, game_);
     ASSERT_TRUE(game_->Init(*ctx_));
   }

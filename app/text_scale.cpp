@@ -19,8 +19,8 @@ float TextScale(float tileSize) {
 }
 
 float WindowTextScale(float width, float height) {
-  static const geom::Rectangle kField = game::NewLevel().Bounds;
-  return TextScale(NewLevelLayout(width, height, kField).Size);
+  static const geom::Rectangle kField = game::Level().Bounds;
+  return TextScale(LevelLayout(width, height, kField).Size);
 }
 
 }  // namespace app

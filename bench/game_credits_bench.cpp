@@ -42,7 +42,7 @@ using hexaloo_testing::UseHeadlessSdl;
 class CreditsScreen : public bench::GameScreen {
  public:
   explicit CreditsScreen(ui::Renderer& renderer) : GameScreen(renderer, *app::OpenResources()) {
-    App().Content = app::NewCredits(*App().AppContext(), Ctx(), clock_);
+    App().Content = std::make_shared<app::Credits>(*App().AppContext(), clock_);
     clock_.Advance(25s);
     App().Handle(Ctx(), ui::RefreshEvent(0));
   }
@@ -94,7 +94,7 @@ void BM_StartGame(benchmark::State& state) {
     if (!renderer) std::abort();
     (*renderer)->SetResourceProvider(*app::OpenResources());
     game::Settings settings;
-    auto root = std::make_shared<FirstFrame>(app::NewApp(settings));
+    auto root = std::make_shared<FirstFrame>(std::make_shared<app::Application>(settings));
     ui::Style style = app::GameStyle();
     if (!ui::Run(**renderer, &style, root) || !root->Presented) std::abort();
     state.SetIterationTime(std::chrono::duration<double>(*root->Presented - start).count());

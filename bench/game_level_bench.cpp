@@ -54,9 +54,10 @@ class LevelScreen : public bench::GameScreen {
 class PlayedLevelScreen : public bench::GameScreen {
  public:
   explicit PlayedLevelScreen(ui::Renderer& renderer) : GameScreen(renderer, BuiltInFiles()) {
-    game::Level level = game::NewLevel();
+    game::Level level;
     level.Randomize(0, app::kStarsPerLevel);
-    level_ = app::NewLevelControl(*App().AppContext(), Ctx(), std::move(level), clock_);
+    level_ = std::make_shared<app::LevelController>(*App().AppContext(), Ctx(), std::move(level),
+                                                    clock_);
     App().Content = level_;
     GameScreen::Frame();
   }

@@ -35,7 +35,7 @@ class GameScreen {
   GameScreen(ulmix::ui::Renderer& renderer, std::unique_ptr<ulmix::ui::Resources> resources)
       : renderer_(renderer) {
     renderer.SetResourceProvider(std::move(resources));
-    app_ = app::NewApp(settings_);
+    app_ = std::make_shared<app::Application>(settings_);
     ctx_ = std::make_unique<ulmix::ui::LoopContext>(renderer, style_, app_);
     if (!app_->Init(*ctx_)) std::abort();
   }

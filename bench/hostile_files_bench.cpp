@@ -97,7 +97,7 @@ void BM_TextureListOfThousandsIsRefused(benchmark::State& state) {
   for (int i = 0; i < 100000; ++i) text += "dwarf" + std::to_string(i) + ": images/dwarf.png\n";
   for (auto _ : state) {
     std::istringstream in(text);
-    game::ResourceLoader loader = game::NewResourceLoader();
+    game::ResourceLoader loader;
     if (loader.Parse(in)) state.SkipWithError("the list was accepted");
   }
   state.counters["peak_MB"] = PeakMegabytes();

@@ -8,27 +8,26 @@
 namespace {
 
 using game::Level;
-using game::NewLevel;
 
-void BM_NewLevel(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(NewLevel());
+void BM_FreshLevel(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(Level());
 }
-BENCHMARK(BM_NewLevel);
+BENCHMARK(BM_FreshLevel);
 
 // A fresh level is part of every iteration: Randomize works only on one.
-void BM_NewLevelAndRandomize(benchmark::State& state) {
+void BM_FreshLevelAndRandomize(benchmark::State& state) {
   game::SeedRandom(1);
   for (auto _ : state) {
-    Level level = NewLevel();
+    Level level;
     level.Randomize(state.range(0), 5);
     benchmark::DoNotOptimize(level.Monsters.size());
   }
 }
-BENCHMARK(BM_NewLevelAndRandomize)->Arg(0)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FreshLevelAndRandomize)->Arg(0)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 Level GeneratedLevel() {
   game::SeedRandom(1);
-  Level level = NewLevel();
+  Level level;
   level.Randomize(100, 5);
   return level;
 }
@@ -46,7 +45,7 @@ void BM_Distances(benchmark::State& state) {
 BENCHMARK(BM_Distances);
 
 void BM_ShortestPathAcrossFreshField(benchmark::State& state) {
-  const Level level = NewLevel();
+  const Level level;
   for (auto _ : state) benchmark::DoNotOptimize(level.Tiles.ShortestPath({11, 12}, {1, 1}));
 }
 BENCHMARK(BM_ShortestPathAcrossFreshField);

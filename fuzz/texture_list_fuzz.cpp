@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The game does not read a larger list at all.
   if (size > game::ResourceLoader::kMaxFileBytes) return 0;
   const std::string text(reinterpret_cast<const char*>(data), size);
-  game::ResourceLoader loader = game::NewResourceLoader();
+  game::ResourceLoader loader;
   std::istringstream in(text);
   if (!loader.Parse(in)) {
     FUZZ_CHECK(loader.Resources.empty());
@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     written += name + ":" + path + "\n";
   }
 
-  game::ResourceLoader reread = game::NewResourceLoader();
+  game::ResourceLoader reread;
   std::istringstream again(written);
   FUZZ_CHECK(reread.Parse(again).has_value());
   FUZZ_CHECK(reread.Resources == loader.Resources);

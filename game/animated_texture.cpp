@@ -10,7 +10,7 @@ void AnimatedTexture::Draw(ulmix::ui::Renderer& renderer, int frame,
   renderer.DrawTexturePointOptions(*Texture, position, ulmix::ui::DrawOptions{Frames[frame], {}});
 }
 
-AnimatedTexture NewAnimatedTexture(ulmix::ui::Texture& texture, int n) {
+AnimatedTexture AnimatedTexture::EqualFrames(ulmix::ui::Texture& texture, int n) {
   auto width = static_cast<float>(texture.Width());
   auto height = static_cast<float>(texture.Height());
   AnimatedTexture animated{&texture, {}};
@@ -22,7 +22,7 @@ AnimatedTexture NewAnimatedTexture(ulmix::ui::Texture& texture, int n) {
   return animated;
 }
 
-AnimatedTexture NewSquareAnimatedTexture(ulmix::ui::Texture& texture) {
+AnimatedTexture AnimatedTexture::SquareFrames(ulmix::ui::Texture& texture) {
   auto width = static_cast<float>(texture.Width());
   auto side = static_cast<float>(texture.Height());
   AnimatedTexture animated{&texture, {}};

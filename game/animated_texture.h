@@ -18,14 +18,13 @@ struct AnimatedTexture {
   // The source rectangle of each frame in texture pixels, frame 0 first.
   std::vector<geom::RectangleF32> Frames;
 
+  // `n` frames dividing the texture's width equally, each the full height.
+  static AnimatedTexture EqualFrames(ulmix::ui::Texture& texture, int n);
+  // Square frames as high as the texture from the left edge, as many as start inside it.
+  static AnimatedTexture SquareFrames(ulmix::ui::Texture& texture);
+
   // Draws frame `frame` (a valid index) at its own size with its top-left at `position`.
   void Draw(ulmix::ui::Renderer& renderer, int frame, geom::PointF32 position) const;
 };
-
-// `n` frames dividing the texture's width equally, each the full height.
-AnimatedTexture NewAnimatedTexture(ulmix::ui::Texture& texture, int n);
-
-// Square frames as high as the texture from the left edge, as many as start inside it.
-AnimatedTexture NewSquareAnimatedTexture(ulmix::ui::Texture& texture);
 
 }  // namespace game

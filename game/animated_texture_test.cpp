@@ -20,7 +20,7 @@ class AnimatedTextureTest : public testing::Test {
 
 TEST_F(AnimatedTextureTest, EqualFramesDivideTheWidth) {
   auto strip = Texture(1024, 51);
-  AnimatedTexture animated = NewAnimatedTexture(*strip, 20);
+  AnimatedTexture animated = AnimatedTexture::EqualFrames(*strip, 20);
   ASSERT_EQ(animated.Frames.size(), 20u);
   EXPECT_EQ(animated.Frames[0], geom::RectF32(0, 0, 51.2f, 51));
   EXPECT_EQ(animated.Frames[1], geom::RectF32(51.2f, 0, 102.4f, 51));
@@ -40,7 +40,7 @@ TEST_F(AnimatedTextureTest, SquareFramesAsLongAsTheyStartInside) {
   };
   for (const Case& c : cases) {
     auto strip = Texture(c.Width, c.Height);
-    AnimatedTexture animated = NewSquareAnimatedTexture(*strip);
+    AnimatedTexture animated = AnimatedTexture::SquareFrames(*strip);
     ASSERT_EQ(animated.Frames.size(), c.Frames) << c.Width;
     EXPECT_EQ(animated.Frames.back(), c.Last) << c.Width;
   }
@@ -48,12 +48,12 @@ TEST_F(AnimatedTextureTest, SquareFramesAsLongAsTheyStartInside) {
 
 TEST_F(AnimatedTextureTest, ATextureWithoutHeightHasNoSquareFrames) {
   auto strip = Texture(300, 0);
-  EXPECT_TRUE(NewSquareAnimatedTexture(*strip).Frames.empty());
+  EXPECT_TRUE(AnimatedTexture::SquareFrames(*strip).Frames.empty());
 }
 
 TEST_F(AnimatedTextureTest, DrawsOneFrameAtItsOwnSizeUntinted) {
   auto strip = Texture(2560, 128);
-  AnimatedTexture animated = NewSquareAnimatedTexture(*strip);
+  AnimatedTexture animated = AnimatedTexture::SquareFrames(*strip);
   animated.Draw(renderer_, 3, geom::PointF32{10, 20});
   auto calls = renderer_.CallsOf<DrawTexturePointCall>();
   ASSERT_EQ(calls.size(), 1u);

@@ -19,12 +19,12 @@ constexpr double kMonsterSway = 30;
 constexpr int kStarTips = 5;
 
 ulmix::Image Turning(const geom::PolygonF& outline, std::string_view colour) {
-  auto renderer = NewRotateAnimation(kStripFrames, kTurnPerFrame);
+  auto renderer = std::make_unique<RotateAnimationRenderer>(kStripFrames, kTurnPerFrame);
   return AnimatePolygon(outline, colour, *renderer);
 }
 
 ulmix::Image SwayingMonster(std::string_view colour) {
-  auto renderer = NewWobbleAnimation(kStripFrames, kMonsterSway);
+  auto renderer = std::make_unique<WobbleAnimationRenderer>(kStripFrames, kMonsterSway);
   return AnimatePolygon(CreateHexagon(), colour, *renderer);
 }
 

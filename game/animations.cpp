@@ -43,9 +43,4 @@ void Animations::Advance(Animation& animation, ulmix::Clock::TimePoint threshold
   }
 }
 
-Animations NewAnimations(ulmix::Clock::Duration interval, int frames, bool autoReset,
-                         bool randomInit, const ulmix::Clock& clock) {
-  return {interval, frames, autoReset, randomInit, clock};
-}
-
 }  // namespace game

@@ -42,7 +42,4 @@ class Animations {
   const ulmix::Clock* clock_;
 };
 
-Animations NewAnimations(ulmix::Clock::Duration interval, int frames, bool autoReset,
-                         bool randomInit, const ulmix::Clock& clock = ulmix::SystemClock());
-
 }  // namespace game

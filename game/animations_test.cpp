@@ -12,7 +12,7 @@ using std::chrono::milliseconds;
 class AnimationsTest : public testing::Test {
  protected:
   Animations Clocks(bool autoReset, bool randomInit = false) {
-    return NewAnimations(milliseconds(50), 20, autoReset, randomInit, clock_);
+    return Animations(milliseconds(50), 20, autoReset, randomInit, clock_);
   }
 
   ulmix::ManualClock clock_;

@@ -71,8 +71,8 @@ void BitmapFont::TextAlign(ulmix::ui::Renderer& renderer, geom::PointF32 positio
   }
 }
 
-ulmix::Result<BitmapFont> NewBitmapFont(ulmix::ui::Renderer& renderer, ulmix::ui::Font& font,
-                                        const std::u32string& characters) {
+ulmix::Result<BitmapFont> BitmapFont::Create(ulmix::ui::Renderer& renderer, ulmix::ui::Font& font,
+                                             const std::u32string& characters) {
   auto atlas = renderer.TextTexture(font, kWhite, ulmix::EncodeUtf8(characters));
   if (!atlas) return ulmix::ErrorOf(atlas);
   auto atlasHeight = static_cast<float>((*atlas)->Height());

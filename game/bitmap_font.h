@@ -23,6 +23,11 @@ namespace game {
 // Characters outside the set are skipped by every operation.
 class BitmapFont {
  public:
+  // Renders `characters` in one line with `font` and cuts the atlas at the characters' own
+  // widths. Fails with the renderer's error.
+  static ulmix::Result<BitmapFont> Create(ulmix::ui::Renderer& renderer, ulmix::ui::Font& font,
+                                          const std::u32string& characters);
+
   BitmapFont(std::unique_ptr<ulmix::ui::Texture> texture, float height,
              std::unordered_map<char32_t, geom::RectangleF32> runes);
   BitmapFont(BitmapFont&&) noexcept;
@@ -49,10 +54,5 @@ class BitmapFont {
   float height_;
   std::unordered_map<char32_t, geom::RectangleF32> runes_;
 };
-
-// Renders `characters` in one line with `font` and cuts the atlas at the characters' own
-// widths. Fails with the renderer's error.
-ulmix::Result<BitmapFont> NewBitmapFont(ulmix::ui::Renderer& renderer, ulmix::ui::Font& font,
-                                        const std::u32string& characters);
 
 }  // namespace game

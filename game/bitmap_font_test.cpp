@@ -15,7 +15,7 @@ class BitmapFontTest : public testing::Test {
  protected:
   BitmapFontTest() : font_(*renderer_.CreateFontPath("fonts/small.ttf", 16)) {}
 
-  BitmapFont Digits() { return std::move(*NewBitmapFont(renderer_, *font_, U"0123456789")); }
+  BitmapFont Digits() { return std::move(*BitmapFont::Create(renderer_, *font_, U"0123456789")); }
 
   ulmix::ui::testing::RecordingRenderer renderer_;
   std::unique_ptr<ulmix::ui::Font> font_;
@@ -34,7 +34,7 @@ TEST_F(BitmapFontTest, RendersTheCharactersOnceInWhite) {
 TEST_F(BitmapFontTest, EachCharacterStartsWhereTheRenderedLineHasIt) {
   renderer_.SetGlyphMetrics(8, 16, 1);  // neighbours pull one pixel together
   auto kerned = renderer_.CreateFontPath("fonts/small.ttf", 16);
-  BitmapFont small = std::move(*NewBitmapFont(renderer_, **kerned, U"0123456789"));
+  BitmapFont small = std::move(*BitmapFont::Create(renderer_, **kerned, U"0123456789"));
   EXPECT_EQ(*small.Rune(U'0'), geom::RectF32(0, 0, 8, 16));
   EXPECT_EQ(*small.Rune(U'3'), geom::RectF32(22, 0, 30, 16));  // where "012" ends
   EXPECT_EQ(small.WidthOf("33"), 16);
@@ -75,14 +75,14 @@ TEST_F(BitmapFontTest, AlignsAndTintsTheGlyphs) {
 }
 
 TEST_F(BitmapFontTest, ARepeatedCharacterKeepsItsLastPlace) {
-  auto made = NewBitmapFont(renderer_, *font_, U"0120");
+  auto made = BitmapFont::Create(renderer_, *font_, U"0120");
   ASSERT_TRUE(made.has_value());
   EXPECT_EQ(*made->Rune(U'0'), geom::RectF32(24, 0, 32, 16));
 }
 
 TEST_F(BitmapFontTest, FailsWithTheRenderersError) {
   renderer_.FailTextures("no textures today");
-  auto made = NewBitmapFont(renderer_, *font_, U"0123456789");
+  auto made = BitmapFont::Create(renderer_, *font_, U"0123456789");
   ASSERT_FALSE(made.has_value());
   EXPECT_EQ(made.error().Message, "no textures today");
 }

@@ -26,18 +26,18 @@ CubeTexture CubeTexture::Scaled(ulmix::ui::Textures& textures, float scale) cons
   };
 }
 
-NamedTexture NewNamedTexture(ulmix::ui::Textures& textures, const std::string& name,
+NamedTexture RegisterTexture(ulmix::ui::Textures& textures, const std::string& name,
                              const ulmix::Image& image) {
   auto texture = textures.CreateTextureFromImage(name, image, true);
   if (!texture) ulmix::Fatal(texture.error().Message);
   return NamedTexture{*texture, name};
 }
 
-CubeTexture NewCubeTexture(ulmix::ui::Textures& textures, std::string_view colour) {
+CubeTexture PaintCubeTexture(ulmix::ui::Textures& textures, std::string_view colour) {
   std::string name = "cube_" + std::string(colour);
   CubeTexture cube;
-  cube.Normal = NewNamedTexture(textures, name, GenerateCube(colour));
-  cube.Hole = NewNamedTexture(textures, name + "_inversed", GenerateHole(colour));
+  cube.Normal = RegisterTexture(textures, name, GenerateCube(colour));
+  cube.Hole = RegisterTexture(textures, name + "_inversed", GenerateHole(colour));
   return cube;
 }
 

@@ -36,10 +36,10 @@ struct CubeTexture {
 // Registers the image under `name`, keeping it so that scaled copies can be made. The
 // textures are made from constants, so a failure ends the program with the registry's
 // error.
-NamedTexture NewNamedTexture(ulmix::ui::Textures& textures, const std::string& name,
+NamedTexture RegisterTexture(ulmix::ui::Textures& textures, const std::string& name,
                              const ulmix::Image& image);
 
 // Paints and registers "cube_<colour>" and then "cube_<colour>_inversed".
-CubeTexture NewCubeTexture(ulmix::ui::Textures& textures, std::string_view colour);
+CubeTexture PaintCubeTexture(ulmix::ui::Textures& textures, std::string_view colour);
 
 }  // namespace game

@@ -24,7 +24,7 @@ class CubeTextureTest : public testing::Test {
 };
 
 TEST_F(CubeTextureTest, RegistersTheCubeAndTheHoleByColour) {
-  CubeTexture cube = NewCubeTexture(textures_, "#FF9849");
+  CubeTexture cube = PaintCubeTexture(textures_, "#FF9849");
   EXPECT_EQ(cube.Normal.Name, "cube_#FF9849");
   EXPECT_EQ(cube.Hole.Name, "cube_#FF9849_inversed");
   EXPECT_EQ(textures_.Texture("cube_#FF9849"), cube.Normal.Texture);
@@ -38,16 +38,16 @@ TEST_F(CubeTextureTest, RegistersTheCubeAndTheHoleByColour) {
 }
 
 TEST_F(CubeTextureTest, MakingThemAgainReplacesTheEarlierTextures) {
-  CubeTexture first = NewCubeTexture(textures_, "#FF9849");
+  CubeTexture first = PaintCubeTexture(textures_, "#FF9849");
   std::uint64_t firstIds[] = {first.Normal.Texture->Id(), first.Hole.Texture->Id()};
-  CubeTexture second = NewCubeTexture(textures_, "#FF9849");
+  CubeTexture second = PaintCubeTexture(textures_, "#FF9849");
   EXPECT_EQ(textures_.Texture("cube_#FF9849"), second.Normal.Texture);
   EXPECT_EQ(renderer_.Destroyed().DestroyedTextures,
             (std::vector<std::uint64_t>{firstIds[0], firstIds[1]}));
 }
 
 TEST_F(CubeTextureTest, ScaledCopiesKeepTheNames) {
-  CubeTexture cube = NewCubeTexture(textures_, "#FF9849");
+  CubeTexture cube = PaintCubeTexture(textures_, "#FF9849");
   CubeTexture half = cube.Scaled(textures_, 0.5f);
   EXPECT_EQ(half.Normal.Name, cube.Normal.Name);
   EXPECT_EQ(half.Hole.Name, cube.Hole.Name);
@@ -70,7 +70,7 @@ TEST_F(CubeTextureTest, WithoutARegisteredTextureThereIsNothingToDraw) {
 
 TEST_F(CubeTextureTest, AFailingRegistryEndsTheProgram) {
   renderer_.FailTextures("out of video memory");
-  EXPECT_EXIT(NewCubeTexture(textures_, "#FF9849"), testing::ExitedWithCode(1),
+  EXPECT_EXIT(PaintCubeTexture(textures_, "#FF9849"), testing::ExitedWithCode(1),
               "out of video memory");
 }
 

@@ -56,7 +56,7 @@ class Candidates {
   std::vector<geom::Point> positions_;
 };
 
-std::unique_ptr<Monster> NewMonster(std::int64_t d) {
+std::unique_ptr<Monster> RandomMonster(std::int64_t d) {
   const std::int64_t chasingFrom = (50 * (100 - d)) / 100 + 50;
   const std::int64_t randomFrom = (80 * (100 - d)) / 100 + 10;
   const std::int64_t e = RandomInt(100);
@@ -113,7 +113,7 @@ void Level::Randomize(std::int64_t difficulty, std::int64_t stars) {
     std::optional<geom::Point> p =
         candidates.Pick(100 - d, [&](geom::Point q) { return isFree(q) && !Monsters.contains(q); });
     if (!p) break;
-    Monsters[*p] = NewMonster(d);
+    Monsters[*p] = RandomMonster(d);
   }
 }
 

@@ -34,7 +34,7 @@ const Row kRows[] = {
 // in ascending order: the distance found at each index of the candidate list, whatever the
 // order among tiles at equal distance.
 struct FreshDistances {
-  Tiles::StepCounts ByTile = NewLevel().Tiles.Distances({1, 1});
+  Tiles::StepCounts ByTile = Level().Tiles.Distances({1, 1});
   std::vector<std::int64_t> Sorted = [this] {
     std::vector<std::int64_t> values;
     for (const auto& [p, steps] : ByTile) values.push_back(steps);
@@ -85,7 +85,7 @@ Placement PlacementOf(const Level& level) {
 }
 
 Level Generated(std::int64_t difficulty, std::int64_t stars = 5) {
-  Level level = NewLevel();
+  Level level;
   level.Randomize(difficulty, stars);
   return level;
 }

@@ -11,7 +11,7 @@ constexpr std::int64_t kOddRowTiles = 12;
 constexpr std::int64_t kEvenRowTiles = 11;
 constexpr std::int64_t kStartLives = 3;
 
-Tiles NewField() {
+Tiles CubeField() {
   Tiles::Map tiles;
   for (std::int64_t y = 1; y <= kRows; ++y) {
     const std::int64_t columns = y % 2 == 1 ? kOddRowTiles : kEvenRowTiles;
@@ -22,14 +22,11 @@ Tiles NewField() {
 
 }  // namespace
 
-Level NewLevel() {
-  Level level;
-  level.Player = geom::Point{1, 1};
-  level.Lives = kStartLives;
-  level.Tiles = NewField();
-  level.Bounds = geom::Rectangle{geom::Point{1, 1}, geom::Point{kOddRowTiles + 1, kRows + 1}};
-  return level;
-}
+Level::Level()
+    : Player{1, 1},
+      Lives(kStartLives),
+      Tiles(CubeField()),
+      Bounds{geom::Point{1, 1}, geom::Point{kOddRowTiles + 1, kRows + 1}} {}
 
 std::optional<geom::Point> Level::CanPlayerMove(game::Direction d) const {
   return Tiles.CanMove(Player, d);

@@ -21,6 +21,10 @@ using Monsters = std::unordered_map<geom::Point, std::unique_ptr<Monster>>;
 // Monsters; no two monsters head for the same position, and none heads for a tile where a
 // monster stands.
 struct Level {
+  // A level of 12 rows, 12 tiles in the odd rows and 11 in the even ones, all cubes, with
+  // the player at (1, 1), 3 lives and nothing placed.
+  Level();
+
   geom::Point Player;
   std::int64_t Lives = 0;
   // The stars placed in this level, the number to collect.
@@ -40,7 +44,7 @@ struct Level {
 
   // Turns a share of the tiles into holes without cutting any off from the player, then places the
   // stars, hearts and monsters; all of it harder as the difficulty grows. Call it once, on a
-  // level fresh from NewLevel.
+  // level fresh from its constructor.
   void Randomize(std::int64_t difficulty, std::int64_t stars);
 
   std::optional<geom::Point> CanPlayerMove(game::Direction d) const;
@@ -61,9 +65,5 @@ struct Level {
   // The monster at `from` now stands at `to`; its pending move is done.
   void MoveMonster(geom::Point from, geom::Point to);
 };
-
-// A level of 12 rows, 12 tiles in the odd rows and 11 in the even ones, all cubes, with the
-// player at (1, 1), 3 lives and nothing placed.
-Level NewLevel();
 
 }  // namespace game

@@ -7,8 +7,8 @@
 namespace game {
 namespace {
 
-TEST(NewLevel, HasTheFullFieldAndNothingPlaced) {
-  const Level level = NewLevel();
+TEST(FreshLevel, HasTheFullFieldAndNothingPlaced) {
+  const Level level;
   EXPECT_EQ(level.Tiles.Size(), 138u);
   EXPECT_TRUE(level.Tiles.Contains({12, 1}));
   EXPECT_FALSE(level.Tiles.Contains({12, 2}));
@@ -32,7 +32,7 @@ TEST(NewLevel, HasTheFullFieldAndNothingPlaced) {
 }
 
 TEST(Level, LoseLifeEndsTheGameAtZero) {
-  Level level = NewLevel();
+  Level level;
   level.Lives = 2;
   level.LoseLife();
   EXPECT_EQ(level.Lives, 1);
@@ -51,7 +51,7 @@ class MonsterBookkeeping : public testing::Test {
     level_.MonsterTargets[{3, 3}] = {3, 4};
   }
 
-  Level level_ = NewLevel();
+  Level level_;
   Monster* chaser_ = nullptr;
 };
 

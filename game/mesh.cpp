@@ -16,7 +16,7 @@ glm::dvec3 Unit(glm::dvec3 v) {
 
 }  // namespace
 
-Triangle NewTriangleForPoints(glm::dvec3 p1, glm::dvec3 p2, glm::dvec3 p3) {
+Triangle Triangle::Flat(glm::dvec3 p1, glm::dvec3 p2, glm::dvec3 p3) {
   glm::dvec3 normal = Unit(glm::cross(p2 - p1, p3 - p1));
   return Triangle{{Vertex{p1, normal}, Vertex{p2, normal}, Vertex{p3, normal}}};
 }

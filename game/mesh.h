@@ -13,11 +13,11 @@ struct Vertex {
 };
 
 struct Triangle {
+  // A triangle whose three vertex normals are its face normal, so that it shades flat.
+  static Triangle Flat(glm::dvec3 p1, glm::dvec3 p2, glm::dvec3 p3);
+
   std::array<Vertex, 3> Vertices;
 };
-
-// A triangle whose three vertex normals are its face normal, so that it shades flat.
-Triangle NewTriangleForPoints(glm::dvec3 p1, glm::dvec3 p2, glm::dvec3 p3);
 
 struct Box {
   glm::dvec3 Min{0};

@@ -14,16 +14,16 @@ void ExpectNear(glm::dvec3 actual, glm::dvec3 expected) {
 }
 
 TEST(MeshTest, TrianglesShadeFlatWithTheirRightHandedNormal) {
-  Triangle t = NewTriangleForPoints({0, 0, 0}, {2, 0, 0}, {0, 3, 0});
+  Triangle t = Triangle::Flat({0, 0, 0}, {2, 0, 0}, {0, 3, 0});
   for (const Vertex& v : t.Vertices) ExpectNear(v.Normal, {0, 0, 1});
-  Triangle back = NewTriangleForPoints({0, 3, 0}, {2, 0, 0}, {0, 0, 0});
+  Triangle back = Triangle::Flat({0, 3, 0}, {2, 0, 0}, {0, 0, 0});
   ExpectNear(back.Vertices[0].Normal, {0, 0, -1});
 }
 
 TEST(MeshTest, FitsIntoTheBiUnitCubeCentred) {
   Mesh mesh;
-  mesh.Triangles.push_back(NewTriangleForPoints({0, 0, 0}, {4, 0, 1}, {4, 2, 0}));
-  mesh.Triangles.push_back(NewTriangleForPoints({0, 2, 1}, {0, 0, 1}, {4, 2, 1}));
+  mesh.Triangles.push_back(Triangle::Flat({0, 0, 0}, {4, 0, 1}, {4, 2, 0}));
+  mesh.Triangles.push_back(Triangle::Flat({0, 2, 1}, {0, 0, 1}, {4, 2, 1}));
   glm::dvec3 normal = mesh.Triangles[0].Vertices[0].Normal;
 
   mesh.FitInsideBiUnitCube();
@@ -37,7 +37,7 @@ TEST(MeshTest, FitsIntoTheBiUnitCubeCentred) {
 
 TEST(MeshTest, TransformTurnsNormalsWithPositions) {
   Mesh mesh;
-  mesh.Triangles.push_back(NewTriangleForPoints({0, 0, 0}, {1, 0, 0}, {0, 1, 0}));
+  mesh.Triangles.push_back(Triangle::Flat({0, 0, 0}, {1, 0, 0}, {0, 1, 0}));
   mesh.Transform(glm::rotate(glm::dmat4(1), glm::radians(90.0), glm::dvec3(0, 1, 0)));
   ExpectNear(mesh.Triangles[0].Vertices[1].Position, {0, 0, -1});
   ExpectNear(mesh.Triangles[0].Vertices[1].Normal, {1, 0, 0});

@@ -52,7 +52,7 @@ TEST(StraightWalkingMonster, WalksOnOrTurnsAround) {
   };
   for (const StraightCase& c : cases) {
     SCOPED_TRACE(c.Name);
-    Level level = NewLevel();
+    Level level;
     const geom::Point ahead = AdjacentPosition(c.At, c.Facing);
     const geom::Point behind = AdjacentPosition(c.At, c.Facing.Reverse());
     if (c.Blocked == Block::Ahead || c.Blocked == Block::Both) {
@@ -69,7 +69,7 @@ TEST(StraightWalkingMonster, WalksOnOrTurnsAround) {
 
 // (5, 5) with every neighbour taken: stars below, a monster and a reservation above.
 Level BoxedIn() {
-  Level level = NewLevel();
+  Level level;
   level.Tiles.Find({5, 6})->Star = true;
   level.Tiles.Find({4, 6})->Heart = true;
   level.Monsters[{4, 4}] = std::make_unique<ChasingMonster>();
@@ -108,7 +108,7 @@ TEST(RandomWalkingMonster, OnlyEverTakesAFreeStep) {
 }
 
 TEST(ChasingMonster, StepsTowardsThePlayer) {
-  Level level = NewLevel();
+  Level level;
   ChasingMonster monster;
   // From (1, 3) the only step up leads through (1, 2).
   EXPECT_EQ(monster.FindTarget(level, {1, 3}), (geom::Point{1, 2}));
@@ -118,18 +118,18 @@ TEST(ChasingMonster, StepsTowardsThePlayer) {
 
 TEST(ChasingMonster, RestsWhenTheFirstStepIsTaken) {
   ChasingMonster monster;
-  Level standing = NewLevel();
+  Level standing;
   standing.Monsters[{1, 1}] = std::make_unique<RandomWalkingMonster>();
   EXPECT_FALSE(monster.FindTarget(standing, {1, 2}));
 
-  Level reserved = NewLevel();
+  Level reserved;
   reserved.Monsters[{2, 3}] = std::make_unique<RandomWalkingMonster>();
   reserved.MonsterTargets[{2, 3}] = {1, 1};
   EXPECT_FALSE(monster.FindTarget(reserved, {1, 2}));
 }
 
 TEST(ChasingMonster, NeverCrossesAStar) {
-  Level level = NewLevel();
+  Level level;
   for (std::int64_t x = 1; x <= 11; ++x) level.Tiles.Find({x, 6})->Star = true;
   ChasingMonster monster;
   EXPECT_FALSE(monster.FindTarget(level, {5, 10}));

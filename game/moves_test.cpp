@@ -22,7 +22,7 @@ struct StepCase {
 
 // The player at (1, 1) steps down-right onto (1, 2), which holds what the case says.
 Level LevelWith(OnTarget onTarget, std::int64_t lives) {
-  Level level = NewLevel();
+  Level level;
   level.Lives = lives;
   level.Stars = 2;
   const geom::Point target{1, 2};
@@ -79,7 +79,7 @@ TEST(MovePlayer, ScoresTheStep) {
 }
 
 TEST(MovePlayer, RefusedStepsChangeNothing) {
-  Level level = NewLevel();
+  Level level;
   for (Direction d : {kDirectionDownLeft, kDirectionUpLeft, kDirectionUpRight}) {
     EXPECT_FALSE(level.MovePlayer(d)) << d.Value();
   }
@@ -88,7 +88,7 @@ TEST(MovePlayer, RefusedStepsChangeNothing) {
 }
 
 TEST(MovePlayer, LastStarCompletesTheLevel) {
-  Level level = NewLevel();
+  Level level;
   level.Stars = 2;
   level.StarsCollected = 1;
   level.Tiles.Find({1, 2})->Star = true;
@@ -97,7 +97,7 @@ TEST(MovePlayer, LastStarCompletesTheLevel) {
 }
 
 TEST(MovePlayer, StepsOntoAMonstersDestinationUnpunished) {
-  Level level = NewLevel();
+  Level level;
   level.Monsters[{2, 3}] = std::make_unique<ChasingMonster>();
   level.MonsterTargets[{2, 3}] = {1, 2};
   ASSERT_TRUE(level.MovePlayer(kDirectionDownRight));
@@ -107,7 +107,7 @@ TEST(MovePlayer, StepsOntoAMonstersDestinationUnpunished) {
 }
 
 TEST(CanMonsterMoveTo, RefusesItemsMonstersAndReservedTiles) {
-  Level level = NewLevel();
+  Level level;
   level.Tiles.Find({2, 2})->Star = true;
   level.Tiles.Find({3, 2})->Heart = true;
   level.Monsters[{4, 2}] = std::make_unique<ChasingMonster>();
@@ -129,7 +129,7 @@ TEST(CanMonsterMoveTo, RefusesItemsMonstersAndReservedTiles) {
 }
 
 TEST(CanMonsterMove, AddsTheMonsterRuleToTheMovementRule) {
-  Level level = NewLevel();
+  Level level;
   level.Tiles.Find({5, 6})->Hole = true;  // below (5, 5), too deep from its cube
   level.Tiles.Find({4, 6})->Star = true;  // the other tile below (5, 5)
   EXPECT_FALSE(level.CanMonsterMove({5, 5}, kDirectionDownRight));

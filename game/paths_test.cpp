@@ -11,7 +11,7 @@ namespace {
 // Rows 7 to 12 are holes: the step down into them and the step up out of them are both too
 // deep, so the field falls apart into an upper and a lower half.
 Tiles SplitField() {
-  Tiles tiles = NewLevel().Tiles;
+  Tiles tiles = Level().Tiles;
   for (auto& [p, tile] : tiles) tile.Hole = p.Y >= 7;
   return tiles;
 }
@@ -28,7 +28,7 @@ void ExpectWalkable(const Tiles& tiles, const std::vector<geom::Point>& path) {
 }
 
 TEST(AllReachable, FreshFieldIsConnected) {
-  EXPECT_TRUE(NewLevel().Tiles.AllReachable({1, 1}));
+  EXPECT_TRUE(Level().Tiles.AllReachable({1, 1}));
 }
 
 TEST(AllReachable, SplitFieldIsNot) {
@@ -46,7 +46,7 @@ TEST(AllReachable, StartCountsOnlyWhenEnteredAgain) {
 }
 
 TEST(Distances, CountStepsOnTheFreshField) {
-  const Tiles::StepCounts counts = NewLevel().Tiles.Distances({1, 1});
+  const Tiles::StepCounts counts = Level().Tiles.Distances({1, 1});
   EXPECT_EQ(counts.size(), 138u);
   const std::pair<geom::Point, std::int64_t> expected[] = {
       {{1, 1}, 0}, {{1, 2}, 1},   {{2, 1}, 2},   {{1, 3}, 2},
@@ -59,7 +59,7 @@ TEST(Distances, CountStepsOnTheFreshField) {
 }
 
 TEST(Distances, EachCountIsOneMoreThanTheBestNeighbour) {
-  Tiles tiles = NewLevel().Tiles;
+  Tiles tiles = Level().Tiles;
   for (geom::Point hole : {geom::Point{3, 3}, geom::Point{4, 3}, geom::Point{6, 8}}) {
     tiles.Find(hole)->Hole = true;
   }
@@ -82,7 +82,7 @@ TEST(Distances, StayInTheRegionOfTheStart) {
 }
 
 TEST(ShortestPath, ShortCases) {
-  const Tiles tiles = NewLevel().Tiles;
+  const Tiles tiles = Level().Tiles;
   const auto nothing = [](geom::Point, const Tile&) { return false; };
   const auto anything = [](geom::Point, const Tile&) { return true; };
   const auto notTarget = [](geom::Point p, const Tile&) { return p != geom::Point{1, 2}; };
@@ -107,7 +107,7 @@ TEST(ShortestPath, ShortCases) {
 }
 
 TEST(ShortestPath, CrossesTheField) {
-  const Tiles tiles = NewLevel().Tiles;
+  const Tiles tiles = Level().Tiles;
   const std::vector<geom::Point> path = tiles.ShortestPath({1, 1}, {11, 12});
   ASSERT_FALSE(path.empty());
   EXPECT_EQ(path.front(), (geom::Point{1, 1}));
@@ -116,7 +116,7 @@ TEST(ShortestPath, CrossesTheField) {
 }
 
 TEST(ShortestPath, GoesThroughTheOnlyGapTheFilterLeaves) {
-  const Tiles tiles = NewLevel().Tiles;
+  const Tiles tiles = Level().Tiles;
   // Row 6 is closed except for (9, 6).
   const auto wall = [](geom::Point p, const Tile&) { return p.Y != 6 || p.X == 9; };
   const std::vector<geom::Point> path = tiles.ShortestPath({1, 10}, {1, 1}, wall);
@@ -134,7 +134,7 @@ TEST(ShortestPath, GoesThroughTheOnlyGapTheFilterLeaves) {
 TEST(ShortestPath, NoRouteGivesAnEmptyPath) {
   EXPECT_TRUE(SplitField().ShortestPath({1, 1}, {1, 12}).empty());
   const auto closedRow = [](geom::Point p, const Tile&) { return p.Y != 6; };
-  EXPECT_TRUE(NewLevel().Tiles.ShortestPath({1, 10}, {1, 1}, closedRow).empty());
+  EXPECT_TRUE(Level().Tiles.ShortestPath({1, 10}, {1, 1}, closedRow).empty());
 }
 
 }  // namespace

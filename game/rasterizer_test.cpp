@@ -27,7 +27,7 @@ class RasterizerTest : public testing::Test {
   }
 
   void Draw(glm::dvec3 a, glm::dvec3 b, glm::dvec3 c) {
-    context_.DrawTriangle(NewTriangleForPoints(a, b, c));
+    context_.DrawTriangle(Triangle::Flat(a, b, c));
   }
   void DrawSquare(double z) {
     Draw({-1, -1, z}, {1, -1, z}, {1, 1, z});

@@ -78,14 +78,6 @@ void WobbleAnimationRenderer::Render(RenderContext& context, int frame, double t
   Turn(step * Wobble * std::numbers::pi / 180);
 }
 
-std::unique_ptr<RotateAnimationRenderer> NewRotateAnimation(int frames, double rotation) {
-  return std::make_unique<RotateAnimationRenderer>(frames, rotation);
-}
-
-std::unique_ptr<WobbleAnimationRenderer> NewWobbleAnimation(int frames, double wobble) {
-  return std::make_unique<WobbleAnimationRenderer>(frames, wobble);
-}
-
 ulmix::Image AnimatePolygon(const geom::PolygonF& polygon, std::string_view colour,
                             AnimationRenderer& renderer) {
   renderer.Setup(GenerateMeshFromPolygon(polygon, kExtrusionDepth));

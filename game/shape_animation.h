@@ -73,9 +73,6 @@ class WobbleAnimationRenderer : public AnimationRendererBase {
   double Wobble;
 };
 
-std::unique_ptr<RotateAnimationRenderer> NewRotateAnimation(int frames, double rotation);
-std::unique_ptr<WobbleAnimationRenderer> NewWobbleAnimation(int frames, double wobble);
-
 // The triangle wave of the wobble: 0 at 0, -1 at a quarter, 0 at a half, +1 at three
 // quarters of the cycle.
 double WobbleWave(double x);

@@ -39,7 +39,7 @@ glm::dvec3 FrontNormalAfter(AnimationRenderer& renderer, int frames) {
 }
 
 TEST(ShapeAnimationTest, RotationTurnsTheMeshAfterEachFrame) {
-  auto renderer = NewRotateAnimation(20, 0.1 * std::numbers::pi);
+  auto renderer = std::make_unique<RotateAnimationRenderer>(20, 0.1 * std::numbers::pi);
   renderer->Setup(GenerateMeshFromPolygon(CreateHexagon(), 0.2));
   // After five frames the front cap has turned 90 degrees: (x, y, z) goes to
   // (x cos a - z sin a, y, x sin a + z cos a), so its normal (0, 0, 1) points to -X.
@@ -49,7 +49,7 @@ TEST(ShapeAnimationTest, RotationTurnsTheMeshAfterEachFrame) {
 }
 
 TEST(ShapeAnimationTest, WobbleSwaysToMinusItsAmplitudeAtAQuarter) {
-  auto renderer = NewWobbleAnimation(20, 30);
+  auto renderer = std::make_unique<WobbleAnimationRenderer>(20, 30);
   renderer->Setup(GenerateMeshFromPolygon(CreateHexagon(), 0.2));
   glm::dvec3 n = FrontNormalAfter(*renderer, 5);
   EXPECT_NEAR(n.x, 0.5, 1e-12);
@@ -67,8 +67,8 @@ TEST(ShapeAnimationTest, FramesAreReducedAndLaidSideBySide) {
   auto strip = RenderMeshAnimation("#FF0000", 3, [&](RenderContext& context, int i, double t) {
     calls.emplace_back(i, t);
     double right = -1 + i;
-    context.DrawTriangle(NewTriangleForPoints({-1.1, -1.1, 0}, {right, -1.1, 0}, {-1.1, 1.1, 0}));
-    context.DrawTriangle(NewTriangleForPoints({right, -1.1, 0}, {right, 1.1, 0}, {-1.1, 1.1, 0}));
+    context.DrawTriangle(Triangle::Flat({-1.1, -1.1, 0}, {right, -1.1, 0}, {-1.1, 1.1, 0}));
+    context.DrawTriangle(Triangle::Flat({right, -1.1, 0}, {right, 1.1, 0}, {-1.1, 1.1, 0}));
   });
   ASSERT_EQ(strip.Width, 3 * 128);
   ASSERT_EQ(strip.Height, 128);

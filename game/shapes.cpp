@@ -58,15 +58,15 @@ Mesh GenerateMeshFromPolygon(const geom::PolygonF& polygon, double depth) {
   if (!cut.Complete) ulmix::Log("not fully triangulated");
   for (const geom::TriangleF& t : cut.Triangles) {
     const auto& [a, b, c] = t.Points;
-    mesh.Triangles.push_back(NewTriangleForPoints(At(a, depth), At(b, depth), At(c, depth)));
-    mesh.Triangles.push_back(NewTriangleForPoints(At(c, -depth), At(b, -depth), At(a, -depth)));
+    mesh.Triangles.push_back(Triangle::Flat(At(a, depth), At(b, depth), At(c, depth)));
+    mesh.Triangles.push_back(Triangle::Flat(At(c, -depth), At(b, -depth), At(a, -depth)));
   }
   const auto& corners = polygon.Points;
   for (std::size_t k = 0; k < corners.size(); ++k) {
     const geom::PointF& a = corners[k];
     const geom::PointF& b = corners[(k + 1) % corners.size()];
-    mesh.Triangles.push_back(NewTriangleForPoints(At(a, -depth), At(b, -depth), At(b, depth)));
-    mesh.Triangles.push_back(NewTriangleForPoints(At(a, -depth), At(b, depth), At(a, depth)));
+    mesh.Triangles.push_back(Triangle::Flat(At(a, -depth), At(b, -depth), At(b, depth)));
+    mesh.Triangles.push_back(Triangle::Flat(At(a, -depth), At(b, depth), At(a, depth)));
   }
   return mesh;
 }

@@ -47,20 +47,20 @@ void SaveTextureImage(const std::string& path, const ulmix::Image& image) {
                     }));
 }
 
-AnimatedTexture NewAnimatedTexture(ulmix::ui::Resources& resources, ulmix::ui::Textures& textures,
-                                   const std::string& name, const std::string& path,
-                                   const StripRenderer& render) {
+AnimatedTexture ObtainStrip(ulmix::ui::Resources& resources, ulmix::ui::Textures& textures,
+                            const std::string& name, const std::string& path,
+                            const StripRenderer& render) {
   std::optional<ulmix::Image> image = LoadTextureImage(resources, path);
   if (!image) {
     image = render();
     SaveTextureImage(path, *image);
   }
-  return NewSquareAnimatedTexture(*NewNamedTexture(textures, name, *image).Texture);
+  return AnimatedTexture::SquareFrames(*RegisterTexture(textures, name, *image).Texture);
 }
 
-AnimatedTexture NewAnimatedTexture(ulmix::ui::Context& context, const std::string& name,
-                                   const std::string& path, const StripRenderer& render) {
-  return NewAnimatedTexture(context.Resources(), context.Textures(), name, path, render);
+AnimatedTexture ObtainStrip(ulmix::ui::Context& context, const std::string& name,
+                            const std::string& path, const StripRenderer& render) {
+  return ObtainStrip(context.Resources(), context.Textures(), name, path, render);
 }
 
 }  // namespace game

@@ -20,11 +20,11 @@ using StripRenderer = std::function<ulmix::Image()>;
 // Obtains the strip at `path` and registers it under `name`: the copy the resources hold
 // when it decodes, otherwise a fresh rendering, which is then also written to `path`
 // below the working directory. A texture that cannot be registered ends the program.
-AnimatedTexture NewAnimatedTexture(ulmix::ui::Context& context, const std::string& name,
-                                   const std::string& path, const StripRenderer& render);
-AnimatedTexture NewAnimatedTexture(ulmix::ui::Resources& resources, ulmix::ui::Textures& textures,
-                                   const std::string& name, const std::string& path,
-                                   const StripRenderer& render);
+AnimatedTexture ObtainStrip(ulmix::ui::Context& context, const std::string& name,
+                            const std::string& path, const StripRenderer& render);
+AnimatedTexture ObtainStrip(ulmix::ui::Resources& resources, ulmix::ui::Textures& textures,
+                            const std::string& name, const std::string& path,
+                            const StripRenderer& render);
 
 // The PNG image the resources hold at `path`; nothing when it cannot be opened or decoded.
 std::optional<ulmix::Image> LoadTextureImage(ulmix::ui::Resources& resources,

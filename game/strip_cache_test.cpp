@@ -48,7 +48,7 @@ class StripCacheTest : public testing::Test {
   }
 
   AnimatedTexture Obtain(const ulmix::Image& rendered) {
-    return NewAnimatedTexture(*resources_, textures_, "star", "images/star.png", [&] {
+    return ObtainStrip(*resources_, textures_, "star", "images/star.png", [&] {
       ++renders_;
       return rendered;
     });

@@ -91,8 +91,4 @@ ulmix::Status ResourceLoader::LoadFromFile(ulmix::ui::Resources& resources, cons
   return {};
 }
 
-ResourceLoader NewResourceLoader() {
-  return ResourceLoader{};
-}
-
 }  // namespace game

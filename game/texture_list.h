@@ -47,6 +47,4 @@ class ResourceLoader {
   static constexpr std::size_t kMaxFileBytes = 1u << 20;
 };
 
-ResourceLoader NewResourceLoader();
-
 }  // namespace game

@@ -18,7 +18,7 @@ using Entries = std::map<std::string, std::string>;
 
 Entries Parsed(const std::string& text) {
   std::istringstream in(text);
-  ResourceLoader loader = NewResourceLoader();
+  ResourceLoader loader;
   EXPECT_TRUE(loader.Parse(in).has_value());
   return Entries(loader.Resources.begin(), loader.Resources.end());
 }
@@ -53,7 +53,7 @@ TEST(TextureListTest, ParsesNamePathLines) {
 }
 
 TEST(TextureListTest, EachParseReplacesTheEntries) {
-  ResourceLoader loader = NewResourceLoader();
+  ResourceLoader loader;
   std::istringstream first("dwarf: a.png"), second("elf: e.png");
   ASSERT_TRUE(loader.Parse(first).has_value());
   ASSERT_TRUE(loader.Parse(second).has_value());
@@ -71,7 +71,7 @@ TEST(TextureListTest, ListsOfMoreEntriesThanTheLimitAreRefused) {
     }
     return text;
   };
-  ResourceLoader loader = NewResourceLoader();
+  ResourceLoader loader;
   std::istringstream most(list(ResourceLoader::kMaxEntries, false));
   ASSERT_TRUE(loader.Parse(most).has_value());
   EXPECT_EQ(loader.Resources.size(), ResourceLoader::kMaxEntries);
@@ -104,7 +104,7 @@ class TextureListFileTest : public testing::Test {
 TEST_F(TextureListFileTest, LoadsEveryEntry) {
   std::string path = Write("textures.txt", "dwarf: images/dwarf.png\nelf: images/elf.png\nnote");
   Entries loaded;
-  ResourceLoader loader = NewResourceLoader();
+  ResourceLoader loader;
   auto status =
       loader.LoadFromFile(resources_, path, [&](const std::string& name, const std::string& file) {
         loaded[name] = file;
@@ -116,7 +116,7 @@ TEST_F(TextureListFileTest, LoadsEveryEntry) {
 
 TEST_F(TextureListFileTest, AListWithoutEntriesLoadsNothing) {
   std::string path = Write("textures.txt", "\n\nnothing here\n");
-  ResourceLoader loader = NewResourceLoader();
+  ResourceLoader loader;
   int calls = 0;
   auto status = loader.LoadFromFile(resources_, path, [&](const std::string&, const std::string&) {
     ++calls;
@@ -140,7 +140,7 @@ TEST_F(TextureListFileTest, AListTooLongOrWithTooManyEntriesFailsNamingTheFile) 
   };
   for (const Case& c : cases) {
     std::string path = Write("textures.txt", c.Content);
-    ResourceLoader loader = NewResourceLoader();
+    ResourceLoader loader;
     int calls = 0;
     auto status =
         loader.LoadFromFile(resources_, path, [&](const std::string&, const std::string&) {
@@ -157,7 +157,7 @@ TEST_F(TextureListFileTest, AMissingListFailsWithTheProvidersError) {
   std::string missing = folder_.FilePath("textures.txt");
   auto opened = resources_.OpenResource(missing);
   ASSERT_FALSE(opened.has_value());
-  ResourceLoader loader = NewResourceLoader();
+  ResourceLoader loader;
   auto status = loader.LoadFromFile(
       resources_, missing, [](const std::string&, const std::string&) { return ulmix::Status{}; });
   ASSERT_FALSE(status.has_value());
@@ -166,7 +166,7 @@ TEST_F(TextureListFileTest, AMissingListFailsWithTheProvidersError) {
 
 TEST_F(TextureListFileTest, AnEntryThatCannotBeLoadedStopsTheLoading) {
   std::string path = Write("textures.txt", "dwarf: images/missing.png\n");
-  ResourceLoader loader = NewResourceLoader();
+  ResourceLoader loader;
   auto status =
       loader.LoadFromFile(resources_, path, [&](const std::string&, const std::string& file) {
         auto opened = resources_.OpenResource(folder_.FilePath(file));

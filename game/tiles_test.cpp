@@ -29,7 +29,7 @@ TEST(TilesCanMove, HolesBlockOnlyTheDeepStep) {
   };
   const geom::Point from{3, 5};
   for (const MoveCase& c : cases) {
-    Tiles tiles = NewLevel().Tiles;
+    Tiles tiles = Level().Tiles;
     const geom::Point to = AdjacentPosition(from, c.D);
     tiles.Find(from)->Hole = c.FromHole;
     tiles.Find(to)->Hole = c.ToHole;
@@ -44,7 +44,7 @@ TEST(TilesCanMove, HolesBlockOnlyTheDeepStep) {
 }
 
 TEST(TilesCanMove, StopsAtTheBorder) {
-  const Tiles tiles = NewLevel().Tiles;
+  const Tiles tiles = Level().Tiles;
   EXPECT_EQ(tiles.CanMove({1, 1}, kDirectionDownRight), (geom::Point{1, 2}));
   EXPECT_FALSE(tiles.CanMove({1, 1}, kDirectionDownLeft));  // (0, 2)
   EXPECT_FALSE(tiles.CanMove({1, 1}, kDirectionUpLeft));
@@ -56,7 +56,7 @@ TEST(TilesCanMove, StopsAtTheBorder) {
 
 TEST(TilesCanMove, EveryStepCanBeWalkedBack) {
   SeedRandom(3);
-  Tiles tiles = NewLevel().Tiles;
+  Tiles tiles = Level().Tiles;
   for (auto& [p, tile] : tiles) tile.Hole = RandomInt(2) == 0;
   for (const auto& [p, tile] : tiles) {
     for (Direction d : kDirections) {
@@ -69,7 +69,7 @@ TEST(TilesCanMove, EveryStepCanBeWalkedBack) {
 }
 
 TEST(Tiles, CopiesAreIndependentFields) {
-  Tiles original = NewLevel().Tiles;
+  Tiles original = Level().Tiles;
   Tiles copy = original;
   copy.Find({2, 2})->Hole = true;
   EXPECT_FALSE(original.Find({2, 2})->Hole);
@@ -79,7 +79,7 @@ TEST(Tiles, CopiesAreIndependentFields) {
 }
 
 TEST(Tiles, MovedFieldKeepsItsTilesAndLeavesAnEmptyOne) {
-  Tiles original = NewLevel().Tiles;
+  Tiles original = Level().Tiles;
   original.Find({2, 2})->Hole = true;
   Tiles moved = std::move(original);
   EXPECT_EQ(moved.Size(), 138u);
