@@ -34,15 +34,15 @@ constexpr ulmix::ui::DirectionKeys kStepKeys{ulmix::ui::Key::W, ulmix::ui::Key::
                                              ulmix::ui::Key::S, ulmix::ui::Key::D};
 
 game::Animations SpriteClocks(std::chrono::milliseconds interval, const ulmix::Clock& clock) {
-  return game::Animations(interval, 20, true, true, clock);
+  return {interval, 20, true, true, clock};
 }
 
 game::Animations RestingClocks(const ulmix::Clock& clock) {
-  return game::Animations(500ms, kRestPeriods, false, false, clock);
+  return {500ms, kRestPeriods, false, false, clock};
 }
 
 game::Animations MovingClocks(const ulmix::Clock& clock) {
-  return game::Animations(50ms, kStepFrames, false, false, clock);
+  return {50ms, kStepFrames, false, false, clock};
 }
 
 // The digits of the debug display, from the font "small". The font is registered at

@@ -165,7 +165,8 @@ class CopyResourcesTest : public ResourcesTest {
     WriteFile(store_ + "/fonts/FiraMono-Regular.ttf", "font v1");
   }
 
-  std::unique_ptr<CopyResources> CopyOfStore(bool mustCopyBeforeOpen, std::string destroyError = "") {
+  std::unique_ptr<CopyResources> CopyOfStore(bool mustCopyBeforeOpen,
+                                             std::string destroyError = "") {
     auto source =
         std::make_unique<RecordingResources>(store_, &destroyed_, std::move(destroyError));
     source_ = source.get();
