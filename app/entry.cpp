@@ -97,11 +97,17 @@ ulmix::Status Run(const Options& options) {
   auto resources = OpenResources();
   if (!resources) return ulmix::ErrorOf(resources);
   game::Settings settings;
-  if (ulmix::Status loaded = settings.Init(); !loaded) return loaded;
-  // Storing is the very last thing run does; a failure to store is not reported. A fatal
-  // error skips the way out, so it stores them too.
-  AtExit storeSettings([&settings] { (void)settings.Store(); });
-  ulmix::CleanUpOnFatal storeOnFatal([&settings] { (void)settings.Store(); });
+  if (ulmix::Status read = settings.Init(); !read) return read;
+  // What this game changes is stored over settings.json as it is then, so that the changes
+  // of another game that shares the folder stay.
+  const game::Settings loaded = settings;
+  const auto store = [&settings, &loaded] {
+    ulmix::LogFailure("settings not stored", settings.Store(loaded));
+  };
+  // Storing is the very last thing run does. A fatal error skips the way out, so it stores
+  // them too.
+  AtExit storeSettings(store);
+  ulmix::CleanUpOnFatal storeOnFatal(store);
 
   AdjustAtStart(settings);
   auto renderer = ulmix::ui::CreateRenderer(kWindowTitle, kWindowWidth, kWindowHeight,

@@ -22,9 +22,11 @@ class ScoreBook {
   // The table of scores.json in the configuration folder.
   static ScoreBook Open();
 
-  // Enters a game that ends now and stores the table where it may: the game's place (0
-  // for the best), none when it is not among the ten. A failure to store is logged; the
-  // table in memory keeps the game all the same.
+  // Enters a game that ends now and stores it where the table may be stored: the game is
+  // entered into scores.json as it is on disk now (under the configuration folder's lock,
+  // so that games stored by others meanwhile stay), and that table is the book's from then
+  // on. Gives the game's place (0 for the best), none when it is not among the ten. A
+  // failure to store is logged; the table in memory keeps the game all the same.
   std::optional<std::size_t> Enter(std::int64_t score, std::int64_t difficulty);
   const game::BestScores& Table() const { return table_; }
 

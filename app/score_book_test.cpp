@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "tests/support/config_folder.h"
 #include "tests/support/log_capture.h"
@@ -38,6 +39,45 @@ TEST_F(ScoreBookTest, EveryGameInTheTableIsStoredAtOnce) {
   ScoreBook again = ScoreBook::Open();
   EXPECT_EQ(again.Table().Entries(), book.Table().Entries());
   EXPECT_TRUE(log_.Lines.empty());
+}
+
+// Two games that read the table at their start and end one after the other: the second
+// enters its game into the table on disk, which holds the first one's, and shows that.
+TEST_F(ScoreBookTest, GamesSharingTheFileKeepEachOthersScores) {
+  Write("{\"Scores\":[{\"Score\":40,\"Difficulty\":1,\"Date\":\"2026-12-21T20:00:00Z\"}]}\n");
+  ScoreBook first = ScoreBook::Open();
+  ScoreBook second = ScoreBook::Open();
+  EXPECT_EQ(first.Enter(-6363, 7), 1u);
+  EXPECT_EQ(second.Enter(50, 2), 0u);
+  EXPECT_EQ(second.Enter(-7000, 3), 3u) << "after the first game's";
+
+  const std::vector<std::int64_t> want = {50, 40, -6363, -7000};
+  std::vector<std::int64_t> shown, stored;
+  for (const game::BestScore& e : second.Table().Entries()) shown.push_back(e.Score);
+  const ScoreBook reopened = ScoreBook::Open();
+  for (const game::BestScore& e : reopened.Table().Entries()) stored.push_back(e.Score);
+  EXPECT_EQ(shown, want);
+  EXPECT_EQ(stored, want);
+  EXPECT_TRUE(log_.Lines.empty());
+}
+
+// Entries no game can have made are left out of the table with one line naming the file,
+// and the next store leaves them out of the file.
+TEST_F(ScoreBookTest, EntriesNoGameCanMakeAreLeftOutWithOneLine) {
+  Write(
+      "{\"Scores\":[{\"Score\":9223372036854775807,\"Difficulty\":1,\"Date\":\"2026-12-21T20:00:"
+      "00Z\"},"
+      "{\"Score\":40,\"Difficulty\":1,\"Date\":\"2026-12-2\"},"
+      "{\"Score\":30,\"Difficulty\":1,\"Date\":\"2026-12-21T20:00:00Z\"}]}\n");
+  ScoreBook book = ScoreBook::Open();
+  ASSERT_EQ(log_.Lines.size(), 1u);
+  EXPECT_NE(log_.Lines[0].find(path_ + ": 2 entries left out"), std::string::npos) << log_.Lines[0];
+  ASSERT_EQ(book.Table().Entries().size(), 1u);
+  EXPECT_EQ(book.Table().Entries()[0].Score, 30);
+
+  EXPECT_EQ(book.Enter(10, 0), 1u);
+  EXPECT_EQ(Read().find("9223372036854775807"), std::string::npos) << Read();
+  EXPECT_EQ(Read().find("\"2026-12-2\""), std::string::npos) << Read();
 }
 
 TEST_F(ScoreBookTest, AnUnreadableFileIsLoggedOnceAndLeftAsItIsWhileTheRunsGamesAreShown) {

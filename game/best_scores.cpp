@@ -58,23 +58,50 @@ void to_json(Json& out, const BestScores& scores) {
   out = Json{{"Scores", entries}};
 }
 
-void from_json(const Json& in, BestScores& scores) {
+void from_json(const Json& in, StoredScores& scores) {
   const Json& entries = Member(in, "Scores");
   if (!entries.is_array()) {
     throw Json::type_error::create(302, "Scores must be a list, not " + ulmix::JSONExcerpt(entries),
                                    &entries);
   }
-  BestScores read;
-  for (const Json& entry : entries) read.Enter(ReadScore(entry));
+  StoredScores read;
+  for (const Json& entry : entries) {
+    BestScore score = ReadScore(entry);
+    if (IsReachable(score)) {
+      read.Table.Enter(std::move(score));
+    } else {
+      ++read.Dropped;
+    }
+  }
   scores = std::move(read);
+}
+
+bool IsStoredDate(std::string_view date) {
+  // 2026-12-22T08:15:00Z: digits everywhere but at these places.
+  constexpr std::string_view kForm = "dddd-dd-ddTdd:dd:ddZ";
+  if (date.size() != kForm.size()) return false;
+  for (std::size_t i = 0; i < kForm.size(); ++i) {
+    const bool digit = date[i] >= '0' && date[i] <= '9';
+    if (kForm[i] == 'd' ? !digit : date[i] != kForm[i]) return false;
+  }
+  const auto number = [date](std::size_t at) { return (date[at] - '0') * 10 + date[at + 1] - '0'; };
+  const int month = number(5), day = number(8);
+  // A leap second is 60.
+  return month >= 1 && month <= 12 && day >= 1 && day <= 31 && number(11) <= 23 &&
+         number(14) <= 59 && number(17) <= 60;
+}
+
+bool IsReachable(const BestScore& score) {
+  return score.Score >= kLowestScore && score.Score <= kHighestScore && score.Difficulty >= 0 &&
+         score.Difficulty <= kHighestDifficulty && IsStoredDate(score.Date);
 }
 
 ulmix::Result<std::string> ScoresPath() {
   return ulmix::UserFile("zolp2021_hexaloo", "scores.json");
 }
 
-ulmix::Result<BestScores> LoadBestScores(const std::string& path) {
-  BestScores scores;
+ulmix::Result<StoredScores> LoadBestScores(const std::string& path) {
+  StoredScores scores;
   if (!ulmix::FileExists(path)) return scores;
   ulmix::Status decoded = ulmix::DecodeJSON(path, scores, kMaxScoresBytes);
   if (!decoded) return ulmix::ErrorOf(decoded);

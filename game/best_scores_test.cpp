@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <iterator>
 #include <string>
@@ -70,7 +72,7 @@ TEST_F(ScoresFile, LivesBesideTheSettingsAndStartsEmpty) {
   EXPECT_EQ(path_, dir_.FilePath("zolp2021_hexaloo/scores.json"));
   auto loaded = LoadBestScores(path_);
   ASSERT_TRUE(loaded) << loaded.error().Message;
-  EXPECT_TRUE(loaded->Entries().empty());
+  EXPECT_TRUE(loaded->Table.Entries().empty());
   EXPECT_FALSE(std::filesystem::exists(path_));
 }
 
@@ -84,7 +86,8 @@ TEST_F(ScoresFile, StoresCompactlyAndReadsBackTheSameTable) {
             "{\"Date\":\"2026-12-22T08:15:00Z\",\"Difficulty\":0,\"Score\":-4}]}\n");
   auto loaded = LoadBestScores(path_);
   ASSERT_TRUE(loaded) << loaded.error().Message;
-  EXPECT_EQ(loaded->Entries(), table.Entries());
+  EXPECT_EQ(loaded->Table.Entries(), table.Entries());
+  EXPECT_EQ(loaded->Dropped, 0u);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.FilePath("zolp2021_hexaloo")),
                           std::filesystem::directory_iterator()),
             1)
@@ -95,13 +98,58 @@ TEST_F(ScoresFile, AFileOutOfOrderOrTooLongIsReadAsTheTableItWouldBe) {
   std::string entries;
   for (int score : {5, 70, 5, 30, 1, 2, 3, 4, 6, 7, 8, 9}) {
     if (!entries.empty()) entries += ",";
-    entries += "{\"Score\":" + std::to_string(score) + ",\"Difficulty\":0,\"Date\":\"d" +
-               std::to_string(score) + "\",\"Note\":\"kept aside\"}";
+    char date[32];
+    std::snprintf(date, sizeof date, "2026-12-%02dT08:15:00Z", score % 28 + 1);
+    entries += "{\"Score\":" + std::to_string(score) + ",\"Difficulty\":0,\"Date\":\"" + date +
+               "\",\"Note\":\"kept aside\"}";
   }
   Write("{\"Scores\":[" + entries + "]}");
   auto loaded = LoadBestScores(path_);
   ASSERT_TRUE(loaded) << loaded.error().Message;
-  EXPECT_EQ(ScoresOf(*loaded), (std::vector<std::int64_t>{70, 30, 9, 8, 7, 6, 5, 5, 4, 3}));
+  EXPECT_EQ(ScoresOf(loaded->Table), (std::vector<std::int64_t>{70, 30, 9, 8, 7, 6, 5, 5, 4, 3}));
+  EXPECT_EQ(loaded->Dropped, 0u);
+}
+
+// Readable entries that no game makes are left out, each counted, and the others read as
+// they are; what lies just within reach is kept.
+TEST_F(ScoresFile, EntriesNoGameCanMakeAreDroppedAndCounted) {
+  struct Case {
+    const char* Name;
+    std::string Score, Difficulty, Date;
+    bool Kept;
+  };
+  const std::string date = "\"2026-12-22T08:15:00Z\"";
+  const Case cases[] = {
+      {"the lowest score", "-999999", "0", date, true},
+      {"the highest score", "9999999", "999", date, true},
+      {"a leap second", "1", "1", "\"2016-12-31T23:59:60Z\"", true},
+      {"a score near the largest number", "9223372036854775807", "0", date, false},
+      {"a score near the smallest number", "-9223372036854775808", "0", date, false},
+      {"a score just beyond", "10000000", "0", date, false},
+      {"a score just below", "-1000000", "0", date, false},
+      {"a negative difficulty", "1", "-1", date, false},
+      {"a difficulty beyond", "1", "1000", date, false},
+      {"a date cut short", "1", "0", "\"2026-12-22T08:15:0\"", false},
+      // The veil shows ten bytes of a date: here they would end inside the é.
+      {"a letter of two bytes where the day is", "1", "0", "\"2026-12-2\u00e9T08:15:00Z\"", false},
+      {"a NUL inside the date", "1", "0", "\"2026-12-22\\u0000T08:15:00Z\"", false},
+      {"a month 13", "1", "0", "\"2026-13-22T08:15:00Z\"", false},
+      {"day 0", "1", "0", "\"2026-12-00T08:15:00Z\"", false},
+      {"hour 24", "1", "0", "\"2026-12-22T24:15:00Z\"", false},
+      {"a space for the T", "1", "0", "\"2026-12-22 08:15:00Z\"", false},
+      {"no zone", "1", "0", "\"2026-12-22T08:15:00+0\"", false},
+      {"an empty date", "1", "0", "\"\"", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Write("{\"Scores\":[{\"Score\":5,\"Difficulty\":2,\"Date\":" + date + "},{\"Score\":" +
+          c.Score + ",\"Difficulty\":" + c.Difficulty + ",\"Date\":" + c.Date + "}]}");
+    auto loaded = LoadBestScores(path_);
+    ASSERT_TRUE(loaded) << loaded.error().Message;
+    EXPECT_EQ(loaded->Table.Entries().size(), c.Kept ? 2u : 1u);
+    EXPECT_EQ(loaded->Dropped, c.Kept ? 0u : 1u);
+    EXPECT_EQ(std::ranges::count(ScoresOf(loaded->Table), std::stoll(c.Score)), c.Kept ? 1 : 0);
+  }
 }
 
 TEST_F(ScoresFile, ADamagedFileIsAnErrorNamingItAndStaysAsItIs) {

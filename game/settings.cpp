@@ -4,6 +4,7 @@
 #include <cctype>
 #include <limits>
 
+#include "game/store_lock.h"
 #include "ulmix/files.h"
 #include "ulmix/json_file.h"
 
@@ -53,6 +54,27 @@ void ReadFlag(const Json& value, std::optional<bool>& flag) {
   }
 }
 
+ulmix::Status ReadSettings(const std::string& path, Settings& settings) {
+  if (!ulmix::FileExists(path)) return {};
+  return ulmix::DecodeJSON(path, settings, kMaxSettingsBytes);
+}
+
+template <typename Field>
+void TakeChange(Field& onDisk, const Field& loaded, const Field& now) {
+  if (now != loaded) onDisk = now;
+}
+
+// The settings on disk with this game's changes since `loaded` written over them. Every
+// field of the record is named here.
+Settings ChangesOver(Settings onDisk, const Settings& loaded, const Settings& now) {
+  TakeChange(onDisk.Sound, loaded.Sound, now.Sound);
+  TakeChange(onDisk.Window.Location, loaded.Window.Location, now.Window.Location);
+  TakeChange(onDisk.Window.Size, loaded.Window.Size, now.Window.Size);
+  TakeChange(onDisk.Window.VSync, loaded.Window.VSync, now.Window.VSync);
+  TakeChange(onDisk.Window.Fullscreen, loaded.Window.Fullscreen, now.Window.Fullscreen);
+  return onDisk;
+}
+
 Json PointJson(const std::optional<geom::Point>& point) {
   if (!point) return nullptr;
   Json object = Json::object();
@@ -98,14 +120,23 @@ ulmix::Result<std::string> SettingsPath() {
 ulmix::Status Settings::Init() {
   auto path = SettingsPath();
   if (!path) return ulmix::ErrorOf(path);
-  if (!ulmix::FileExists(*path)) return {};
-  return ulmix::DecodeJSON(*path, *this, kMaxSettingsBytes);
+  return ReadSettings(*path, *this);
 }
 
-ulmix::Status Settings::Store() const {
+ulmix::Status Settings::Store(const Settings& loaded) const {
   auto path = SettingsPath();
-  if (!path) return ulmix::ErrorOf(path);
-  return StoreWhole(*path, *this);
+  if (!path) return ulmix::Fail("cannot store settings.json: " + path.error().Message);
+  ulmix::Status stored = UpdateUnderLock(*path, [&]() -> ulmix::Status {
+    Settings onDisk;
+    if (ulmix::Status read = ReadSettings(*path, onDisk); !read) {
+      return ulmix::Fail(read.error().Message + " (the file is left as it is)");
+    }
+    return StoreWhole(*path, ChangesOver(onDisk, loaded, *this));
+  });
+  if (!stored) {
+    return ulmix::Fail("cannot store the settings in " + *path + ": " + stored.error().Message);
+  }
+  return stored;
 }
 
 // nlohmann's own conversion would cast anything numeric into a whole number: 120.5 to

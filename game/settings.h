@@ -43,12 +43,14 @@ struct Settings {
   // the file is left untouched.
   ulmix::Status Init();
 
-  // Writes the record as compact JSON plus a line feed. The new content goes to a
-  // temporary file in the same folder that is then renamed over settings.json, so an
-  // interrupted or failing store (a full disk) leaves the old file or the new one, never
-  // a partial one. A settings.json that is a symbolic link stays one: the file it leads
-  // to is replaced.
-  ulmix::Status Store() const;
+  // Stores what this game changed: every field that differs from `loaded` (the record as
+  // Init filled it) is written over the settings.json on disk now, and the others keep
+  // what is there, so that another game's changes stored meanwhile stay. The read, the
+  // merge and the write hold the configuration folder's lock (UpdateUnderLock). The file is
+  // written as compact JSON plus a line feed, whole or not at all (StoreWhole); a
+  // settings.json that is a symbolic link stays one. A file on disk that cannot be read
+  // now is left as it is, and nothing is stored. Every error names settings.json.
+  ulmix::Status Store(const Settings& loaded) const;
 };
 
 // The path of settings.json; computing it creates the folder zolp2021_hexaloo.

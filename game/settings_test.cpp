@@ -65,8 +65,10 @@ TEST_F(SettingsFile, StoresExactlyTheCompactForm) {
                 "\"VSync\":null}}\n",
                 true},
        }) {
+    // Stored over no file, so that every field is the record's own.
+    fs::remove(File());
     Settings settings{c.Window, c.Sound};
-    ASSERT_TRUE(settings.Store().has_value());
+    ASSERT_TRUE(settings.Store(Settings{}).has_value());
     EXPECT_EQ(Read(), c.Bytes);
 
     Settings loaded;
@@ -103,7 +105,7 @@ TEST_F(SettingsFile, TheSoundSwitchIsReadInAnyLetterCaseAndAbsentLeavesItAlone) 
 TEST_F(SettingsFile, StoreReplacesTheFileAndLeavesNoTemporaryBehind) {
   Write("{\"Window\":{\"Location\":{\"X\":1,\"Y\":2},\"VSync\":false,\"Extra\":\"long text\"}}\n");
   Settings settings{{geom::Point{3, 4}, geom::Point{1024, 768}, true}};
-  ASSERT_TRUE(settings.Store().has_value());
+  ASSERT_TRUE(settings.Store(Settings{}).has_value());
   EXPECT_EQ(Read(),
             "{\"Window\":{\"Location\":{\"X\":3,\"Y\":4},\"Size\":{\"X\":1024,\"Y\":768},"
             "\"VSync\":true}}\n");
@@ -111,7 +113,97 @@ TEST_F(SettingsFile, StoreReplacesTheFileAndLeavesNoTemporaryBehind) {
   for (const auto& entry : fs::directory_iterator(Folder())) {
     names.push_back(entry.path().filename().string());
   }
-  EXPECT_EQ(names, std::vector<std::string>{"settings.json"});
+  std::ranges::sort(names);
+  EXPECT_EQ(names, (std::vector<std::string>{"settings.json", "store.lock"}));
+}
+
+// Two games started with the same settings, each changing its own: the later store keeps
+// the earlier one's change.
+TEST_F(SettingsFile, GamesSharingTheFileEachStoreOnlyWhatTheyChanged) {
+  Write("{\"Sound\":true,\"Window\":{\"Location\":{\"X\":1,\"Y\":2},\"VSync\":true}}\n");
+  Settings first, second;
+  ASSERT_TRUE(first.Init());
+  ASSERT_TRUE(second.Init());
+  const Settings loadedFirst = first, loadedSecond = second;
+
+  first.Sound = false;
+  ASSERT_TRUE(first.Store(loadedFirst));
+  second.Window.Fullscreen = true;
+  second.Window.Location = geom::Point{5, 6};
+  ASSERT_TRUE(second.Store(loadedSecond));
+  EXPECT_EQ(Read(),
+            "{\"Sound\":false,\"Window\":{\"Fullscreen\":true,\"Location\":{\"X\":5,\"Y\":6},"
+            "\"Size\":null,\"VSync\":true}}\n");
+  // Storing again, with nothing changed since the start, writes the same.
+  ASSERT_TRUE(first.Store(loadedFirst));
+  EXPECT_EQ(Read(),
+            "{\"Sound\":false,\"Window\":{\"Fullscreen\":true,\"Location\":{\"X\":5,\"Y\":6},"
+            "\"Size\":null,\"VSync\":true}}\n");
+}
+
+// Each field on its own: changed, it goes over what another game stored there; unchanged,
+// the other game's value stays.
+TEST_F(SettingsFile, EveryFieldIsStoredOnlyWhenThisGameChangedIt) {
+  const Settings loaded{{geom::Point{1, 1}, geom::Point{1, 1}, true, false}, true};
+  const Settings others{{geom::Point{2, 2}, geom::Point{2, 2}, false, true}, false};
+  struct Case {
+    const char* Name;
+    void (*Change)(Settings&);
+    void (*Want)(Settings&);
+  } cases[] = {
+      {"Sound", [](Settings& s) { s.Sound = std::nullopt; }, [](Settings& s) { s.Sound.reset(); }},
+      {"Location",
+       [](Settings& s) {
+         s.Window.Location = geom::Point{3, 3};
+       },
+       [](Settings& s) {
+         s.Window.Location = geom::Point{3, 3};
+       }},
+      {"Size",
+       [](Settings& s) {
+         s.Window.Size = geom::Point{3, 3};
+       },
+       [](Settings& s) {
+         s.Window.Size = geom::Point{3, 3};
+       }},
+      {"VSync", [](Settings& s) { s.Window.VSync.reset(); },
+       [](Settings& s) { s.Window.VSync.reset(); }},
+      {"Fullscreen", [](Settings& s) { s.Window.Fullscreen = true; },
+       [](Settings& s) { s.Window.Fullscreen = true; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    ASSERT_TRUE(others.Store(Settings{}));
+    Settings mine = loaded;
+    c.Change(mine);
+    ASSERT_TRUE(mine.Store(loaded));
+    Settings want = others;
+    c.Want(want);
+    Settings stored;
+    ASSERT_TRUE(stored.Init());
+    EXPECT_EQ(stored.Sound, want.Sound);
+    EXPECT_EQ(stored.Window.Location, want.Window.Location);
+    EXPECT_EQ(stored.Window.Size, want.Window.Size);
+    EXPECT_EQ(stored.Window.VSync, want.Window.VSync);
+    EXPECT_EQ(stored.Window.Fullscreen, want.Window.Fullscreen);
+  }
+}
+
+// What stands at settings.json when the game stores is read first: what cannot be read
+// then is left as it is, and the error names the file.
+TEST_F(SettingsFile, AFileThatCannotBeReadWhenStoringIsLeftAsItIs) {
+  Settings settings;
+  ASSERT_TRUE(settings.Init());
+  const Settings loaded = settings;
+  settings.Sound = false;
+  Write("{\"Window\":");
+  ulmix::Status stored = settings.Store(loaded);
+  ASSERT_FALSE(stored);
+  EXPECT_NE(stored.error().Message.find("cannot store the settings in " + File().string()),
+            std::string::npos)
+      << stored.error().Message;
+  EXPECT_NE(stored.error().Message.find("the file is left as it is"), std::string::npos);
+  EXPECT_EQ(Read(), "{\"Window\":");
 }
 
 TEST_F(SettingsFile, AFailedStoreKeepsTheOldFile) {
@@ -120,7 +212,7 @@ TEST_F(SettingsFile, AFailedStoreKeepsTheOldFile) {
   // The temporary file cannot be created where a folder of its name stands.
   fs::create_directory(File().string() + "." + std::to_string(::getpid()) + ".tmp");
   Settings settings{{geom::Point{3, 4}, geom::Point{1024, 768}, true}};
-  EXPECT_FALSE(settings.Store().has_value());
+  EXPECT_FALSE(settings.Store(Settings{}).has_value());
   EXPECT_EQ(Read(), old);
 }
 
@@ -260,13 +352,13 @@ TEST_F(SettingsFile, StoringOnAFullDiskKeepsTheOldFile) {
   disk.FillUp();
   Settings settings;
   settings.Window.VSync = false;
-  EXPECT_FALSE(settings.Store().has_value());
+  EXPECT_FALSE(settings.Store(Settings{}).has_value());
   EXPECT_EQ(Read(), old);
   std::set<std::string> names;
   for (const auto& entry : fs::directory_iterator(Folder())) {
     names.insert(entry.path().filename().string());
   }
-  EXPECT_EQ(names, (std::set<std::string>{"filler", "settings.json"}));
+  EXPECT_EQ(names, (std::set<std::string>{"filler", "settings.json", "store.lock"}));
 }
 
 TEST_F(SettingsFile, ASettingsFileThatIsALinkStaysOne) {
@@ -277,7 +369,7 @@ TEST_F(SettingsFile, ASettingsFileThatIsALinkStaysOne) {
   fs::create_symlink(kept, File());
   Settings settings;
   settings.Window.VSync = false;
-  ASSERT_TRUE(settings.Store().has_value());
+  ASSERT_TRUE(settings.Store(Settings{}).has_value());
   EXPECT_TRUE(fs::is_symlink(File()));
   EXPECT_EQ(Read(), "{\"Window\":{\"Location\":null,\"Size\":null,\"VSync\":false}}\n");
 }

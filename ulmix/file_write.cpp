@@ -1,7 +1,12 @@
+#include <charconv>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "ulmix/files.h"
@@ -16,6 +21,26 @@ using Content = std::function<Result<std::string>()>;
 // How many links in a row a settings link may lead through, as the kernel allows.
 constexpr int kMaxLinkHops = 40;
 
+constexpr std::string_view kTemporarySuffix = ".tmp";
+
+std::string TemporaryName(const std::string& name, std::uint64_t process) {
+  return name + "." + std::to_string(process) + std::string(kTemporarySuffix);
+}
+
+// The process id in a temporary name of `name` ("<name>.<process id>.tmp"); none for any
+// other name.
+std::optional<std::uint64_t> WriterOf(std::string_view entry, const std::string& name) {
+  if (!entry.starts_with(name + ".") || !entry.ends_with(kTemporarySuffix)) return std::nullopt;
+  entry.remove_prefix(name.size() + 1);
+  entry.remove_suffix(kTemporarySuffix.size());
+  std::uint64_t process = 0;
+  const auto [end, error] = std::from_chars(entry.data(), entry.data() + entry.size(), process);
+  if (error != std::errc() || end != entry.data() + entry.size() || process == 0) {
+    return std::nullopt;
+  }
+  return process;
+}
+
 std::vector<std::string> PartsOf(const std::string& name) {
   std::vector<std::string> parts;
   for (const fs::path& part : PathOf(name).lexically_normal()) {
@@ -28,9 +53,13 @@ std::vector<std::string> PartsOf(const std::string& name) {
 // of `file`; the caller removes the temporary file when this fails.
 Status Replace(const native::Folder& folder, const std::string& temporary, const std::string& file,
                const Content& content, const std::string& shown) {
-  const std::string shownTemporary = shown + "." + std::to_string(native::ProcessId()) + ".tmp";
+  const std::string shownTemporary = TemporaryName(shown, native::ProcessId());
   Result<native::Handle> out = native::CreateFresh(folder, temporary, shownTemporary);
   if (!out) return ErrorOf(out);
+  // A player who made the file private (0600) or read-only (0444) keeps it so.
+  if (Status kept = native::CopyPermissions(folder, file, *out, shownTemporary); !kept) {
+    return kept;
+  }
   Result<std::string> data = content();
   if (!data) return ErrorOf(data);
   if (Status written = native::WriteAll(*out, *data, shownTemporary); !written) return written;
@@ -71,7 +100,7 @@ Status WriteAtomically(const std::string& folder, const std::string& name, const
   }
   shown = JoinPath(shown, file);
 
-  const std::string temporary = file + "." + std::to_string(native::ProcessId()) + ".tmp";
+  const std::string temporary = TemporaryName(file, native::ProcessId());
   if (Status replaced = Replace(*current, temporary, file, content, shown); !replaced) {
     native::RemoveQuietly(*current, temporary);
     return replaced;
@@ -103,6 +132,17 @@ Status EncodeFile(const std::string& path, const std::function<Status(std::ostre
     return WriteAtomically(TextOf(place.parent_path()), TextOf(place.filename()), content, false);
   }
   return WriteAtomically(".", path, content, false);
+}
+
+void RemoveStaleTemporaries(const std::string& folder, const std::string& name) {
+  std::error_code ec;
+  for (fs::directory_iterator it(PathOf(folder.empty() ? "." : folder), ec), end;
+       !ec && it != end; it.increment(ec)) {
+    const std::optional<std::uint64_t> writer = WriterOf(TextOf(it->path().filename()), name);
+    if (!writer || *writer == native::ProcessId() || !native::ProcessGone(*writer)) continue;
+    std::error_code ignored;
+    fs::remove(it->path(), ignored);
+  }
 }
 
 Status WriteFileKeepingLink(const std::string& path, std::string_view data) {

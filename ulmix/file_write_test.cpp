@@ -108,6 +108,40 @@ TEST_F(WriteFileTest, WhatStandsAtTheNameIsReplacedNotWrittenThrough) {
 }
 
 // A folder on the way that is a link is not entered, whether it exists or would be made.
+mode_t ModeOf(const fs::path& path) {
+  struct stat status {};
+  EXPECT_EQ(::lstat(path.c_str(), &status), 0) << path;
+  return status.st_mode & 07777;
+}
+
+// A private or read-only file stays so when it is replaced, also through a kept link; a
+// new file, and one in place of a link, gets the mode of a new file.
+TEST_F(WriteFileTest, TheReplacementKeepsTheModeOfTheFileItReplaces) {
+  const mode_t mask = ::umask(022);
+  for (mode_t mode : {0600, 0444, 0640, 0604, 0755}) {
+    SCOPED_TRACE(mode);
+    Write(root_ / "settings.json", "old");
+    ASSERT_EQ(::chmod((root_ / "settings.json").c_str(), mode), 0);
+    ASSERT_TRUE(WriteFileAtomically(root_.string(), "settings.json", "new"));
+    EXPECT_EQ(Read(root_ / "settings.json"), "new");
+    EXPECT_EQ(ModeOf(root_ / "settings.json"), mode);
+  }
+  fs::create_directory(root_ / "dotfiles");
+  Write(root_ / "dotfiles" / "kept.json", "old");
+  ASSERT_EQ(::chmod((root_ / "dotfiles" / "kept.json").c_str(), 0600), 0);
+  fs::create_symlink("dotfiles/kept.json", root_ / "kept.json");
+  ASSERT_TRUE(WriteFileKeepingLink((root_ / "kept.json").string(), "new"));
+  EXPECT_EQ(ModeOf(root_ / "dotfiles" / "kept.json"), 0600u);
+
+  ASSERT_TRUE(WriteFileAtomically(root_.string(), "fresh.json", "new"));
+  EXPECT_EQ(ModeOf(root_ / "fresh.json"), 0644u);
+  fs::create_symlink("dotfiles/kept.json", root_ / "replaced.json");
+  ASSERT_TRUE(WriteFileAtomically(root_.string(), "replaced.json", "new"));
+  EXPECT_EQ(ModeOf(root_ / "replaced.json"), 0644u);
+  EXPECT_EQ(Read(root_ / "dotfiles" / "kept.json"), "new") << "the link's file is not touched";
+  ::umask(mask);
+}
+
 TEST_F(WriteFileTest, AFolderLinkOnTheWayIsRefusedAndNamed) {
   fs::create_directories(root_ / "elsewhere");
   fs::create_directory(root_ / "resources");

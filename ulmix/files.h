@@ -45,12 +45,19 @@ Result<std::string> ReadStream(std::istream& in, std::size_t maxBytes, const std
 // The bytes go to a new file "<name>.<process id>.tmp" beside it, are written, flushed to
 // disk and closed, each step checked (a full disk, a quota, a file size limit), and the
 // file is then renamed over `name` and the folder flushed; on failure the temporary file
-// is removed. `folder` is taken as it is, links included; the folders in `name` must be
-// real folders, never links, so a write stays where it was asked to go; a link at `name`
-// itself is replaced by the plain file. With createFolders the missing folders of `name`
-// are made (mode 0777 before the umask).
+// is removed. The new file keeps the permissions of the plain file it replaces (a private
+// or read-only one stays so); a new one is made with 0666 before the umask. `folder` is taken as it
+// is, links included; the folders in `name` must be real folders, never links, so a write stays
+// where it was asked to go; a link at `name` itself is replaced by the plain file. With
+// createFolders the missing folders of `name` are made (mode 0777 before the umask).
 Status WriteFileAtomically(const std::string& folder, const std::string& name,
                            std::string_view data, bool createFolders = false);
+
+// Removes the temporary files "<name>.<process id>.tmp" in `folder` that a WriteFileAtomically
+// of `name` left when its process was killed while writing: those of processes that are
+// gone (this process's and live ones' are kept). A link of such a name is removed itself;
+// failures are not reported.
+void RemoveStaleTemporaries(const std::string& folder, const std::string& name);
 
 // WriteFileAtomically for a file the player may keep as a symbolic link on purpose (a
 // dotfile manager keeps settings so): when `path` is a link, the link stays and the file

@@ -49,6 +49,8 @@ struct Folder {
 
 // This process's id, as the names of its temporary files and its lock files tell it.
 std::uint64_t ProcessId();
+// Whether the process of that id has ended; one of another user's that lives has not.
+bool ProcessGone(std::uint64_t id);
 
 // Why the file system of this system cannot hold a file or folder of that name in a
 // folder (a device name, a character it refuses); none where it can. `name` is one part of
@@ -90,6 +92,11 @@ std::unexpected<Error> LinkRefused(const std::string& shown);
 // file of that name is removed first: a temporary file that an earlier process of the
 // same id left when it was killed, nobody's now.
 Result<Handle> CreateFresh(const Folder& folder, const std::string& name, const std::string& shown);
+// Gives the new file `file` the permissions of the plain file `name` in the folder, so
+// that a private or read-only file stays so when it is replaced; nothing changes where
+// there is no such file.
+Status CopyPermissions(const Folder& folder, const std::string& name, const Handle& file,
+                       const std::string& shown);
 // Writes all of data; a full disk, a quota or a file size limit is an error.
 Status WriteAll(const Handle& file, std::string_view data, const std::string& shown);
 // Returns once what was written to the file is on the disk.
@@ -136,6 +143,14 @@ Result<Handle> CreateLocked(const Folder& folder, const std::string& name,
 // The lock of the existing file at `path`, taken at once when no process holds it; an
 // invalid handle when one does, or when the file is a link or cannot be opened.
 Handle TryLock(const std::string& path);
+// Opens the lock file at `path` that processes sharing a folder lock in turn, making it
+// when it is missing (mode 0666 before the umask on POSIX), never through a link. One in a
+// folder this process may not write in is opened to read, which locks all the same; none
+// where there is none and none can be made (a read-only folder).
+Result<std::optional<Handle>> OpenLockFile(const std::string& path);
+// Takes the exclusive lock of the open lock file at once: false when another process holds
+// it. Held until the handle is closed or the process ends.
+Result<bool> LockNow(const Handle& lock, const std::string& shown);
 // Lets go of the lock of a folder's lock file on the way to removing the folder: POSIX
 // keeps it until the folder is gone, so that no other process takes the folder meanwhile;
 // Windows cannot remove a folder while a file in it is open, so the lock file is deleted

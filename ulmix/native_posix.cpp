@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -76,6 +77,11 @@ Status Handle::Close(const std::string& shown) {
 
 std::uint64_t ProcessId() {
   return static_cast<std::uint64_t>(::getpid());
+}
+
+bool ProcessGone(std::uint64_t id) {
+  // EPERM: it lives, as another user's.
+  return ::kill(static_cast<pid_t>(id), 0) != 0 && errno == ESRCH;
 }
 
 std::optional<std::string> RefusedName(const std::string&) {
@@ -153,6 +159,17 @@ Result<Handle> CreateFresh(const Folder& folder, const std::string& name,
   }
   if (!file.Valid()) return FailWithErrno("create", shown);
   return file;
+}
+
+Status CopyPermissions(const Folder& folder, const std::string& name, const Handle& file,
+                       const std::string& shown) {
+  struct stat old {};
+  if (::fstatat(Fd(folder.Open), name.c_str(), &old, AT_SYMLINK_NOFOLLOW) != 0 ||
+      !S_ISREG(old.st_mode)) {
+    return {};
+  }
+  if (::fchmod(Fd(file), old.st_mode & 0777) != 0) return FailWithErrno("chmod", shown);
+  return {};
 }
 
 Status WriteAll(const Handle& file, std::string_view data, const std::string& shown) {
@@ -243,6 +260,26 @@ Handle TryLock(const std::string& path) {
   Handle lock = Own(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
   if (!lock.Valid() || ::flock(Fd(lock), LOCK_EX | LOCK_NB) != 0) return {};
   return lock;
+}
+
+Result<std::optional<Handle>> OpenLockFile(const std::string& path) {
+  constexpr int kFlags = O_NOFOLLOW | O_CLOEXEC | O_NOCTTY;
+  Handle file = Own(::open(path.c_str(), O_RDWR | O_CREAT | kFlags, 0666));
+  if (file.Valid()) return file;
+  if (errno != EACCES && errno != EROFS && errno != EPERM) return FailWithErrno("open", path);
+  // flock needs no write access.
+  file = Own(::open(path.c_str(), O_RDONLY | kFlags));
+  if (file.Valid()) return file;
+  if (errno == ENOENT) return std::nullopt;
+  return FailWithErrno("open", path);
+}
+
+Result<bool> LockNow(const Handle& lock, const std::string& shown) {
+  for (;;) {
+    if (::flock(Fd(lock), LOCK_EX | LOCK_NB) == 0) return true;
+    if (errno == EWOULDBLOCK) return false;
+    if (errno != EINTR) return FailWithErrno("lock", shown);
+  }
 }
 
 void ReleaseForRemoval(Handle&) {}

@@ -40,7 +40,11 @@ void GameSession::StoreWindowLocation(int x, int y) {
 }
 
 Environment GameSession::DisplayEnv() const {
-  Environment env = xvfb_->Env();
+  return DisplayEnv(*xvfb_);
+}
+
+Environment GameSession::DisplayEnv(const XvfbSession& xvfb) {
+  Environment env = xvfb.Env();
   // SDL's renderer is left to the game, as for a player.
   env.Set("SDL_VIDEODRIVER", "x11");
   // The game plays with its sound on, whatever sound card the machine has or lacks.

@@ -36,6 +36,8 @@ class GameSession : public testing::Test {
 
   // The environment in which the game shows its window on this X server.
   Environment DisplayEnv() const;
+  // The same for another X server.
+  static Environment DisplayEnv(const XvfbSession& xvfb);
 
   // Starts the game without arguments and waits for its window.
   void StartGame(Environment env);

@@ -91,7 +91,7 @@ ulmix::Result<Process> Process::Start(const Command& command) {
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
   posix_spawn_file_actions_adddup2(&actions, out, 1);
-  posix_spawn_file_actions_adddup2(&actions, err, 2);
+  posix_spawn_file_actions_adddup2(&actions, command.StderrFd >= 0 ? command.StderrFd : err, 2);
   if (command.PassFd >= 0) posix_spawn_file_actions_adddup2(&actions, command.PassFd, 3);
   if (!command.WorkingDir.empty()) {
     posix_spawn_file_actions_addchdir_np(&actions, command.WorkingDir.c_str());
@@ -112,6 +112,21 @@ ulmix::Result<Process> Process::Start(const Command& command) {
   }
   int pidfd = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
   return Process(pid, pidfd, out, err);
+}
+
+Command AsUser(Command command, unsigned id) {
+  const std::string number = std::to_string(id);
+  command.Argv.insert(command.Argv.begin(), {"setpriv", "--reuid=" + number, "--regid=" + number,
+                                             "--clear-groups", "--"});
+  return command;
+}
+
+Command WithLimits(Command command, const std::vector<std::string>& limits) {
+  std::vector<std::string> prefix = {"prlimit"};
+  prefix.insert(prefix.end(), limits.begin(), limits.end());
+  prefix.push_back("--");
+  command.Argv.insert(command.Argv.begin(), prefix.begin(), prefix.end());
+  return command;
 }
 
 Process::Process(Process&& other) noexcept

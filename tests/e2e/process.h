@@ -32,7 +32,13 @@ struct Command {
   Environment Env = Environment::Inherited();
   std::string WorkingDir;  // empty: the current one
   int PassFd = -1;         // when set, the child gets this descriptor as its fd 3
+  int StderrFd = -1;       // when set, the child's standard error (Stderr() is then empty)
 };
+
+// The command run by the user and group `id` (no others) through setpriv: root only.
+Command AsUser(Command command, unsigned id);
+// The command run under the resource limits through prlimit, e.g. "--nproc=4".
+Command WithLimits(Command command, const std::vector<std::string>& limits);
 
 // A child process started with posix_spawn. Its standard output and error are kept in
 // memory files and can be read at any time. A process still running when its handle is

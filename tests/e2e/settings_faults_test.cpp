@@ -1,10 +1,13 @@
 // What the game does to the player's settings when things go wrong: a damaged
 // settings.json, a configuration folder that cannot be made, and the game killed while it
 // writes the file.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/inotify.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,8 +22,10 @@
 #include <thread>
 #include <vector>
 
+#include "tests/e2e/game_session.h"
 #include "tests/e2e/process.h"
 #include "tests/e2e/scratch.h"
+#include "tests/e2e/screen.h"
 #include "tests/support/full_disk.h"
 
 namespace e2e {
@@ -138,7 +143,116 @@ TEST(SettingsFaults, AFullDiskKeepsTheStoredSettingsByteForByte) {
   ProcessResult run = RunToTheEnd(Game(scratch));
   EXPECT_EQ(run.ExitStatus, 1) << run.Stderr;
   EXPECT_EQ(ReadFile(scratch.SettingsFile()), stored);
-  EXPECT_EQ(FilesBelow(folder), (std::set<std::string>{"filler", "settings.json"}));
+  EXPECT_EQ(FilesBelow(folder), (std::set<std::string>{"filler", "settings.json", "store.lock"}));
+  EXPECT_NE(run.Stderr.find("settings not stored: cannot store the settings in " +
+                            scratch.SettingsFile().string()),
+            std::string::npos)
+      << run.Stderr;
+  EXPECT_NE(run.Stderr.find("No space left on device"), std::string::npos) << run.Stderr;
+}
+
+// Sets the folder's immutable flag: nothing in it can be made, changed or removed, even by
+// root, until the flag is cleared.
+bool MakeImmutable(const fs::path& folder, bool immutable) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  int flags = 0;
+  bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+  flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+  done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+  ::close(fd);
+  return done;
+}
+
+// A user that owns nothing here.
+constexpr unsigned kOtherUser = 65534;
+
+// Settings that cannot be stored, for real, each on a small disk of its own: the game ends
+// as it would (here without a display), the stored settings keep every byte, and the log
+// names settings.json and the reason.
+TEST(SettingsFaults, SettingsThatCannotBeStoredAreLoggedNamingTheFileAndTheReason) {
+  if (::geteuid() != 0) GTEST_SKIP() << "mounting small disks and changing users need root";
+  struct Case {
+    const char* Name;
+    int Inodes;
+    std::function<bool(const hexaloo_testing::SmallDisk&, const fs::path&)> Break;
+    bool AsOtherUser;
+    const char* Reason;
+  } cases[] = {
+      {"a read-only folder", 0,
+       [](const hexaloo_testing::SmallDisk& disk, const fs::path&) { return disk.MakeReadOnly(); },
+       false, "Read-only file system"},
+      {"an immutable folder", 0,
+       [](const hexaloo_testing::SmallDisk&, const fs::path& folder) {
+         return MakeImmutable(folder, true);
+       },
+       false, "Operation not permitted"},
+      {"a folder out of inodes", 64,
+       [](const hexaloo_testing::SmallDisk& disk, const fs::path&) {
+         disk.FillUpFiles();
+         return true;
+       },
+       false, "No space left on device"},
+      {"another user's folder", 0,
+       [](const hexaloo_testing::SmallDisk&, const fs::path& folder) {
+         return ::chmod(folder.c_str(), 0755) == 0;
+       },
+       true, "Permission denied"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Scratch scratch;
+    const fs::path folder = scratch.SettingsFile().parent_path();
+    hexaloo_testing::SmallDisk disk(folder, 64, c.Inodes);
+    ASSERT_TRUE(disk.Mounted());
+    const std::string stored = "{\"Window\":{\"Location\":{\"X\":7,\"Y\":9}}}\n";
+    WriteFile(scratch.SettingsFile(), stored);
+    ASSERT_TRUE(c.Break(disk, folder));
+    Command game = Game(scratch);
+    if (c.AsOtherUser) {
+      // The way to the folder is open to all, the folder and the file are root's.
+      for (const fs::path& open : {fs::path(scratch.Home()).parent_path(), fs::path(scratch.Home()),
+                                   scratch.ConfigHome(), scratch.Work()}) {
+        ASSERT_EQ(::chmod(open.c_str(), 0755), 0);
+      }
+      ASSERT_EQ(::chown((scratch.Home() / "tmp").c_str(), kOtherUser, kOtherUser), 0);
+      game = AsUser(game, kOtherUser);
+    }
+
+    ProcessResult run = RunToTheEnd(game);
+    MakeImmutable(folder, false);
+    EXPECT_EQ(run.ExitStatus, 1) << run.Stderr;
+    EXPECT_NE(run.Stderr.find("cannot open a window"), std::string::npos) << run.Stderr;
+    EXPECT_NE(run.Stderr.find("settings not stored: cannot store the settings in " +
+                              scratch.SettingsFile().string()),
+              std::string::npos)
+        << run.Stderr;
+    EXPECT_NE(run.Stderr.find(c.Reason), std::string::npos) << run.Stderr;
+    EXPECT_EQ(ReadFile(scratch.SettingsFile()), stored);
+  }
+}
+
+class RunningGame : public GameSession {};
+
+// The configuration folder replaced by a file while the game runs: the game plays on and
+// ends as it would, the log names settings.json, the folder and the reason, and the file
+// is left as it is.
+TEST_F(RunningGame, AConfigurationFolderReplacedByAFileIsLoggedAndLeftAsItIs) {
+  ASSERT_NO_FATAL_FAILURE(StartDesktop(1280, 1024));
+  StoreWindowLocation(kWindowX, kWindowY);
+  ASSERT_NO_FATAL_FAILURE(StartGame(DisplayEnv()));
+  ASSERT_TRUE(WaitForScreen(IsMainMenu, "the main menu"));
+  const fs::path folder = scratch_.SettingsFile().parent_path();
+  fs::rename(folder, folder.string() + ".moved");
+  WriteFile(folder, "a file where the folder was");
+
+  ASSERT_NO_FATAL_FAILURE(Keys("m"));
+  EXPECT_EQ(CloseAndWait(), 0) << game_->Stderr();
+  EXPECT_NE(game_->Stderr().find("settings not stored: cannot store settings.json: mkdir " +
+                                 folder.string()),
+            std::string::npos)
+      << game_->Stderr();
+  EXPECT_EQ(ReadFile(folder), "a file where the folder was");
 }
 
 // Players who keep settings.json as a link (a dotfile manager) keep the link; the file it
@@ -293,7 +407,9 @@ TEST_F(KilledWhileStoring, TheFileIsTheOldOrTheNewOne) {
     total.KilledWithOld += counts[w].KilledWithOld;
     total.KilledWithNew += counts[w].KilledWithNew;
     total.EndedFirst += counts[w].EndedFirst;
-    temporaryLeft += FilesBelow(scratches[w]->SettingsFile().parent_path()).size() - 1;
+    for (const std::string& name : FilesBelow(scratches[w]->SettingsFile().parent_path())) {
+      if (name.ends_with(".tmp")) ++temporaryLeft;
+    }
   }
   std::printf(
       "%d kills while the game ran (%d left the old settings, %d the new), %d runs "
@@ -305,15 +421,15 @@ TEST_F(KilledWhileStoring, TheFileIsTheOldOrTheNewOne) {
   EXPECT_GT(total.KilledWithNew, 0);
 
   // Runs killed mid-store may leave their own temporary file; a run that ends normally
-  // leaves none.
-  const Scratch& scratch = *scratches.front();
-  const fs::path folder = scratch.SettingsFile().parent_path();
-  const std::set<std::string> leftBehind = FilesBelow(folder);
-  WriteFile(scratch.SettingsFile(), before_);
-  ProcessResult run = RunToTheEnd(Game(scratch));
-  EXPECT_EQ(run.ExitStatus, 1) << run.Stderr;
-  EXPECT_EQ(ReadFile(scratch.SettingsFile()), after_);
-  EXPECT_EQ(FilesBelow(folder), leftBehind);
+  // leaves none, and removes those of the killed runs.
+  for (const auto& scratch : scratches) {
+    const fs::path folder = scratch->SettingsFile().parent_path();
+    WriteFile(scratch->SettingsFile(), before_);
+    ProcessResult run = RunToTheEnd(Game(*scratch));
+    EXPECT_EQ(run.ExitStatus, 1) << run.Stderr;
+    EXPECT_EQ(ReadFile(scratch->SettingsFile()), after_);
+    EXPECT_EQ(FilesBelow(folder), (std::set<std::string>{"settings.json", "store.lock"}));
+  }
 }
 
 }  // namespace

@@ -126,8 +126,11 @@ TEST(Start, WithoutAWindowTheAdjustedSettingsAreStillWritten) {
     ProcessResult run = RunToTheEnd(scratch.Game({}, WithoutDisplay()));
     EXPECT_EQ(run.ExitStatus, 1) << run.Stderr;
     EXPECT_EQ(ReadFile(scratch.SettingsFile()), c.Written);
+    // The folder's lock file stays: a lock file is only ever locked, never read.
     for (const auto& entry : fs::directory_iterator(scratch.SettingsFile().parent_path())) {
-      EXPECT_EQ(entry.path().filename(), "settings.json") << "left behind: " << entry.path();
+      EXPECT_TRUE(entry.path().filename() == "settings.json" ||
+                  entry.path().filename() == "store.lock")
+          << "left behind: " << entry.path();
     }
   }
 }

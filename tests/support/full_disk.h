@@ -18,9 +18,11 @@ namespace hexaloo_testing {
 // is false otherwise), for a full disk that says ENOSPC.
 class SmallDisk {
  public:
-  SmallDisk(const std::filesystem::path& at, int kib) : at_(at) {
+  // With `inodes`, the disk holds at most that many files and folders.
+  SmallDisk(const std::filesystem::path& at, int kib, int inodes = 0) : at_(at) {
     std::filesystem::create_directories(at_);
-    const std::string options = "size=" + std::to_string(kib) + "k";
+    std::string options = "size=" + std::to_string(kib) + "k";
+    if (inodes > 0) options += ",nr_inodes=" + std::to_string(inodes);
     mounted_ = ::geteuid() == 0 && ::mount("tmpfs", at_.c_str(), "tmpfs", 0, options.c_str()) == 0;
   }
   ~SmallDisk() {
@@ -30,6 +32,17 @@ class SmallDisk {
   SmallDisk& operator=(const SmallDisk&) = delete;
 
   bool Mounted() const { return mounted_; }
+
+  // Makes the disk read-only from now on: every write to it fails with EROFS.
+  bool MakeReadOnly() const {
+    return ::mount(nullptr, at_.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+  }
+
+  // Makes empty files until the disk can hold no more.
+  void FillUpFiles() const {
+    for (int i = 0; std::ofstream(at_ / ("file" + std::to_string(i))); ++i) {
+    }
+  }
 
   // Writes a filler file until the disk has no free block left.
   void FillUp() const {
