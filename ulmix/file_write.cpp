@@ -136,8 +136,8 @@ Status EncodeFile(const std::string& path, const std::function<Status(std::ostre
 
 void RemoveStaleTemporaries(const std::string& folder, const std::string& name) {
   std::error_code ec;
-  for (fs::directory_iterator it(PathOf(folder.empty() ? "." : folder), ec), end;
-       !ec && it != end; it.increment(ec)) {
+  for (fs::directory_iterator it(PathOf(folder.empty() ? "." : folder), ec), end; !ec && it != end;
+       it.increment(ec)) {
     const std::optional<std::uint64_t> writer = WriterOf(TextOf(it->path().filename()), name);
     if (!writer || *writer == native::ProcessId() || !native::ProcessGone(*writer)) continue;
     std::error_code ignored;
