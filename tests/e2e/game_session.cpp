@@ -40,7 +40,18 @@ void GameSession::StoreWindowLocation(int x, int y) {
 }
 
 Environment GameSession::DisplayEnv() const {
-  return DisplayEnv(*xvfb_);
+  std::filesystem::create_directories(Temporary());
+  Environment env = DisplayEnv(*xvfb_);
+  env.Set("TMPDIR", Temporary().string());
+  return env;
+}
+
+std::vector<std::string> GameSession::FontCopiesLeft() const {
+  std::vector<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(Temporary())) {
+    if (entry.path().filename().string().starts_with("sdlui")) left.push_back(entry.path());
+  }
+  return left;
 }
 
 Environment GameSession::DisplayEnv(const XvfbSession& xvfb) {

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "tests/e2e/process.h"
 #include "tests/e2e/scratch.h"
@@ -34,7 +36,9 @@ class GameSession : public testing::Test {
   // Stores settings that open the window with its top-left corner at (x, y).
   void StoreWindowLocation(int x, int y);
 
-  // The environment in which the game shows its window on this X server.
+  // The environment in which the game shows its window on this X server, with a
+  // temporary folder of its own (Temporary()), so that what the game leaves there can be
+  // seen.
   Environment DisplayEnv() const;
   // The same for another X server.
   static Environment DisplayEnv(const XvfbSession& xvfb);
@@ -76,6 +80,11 @@ class GameSession : public testing::Test {
   bool LitLinkNear(int y, std::chrono::milliseconds timeout);
   // How often a test tries ClickALinkInTheCredits before it gives up.
   static constexpr int kClickAttempts = 3;
+
+  // The game's $TMPDIR, in the scratch folder.
+  std::filesystem::path Temporary() const { return scratch_.Home() / "tmp"; }
+  // The temporary folders of the SDL back end's font copies that are still there.
+  std::vector<std::string> FontCopiesLeft() const;
 
   // Waits for the game to end: its exit status, -1 when it did not end in time.
   int WaitForExit();

@@ -79,20 +79,12 @@ class ResourceFaults : public GameSession {
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(StartDesktop(1280, 1024));
     StoreWindowLocation(kWindowX, kWindowY);
-    fs::create_directories(Temporary());
   }
 
-  fs::path Temporary() const { return scratch_.Home() / "tmp"; }
   fs::path Resources() const { return scratch_.Work() / "resources"; }
 
-  Environment Env() const {
-    Environment env = DisplayEnv();
-    env.Set("TMPDIR", Temporary().string());
-    return env;
-  }
-
   void Extract() {
-    auto run = RunProcess(scratch_.Game({"-extract-resources"}, Env()), 60s);
+    auto run = RunProcess(scratch_.Game({"-extract-resources"}, DisplayEnv()), 60s);
     ASSERT_TRUE(run.has_value()) << run.error().Message;
     ASSERT_EQ(run->ExitStatus, 0) << run->Stderr;
   }
@@ -118,20 +110,11 @@ class ResourceFaults : public GameSession {
     Keys("Escape");
     return WaitForExit();
   }
-
-  // Temporary folders of the SDL back end's font copies that are still there.
-  std::vector<std::string> FontCopiesLeft() const {
-    std::vector<std::string> left;
-    for (const auto& entry : fs::directory_iterator(Temporary())) {
-      if (entry.path().filename().string().starts_with("sdlui")) left.push_back(entry.path());
-    }
-    return left;
-  }
 };
 
 TEST_F(ResourceFaults, AFileNamedResourcesLeavesTheBuiltInFilesInCharge) {
   WriteFile(Resources(), "in the way");
-  Start(Env());
+  Start(DisplayEnv());
   EXPECT_EQ(QuitFromTheMenu(), 0) << game_->Stderr();
   EXPECT_EQ(ReadFile(Resources()), "in the way");
   // Every built-in strip reads, so no strip is written beside it either.
@@ -149,7 +132,7 @@ TEST_F(ResourceFaults, AStarStripThatIsNoPNGIsRenderedWrittenAndPlayed) {
   // The strip cache writes into images/ below the working directory when it is there.
   fs::create_directories(scratch_.Work() / "images");
 
-  Start(Env());
+  Start(DisplayEnv());
   auto rendered = DecodeFile(scratch_.Work() / "images/star.png");
   ASSERT_TRUE(rendered.has_value()) << rendered.error().Message;
   EXPECT_EQ(rendered->Width, 2560);
@@ -163,7 +146,7 @@ TEST_F(ResourceFaults, AStarStripThatIsNoPNGIsRenderedWrittenAndPlayed) {
 TEST_F(ResourceFaults, ATextureListNamingAMissingImageStopsTheStart) {
   Extract();
   WriteFile(Resources() / "textures.txt", "dwarf: images/gnome.png\n");
-  ProcessResult run = RunToTheEnd(scratch_.Game({}, Env()));
+  ProcessResult run = RunToTheEnd(scratch_.Game({}, DisplayEnv()));
   EXPECT_EQ(run.ExitStatus, 1);
   EXPECT_NE(run.Stderr.find(" cannot load resource 'dwarf'; error: "), std::string::npos)
       << run.Stderr;
@@ -173,7 +156,7 @@ TEST_F(ResourceFaults, ATextureListNamingAMissingImageStopsTheStart) {
 TEST_F(ResourceFaults, ARemovedFontComesFromTheGameItself) {
   Extract();
   fs::remove(Resources() / "fonts/vorlen.ttf");
-  Start(Env());
+  Start(DisplayEnv());
   EXPECT_EQ(QuitFromTheMenu(), 0) << game_->Stderr();
   EXPECT_TRUE(FontCopiesLeft().empty());
 }
@@ -181,7 +164,7 @@ TEST_F(ResourceFaults, ARemovedFontComesFromTheGameItself) {
 TEST_F(ResourceFaults, AGarbageFontStopsTheStartAndLeavesNoFontCopies) {
   Extract();
   WriteFile(Resources() / "fonts/vorlen.ttf", std::string(4096, '\x5a'));
-  ProcessResult run = RunToTheEnd(scratch_.Game({}, Env()));
+  ProcessResult run = RunToTheEnd(scratch_.Game({}, DisplayEnv()));
   EXPECT_EQ(run.ExitStatus, 1);
   const std::size_t started = run.Stderr.find("Using SDL rendering backend\n");
   ASSERT_NE(started, std::string::npos) << run.Stderr;
@@ -194,7 +177,7 @@ TEST_F(ResourceFaults, AGarbageFontStopsTheStartAndLeavesNoFontCopies) {
 TEST_F(ResourceFaults, ALinkWithoutABrowserIsLoggedAndTheGameGoesOn) {
   const fs::path emptyBin = scratch_.Home() / "bin";
   fs::create_directories(emptyBin);
-  Environment noBrowser = Env();
+  Environment noBrowser = DisplayEnv();
   noBrowser.Set("PATH", emptyBin.string());
   Start(noBrowser);
 
@@ -221,7 +204,7 @@ TEST_F(ResourceFaults, FIFOsAndUnreadableFilesAreSkippedForTheBuiltInOnes) {
   fs::remove(Resources() / "images/star.png");
   fs::create_symlink("/proc/self/mem", Resources() / "images/star.png");
 
-  Start(Env());
+  Start(DisplayEnv());
   PlayALevelAndQuit();
   EXPECT_TRUE(fs::is_fifo(Resources() / "textures.txt"));
   EXPECT_TRUE(fs::is_symlink(Resources() / "images/star.png"));
@@ -238,7 +221,7 @@ TEST_F(ResourceFaults, TheRenderedStripIsNeverWrittenThroughALink) {
   fs::create_directories(scratch_.Work() / "images");
   fs::create_symlink(outside / "star.png", scratch_.Work() / "images/star.png");
 
-  Start(Env());
+  Start(DisplayEnv());
   EXPECT_EQ(QuitFromTheMenu(), 0) << game_->Stderr();
   EXPECT_FALSE(fs::is_symlink(scratch_.Work() / "images/star.png"));
   auto rendered = DecodeFile(scratch_.Work() / "images/star.png");
@@ -248,7 +231,7 @@ TEST_F(ResourceFaults, TheRenderedStripIsNeverWrittenThroughALink) {
 
   fs::remove_all(scratch_.Work() / "images");
   fs::create_directory_symlink(outside, scratch_.Work() / "images");
-  Start(Env());
+  Start(DisplayEnv());
   EXPECT_EQ(QuitFromTheMenu(), 0) << game_->Stderr();
   EXPECT_EQ(ReadFile(outside / "star.png"), "the player's own file");
   EXPECT_EQ(FilesBelow(outside), std::set<std::string>{"star.png"});
@@ -262,11 +245,11 @@ TEST_F(ResourceFaults, AnImageThatAsksForTooManyPixelsIsRefused) {
   Extract();
   const std::string huge = PngHeader(16384, 16384);
   WriteFile(Resources() / "images/star.png", huge);
-  Start(Env());
+  Start(DisplayEnv());
   PlayALevelAndQuit();
 
   WriteFile(Resources() / "images/dwarf.png", huge);
-  ProcessResult run = RunToTheEnd(scratch_.Game({}, Env()));
+  ProcessResult run = RunToTheEnd(scratch_.Game({}, DisplayEnv()));
   EXPECT_EQ(run.ExitStatus, 1);
   EXPECT_NE(run.Stderr.find("cannot load resource 'dwarf'; error: image too large: "
                             "16384 x 16384 pixels"),
@@ -290,7 +273,7 @@ TEST_F(ResourceFaults, ALargeSpriteIsPlayedWith) {
   auto png = ulmix::EncodePNG(sprite);
   ASSERT_TRUE(png.has_value()) << png.error().Message;
   WriteFile(Resources() / "images/dwarf.png", std::string(png->begin(), png->end()));
-  Start(Env());
+  Start(DisplayEnv());
   PlayALevelAndQuit();
   EXPECT_TRUE(FontCopiesLeft().empty());
 }
@@ -313,7 +296,7 @@ TEST_F(ResourceFaults, HostileTextureListsStopTheStartNamingWhatIsWrong) {
   };
   for (const auto& c : cases) {
     WriteFile(Resources() / "textures.txt", c.List);
-    ProcessResult run = RunToTheEnd(scratch_.Game({}, Env()));
+    ProcessResult run = RunToTheEnd(scratch_.Game({}, DisplayEnv()));
     EXPECT_EQ(run.ExitStatus, 1);
     EXPECT_NE(run.Stderr.find(c.Logged), std::string::npos) << run.Stderr;
     EXPECT_TRUE(FontCopiesLeft().empty());
@@ -332,7 +315,7 @@ TEST_F(ResourceFaults, AnUnusableTemporaryFolderIsNamed) {
       {scratch_.Home() / "a-file", "Not a directory"},
   };
   for (const auto& c : cases) {
-    Environment environment = Env();
+    Environment environment = DisplayEnv();
     environment.Set("TMPDIR", c.Tmpdir.string());
     ProcessResult run = RunToTheEnd(scratch_.Game({}, environment));
     EXPECT_EQ(run.ExitStatus, 1);
@@ -356,7 +339,7 @@ TEST_F(ResourceFaults, EndingSignalsStoreTheSettingsAndRemoveTheTemporaryFolder)
   for (int signal : {SIGHUP, SIGQUIT, SIGTERM}) {
     SCOPED_TRACE(strsignal(signal));
     StoreWindowLocation(kWindowX, kWindowY);
-    Start(Env());
+    Start(DisplayEnv());
     ASSERT_EQ(FontCopiesLeft().size(), 1u);
     game_->Signal(signal);
     EXPECT_EQ(WaitForExit(), 0) << game_->Stderr();
@@ -367,13 +350,13 @@ TEST_F(ResourceFaults, EndingSignalsStoreTheSettingsAndRemoveTheTemporaryFolder)
 
 // A game killed outright leaves its temporary folder; the next start removes it.
 TEST_F(ResourceFaults, TheNextStartRemovesWhatAKilledGameLeft) {
-  Start(Env());
+  Start(DisplayEnv());
   game_->Signal(SIGKILL);
   EXPECT_EQ(WaitForExit(), 128 + SIGKILL);
   const std::vector<std::string> left = FontCopiesLeft();
   ASSERT_EQ(left.size(), 1u);
 
-  Start(Env());
+  Start(DisplayEnv());
   const std::vector<std::string> now = FontCopiesLeft();
   ASSERT_EQ(now.size(), 1u);
   EXPECT_NE(now.front(), left.front());

@@ -1,7 +1,11 @@
 #include "ulmix/sdlui/audio_device.h"
 
 #include <SDL.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -126,13 +130,105 @@ TEST_F(DiskAudioTest, ADeviceThatCannotOpenIsLoggedOnceAndSilent) {
   EXPECT_TRUE(out.Muted());
 }
 
-TEST(AudioDeviceTest, WithoutTheAudioSubsystemItIsSilentWithoutALogLine) {
+TEST(AudioDeviceTest, AnAudioDriverThatDoesNotExistIsLoggedOnceAndLeavesTheSoundOut) {
+  ScopedEnv driver("SDL_AUDIODRIVER", "nosuchdriver");
   ASSERT_EQ(SDL_Init(SDL_INIT_EVENTS), 0) << SDL_GetError();
   hexaloo_testing::LogCapture log;
   auto device = AudioDevice::Open();
-  EXPECT_TRUE(log.Lines.empty());
+  ASSERT_EQ(log.Lines.size(), 1u);
+  EXPECT_NE(log.Lines[0].find("no sound"), std::string::npos) << log.Lines[0];
+  EXPECT_NE(log.Lines[0].find("nosuchdriver"), std::string::npos) << log.Lines[0];
   EXPECT_EQ(device->Output().SampleRate(), 0);
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+  EXPECT_FALSE(AudioLeftRunning());
   SDL_Quit();
+}
+
+// Whether a thread of this process waits inside write(2), as the kernel tells.
+bool AThreadWaitsInWrite() {
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+    std::ifstream syscall(task.path() / "syscall");
+    std::string number;
+    if (syscall >> number && number == std::to_string(SYS_write)) return true;
+  }
+  return false;
+}
+
+// Keeps reading the FIFO until its writer closes it.
+void DrainToTheEnd(int fifo) {
+  ::fcntl(fifo, F_SETFL, ::fcntl(fifo, F_GETFL) & ~O_NONBLOCK);
+  char buffer[4096];
+  while (::read(fifo, buffer, sizeof buffer) > 0) {
+  }
+}
+
+// Waits until the device given up has ended on its thread, so that SDL can be stopped.
+bool LeftRunningEnds() {
+  const auto deadline = std::chrono::steady_clock::now() + 60s;
+  while (AudioLeftRunning() && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(10ms);
+  }
+  return !AudioLeftRunning();
+}
+
+// A disk driver writing into a FIFO that nobody reads yet cannot open its file: the device
+// is given up for silence at once, and ends on its own once a reader comes.
+TEST_F(DiskAudioTest, ADeviceThatDoesNotOpenAtOnceIsGivenUpForSilence) {
+  ASSERT_EQ(::mkfifo(file_.c_str(), 0600), 0);
+  ASSERT_NO_FATAL_FAILURE(StartAudio(file_));
+  hexaloo_testing::LogCapture log;
+  auto device = AudioDevice::Open(50ms);
+  ASSERT_EQ(log.Lines.size(), 1u);
+  EXPECT_NE(log.Lines[0].find("no sound, the game plays on silently: the sound device did not "
+                              "open within 50 ms"),
+            std::string::npos)
+      << log.Lines[0];
+  EXPECT_EQ(device->Output().SampleRate(), 0);
+  EXPECT_TRUE(AudioLeftRunning());
+  device->Close();
+  device.reset();
+  EXPECT_EQ(log.Lines.size(), 1u);
+
+  const int fifo = ::open(file_.c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(fifo, 0);
+  DrainToTheEnd(fifo);
+  ::close(fifo);
+  EXPECT_TRUE(LeftRunningEnds());
+}
+
+// The FIFO fills up and its reader stops: SDL's audio thread waits in write() for ever, and
+// SDL's close would wait for it. Closing gives the device up after its patience instead,
+// and the device ends on its own once the reader goes on.
+TEST_F(DiskAudioTest, ADeviceThatDoesNotCloseInTimeIsLeftToTheEnd) {
+  ASSERT_EQ(::mkfifo(file_.c_str(), 0600), 0);
+  const int fifo = ::open(file_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  ASSERT_GE(fifo, 0);
+  // One page: the first buffer the device plays fills it.
+  ::fcntl(fifo, F_SETPIPE_SZ, 4096);
+  ASSERT_NO_FATAL_FAILURE(StartAudio(file_));
+  auto device = AudioDevice::Open();
+  ASSERT_EQ(device->Output().SampleRate(), 48000);
+  const auto deadline = std::chrono::steady_clock::now() + 60s;
+  while (!AThreadWaitsInWrite() && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(10ms);
+  }
+  ASSERT_TRUE(AThreadWaitsInWrite());
+
+  hexaloo_testing::LogCapture log;
+  device->Output().SetMuted(true);
+  device->Close();
+  ASSERT_EQ(log.Lines.size(), 1u);
+  EXPECT_NE(log.Lines[0].find("the sound device did not close within 1000 ms; it is left to the "
+                              "end of the game"),
+            std::string::npos)
+      << log.Lines[0];
+  EXPECT_TRUE(AudioLeftRunning());
+  EXPECT_EQ(device->Output().SampleRate(), 0);
+  EXPECT_TRUE(device->Output().Muted());
+
+  DrainToTheEnd(fifo);
+  ::close(fifo);
+  EXPECT_TRUE(LeftRunningEnds());
 }
 
 }  // namespace

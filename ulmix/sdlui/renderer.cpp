@@ -394,7 +394,7 @@ Result<std::unique_ptr<Renderer>> Renderer::Create(const std::string& title, int
   // Whatever has been acquired when a step fails is released on return, the latest first.
   Renderer::Video video;
   if (Status started = StartSdl(); !started) return ErrorOf(started);
-  video.Sdl = Started<SDL_Quit>::Adopt();
+  video.Sdl = Started<StopSdl>::Adopt();
   if (Status visible = RequireVisibleVideoDriver(); !visible) return ErrorOf(visible);
   QuitOnHangUp();
   video.HangUp = Started<RestoreHangUp>::Adopt();

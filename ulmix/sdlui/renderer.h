@@ -14,6 +14,7 @@
 #include "ulmix/sdlui/gamepads.h"
 #include "ulmix/sdlui/handles.h"
 #include "ulmix/sdlui/hang_up.h"
+#include "ulmix/sdlui/subsystems.h"
 #include "ulmix/sdlui/texture.h"
 #include "ulmix/ui/renderer.h"
 #include "ulmix/ui/resources.h"
@@ -28,7 +29,7 @@ class Renderer final : public ui::Renderer, public ui::Texture {
   // What a window stands on, acquired in the order of the members and released in the
   // reverse order when it goes.
   struct Video {
-    Started<SDL_Quit> Sdl;
+    Started<StopSdl> Sdl;
     Started<RestoreHangUp> HangUp;
     TtfShare Ttf;
     WindowPtr Window;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ulmix/log.h"
+#include "ulmix/sdlui/audio_device.h"
 #include "ulmix/sdlui/texture.h"
 
 namespace ulmix::sdlui {
@@ -18,9 +19,9 @@ struct OptionalSubsystem {
 
 constexpr Uint32 kRequiredSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER;
 
-// A machine without a sound card or a gamepad plays all the same.
-constexpr std::array<OptionalSubsystem, 5> kOptionalSubsystems{{
-    {SDL_INIT_AUDIO, "audio"},
+// A machine without a gamepad plays all the same. (Audio is the sound device's own: it
+// starts and stops SDL's audio itself, AudioDevice.)
+constexpr std::array<OptionalSubsystem, 4> kOptionalSubsystems{{
     {SDL_INIT_JOYSTICK, "joystick"},
     {SDL_INIT_GAMECONTROLLER, "game controller"},
     {SDL_INIT_HAPTIC, "haptic"},
@@ -38,6 +39,16 @@ Status StartSdl() {
     }
   }
   return {};
+}
+
+void StopSdl() {
+  if (!AudioLeftRunning()) {
+    SDL_Quit();
+    return;
+  }
+  Uint32 started = kRequiredSubsystems;
+  for (const OptionalSubsystem& subsystem : kOptionalSubsystems) started |= subsystem.Flag;
+  SDL_QuitSubSystem(started);
 }
 
 }  // namespace ulmix::sdlui

@@ -21,19 +21,6 @@ int LinesMentioning(const std::vector<std::string>& lines, const std::string& wo
   return n;
 }
 
-TEST(StartSdlTest, AnAudioDriverThatDoesNotExistLeavesOnlyTheSoundOut) {
-  ScopedEnv driver("SDL_AUDIODRIVER", "nosuchdriver");
-  hexaloo_testing::LogCapture log;
-  ASSERT_TRUE(StartSdl());
-  EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
-  EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER),
-            Uint32{SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER});
-  EXPECT_NE(SDL_WasInit(SDL_INIT_JOYSTICK), 0u);
-  EXPECT_EQ(LinesMentioning(log.Lines, "audio"), 1);
-  EXPECT_EQ(LinesMentioning(log.Lines, "nosuchdriver"), 1);
-  SDL_Quit();
-}
-
 TEST(StartSdlTest, AVideoDriverThatDoesNotExistIsTheErrorAndStartsNothing) {
   ScopedEnv driver("SDL_VIDEODRIVER", "nosuchvideo");
   Status started = StartSdl();
@@ -43,10 +30,13 @@ TEST(StartSdlTest, AVideoDriverThatDoesNotExistIsTheErrorAndStartsNothing) {
   EXPECT_EQ(SDL_WasInit(0), 0u);
 }
 
-TEST(StartSdlTest, EverySubsystemThatCanStartIsStartedWithoutALogLine) {
+// Audio is the sound device's to start, on a thread of its own (AudioDevice).
+TEST(StartSdlTest, EverySubsystemThatCanStartIsStartedWithoutALogLineButAudio) {
   hexaloo_testing::LogCapture log;
   ASSERT_TRUE(StartSdl());
-  EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER),
+            Uint32{SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER});
   EXPECT_NE(SDL_WasInit(SDL_INIT_GAMECONTROLLER), 0u);
   EXPECT_EQ(LinesMentioning(log.Lines, "unavailable"), 0) << log.Lines.front();
   SDL_Quit();
