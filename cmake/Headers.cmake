@@ -21,9 +21,11 @@ function(hexaloo_headers target)
   set(forwards)
   foreach(header IN LISTS ARG_HEADERS)
     set(forward ${root}/${folder}/${header})
-    # Rewritten only when it changes, so that configuring again rebuilds nothing.
-    file(CONFIGURE OUTPUT ${forward}
-         CONTENT "#include \"${CMAKE_CURRENT_SOURCE_DIR}/${header}\"\n" @ONLY)
+    # Relative, so that the same header in another checkout forwards with the same text
+    # (which the compiler cache hashes); rewritten only when it changes, so that
+    # configuring again rebuilds nothing.
+    file(RELATIVE_PATH real ${root}/${folder} ${CMAKE_CURRENT_SOURCE_DIR}/${header})
+    file(CONFIGURE OUTPUT ${forward} CONTENT "#include \"${real}\"\n" @ONLY)
     list(APPEND forwards ${forward})
   endforeach()
   # A header that went, or moved to another target, must not stay reachable from here.
