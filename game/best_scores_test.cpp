@@ -6,12 +6,14 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <iterator>
 #include <string>
 #include <vector>
 
 #include "tests/support/config_folder.h"
+#include "tests/support/scoped_env.h"
 
 namespace game {
 namespace {
@@ -48,9 +50,17 @@ TEST(BestScores, KeepsTheTenBestWithTheOlderOfEqualScoresFirst) {
   EXPECT_EQ(table.Entries()[6].Date, "game 12");
 }
 
-TEST(BestScores, DatesAreUTCInISO8601) {
-  const auto moment = std::chrono::sys_days{std::chrono::year{2026} / 12 / 22} + 8h + 5min + 9s;
-  EXPECT_EQ(UTCDate(moment), "2026-12-22T08:05:09Z");
+// Far from UTC either way (POSIX zone rules, which need no zone files), the date is the
+// same; at 20:05 UTC it is already the next day at UTC+14.
+TEST(BestScores, DatesAreUTCInISO8601WhateverTheLocalZone) {
+  const auto moment = std::chrono::sys_days{std::chrono::year{2026} / 12 / 22} + 20h + 5min + 9s;
+  for (const char* zone : {"UTC0", "LINT-14", "BIT12", "NST3:30NDT"}) {
+    SCOPED_TRACE(zone);
+    hexaloo_testing::ScopedEnv tz("TZ", zone);
+    ::tzset();
+    EXPECT_EQ(UTCDate(moment), "2026-12-22T20:05:09Z");
+  }
+  ::tzset();
 }
 
 class ScoresFile : public hexaloo_testing::ConfigFolderTest {

@@ -128,14 +128,26 @@ TEST(ChasingMonster, RestsWhenTheFirstStepIsTaken) {
   EXPECT_FALSE(monster.FindTarget(reserved, {1, 2}));
 }
 
-TEST(ChasingMonster, NeverCrossesAStar) {
-  Level level;
-  for (std::int64_t x = 1; x <= 11; ++x) level.Tiles.Find({x, 6})->Star = true;
-  ChasingMonster monster;
-  EXPECT_FALSE(monster.FindTarget(level, {5, 10}));
-  // With one star gone the way through it opens.
-  level.Tiles.Find({7, 6})->Star = false;
-  EXPECT_TRUE(monster.FindTarget(level, {5, 10}));
+// Row 6 walled off by stars, by hearts, or by both in turn: the route never crosses it.
+TEST(ChasingMonster, NeverCrossesAStarOrAHeart) {
+  enum class Wall { Stars, Hearts, Mixed };
+  for (Wall wall : {Wall::Stars, Wall::Hearts, Wall::Mixed}) {
+    SCOPED_TRACE(static_cast<int>(wall));
+    Level level;
+    for (std::int64_t x = 1; x <= 11; ++x) {
+      Tile& tile = *level.Tiles.Find({x, 6});
+      const bool star = wall == Wall::Stars || (wall == Wall::Mixed && x % 2 == 0);
+      tile.Star = star;
+      tile.Heart = !star;
+    }
+    ChasingMonster monster;
+    EXPECT_FALSE(monster.FindTarget(level, {5, 10}));
+    // With one gone the way through it opens.
+    Tile& gap = *level.Tiles.Find({7, 6});
+    gap.Star = false;
+    gap.Heart = false;
+    EXPECT_TRUE(monster.FindTarget(level, {5, 10}));
+  }
 }
 
 }  // namespace

@@ -131,6 +131,18 @@ TEST(ShortestPath, GoesThroughTheOnlyGapTheFilterLeaves) {
   }
 }
 
+// A ditch of holes, (6, 9) to (10, 9), lies across the way from (11, 11) up to (7, 1): the
+// holes can be entered from below but not left upwards. Counting the steps taken, the
+// search goes round the ditch's right end in the ten steps the open field needs; guided by
+// the estimate alone it would climb into the ditch and zigzag along it, twenty steps.
+TEST(ShortestPath, CountsTheStepsTakenAndGoesRoundADitch) {
+  Tiles tiles = Level().Tiles;
+  for (std::int64_t x = 6; x <= 10; ++x) tiles.Find({x, 9})->Hole = true;
+  const std::vector<geom::Point> expected{{11, 11}, {10, 10}, {11, 9}, {10, 8}, {10, 7}, {9, 6},
+                                          {9, 5},   {8, 4},   {8, 3},  {7, 2},  {7, 1}};
+  EXPECT_EQ(tiles.ShortestPath({11, 11}, {7, 1}), expected);
+}
+
 TEST(ShortestPath, NoRouteGivesAnEmptyPath) {
   EXPECT_TRUE(SplitField().ShortestPath({1, 1}, {1, 12}).empty());
   const auto closedRow = [](geom::Point p, const Tile&) { return p.Y != 6; };

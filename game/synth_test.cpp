@@ -168,6 +168,14 @@ TEST(SynthesiseTest, NotesStartAtTheirOwnTimeAndMix) {
   EXPECT_NEAR(std::abs(samples[kRate * 25 / 1000]), 0.4, 1e-6);
 }
 
+// The loudest sample comes out at the peak asked for, and never beyond full scale.
+TEST(SynthesiseTest, ThePeakIsHeldToFullScale) {
+  const Note note{Waveform::Square, 0, 0.01, 1000, 1000, {0, 0, 1, 0}, 1, 0};
+  for (auto [asked, loudest] : {std::pair{0.25, 0.25}, {1.0, 1.0}, {1.5, 1.0}, {8.0, 1.0}}) {
+    EXPECT_NEAR(Loudest(Synthesise(std::span(&note, 1), asked, kRate)), loudest, 1e-6) << asked;
+  }
+}
+
 TEST(SynthesiseTest, NothingToPlayGivesNoSamples) {
   EXPECT_TRUE(Synthesise({}, 0.5, kRate).empty());
   const Note silent{Waveform::Sine, 0, 0, 440, 440, {0.1, 0, 1, 0}, 1, 0};
