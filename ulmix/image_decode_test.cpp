@@ -248,10 +248,52 @@ INSTANTIATE_TEST_SUITE_P(
                             "image too large: 16384 x 16385 pixels (at most 16384 x 16384)"},
                     BadFile{"PNGWideAndFlat", PngDeclaring(100000, 1),
                             "image too large: 100000 x 1 pixels (at most 16384 x 16384)"},
+                    BadFile{"PNGOnePixelRowPastTheMost", PngDeclaring(2048, 2049),
+                            "image too large: 2048 x 2049 pixels (at most 4194304 pixels)"},
                     BadFile{"JPEG", JpegDeclaring(20000, 20000), kTooLarge20000},
                     BadFile{"GIFScreen", GifDeclaringScreen(20000, 20000), kTooLarge20000},
                     BadFile{"GIFFrame", GifDeclaringFrame(20000, 20000), kTooLarge20000}),
     [](const auto& paramInfo) { return std::string(paramInfo.param.Name); });
+
+// The limits themselves are allowed and one past each is not: the side alone, and the
+// pixels however the image is shaped.
+TEST(CheckImageSize, AllowsTheLimitsAndRefusesOnePast) {
+  struct Case {
+    long Width, Height;
+    const char* Error;  // nullptr: allowed
+  };
+  for (const Case& c : {
+           Case{2048, 2048, nullptr},
+           Case{2048, 2049, "image too large: 2048 x 2049 pixels (at most 4194304 pixels)"},
+           Case{2049, 2048, "image too large: 2049 x 2048 pixels (at most 4194304 pixels)"},
+           Case{16384, 256, nullptr},
+           Case{16384, 257, "image too large: 16384 x 257 pixels (at most 4194304 pixels)"},
+           Case{1, 16384, nullptr},
+           Case{16385, 1, "image too large: 16385 x 1 pixels (at most 16384 x 16384)"},
+           Case{1, 1, nullptr},
+           Case{0, 1, "image has no pixels: 0 x 1"},
+           Case{1, 0, "image has no pixels: 1 x 0"},
+           Case{-5, 20, "image has no pixels: -5 x 20"},
+       }) {
+    SCOPED_TRACE(std::to_string(c.Width) + " x " + std::to_string(c.Height));
+    const Status checked = CheckImageSize("image", c.Width, c.Height);
+    if (c.Error == nullptr) {
+      EXPECT_TRUE(checked) << checked.error().Message;
+    } else {
+      ASSERT_FALSE(checked);
+      EXPECT_EQ(checked.error().Message, c.Error);
+    }
+  }
+}
+
+// The decoder goes by the same limits: an image of as many pixels as allowed decodes.
+TEST(DecodeImage, AnImageOfTheMostPixelsAllowedDecodes) {
+  Image full(2048, 2048);
+  for (std::uint8_t& channel : full.Pix) channel = 0x5a;
+  auto decoded = DecodeImage(PngFile(full));
+  ASSERT_TRUE(decoded) << decoded.error().Message;
+  EXPECT_EQ(*decoded, full);
+}
 
 Bytes Truncated(Bytes file) {
   file.resize(file.size() / 2);
