@@ -232,6 +232,28 @@ TEST_F(MainLoopTest, AScreenAtRestPresentsNoFrameUntilAnEventArrives) {
   EXPECT_EQ(root_->Seen, (std::vector<std::string>{"refresh", "key", "move"}));
 }
 
+// A resized window goes on being shaped by the system after it tells of it: the loop draws
+// and presents a frame at every pass, also at those without events, until the next refresh
+// arrives; then it rests again. The test decides when that refresh comes.
+TEST_F(MainLoopTest, AResizedWindowIsDrawnAtEveryPassUntilTheNextRefresh) {
+  renderer_.OnPushEvents([this](int call) {
+    if (call == 1) {
+      renderer_.HoldRefreshes(true);
+      renderer_.QueueEvent(DisplayResizeEvent(0, geom::RectF32(0, 0, 800, 600)));
+    }
+    if (call == 4) renderer_.QueueRefresh();
+  });
+  int presentedBeforeRest = 0;
+  renderer_.OnAwaitEvents([&](int) {
+    presentedBeforeRest = renderer_.PushEventsCalls();
+    renderer_.QueueEvent(DisplayCloseEvent{});
+  });
+  EXPECT_TRUE(RunScripted().has_value());
+  EXPECT_EQ(presentedBeforeRest, 5)
+      << "frames at passes 2 and 3 (no events), 4 (the refresh) and 5, then the rest";
+  EXPECT_EQ(renderer_.AwaitEventsCalls(), 1);
+}
+
 // The root asks to animate on each of its first three refreshes, so the ticker keeps them
 // coming, and quits on the fourth. Controls change only while handling events: a frame
 // that follows none would show the last picture again, so none is drawn, however long the

@@ -112,6 +112,17 @@ TEST(MixerTest, MutingSilencesWhatPlaysAndWhatIsPlayedAfterwards) {
   EXPECT_EQ(Mix(mixer, 1)[0], 0.25f);
 }
 
+// A clip played while the sound is off is not kept for later: the device may ask for no
+// samples until the sound is on again.
+TEST(MixerTest, AClipPlayedWhileMutedNeverSounds) {
+  Mixer mixer(48000);
+  auto clip = mixer.AddClip(Constant(100, 0.25f));
+  mixer.SetMuted(true);
+  mixer.Play(*clip);
+  mixer.SetMuted(false);
+  EXPECT_EQ(Mix(mixer, 100), Constant(100, 0));
+}
+
 TEST(MixerTest, UnknownClipsPlayNothingAndTheClipTableHasAnEnd) {
   Mixer mixer(48000);
   mixer.Play(0);

@@ -217,10 +217,20 @@ void RecordingRenderer::Refresh() {
   {
     std::lock_guard lock(mutex_);
     ++refreshCalls_;
+    if (refreshesHeld_) return;
   }
+  QueueRefresh();
+}
+
+void RecordingRenderer::QueueRefresh() {
   Queued refresh;
   refresh.Refresh = true;
   Queue(std::move(refresh));
+}
+
+void RecordingRenderer::HoldRefreshes(bool hold) {
+  std::lock_guard lock(mutex_);
+  refreshesHeld_ = hold;
 }
 
 void RecordingRenderer::RenderTo(ui::Texture& texture) {

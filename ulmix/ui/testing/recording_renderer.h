@@ -74,6 +74,11 @@ class RecordingRenderer final : public ui::Renderer {
   }
   // Queues a native event that translates to no record (PushEvents still reports it).
   void QueueUntranslated() { Queue(Queued{}); }
+  // Queues a refresh, as the refresh ticker's Refresh does.
+  void QueueRefresh();
+  // While held, Refresh (the ticker's) is counted and queues nothing, so that the test
+  // alone decides with QueueRefresh when a refresh arrives.
+  void HoldRefreshes(bool hold);
   // Runs at the start of every PushEvents, after the present and before any event is
   // taken, with the number of the call (1 for the first); it may queue events.
   void OnPushEvents(std::function<void(int call)> script) { script_ = std::move(script); }
@@ -188,6 +193,7 @@ class RecordingRenderer final : public ui::Renderer {
   std::condition_variable queued_;
   std::deque<Queued> events_;
   int refreshCalls_ = 0;
+  bool refreshesHeld_ = false;
 };
 
 }  // namespace ulmix::ui::testing
