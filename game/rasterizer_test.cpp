@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
 #include <limits>
 
 namespace game {
@@ -91,6 +93,40 @@ TEST_F(RasterizerTest, SharedEdgesAreDrawnOnce) {
   DrawSquare(0);
   for (int y = 0; y < 8; ++y) {
     for (int x = 0; x < 8; ++x) EXPECT_EQ(At(x, y).A, 127) << x << ", " << y;
+  }
+}
+
+// The centre of the pixel in column x and row y of the 8 x 8 image, in view coordinates.
+glm::dvec3 Centre(int x, int y) {
+  return {(x + 0.5) / 4 - 1, 1 - (y + 0.5) / 4, 0};
+}
+
+// Two triangles halve the square between the centres of the pixels (1, 1) and (5, 5), so that
+// every edge passes through pixel centres. A pixel centre on an edge is filled when the edge
+// is the triangle's top or left one, and left to the neighbour on its bottom or right one:
+// together they fill the pixels from (1, 1) to (4, 4), each once.
+TEST_F(RasterizerTest, APixelCentreOnAnEdgeIsFilledOnTheTopAndLeftEdgesOnly) {
+  struct Case {
+    const char* Name;
+    std::array<glm::dvec3, 3> Corners;
+    std::function<bool(int x, int y)> Filled;
+  };
+  const Case cases[] = {
+      {"upper left half: its top, left and lower right edges",
+       {Centre(1, 1), Centre(1, 5), Centre(5, 1)},
+       [](int x, int y) { return x >= 1 && y >= 1 && x + y < 6; }},
+      {"lower right half: its upper left, right and bottom edges",
+       {Centre(5, 1), Centre(1, 5), Centre(5, 5)},
+       [](int x, int y) { return x + y >= 6 && x < 5 && y < 5; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    context_.ClearColorBuffer(kClear);
+    Draw(c.Corners[0], c.Corners[1], c.Corners[2]);
+    for (int y = 0; y < 8; ++y) {
+      for (int x = 0; x < 8; ++x)
+        EXPECT_EQ(At(x, y), c.Filled(x, y) ? kRed : kClear) << x << ", " << y;
+    }
   }
 }
 
