@@ -6,6 +6,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -296,6 +297,38 @@ TEST_F(LevelControllerTest, AMonsterRestsMoreThanHalfASecondBeforeItsFirstStep) 
   clock_.Advance(10s);
   Refresh();
   EXPECT_EQ(controller.Level.MonsterTargets.at({5, 5}), (Point{5, 6}));
+}
+
+// A monster that never has a step to take, and counts how often it is asked for one.
+class AskedMonster final : public game::Monster {
+ public:
+  explicit AskedMonster(int& asked) : asked_(asked) {}
+  std::optional<Point> FindTarget(game::Level&, Point) override {
+    ++asked_;
+    return std::nullopt;
+  }
+  game::MonsterType Type() const override { return game::MonsterType::Chasing; }
+
+ private:
+  int& asked_;
+};
+
+// Every rest period is one chance, nine in ten, of being asked for a step. Each refresh
+// below comes after the 100 periods a resting clock keeps at most. Over 20 000 periods the
+// share asked lies within 0.75 % of 90 %, three and a half standard deviations (the seed
+// makes it the same share every run): a chance of four in five, or eight in nine, falls
+// outside.
+TEST_F(LevelControllerTest, ARestingMonsterIsAskedForAStepNineTimesInTen) {
+  int asked = 0;
+  game::Level level = PlayedLevel();
+  level.Monsters[{5, 5}] = std::make_unique<AskedMonster>(asked);
+  Start(std::move(level));
+  constexpr int kRefreshes = 200, kPeriodsEach = 100;
+  for (int i = 0; i < kRefreshes; ++i) {
+    clock_.Advance(kPeriodsEach * 500ms);
+    Refresh();
+  }
+  EXPECT_NEAR(asked / double{kRefreshes * kPeriodsEach}, 0.9, 0.0075) << asked << " times";
 }
 
 // A walker at (5, 5) heading for (5, 6), with the gnome waiting there.
