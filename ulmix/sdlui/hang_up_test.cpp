@@ -17,6 +17,26 @@ sighandler_t HandlerOf(int signal) {
   return action.sa_handler;
 }
 
+// A signal's disposition set for the length of a test and put back after it: the tests
+// must not depend on what the test program inherited (nohup ignores SIGHUP; a shell's
+// background job ignores SIGINT and SIGQUIT).
+class ScopedDisposition {
+ public:
+  ScopedDisposition(int signal, sighandler_t handler) : signal_(signal) {
+    struct sigaction action {};
+    action.sa_handler = handler;
+    sigemptyset(&action.sa_mask);
+    ::sigaction(signal, &action, &before_);
+  }
+  ~ScopedDisposition() { ::sigaction(signal_, &before_, nullptr); }
+  ScopedDisposition(const ScopedDisposition&) = delete;
+  ScopedDisposition& operator=(const ScopedDisposition&) = delete;
+
+ private:
+  int signal_;
+  struct sigaction before_ {};
+};
+
 std::unique_ptr<Renderer> OpenRenderer() {
   auto made = Renderer::Create("test", 32, 24, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
                                false, false);
@@ -29,6 +49,8 @@ std::unique_ptr<Renderer> OpenRenderer() {
 // Real signals, raised on this thread: while the renderer lives SIGHUP and SIGQUIT become
 // SDL's quit event, as SIGTERM does; afterwards they are back to what they were.
 TEST(HangUp, SIGHUPAndSIGQUITQuitLikeSIGTERMWhileTheRendererLives) {
+  // As a game started from a terminal finds them.
+  ScopedDisposition term(SIGTERM, SIG_DFL), hangUp(SIGHUP, SIG_DFL), quit(SIGQUIT, SIG_DFL);
   for (int signal : {SIGHUP, SIGQUIT}) {
     std::unique_ptr<Renderer> renderer = OpenRenderer();
     ASSERT_NE(renderer, nullptr);
@@ -45,7 +67,7 @@ TEST(HangUp, SIGHUPAndSIGQUITQuitLikeSIGTERMWhileTheRendererLives) {
 
 // A game started with nohup keeps ignoring the hang-up.
 TEST(HangUp, ASignalTheProcessWasStartedToIgnoreStaysIgnored) {
-  ::signal(SIGHUP, SIG_IGN);
+  ScopedDisposition term(SIGTERM, SIG_DFL), hangUp(SIGHUP, SIG_IGN);
   std::unique_ptr<Renderer> renderer = OpenRenderer();
   ASSERT_NE(renderer, nullptr);
   EXPECT_EQ(HandlerOf(SIGHUP), SIG_IGN);
@@ -54,7 +76,6 @@ TEST(HangUp, ASignalTheProcessWasStartedToIgnoreStaysIgnored) {
   EXPECT_FALSE(SDL_HasEvent(SDL_QUIT));
   EXPECT_TRUE(renderer->Destroy());
   EXPECT_EQ(HandlerOf(SIGHUP), SIG_IGN);
-  ::signal(SIGHUP, SIG_DFL);
 }
 
 }  // namespace

@@ -2,6 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "tests/support/scoped_env.h"
+
 namespace ulmix::sdlui {
 namespace {
 
@@ -32,6 +40,52 @@ TEST(RendererChoiceTest, OnlyCpuRasterizersCountAsSoftware) {
        }) {
     EXPECT_EQ(IsSoftwareRasterizer(c.GlRenderer), c.Software)
         << (c.GlRenderer != nullptr ? c.GlRenderer : "(null)");
+  }
+}
+
+// What a window of SDL's offscreen video driver draws with once the choice is made, given
+// SDL_RENDER_DRIVER, and how SDL is to back the window's framebuffer; the driver draws its
+// OpenGL with Mesa's llvmpipe, a CPU rasterizer, as a machine without a GPU driver does.
+// Written to standard error by a process of its own, which ends without the leak check: the
+// OpenGL libraries keep memory that SDL's unloading of them leaves unreachable.
+[[noreturn]] void ReportTheChoice(std::optional<std::string> renderDriver) {
+  hexaloo_testing::ScopedEnv video("SDL_VIDEODRIVER", "offscreen");
+  hexaloo_testing::ScopedEnv render("SDL_RENDER_DRIVER", std::move(renderDriver));
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    std::fprintf(stderr, "no video: %s\n", SDL_GetError());
+    std::_Exit(1);
+  }
+  WindowPtr window(SDL_CreateWindow("choice", 0, 0, 64, 48, SDL_WINDOW_HIDDEN));
+  constexpr Uint32 kFlags = SDL_RENDERER_ACCELERATED;
+  RendererHandle drawing = PreferSoftwareOverSoftwareGl(
+      window.get(), OwnRenderer(SDL_CreateRenderer(window.get(), -1, kFlags)), kFlags);
+  SDL_RendererInfo info{};
+  if (!drawing || SDL_GetRendererInfo(drawing.get(), &info) != 0) {
+    std::fprintf(stderr, "no renderer: %s\n", SDL_GetError());
+    std::_Exit(1);
+  }
+  const char* acceleration = SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+  std::fprintf(stderr, "draws with %s, framebuffer acceleration %s\n", info.name,
+               acceleration != nullptr ? acceleration : "unset");
+  std::_Exit(0);
+}
+
+// On OpenGL drawn by the CPU the window draws with SDL's software renderer, over a
+// framebuffer that SDL must not put into an OpenGL texture again; a renderer the player
+// names stays, and the framebuffer is left to SDL.
+TEST(RendererChoiceDeathTest, SoftwareOpenGlGivesWayToTheSoftwareRendererUnlessOneIsNamed) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  struct Case {
+    std::optional<std::string> RenderDriver;
+    const char* Report;
+  };
+  for (const Case& c : {
+           Case{std::nullopt, "draws with software, framebuffer acceleration 0"},
+           Case{"opengl", "draws with opengl, framebuffer acceleration unset"},
+           Case{"software", "draws with software, framebuffer acceleration unset"},
+       }) {
+    SCOPED_TRACE(c.RenderDriver.value_or("SDL_RENDER_DRIVER unset"));
+    EXPECT_EXIT(ReportTheChoice(c.RenderDriver), testing::ExitedWithCode(0), c.Report);
   }
 }
 
