@@ -97,13 +97,26 @@ ulmix::Result<Process> Process::Start(const Command& command) {
     posix_spawn_file_actions_addchdir_np(&actions, command.WorkingDir.c_str());
   }
 
+  // Every program starts as from a terminal, whatever started the tests: no signal
+  // ignored (nohup ignores SIGHUP, a shell's background job SIGINT and SIGQUIT) and none
+  // blocked.
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t all, none;
+  sigfillset(&all);
+  sigemptyset(&none);
+  posix_spawnattr_setsigdefault(&attributes, &all);
+  posix_spawnattr_setsigmask(&attributes, &none);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+
   std::vector<std::string> argv = command.Argv;
   std::vector<std::string> envp = command.Env.Entries();
   std::vector<char*> argvList = Pointers(argv);
   std::vector<char*> envpList = Pointers(envp);
   pid_t pid = -1;
-  int spawned =
-      ::posix_spawnp(&pid, argv[0].c_str(), &actions, nullptr, argvList.data(), envpList.data());
+  int spawned = ::posix_spawnp(&pid, argv[0].c_str(), &actions, &attributes, argvList.data(),
+                               envpList.data());
+  posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
   if (spawned != 0) {
     ::close(out);
