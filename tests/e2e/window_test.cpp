@@ -5,11 +5,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "tests/e2e/game_session.h"
+#include "tests/e2e/map_watch.h"
 #include "tests/e2e/scratch.h"
 #include "tests/e2e/screen.h"
 #include "tests/e2e/x11.h"
@@ -61,6 +64,18 @@ TEST_F(GameWindow, OpensAtTheStoredLocationAndStoresWhereItWasMoved) {
   EXPECT_EQ(ReadFile(scratch_.SettingsFile()),
             "{\"Window\":{\"Location\":{\"X\":300,\"Y\":200},\"Size\":{\"X\":1024,\"Y\":768},"
             "\"VSync\":true}}\n");
+}
+
+// The window that shows is the one the game keeps: none shows first and goes again, which a
+// desktop would list for a moment and a test that found it would be left holding.
+TEST_F(GameWindow, TheOnlyWindowThatShowsIsTheOneThatStays) {
+  std::unique_ptr<MapWatch> watch = MapWatch::Start(xvfb_->Display());
+  ASSERT_NE(watch, nullptr);
+  Start();
+  ASSERT_FALSE(window_.empty());
+  ASSERT_TRUE(WaitForScreen(IsMainMenu, "the main menu"));
+  EXPECT_EQ(watch->Mapped(), std::vector<unsigned long>{std::stoul(window_)});
+  EXPECT_EQ(CloseAndWait(), 0) << game_->Stderr();
 }
 
 TEST_F(GameWindow, ANeverMovedWindowStoresNoLocation) {

@@ -402,7 +402,11 @@ Result<std::unique_ptr<Renderer>> Renderer::Create(const std::string& title, int
   video.Ttf = std::make_shared<TtfStarted>(TtfStarted::Adopt());
   if (vsync) SDL_SetHint(SDL_HINT_RENDER_VSYNC, "1");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-  Uint32 windowFlags = SDL_WINDOW_SHOWN | (resizable ? SDL_WINDOW_RESIZABLE : 0);
+  // Hidden until its renderer is made: SDL replaces a window that was not made for OpenGL
+  // by a new one when it makes an OpenGL renderer for it, and a window shown before would
+  // appear and go again, leaving whoever found it (a desktop's task bar, a test) a window
+  // that no longer exists.
+  Uint32 windowFlags = SDL_WINDOW_HIDDEN | (resizable ? SDL_WINDOW_RESIZABLE : 0);
   const SDL_Point place = WindowPlace(x, y, width, height);
   video.Window.reset(SDL_CreateWindow(title.c_str(), place.x, place.y, width, height, windowFlags));
   if (!video.Window) return SdlError();
@@ -411,6 +415,7 @@ Result<std::unique_ptr<Renderer>> Renderer::Create(const std::string& title, int
       video.Window.get(), OwnRenderer(SDL_CreateRenderer(video.Window.get(), -1, rendererFlags)),
       rendererFlags);
   if (!video.Renderer) return SdlError();
+  SDL_ShowWindow(video.Window.get());
   SDL_SetRenderDrawBlendMode(video.Renderer.get(), SDL_BLENDMODE_BLEND);
   Uint32 refresh = SDL_RegisterEvents(1);
   if (refresh == static_cast<Uint32>(-1)) return Fail("couldn't register user event");
