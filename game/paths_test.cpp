@@ -131,16 +131,58 @@ TEST(ShortestPath, GoesThroughTheOnlyGapTheFilterLeaves) {
   }
 }
 
-// A ditch of holes, (6, 9) to (10, 9), lies across the way from (11, 11) up to (7, 1): the
-// holes can be entered from below but not left upwards. Counting the steps taken, the
-// search goes round the ditch's right end in the ten steps the open field needs; guided by
-// the estimate alone it would climb into the ditch and zigzag along it, twenty steps.
-TEST(ShortestPath, CountsTheStepsTakenAndGoesRoundADitch) {
-  Tiles tiles = Level().Tiles;
-  for (std::int64_t x = 6; x <= 10; ++x) tiles.Find({x, 9})->Hole = true;
-  const std::vector<geom::Point> expected{{11, 11}, {10, 10}, {11, 9}, {10, 8}, {10, 7}, {9, 6},
-                                          {9, 5},   {8, 4},   {8, 3},  {7, 2},  {7, 1}};
-  EXPECT_EQ(tiles.ShortestPath({11, 11}, {7, 1}), expected);
+// Routes over fields with holes, which can be entered from below but not left upwards;
+// every route is the only one the search finds, however its ties fall.
+TEST(ShortestPath, CountsTheStepsTakenAndTakesAShorterWayToAPositionWhenOneTurnsUp) {
+  struct Case {
+    const char* Name;
+    std::vector<geom::Point> Holes;
+    geom::Point From, To;
+    std::vector<geom::Point> Path;
+  };
+  const Case cases[] = {
+      // Round the ditch's right end in the ten steps the open field needs; guided by the
+      // estimate alone the search would climb into the ditch and zigzag along it, twenty.
+      {"a ditch across the way",
+       {{6, 9}, {7, 9}, {8, 9}, {9, 9}, {10, 9}},
+       {11, 11},
+       {7, 1},
+       {{11, 11},
+        {10, 10},
+        {11, 9},
+        {10, 8},
+        {10, 7},
+        {9, 6},
+        {9, 5},
+        {8, 4},
+        {8, 3},
+        {7, 2},
+        {7, 1}}},
+      // (5, 9) is first reached in five steps, round the hole's other side, and later in
+      // three: only its count lowered on the shorter way gives the route of ten steps;
+      // kept at its first count, the route takes twelve.
+      {"one hole below the start",
+       {{6, 9}},
+       {6, 8},
+       {1, 12},
+       {{6, 8},
+        {6, 7},
+        {5, 8},
+        {5, 9},
+        {4, 10},
+        {4, 11},
+        {3, 12},
+        {3, 11},
+        {2, 12},
+        {2, 11},
+        {1, 12}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Tiles tiles = Level().Tiles;
+    for (geom::Point hole : c.Holes) tiles.Find(hole)->Hole = true;
+    EXPECT_EQ(tiles.ShortestPath(c.From, c.To), c.Path);
+  }
 }
 
 TEST(ShortestPath, NoRouteGivesAnEmptyPath) {
