@@ -61,11 +61,23 @@ TEST_F(ReadFileTest, RefusesWhatIsNoPlainFileOrTooLargeNamingPathAndReason) {
   }
 }
 
-// Files under /proc report a size of 0 and may hold more: the limit holds while reading.
+// Files under /proc report a size of 0 and may hold more: the limit holds while reading,
+// to the byte, also when one read brings the whole file.
 TEST_F(ReadFileTest, TheLimitHoldsForFilesThatReportNoSize) {
   Result<std::string> maps = ReadFile("/proc/self/maps", 16);
   ASSERT_FALSE(maps);
   EXPECT_NE(maps.error().Message.find("larger than 16 bytes"), std::string::npos);
+
+  const Result<std::string> whole = ReadFile("/proc/self/cmdline", kMaxResourceBytes);
+  ASSERT_TRUE(whole) << whole.error().Message;
+  ASSERT_GT(whole->size(), 1u);
+  EXPECT_EQ(ReadFile("/proc/self/cmdline", whole->size()).value_or("refused"), *whole);
+  const std::size_t under = whole->size() - 1;
+  Result<std::string> over = ReadFile("/proc/self/cmdline", under);
+  ASSERT_FALSE(over) << "read " << over->size() << " bytes";
+  EXPECT_NE(over.error().Message.find("larger than " + std::to_string(under) + " bytes"),
+            std::string::npos)
+      << over.error().Message;
 }
 
 TEST(ReadStream, ReadsUpToTheLimitAndNamesTheStreamBeyondIt) {

@@ -183,6 +183,21 @@ TEST_F(WriteFileTest, AStaleTemporaryFileOfTheSameNameIsReplaced) {
   EXPECT_EQ(NamesIn(root_), std::set<std::string>{"settings.json"});
 }
 
+// A link at the temporary file's name (left there, or put there by someone who guessed
+// the process id) is replaced too: the file it leads to keeps every byte, and the stored
+// file is a plain one.
+TEST_F(WriteFileTest, ALinkAtTheTemporaryNameIsNotWrittenThrough) {
+  fs::create_directory(root_ / "elsewhere");
+  Write(root_ / "elsewhere" / "victim", "someone's file");
+  const std::string temporary = "settings.json." + std::to_string(::getpid()) + ".tmp";
+  fs::create_symlink(root_ / "elsewhere" / "victim", root_ / temporary);
+  ASSERT_TRUE(WriteFileAtomically(root_.string(), "settings.json", "whole"));
+  EXPECT_EQ(Read(root_ / "elsewhere" / "victim"), "someone's file");
+  EXPECT_FALSE(fs::is_symlink(root_ / "settings.json"));
+  EXPECT_EQ(Read(root_ / "settings.json"), "whole");
+  EXPECT_EQ(NamesIn(root_), (std::set<std::string>{"elsewhere", "settings.json"}));
+}
+
 // Dotfile managers keep settings.json as a link into their own folder: it stays a link,
 // and the file it leads to (through further links, relative ones included) is replaced in
 // its own folder.

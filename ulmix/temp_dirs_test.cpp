@@ -100,7 +100,8 @@ TEST_F(TempDirsTest, AFatalErrorRemovesTheFolder) {
 }
 
 // A game killed outright cannot clean up; the next one removes what it left, and only
-// that: not a live game's folder, nor other programs' folders or files, nor links.
+// that: not a live game's folder, nor other programs' folders or files, nor links (also one
+// to a folder that would be stale, and that folder through it).
 TEST_F(TempDirsTest, TheFoldersOfKilledRunsAreRemovedAtTheNextStart) {
   const std::string stale = FolderOfAChildThatEnded(Ending::KilledOutright);
   ASSERT_FALSE(stale.empty());
@@ -112,12 +113,37 @@ TEST_F(TempDirsTest, TheFoldersOfKilledRunsAreRemovedAtTheNextStart) {
   std::ofstream(fs::path(tmp_.Path()) / "sdluiX1" / "lock") << "a name that is not ours";
   std::ofstream(fs::path(tmp_.Path()) / "sdlui77") << "a file";
   fs::create_directory_symlink(stale, fs::path(tmp_.Path()) / "sdlui88");
+  const fs::path elsewhere = fs::path(tmp_.Path()) / "elsewhere" / "sdlui5";
+  fs::create_directories(elsewhere);
+  std::ofstream(elsewhere / "lock") << "nobody holds it";
+  fs::create_directory_symlink(elsewhere, fs::path(tmp_.Path()) / "sdlui99");
   const std::set<std::string> kept = {fs::path(live->Folder().Path()).filename().string(),
-                                      "sdlui123", "sdluiX1", "sdlui77", "sdlui88"};
+                                      "sdlui123",
+                                      "sdluiX1",
+                                      "sdlui77",
+                                      "sdlui88",
+                                      "sdlui99",
+                                      "elsewhere"};
 
   RemoveStaleTempDirs("sdlui");
   EXPECT_FALSE(fs::exists(stale));
   EXPECT_EQ(Names(), kept);
+  EXPECT_TRUE(fs::exists(elsewhere / "lock"));
+}
+
+// The folders of another user's games are that user's to remove, even when nobody holds
+// their locks (here: one the test makes and gives away, which needs root).
+TEST_F(TempDirsTest, AnotherUsersFolderIsLeftAlone) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can give a folder to another user";
+  const fs::path foreign = fs::path(tmp_.Path()) / "sdlui4242";
+  fs::create_directory(foreign);
+  std::ofstream(foreign / "lock") << "nobody holds it";
+  constexpr uid_t kNobody = 65534;
+  ASSERT_EQ(::chown(foreign.c_str(), kNobody, kNobody), 0);
+  ASSERT_EQ(::chown((foreign / "lock").c_str(), kNobody, kNobody), 0);
+
+  RemoveStaleTempDirs("sdlui");
+  EXPECT_TRUE(fs::exists(foreign / "lock"));
 }
 
 }  // namespace
