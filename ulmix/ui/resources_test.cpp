@@ -136,6 +136,23 @@ TEST_F(ResourcesTest, FallbackChainPrefersTheFirstProvider) {
   for (const Case& c : cases) EXPECT_EQ(ContentOf(*chain, c.Name), c.Content) << c.Name;
 }
 
+// A name that would leave the resources' folder is refused once, by the chain: neither
+// provider is asked for it, so a fallback that opens anything (the built-in store, or
+// whatever replaces it) never serves it.
+TEST_F(ResourcesTest, FallbackChainAsksNoProviderForARefusedName) {
+  auto first = std::make_unique<RecordingResources>(disk_, &destroyed_);
+  auto second = std::make_unique<RecordingResources>(store_, &destroyed_);
+  RecordingResources* firstSeen = first.get();
+  RecordingResources* secondSeen = second.get();
+  FallbackResources chain(std::move(first), std::move(second));
+  for (std::string refused : {"../disk/images/star.png", "/etc/passwd"}) {
+    EXPECT_TRUE(ContentOf(chain, refused).starts_with("error: name '" + refused + "' refused"))
+        << ContentOf(chain, refused);
+  }
+  EXPECT_EQ(firstSeen->Opens, 0);
+  EXPECT_EQ(secondSeen->Opens, 0);
+}
+
 TEST_F(ResourcesTest, FallbackChainDestroysBothAndReportsTheFirstError) {
   struct Case {
     std::string First, Second, Reported;
@@ -238,6 +255,10 @@ TEST_F(CopyResourcesTest, DestroyRemovesTheFolderAndDestroysTheSource) {
     EXPECT_EQ(destroyed_, std::vector<std::string>{error.empty() ? "ok" : error});
     EXPECT_FALSE(copy->FetchResource("fonts/FiraMono-Regular.ttf"));
     EXPECT_FALSE(fs::exists(folder)) << "the folder is not made again";
+    // Another program's folder of that name later is not taken for the copies.
+    WriteFile(folder + "/fonts/FiraMono-Regular.ttf", "someone else's");
+    EXPECT_FALSE(copy->FetchResource("fonts/FiraMono-Regular.ttf"));
+    fs::remove_all(folder);
   }
 }
 
