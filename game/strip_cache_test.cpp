@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <span>
+#include <string>
 
 #include "ulmix/files.h"
 #include "ulmix/image_decode.h"
@@ -23,6 +26,14 @@ ulmix::Image StripOf(int frames, ulmix::Color colour) {
     for (int x = 0; x < strip.Width; ++x) strip.Set(x, y, colour);
   }
   return strip;
+}
+
+// A GIF of one white pixel.
+std::string OnePixelGif() {
+  return std::string(
+      "GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\xff\xff\x00\x00\x00,\x00\x00\x00\x00\x01\x00"
+      "\x01\x00\x00\x02\x02\x44\x01\x00;",
+      35);
 }
 
 // Runs in a scratch working directory laid out like the game's: a resources folder that
@@ -104,8 +115,12 @@ TEST_F(StripCacheTest, AnUndecodableStripIsRenderedAndWrittenBelowTheWorkingDire
 }
 
 TEST_F(StripCacheTest, ACachedFileThatIsNoPNGIsRenderedToo) {
-  // Strips are cached as PNG only: a file of another format is not taken for one.
-  Cache("resources/images/star.png", "GIF89a");
+  // Strips are cached as PNG only: a file of another format is not taken for one, not even
+  // a picture the decoder reads.
+  const std::string gif = OnePixelGif();
+  ASSERT_TRUE(
+      ulmix::DecodeImage(std::span(reinterpret_cast<const std::uint8_t*>(gif.data()), gif.size())));
+  Cache("resources/images/star.png", gif);
   Obtain(StripOf(1, {1, 1, 1, 255}));
   EXPECT_EQ(renders_, 1);
 }

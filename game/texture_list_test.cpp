@@ -37,6 +37,10 @@ TEST(TextureListTest, ParsesNamePathLines) {
       {"unicode spaces",
        "\u3000dwarf\u00A0: images/dwarf.png\u2003",
        {{"dwarf", "images/dwarf.png"}}},
+      {"the first and the last of the typographic spaces",
+       "\u2000dwarf\u200A: images/dwarf.png\u200A",
+       {{"dwarf", "images/dwarf.png"}}},
+      {"a zero-width space is no space", "\u200Bdwarf: a.png", {{"\u200Bdwarf", "a.png"}}},
       {"first colon splits", "disk: C:\\images\\dwarf.png", {{"disk", "C:\\images\\dwarf.png"}}},
       {"no colon, blank lines", "\n\njust a note\n  \n", {}},
       {"later names win",
@@ -78,6 +82,8 @@ TEST(TextureListTest, ListsOfMoreEntriesThanTheLimitAreRefused) {
   std::istringstream repeated(list(100000, true));
   ASSERT_TRUE(loader.Parse(repeated).has_value());
   EXPECT_EQ(loader.Resources.size(), 1u);
+  std::istringstream oneTooMany(list(17, false));
+  ASSERT_FALSE(loader.Parse(oneTooMany).has_value()) << "sixteen at most";
   std::istringstream tooMany(list(5000, false));
   auto refused = loader.Parse(tooMany);
   ASSERT_FALSE(refused.has_value());
@@ -124,6 +130,15 @@ TEST_F(TextureListFileTest, AListWithoutEntriesLoadsNothing) {
   });
   EXPECT_TRUE(status.has_value());
   EXPECT_EQ(calls, 0);
+}
+
+TEST_F(TextureListFileTest, AListOfTheMostBytesAllowedIsRead) {
+  std::string path = Write("textures.txt", "a: a.png\n" + std::string((1 << 20) - 9, '#'));
+  ResourceLoader loader;
+  auto status = loader.LoadFromFile(
+      resources_, path, [](const std::string&, const std::string&) { return ulmix::Status{}; });
+  EXPECT_TRUE(status.has_value()) << status.error().Message;
+  EXPECT_EQ(loader.Resources.size(), 1u);
 }
 
 TEST_F(TextureListFileTest, AListTooLongOrWithTooManyEntriesFailsNamingTheFile) {
