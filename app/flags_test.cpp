@@ -69,6 +69,9 @@ TEST(Flags, KeepsTheArgumentsAfterTheFlags) {
   FlagsOutcome outcome = flags.Parse(args);
   EXPECT_EQ(outcome.Outcome, Kind::Parsed);
   EXPECT_EQ(outcome.Rest, (std::vector<std::string>{"level", "-x"}));
+  // The terminator ends the flags and is none of the arguments after them.
+  std::vector<std::string> terminated{"--", "-extract-resources"};
+  EXPECT_EQ(flags.Parse(terminated).Rest, (std::vector<std::string>{"-extract-resources"}));
 }
 
 TEST(Flags, UsageNamesEveryFlagWithItsText) {

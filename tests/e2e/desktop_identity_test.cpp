@@ -4,8 +4,10 @@
 #include <string>
 
 #include "tests/e2e/game_session.h"
+#include "tests/e2e/scratch.h"
 #include "tests/e2e/screen.h"
 #include "ulmix/image_decode.h"
+#include "ulmix/png_encode.h"
 
 namespace e2e {
 namespace {
@@ -54,6 +56,26 @@ TEST_F(DesktopIdentity, TheWindowHasTheMenuEntrysClassAndTheGnomeAsIcon) {
   EXPECT_EQ(icon->Height, gnome->Height);
   EXPECT_TRUE(*icon == *gnome) << "the icon's pixels differ from the gnome sprite's";
 
+  EXPECT_EQ(CloseAndWait(), 0) << game_->Stderr();
+}
+
+// A sprite of the player's own, larger than desktops show icons, becomes an icon of 256
+// pixels on its longer side, the gnome's shape kept.
+TEST_F(DesktopIdentity, ALargeSpriteOfThePlayersOwnBecomesAnIconOfAtMost256Pixels) {
+  ulmix::Image sprite(1024, 768);
+  for (int y = 0; y < sprite.Height; ++y) {
+    for (int x = 0; x < sprite.Width; ++x) sprite.Set(x, y, ulmix::Color{200, 80, 40, 255});
+  }
+  auto png = ulmix::EncodePNG(sprite);
+  ASSERT_TRUE(png.has_value()) << png.error().Message;
+  WriteFile(scratch_.Work() / "resources/images/dwarf.png", std::string(png->begin(), png->end()));
+  ASSERT_NO_FATAL_FAILURE(StartAndWaitForTheMenu(DisplayEnv()));
+
+  auto icon = desktop_->WindowIcon(window_);
+  ASSERT_TRUE(icon.has_value()) << icon.error().Message;
+  EXPECT_EQ(icon->Width, 256);
+  EXPECT_EQ(icon->Height, 192);
+  EXPECT_EQ(icon->ColorAt(128, 96), (ulmix::Color{200, 80, 40, 255}));
   EXPECT_EQ(CloseAndWait(), 0) << game_->Stderr();
 }
 

@@ -65,6 +65,18 @@ TEST(HangUp, SIGHUPAndSIGQUITQuitLikeSIGTERMWhileTheRendererLives) {
   }
 }
 
+// Started with SIGTERM ignored, the game has no quit request to turn a hang-up into: SIGHUP
+// and SIGQUIT keep their defaults and end it, rather than being swallowed.
+TEST(HangUp, WithSIGTERMIgnoredTheEndingSignalsKeepTheirDefaults) {
+  ScopedDisposition term(SIGTERM, SIG_IGN), hangUp(SIGHUP, SIG_DFL), quit(SIGQUIT, SIG_DFL);
+  std::unique_ptr<Renderer> renderer = OpenRenderer();
+  ASSERT_NE(renderer, nullptr);
+  EXPECT_EQ(HandlerOf(SIGTERM), SIG_IGN);
+  EXPECT_EQ(HandlerOf(SIGHUP), SIG_DFL);
+  EXPECT_EQ(HandlerOf(SIGQUIT), SIG_DFL);
+  EXPECT_TRUE(renderer->Destroy());
+}
+
 // A game started with nohup keeps ignoring the hang-up.
 TEST(HangUp, ASignalTheProcessWasStartedToIgnoreStaysIgnored) {
   ScopedDisposition term(SIGTERM, SIG_DFL), hangUp(SIGHUP, SIG_IGN);

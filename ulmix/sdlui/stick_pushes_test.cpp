@@ -61,6 +61,9 @@ TEST(StickPushes, OnePushPerLeanOutOfTheMiddle) {
       {"rolling round to another direction",
        {{Axis::Y, -30000}, {Axis::X, -30000}, {Axis::Y, 0}},
        "UL"},
+      {"a lean exactly between two directions goes up or down",
+       {{Axis::Y, -20000}, {Axis::X, 20000}, {Axis::Y, 20000}},
+       "UD"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.What);

@@ -65,6 +65,18 @@ TEST(MixerTest, ManyLoudClipsAtOnceStayBelowFullScale) {
   for (float s : Mix(mixer, 1000)) EXPECT_GT(s, -1.0f);
 }
 
+// Plays beyond what the ring between the threads holds are dropped, the latest ones: a
+// loud clip played after a long burst of quiet ones never sounds, and the voices play
+// the quiet clip only.
+TEST(MixerTest, PlaysBeyondTheRingAreDroppedNotWrittenOverEarlierOnes) {
+  Mixer mixer(48000);
+  auto quiet = mixer.AddClip(Constant(100, 0.001f));
+  auto loud = mixer.AddClip(Constant(100, 0.5f));
+  for (int i = 0; i < 1000; ++i) mixer.Play(*quiet);
+  mixer.Play(*loud);
+  EXPECT_NEAR(Mix(mixer, 1)[0], 0.001f * Mixer::kMaxVoices, 1e-6);
+}
+
 TEST(MixerTest, TheLimiterLeavesQuietSumsAloneAndBendsLoudOnesSmoothly) {
   struct Case {
     float In;
