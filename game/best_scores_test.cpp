@@ -162,6 +162,25 @@ TEST_F(ScoresFile, EntriesNoGameCanMakeAreDroppedAndCounted) {
   }
 }
 
+// 64 KiB is the most a scores file may hold: a table padded to exactly that is read, one
+// byte more is refused and the file stays as it is.
+TEST_F(ScoresFile, AFileOfTheMostBytesAllowedIsReadAndOneByteMoreIsNot) {
+  const std::string table =
+      "{\"Scores\":[{\"Score\":7,\"Difficulty\":1,\"Date\":\"2026-12-22T08:15:00Z\"}]}";
+  const std::string most = table + std::string(65536 - table.size(), ' ');
+  Write(most);
+  auto loaded = LoadBestScores(path_);
+  ASSERT_TRUE(loaded) << loaded.error().Message;
+  EXPECT_EQ(ScoresOf(loaded->Table), std::vector<std::int64_t>{7});
+
+  Write(most + " ");
+  loaded = LoadBestScores(path_);
+  ASSERT_FALSE(loaded);
+  EXPECT_NE(loaded.error().Message.find("larger than 65536 bytes"), std::string::npos)
+      << loaded.error().Message;
+  EXPECT_EQ(Read(), most + " ");
+}
+
 TEST_F(ScoresFile, ADamagedFileIsAnErrorNamingItAndStaysAsItIs) {
   for (const char* content :
        {"", "{\"Scores\":", "[]", "{}", "{\"Scores\":{}}", "{\"Scores\":[{\"Score\":1}]}",

@@ -323,6 +323,16 @@ TEST_F(SettingsFile, HostileFilesAreRefusedWithAShortMessage) {
   }
 }
 
+// 1 MiB is the most a settings file may hold, and a file of exactly that is read.
+TEST_F(SettingsFile, AFileOfTheMostBytesAllowedIsRead) {
+  const std::string stored = "{\"Sound\":false}";
+  Write(stored + std::string((1 << 20) - stored.size(), '\n'));
+  Settings settings;
+  auto loaded = settings.Init();
+  ASSERT_TRUE(loaded.has_value()) << loaded.error().Message;
+  EXPECT_EQ(settings.Sound, false);
+}
+
 // Where settings.json is no readable file, the start fails naming it, and nothing is
 // written in its place.
 TEST_F(SettingsFile, AFileThatCannotBeReadIsAnErrorNamingIt) {

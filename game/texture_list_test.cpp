@@ -52,6 +52,12 @@ TEST(TextureListTest, ParsesNamePathLines) {
       {"empty name", ": nameless.png", {{"", "nameless.png"}}},
       {"longest line", "a: 1\n" + longestEntry + "\n", {{"a", "1"}, {"b", longestEntry.substr(2)}}},
       {"too long a line stops", "a: 1\n" + longLine + "\nb: 2\n", {{"a", "1"}}},
+      {"a line of 64 KiB is read",
+       "c:" + std::string(65534, 'p'),
+       {{"c", std::string(65534, 'p')}}},
+      {"a line one byte longer stops the reading",
+       "a: 1\nc:" + std::string(65535, 'p') + "\nb: 2\n",
+       {{"a", "1"}}},
   };
   for (const Case& c : cases) EXPECT_EQ(Parsed(c.Text), c.Want) << c.What;
 }
