@@ -111,7 +111,11 @@ TEST(ParseJSON, NestingIsLimited) {
 
   std::string deepest = std::string(kMaxJSONDepth, '[') + std::string(kMaxJSONDepth, ']');
   EXPECT_TRUE(ParseJSON(deepest));
+  EXPECT_TRUE(ParseJSON(std::string(32, '[') + std::string(32, ']'))) << "32 levels are allowed";
+  EXPECT_FALSE(ParseJSON(std::string(33, '[') + std::string(33, ']'))) << "33 are not";
+  // Brackets within a text nest nothing, also after an escaped quote in it.
   EXPECT_TRUE(ParseJSON("{\"a\":\"" + std::string(100, '[') + "\\\"[[\"}"));
+  EXPECT_TRUE(ParseJSON("{\"a\":\"\\\"" + std::string(100, '[') + "\"}"));
 }
 
 // The parser quotes the token it stopped at; a message never carries a whole file.

@@ -111,6 +111,8 @@ TEST_F(TempDirsTest, TheFoldersOfKilledRunsAreRemovedAtTheNextStart) {
   fs::create_directory(fs::path(tmp_.Path()) / "sdlui123");  // without a lock: not ours to judge
   fs::create_directory(fs::path(tmp_.Path()) / "sdluiX1");
   std::ofstream(fs::path(tmp_.Path()) / "sdluiX1" / "lock") << "a name that is not ours";
+  fs::create_directory(fs::path(tmp_.Path()) / "sdlui");
+  std::ofstream(fs::path(tmp_.Path()) / "sdlui" / "lock") << "nor is the bare prefix";
   std::ofstream(fs::path(tmp_.Path()) / "sdlui77") << "a file";
   fs::create_directory_symlink(stale, fs::path(tmp_.Path()) / "sdlui88");
   const fs::path elsewhere = fs::path(tmp_.Path()) / "elsewhere" / "sdlui5";
@@ -120,6 +122,7 @@ TEST_F(TempDirsTest, TheFoldersOfKilledRunsAreRemovedAtTheNextStart) {
   const std::set<std::string> kept = {fs::path(live->Folder().Path()).filename().string(),
                                       "sdlui123",
                                       "sdluiX1",
+                                      "sdlui",
                                       "sdlui77",
                                       "sdlui88",
                                       "sdlui99",

@@ -95,6 +95,25 @@ TEST_F(ResourcesTest, OSResourcesOpenAndFetchRealFiles) {
   EXPECT_TRUE(os.Destroy());
 }
 
+// 32 MiB is the most a resource file may hold: a file of exactly that opens, one byte more
+// is refused naming the file.
+TEST_F(ResourcesTest, OSResourcesOpenFilesUpTo32MiB) {
+  const std::string path = dir_.FilePath("huge.png");
+  constexpr std::uintmax_t kMost = std::uintmax_t{32} << 20;
+  OSResources os;
+  for (const std::uintmax_t size : {kMost, kMost + 1}) {
+    std::ofstream(path, std::ios::binary).close();
+    fs::resize_file(path, size);
+    auto stream = os.OpenResource(path);
+    if (size == kMost) {
+      EXPECT_TRUE(stream) << stream.error().Message;
+    } else {
+      ASSERT_FALSE(stream);
+      EXPECT_EQ(stream.error().Message, path + ": larger than 33554432 bytes");
+    }
+  }
+}
+
 TEST_F(ResourcesTest, PathResourcesOpenInsideTheirFolder) {
   WriteFile(dir_.FilePath("resources/fonts/FiraMono-Regular.ttf"), "font bytes");
   WriteFile(dir_.FilePath("fonts/FiraMono-Regular.ttf"), "outside");
