@@ -33,9 +33,7 @@ class MonospacedTextTest : public testing::TestWithParam<int> {
   }
   void TearDown() override {
     font_.reset();
-    if (renderer_) {
-      EXPECT_TRUE(renderer_->Destroy());
-    }
+    renderer_.reset();
   }
 
   // The brightness of every pixel after drawing the texts, white on black, each at its

@@ -71,12 +71,9 @@ class GameOnSdlTest : public ::testing::Test {
   }
 
   void TearDown() override {
-    if (ctx_) ctx_->Destroy();
     ctx_.reset();
     game_.reset();
-    if (renderer_) {
-      EXPECT_TRUE(renderer_->Destroy());
-    }
+    renderer_.reset();
   }
 
   FramePixels Pixels() { return TargetPixels(*renderer_); }

@@ -98,7 +98,6 @@ TEST(OpenResources, AFileInTheResourcesFolderOverridesTheBuiltInOne) {
   auto missing = resources->OpenResource("images/none.png");
   ASSERT_FALSE(missing.has_value());
   EXPECT_EQ(missing.error().Message, BuiltIn().Open("images/none.png").error().Message);
-  EXPECT_TRUE(resources->Destroy().has_value());
 }
 
 TEST(OpenResources, AFileNamedResourcesLeavesEverythingToTheBox) {

@@ -26,7 +26,6 @@
 #include "app/credits.h"
 #include "app/resource_box.h"
 #include "ulmix/clock.h"
-#include "ulmix/log.h"
 #include "ulmix/ui/main_loop.h"
 #include "ulmix/ui/renderer_factory.h"
 #include "ulmix/ui/testing/recording_renderer.h"
@@ -98,7 +97,7 @@ void BM_StartGame(benchmark::State& state) {
     ui::Style style = app::GameStyle();
     if (!ui::Run(**renderer, &style, root) || !root->Presented) std::abort();
     state.SetIterationTime(std::chrono::duration<double>(*root->Presented - start).count());
-    ulmix::LogFailure("cannot release the renderer", (*renderer)->Destroy());
+    renderer->reset();
   }
 }
 

@@ -14,7 +14,6 @@
 #include "app/palette.h"
 #include "game/settings.h"
 #include "tests/support/headless_sdl.h"
-#include "ulmix/log.h"
 #include "ulmix/ui/loop_context.h"
 #include "ulmix/ui/overlays.h"
 #include "ulmix/ui/renderer.h"
@@ -42,7 +41,6 @@ class GameScreen {
   GameScreen(const GameScreen&) = delete;
   GameScreen& operator=(const GameScreen&) = delete;
   ~GameScreen() {
-    ctx_->Destroy();
     ctx_.reset();
     app_.reset();
   }
@@ -100,7 +98,6 @@ void SdlFrames(benchmark::State& state) {
       renderer->PushEvents(ignore, false);
     }
   }
-  ulmix::LogFailure("cannot release the renderer", renderer->Destroy());
 }
 
 // The window sizes SDL frames are measured at, each with the (drawn, kept) pairs `frames`.

@@ -11,7 +11,6 @@
 
 #include "tests/support/headless_sdl.h"
 #include "ulmix/image.h"
-#include "ulmix/log.h"
 #include "ulmix/ui/renderer.h"
 #include "ulmix/ui/renderer_factory.h"
 
@@ -60,9 +59,9 @@ struct Ours {
     Font = std::move(*Renderer->CreateFontPath(HEXALOO_BENCH_FONT, 16));
   }
   ~Ours() {
-    ulmix::LogFailure("cannot release the font", Font->Destroy());
-    ulmix::LogFailure("cannot release the tile", Tile->Destroy());
-    ulmix::LogFailure("cannot release the renderer", Renderer->Destroy());
+    Font.reset();
+    Tile.reset();
+    Renderer.reset();
   }
   void Draw(bool full) {
     Renderer->Clear(kBackground);
@@ -183,7 +182,7 @@ void BM_StartRenderer(benchmark::State& state) {
     if (!renderer) std::abort();
     (*renderer)->PushEvents(ignore, false);
     state.SetIterationTime(SecondsSince(start));
-    ulmix::LogFailure("cannot release the renderer", (*renderer)->Destroy());
+    renderer->reset();
   }
 }
 

@@ -23,13 +23,6 @@ BitmapFont::BitmapFont(BitmapFont&&) noexcept = default;
 BitmapFont& BitmapFont::operator=(BitmapFont&&) noexcept = default;
 BitmapFont::~BitmapFont() = default;
 
-ulmix::Status BitmapFont::Destroy() {
-  if (!texture_) return {};
-  auto destroyed = texture_->Destroy();
-  texture_.reset();
-  return destroyed;
-}
-
 const geom::RectangleF32* BitmapFont::Rune(char32_t c) const {
   auto found = runes_.find(c);
   return found == runes_.end() ? nullptr : &found->second;

@@ -32,10 +32,9 @@ class BitmapFont {
              std::unordered_map<char32_t, geom::RectangleF32> runes);
   BitmapFont(BitmapFont&&) noexcept;
   BitmapFont& operator=(BitmapFont&&) noexcept;
+  // Releases the atlas.
   ~BitmapFont();
 
-  // Destroys the atlas.
-  ulmix::Status Destroy();
   // The line height of the font the atlas was made from.
   float Height() const { return height_; }
   // The box of the UTF-8 text as drawn from the origin.

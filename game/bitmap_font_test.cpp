@@ -87,12 +87,13 @@ TEST_F(BitmapFontTest, FailsWithTheRenderersError) {
   EXPECT_EQ(made.error().Message, "no textures today");
 }
 
-TEST_F(BitmapFontTest, DestroyReleasesTheAtlasOnce) {
-  BitmapFont small = Digits();
-  EXPECT_TRUE(small.Destroy().has_value());
+TEST_F(BitmapFontTest, TheAtlasIsReleasedOnceWithTheFontThatHoldsIt) {
+  {
+    BitmapFont small = Digits();
+    BitmapFont moved = std::move(small);
+    EXPECT_TRUE(renderer_.Destroyed().DestroyedTextures.empty());
+  }
   EXPECT_EQ(renderer_.Destroyed().DestroyedTextures.size(), 1u);
-  small.TextAlign(renderer_, geom::PointF32{}, {}, "1", ulmix::ui::HorizontalAlignment::Left);
-  EXPECT_TRUE(renderer_.CallsOf<DrawTexturePointCall>().empty());
 }
 
 }  // namespace

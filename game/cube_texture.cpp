@@ -15,10 +15,6 @@ int NamedTexture::Height() const {
   return Texture ? Texture->Height() : 0;
 }
 
-ulmix::Status NamedTexture::Destroy() {
-  return Texture ? Texture->Destroy() : ulmix::Status{};
-}
-
 CubeTexture CubeTexture::Scaled(ulmix::ui::Textures& textures, float scale) const {
   return CubeTexture{
       NamedTexture{textures.ScaledByName(Normal.Name, scale), Normal.Name},

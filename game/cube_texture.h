@@ -21,7 +21,6 @@ struct NamedTexture {
   // The texture's size; 0 when there is no texture.
   int Width() const;
   int Height() const;
-  ulmix::Status Destroy();
 };
 
 // The tile textures of one colour: the cube of a normal tile and the hole.

@@ -63,7 +63,6 @@ TEST_F(CubeTextureTest, WithoutARegisteredTextureThereIsNothingToDraw) {
   NamedTexture none{nullptr, "cube_#000000"};
   EXPECT_EQ(none.Width(), 0);
   EXPECT_EQ(none.Height(), 0);
-  EXPECT_TRUE(none.Destroy().has_value());
   CubeTexture scaled = CubeTexture{none, none}.Scaled(textures_, 0.5f);
   EXPECT_EQ(scaled.Normal.Texture, nullptr);
 }

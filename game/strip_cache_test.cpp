@@ -50,7 +50,7 @@ class StripCacheTest : public testing::Test {
   }
   ~StripCacheTest() override {
     fs::current_path(previous_);
-    EXPECT_TRUE(scratch_.Destroy());
+    EXPECT_TRUE(scratch_.Close());
   }
 
   void Cache(const std::string& path, const std::string& bytes) {

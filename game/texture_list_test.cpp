@@ -101,7 +101,7 @@ TEST(TextureListTest, ListsOfMoreEntriesThanTheLimitAreRefused) {
 class TextureListFileTest : public testing::Test {
  protected:
   TextureListFileTest() : folder_(*ulmix::Dir::CreateTemporary("texture-list")) {}
-  ~TextureListFileTest() override { EXPECT_TRUE(folder_.Destroy()); }
+  ~TextureListFileTest() override { EXPECT_TRUE(folder_.Close()); }
 
   std::string Write(const std::string& name, const std::string& content) {
     std::string path = folder_.FilePath(name);

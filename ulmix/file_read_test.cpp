@@ -21,7 +21,7 @@ class ReadFileTest : public testing::Test {
     dir_ = std::move(*made);
     std::ofstream(dir_.FilePath("plain"), std::ios::binary) << "twelve bytes";
   }
-  void TearDown() override { ASSERT_TRUE(dir_.Destroy()); }
+  void TearDown() override { ASSERT_TRUE(dir_.Close()); }
 
   Dir dir_;
 };

@@ -39,7 +39,7 @@ class WriteFileTest : public testing::Test {
     dir_ = std::move(*made);
     root_ = dir_.Path();
   }
-  void TearDown() override { ASSERT_TRUE(dir_.Destroy()); }
+  void TearDown() override { ASSERT_TRUE(dir_.Close()); }
 
   Dir dir_;
   fs::path root_;

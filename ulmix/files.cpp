@@ -95,7 +95,7 @@ Dir::Dir(Dir&& other) noexcept
 
 Dir& Dir::operator=(Dir&& other) noexcept {
   if (this != &other) {
-    LogFailure("cannot remove the temporary folder", Destroy());
+    LogFailure("cannot remove the temporary folder", Close());
     path_ = std::exchange(other.path_, {});
     owned_ = std::exchange(other.owned_, false);
   }
@@ -103,7 +103,7 @@ Dir& Dir::operator=(Dir&& other) noexcept {
 }
 
 Dir::~Dir() {
-  LogFailure("cannot remove the temporary folder", Destroy());
+  LogFailure("cannot remove the temporary folder", Close());
 }
 
 std::string Dir::FilePath(const std::string& name) const {
@@ -118,7 +118,7 @@ Status Dir::Write(const std::string& name, std::istream& in) const {
   return WriteFileAtomically(path_, name, *content, true);
 }
 
-Status Dir::Destroy() {
+Status Dir::Close() {
   if (!std::exchange(owned_, false)) return {};
   return native::RemoveTree(path_);
 }

@@ -95,10 +95,11 @@ Result<std::string> UserFile(const std::string& dir, const std::string& file);
 // reason (no access, for one) counts as existing.
 bool FileExists(const std::string& path);
 
-// A folder that its holder owns: removed with everything in it by Destroy or, at the
-// latest, by the destructor, so a Dir that is forgotten leaves nothing behind. Links
-// inside are removed themselves, never followed. Only Dir::CreateTemporary makes one that owns a
-// folder; it moves but never copies, and a moved-from or default-made Dir owns nothing.
+// A folder that its holder owns: removed with everything in it by Close, where the holder
+// must learn whether that worked, or at the latest by the destructor, so a Dir that is
+// forgotten leaves nothing behind. Links inside are removed themselves, never followed.
+// Only CreateTemporary makes one that owns a folder; it moves but never copies, and a
+// moved-from or default-made Dir owns nothing.
 class Dir {
  public:
   // A new folder in the system's temporary folder, named prefix followed by random digits,
@@ -112,9 +113,9 @@ class Dir {
   // A failure to remove the folder is logged.
   ~Dir();
 
-  // Where the folder is, also after Destroy; empty when this Dir never owned one.
+  // Where the folder is, also after Close; empty when this Dir never owned one.
   const std::string& Path() const { return path_; }
-  // Whether the folder is still this Dir's: false once destroyed or moved from.
+  // Whether the folder is still this Dir's: false once closed or moved from.
   bool Owned() const { return owned_; }
   std::string FilePath(const std::string& name) const;
   // Writes the whole stream (at most kMaxResourceBytes) to FilePath(name) with
@@ -123,7 +124,7 @@ class Dir {
   Status Write(const std::string& name, std::istream& in) const;
   // Removes the folder with everything in it, at once rather than with the owner; the
   // folder is given up even when removing fails. Further calls do nothing.
-  Status Destroy();
+  Status Close();
 
  private:
   explicit Dir(std::string path) : path_(std::move(path)), owned_(true) {}

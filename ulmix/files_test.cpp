@@ -33,7 +33,7 @@ class FilesTest : public testing::Test {
     ASSERT_TRUE(made) << made.error().Message;
     dir_ = std::move(*made);
   }
-  void TearDown() override { ASSERT_TRUE(dir_.Destroy()); }
+  void TearDown() override { ASSERT_TRUE(dir_.Close()); }
 
   Dir dir_;
 };
@@ -131,7 +131,7 @@ TEST_F(FilesTest, CreateTemporaryMakesAFreshPrivateFolderNamedByItsPrefix) {
   EXPECT_EQ(fs::path(dir_.Path()).parent_path(), fs::temp_directory_path());
   EXPECT_EQ(fs::status(dir_.Path()).permissions(), fs::perms::owner_all);
   EXPECT_TRUE(fs::is_empty(dir_.Path()));
-  EXPECT_TRUE(other->Destroy());
+  EXPECT_TRUE(other->Close());
   EXPECT_FALSE(fs::exists(other->Path()));
 }
 
@@ -177,14 +177,14 @@ TEST_F(FilesTest, WriteFailsWhereNoFolderCanBeMade) {
   EXPECT_FALSE(dir_.Write("blocker/a.txt", in));
 }
 
-TEST_F(FilesTest, DestroyRemovesEverythingInside) {
+TEST_F(FilesTest, CloseRemovesEverythingInside) {
   std::istringstream in("x");
   ASSERT_TRUE(dir_.Write("a/b/c.txt", in));
   const std::string path = dir_.Path();
   Dir owner = std::move(dir_);
-  ASSERT_TRUE(owner.Destroy());
+  ASSERT_TRUE(owner.Close());
   EXPECT_FALSE(fs::exists(path));
-  EXPECT_TRUE(owner.Destroy());
+  EXPECT_TRUE(owner.Close());
   std::istringstream again("y");
   EXPECT_FALSE(owner.Write("a/b/c.txt", again)) << "a removed folder is not made again";
   EXPECT_FALSE(fs::exists(path));
@@ -216,7 +216,7 @@ TEST_F(FilesTest, AFolderHasOneOwnerThatMovesWithIt) {
   Dir owner = std::move(dir_);
   EXPECT_TRUE(dir_.Path().empty());
   EXPECT_FALSE(dir_.Owned());
-  EXPECT_TRUE(dir_.Destroy());
+  EXPECT_TRUE(dir_.Close());
   EXPECT_TRUE(fs::is_directory(path));
   std::istringstream in("x");
   EXPECT_FALSE(dir_.Write("stray.txt", in));

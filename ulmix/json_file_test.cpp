@@ -31,7 +31,7 @@ class JSONFileTest : public testing::Test {
     ASSERT_TRUE(made) << made.error().Message;
     dir_ = std::move(*made);
   }
-  void TearDown() override { ASSERT_TRUE(dir_.Destroy()); }
+  void TearDown() override { ASSERT_TRUE(dir_.Close()); }
 
   std::string Write(const std::string& name, const std::string& content) {
     std::string path = dir_.FilePath(name);

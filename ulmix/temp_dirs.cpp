@@ -40,7 +40,7 @@ Result<native::Handle> TakeLock(const Dir& dir) {
 
 Status LockedTempDir::Held::Remove() {
   native::ReleaseForRemoval(Lock);
-  Status removed = Folder.Destroy();
+  Status removed = Folder.Close();
   Lock = native::Handle();
   return removed;
 }
@@ -50,7 +50,9 @@ LockedTempDir::LockedTempDir(std::shared_ptr<Held> held)
       removeOnFatal_(std::make_unique<CleanUpOnFatal>([held = held_] { (void)held->Remove(); })) {}
 
 LockedTempDir::~LockedTempDir() {
-  LogFailure("cannot remove the temporary folder", Destroy());
+  removeOnFatal_.reset();
+  // A moved-from one holds nothing.
+  if (held_) LogFailure("cannot remove the temporary folder", held_->Remove());
 }
 
 const Dir& LockedTempDir::Folder() const {
@@ -63,16 +65,10 @@ Result<LockedTempDir> LockedTempDir::Create(const std::string& prefix) {
   if (!dir) return ErrorOf(dir);
   Result<native::Handle> lock = TakeLock(*dir);
   if (!lock) {
-    LogFailure("cannot remove the unlocked temporary folder", dir->Destroy());
+    LogFailure("cannot remove the unlocked temporary folder", dir->Close());
     return ErrorOf(lock);
   }
   return LockedTempDir(std::make_shared<Held>(Held{std::move(*dir), std::move(*lock)}));
-}
-
-Status LockedTempDir::Destroy() {
-  removeOnFatal_.reset();
-  // A moved-from one holds nothing.
-  return held_ ? held_->Remove() : Status();
 }
 
 void RemoveStaleTempDirs(const std::string& prefix) {

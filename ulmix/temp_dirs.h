@@ -12,7 +12,7 @@ namespace ulmix {
 
 // A temporary folder of this process (Dir::CreateTemporary) that tells, while the process lives,
 // that it is in use: it holds a file "lock" that the process keeps locked. It is removed
-// by Destroy, by its destructor, by Fatal's clean-ups, and, should the process be killed
+// by its destructor (a failure is logged), by Fatal's clean-ups, and, should the process be killed
 // outright, by RemoveStaleTempDirs in a later run. It moves but never copies; a
 // moved-from one owns nothing.
 class LockedTempDir {
@@ -23,11 +23,8 @@ class LockedTempDir {
   LockedTempDir& operator=(LockedTempDir&&) = delete;
   ~LockedTempDir();
 
-  // The folder; one that owns nothing once destroyed or moved from.
+  // The folder; one that owns nothing once removed or moved from.
   const Dir& Folder() const;
-  // Removes the folder with everything in it and lets go of the lock; further calls do
-  // nothing.
-  Status Destroy();
 
  private:
   // The folder and its lock, where Fatal's clean-up finds them however often the owner

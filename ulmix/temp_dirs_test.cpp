@@ -30,7 +30,7 @@ class TempDirsTest : public testing::Test {
   }
   void TearDown() override {
     tmpdir_.reset();
-    ASSERT_TRUE(tmp_.Destroy());
+    ASSERT_TRUE(tmp_.Close());
   }
 
   std::set<std::string> Names() const {

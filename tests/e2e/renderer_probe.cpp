@@ -27,5 +27,5 @@ int main() {
     SDL_RenderPresent(renderer.Native());
     if (SDL_WaitEventTimeout(&event, 100) == 0) event.type = SDL_FIRSTEVENT;
   }
-  return renderer.Destroy() ? 0 : 1;
+  return 0;
 }

@@ -27,7 +27,7 @@ class ConfigFolderTest : public testing::Test {
   }
   void TearDown() override {
     configHome_.reset();
-    ASSERT_TRUE(dir_.Destroy());
+    ASSERT_TRUE(dir_.Close());
   }
 
   // The game's own folder in the configuration folder; the test does not make it.

@@ -5,10 +5,6 @@
 
 namespace ulmix::addons {
 
-Status StoreResources::Destroy() {
-  return {};
-}
-
 Result<std::unique_ptr<std::istream>> StoreResources::OpenResource(const std::string& name) {
   auto data = box_.Open(name);
   if (!data) return ErrorOf(data);

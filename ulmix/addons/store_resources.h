@@ -16,8 +16,6 @@ class StoreResources final : public ui::Resources {
   // The box must outlive the provider (registered boxes live forever).
   explicit StoreResources(const Box& box) : box_(box) {}
 
-  // Nothing to release.
-  Status Destroy() override;
   // Streams the box's file at the slash-separated path straight from the program's memory.
   Result<std::unique_ptr<std::istream>> OpenResource(const std::string& name) override;
 

@@ -34,7 +34,6 @@ TEST(StoreResources, MissingFilesGiveTheBoxError) {
   auto opened = resources->OpenResource("images/none.png");
   ASSERT_FALSE(opened.has_value());
   EXPECT_EQ(opened.error().Message, box.Open("images/none.png").error().Message);
-  EXPECT_TRUE(resources->Destroy().has_value());
 }
 
 }  // namespace

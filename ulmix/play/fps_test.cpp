@@ -150,7 +150,7 @@ TEST_F(FPSTest, PrefersTheDebugFontAndDrawsNothingWithoutAFont) {
     EXPECT_EQ(call.Font, ctx_->Fonts().Font("debug"));
   }
 
-  ctx_->Fonts().Destroy();
+  ctx_->Fonts().Clear();
   renderer_.ClearCalls();
   fps_.Render(*ctx_);
   EXPECT_TRUE(renderer_.Calls().empty());

@@ -17,12 +17,6 @@ SDL_Point TextSize(TTF_Font* font, const std::string& text) {
 
 Font::Font(FontPtr font, TtfShare library) : library_(std::move(library)), font_(std::move(font)) {}
 
-Status Font::Destroy() {
-  font_.reset();
-  library_.reset();
-  return {};
-}
-
 float Font::Height() const {
   return static_cast<float>(TTF_FontHeight(font_.get()));
 }

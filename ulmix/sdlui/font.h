@@ -17,8 +17,6 @@ class Font final : public ui::Font {
  public:
   explicit Font(FontPtr font, TtfShare library = nullptr);
 
-  // Closing a font cannot fail.
-  Status Destroy() override;
   float Height() const override;
   geom::RectangleF32 Measure(const std::string& text) const override;
   float WidthOf(const std::string& text) const override;

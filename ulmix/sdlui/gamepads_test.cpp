@@ -154,7 +154,7 @@ TEST(GamepadAtStart, APadPresentBeforeTheWindowIsOpened) {
   (*made)->PushEvents(recorder, false);
   EXPECT_EQ(recorder.Seen, Seen{"Enter"});
   pad.Unplug();
-  EXPECT_TRUE((*made)->Destroy());
+  made->reset();
 }
 
 }  // namespace

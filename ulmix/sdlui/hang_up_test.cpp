@@ -60,7 +60,7 @@ TEST(HangUp, SIGHUPAndSIGQUITQuitLikeSIGTERMWhileTheRendererLives) {
     ::raise(signal);
     SDL_PumpEvents();
     EXPECT_TRUE(SDL_HasEvent(SDL_QUIT)) << strsignal(signal);
-    EXPECT_TRUE(renderer->Destroy());
+    renderer.reset();
     EXPECT_EQ(HandlerOf(signal), SIG_DFL);
   }
 }
@@ -86,7 +86,7 @@ TEST(HangUp, ASignalTheProcessWasStartedToIgnoreStaysIgnored) {
   ::raise(SIGHUP);
   SDL_PumpEvents();
   EXPECT_FALSE(SDL_HasEvent(SDL_QUIT));
-  EXPECT_TRUE(renderer->Destroy());
+  renderer.reset();
   EXPECT_EQ(HandlerOf(SIGHUP), SIG_IGN);
 }
 

@@ -16,7 +16,7 @@ TEST(RegistrationTest, TheBackEndIsTheUiLibrarysFactoryBeforeMainRuns) {
   auto renderer = ui::CreateRenderer("registration", 32, 32, {});
   ASSERT_TRUE(renderer) << renderer.error().Message;
   EXPECT_NE(dynamic_cast<Renderer*>(renderer->get()), nullptr);
-  EXPECT_TRUE((*renderer)->Destroy());
+  renderer->reset();
 }
 
 TEST(RegistrationTest, TheWindowOpensAtTheTruncatedLocation) {
@@ -34,7 +34,7 @@ TEST(RegistrationTest, TheWindowOpensAtTheTruncatedLocation) {
   EXPECT_EQ(bounds.Max.Y, 50);
   EXPECT_TRUE(SDL_GetWindowFlags(sdl.Window()) & SDL_WINDOW_RESIZABLE);
   EXPECT_STREQ(SDL_GetWindowTitle(sdl.Window()), "placed");
-  EXPECT_TRUE(sdl.Destroy());
+  renderer->reset();
 }
 
 // SDL takes the window class from the environment while the window opens; afterwards the
@@ -58,7 +58,7 @@ TEST(RegistrationTest, TheWindowClassLeavesTheEnvironmentAsItWas) {
     } else {
       EXPECT_STREQ(after, before);
     }
-    EXPECT_TRUE((*renderer)->Destroy());
+    renderer->reset();
   }
 }
 

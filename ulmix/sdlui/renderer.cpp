@@ -32,7 +32,6 @@ class UnfetchableResources final : public ui::PhysicalResources {
   UnfetchableResources(std::unique_ptr<ui::Resources> source, Error why)
       : source_(std::move(source)), why_(std::move(why)) {}
 
-  Status Destroy() override { return source_->Destroy(); }
   Result<std::unique_ptr<std::istream>> OpenResource(const std::string& name) override {
     return source_->OpenResource(name);
   }
@@ -115,35 +114,21 @@ Renderer::Renderer(Video video, Uint32 refresh, std::unique_ptr<AudioDevice> aud
       SDL_GetRendererInfo(Native(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
-Status Renderer::CurrentResources::Destroy() {
-  return {};
-}
-
 Result<std::unique_ptr<std::istream>> Renderer::CurrentResources::OpenResource(
     const std::string& name) {
   return renderer_.Resources().OpenResource(name);
 }
 
 Renderer::~Renderer() {
-  Release();
-}
-
-Status Renderer::Destroy() {
-  Release();
-  return {};
-}
-
-void Renderer::Release() {
-  if (!video_) return;
   // Its thread must have stopped before SDL ends.
   audio_->Close();
   targetView_.reset();
   cursors_.clear();
   gamepads_.Close();
   video_.reset();
-  // Removes the temporary folder of the font copies. Destroy reports success all the same:
-  // the window is gone, and nobody can do more about a folder left behind than read this.
-  LogFailure("cannot remove the font copies", resources_->Destroy());
+  // Removes the temporary folder of the font copies; a folder that cannot be removed is
+  // logged.
+  resources_.reset();
 }
 
 int Renderer::Height() const {
@@ -373,7 +358,6 @@ void Renderer::Refresh() {
 }
 
 void Renderer::SetResourceProvider(std::unique_ptr<ui::Resources> resources) {
-  LogFailure("cannot release the previous resources", resources_->Destroy());
   if (dynamic_cast<ui::PhysicalResources*>(resources.get()) != nullptr) {
     resources_.reset(static_cast<ui::PhysicalResources*>(resources.release()));
     return;

@@ -44,14 +44,11 @@ class Renderer final : public ui::Renderer, public ui::Texture {
                                                   int x, int y, bool resizable, bool vsync);
 
   Renderer(Video video, Uint32 refresh, std::unique_ptr<AudioDevice> audio);
-  ~Renderer() override;
-
-  // Closes the sound device, releases the renderer, the window, SDL_ttf and SDL, then
-  // destroys the resource provider (which removes its copied fonts). Always succeeds; a
-  // second call does nothing. The destructor does the same. Textures and fonts it made may
-  // still be destroyed afterwards: the textures went with the SDL renderer and only forget
+  // Closes the sound device, releases the renderer, the window, SDL_ttf and SDL, then the
+  // resource provider (which removes its copied fonts). Textures and fonts it made may
+  // still be released afterwards: the textures went with the SDL renderer and only forget
   // it, and each font keeps SDL_ttf running until it is closed.
-  Status Destroy() override;
+  ~Renderer() override;
 
   // The window as a texture: its output size.
   int Height() const override;
@@ -101,7 +98,6 @@ class Renderer final : public ui::Renderer, public ui::Texture {
   // can be made, resources still open, and fonts fail with the reason, naming $TMPDIR.
   void SetResourceProvider(std::unique_ptr<ui::Resources> resources) override;
 
-  // Null once Destroy has released them.
   SDL_Renderer* Native() const { return video_ ? video_->Renderer.get() : nullptr; }
   SDL_Window* Window() const { return video_ ? video_->Window.get() : nullptr; }
   // The cursor last requested (by SetMouseCursor or by the pump's reset for each event).
@@ -110,9 +106,6 @@ class Renderer final : public ui::Renderer, public ui::Texture {
   const Gamepads& Pads() const { return gamepads_; }
 
  private:
-  // Everything Destroy releases; a failure to remove the font copies is logged.
-  void Release();
-
   Result<std::unique_ptr<ui::Texture>> DoCreateTexture(
       const Image& image, std::shared_ptr<ui::ImageSource> source) override;
   void DoDrawTexture(ui::Texture& texture, ui::TextureDestination destination,
@@ -144,7 +137,6 @@ class Renderer final : public ui::Renderer, public ui::Texture {
   class CurrentResources final : public ui::Resources {
    public:
     explicit CurrentResources(Renderer& renderer) : renderer_(renderer) {}
-    Status Destroy() override;
     Result<std::unique_ptr<std::istream>> OpenResource(const std::string& name) override;
 
    private:

@@ -228,7 +228,7 @@ TEST_F(RendererTest, TextDrawsBlendedGlyphsAndTheEmptyTextNothing) {
     EXPECT_GE(y, 2);
     EXPECT_LT(y, 2 + f->Height());
   }
-  EXPECT_TRUE(f->Destroy());
+  f.reset();
 }
 
 // A damaged font can claim glyphs thousands of pixels tall: drawing "Final score: 125" with
@@ -249,7 +249,7 @@ TEST_F(RendererTest, TextTooLargeForATextureIsRefusedBeforeItIsDrawn) {
   renderer_->Clear(kBlack);
   renderer_->Text(f, geom::PointF32{0, 0}, kWhite, score);
   EXPECT_TRUE(NotBlack().empty());
-  EXPECT_TRUE(f.Destroy());
+  made->reset();
 }
 
 TEST_F(RendererTest, RightAlignedTextEndsAtThePoint) {
@@ -266,12 +266,11 @@ TEST_F(RendererTest, RightAlignedTextEndsAtThePoint) {
   renderer_->Clear(kBlack);
   renderer_->TextAlign(*f, geom::PointF32{10, 0}, kWhite, "Hx", ui::HorizontalAlignment(7));
   EXPECT_TRUE(NotBlack().empty());
-  EXPECT_TRUE(f->Destroy());
+  f.reset();
 }
 
 TEST_F(RendererTest, FontsOfAnotherBackEndAreRefused) {
   struct OtherFont : ui::Font {
-    Status Destroy() override { return {}; }
     float Height() const override { return 10; }
     geom::RectangleF32 Measure(const std::string&) const override { return {}; }
     float WidthOf(const std::string&) const override { return 10; }
@@ -290,7 +289,7 @@ TEST_F(RendererTest, MeasureGivesTheTextBox) {
   EXPECT_EQ(box.Max.X, f->WidthOf("Hx"));
   EXPECT_EQ(box.Max.Y, f->Height());
   EXPECT_EQ(f->Measure("").Dx(), 0);
-  EXPECT_TRUE(f->Destroy());
+  f.reset();
 }
 
 TEST_F(RendererTest, KeptSourcesGiveTheirImageAgain) {
@@ -324,23 +323,23 @@ TEST_F(RendererTest, TargetTexturesCollectDrawingUntilTheDisplayIsSelectedAgain)
   EXPECT_EQ(Painted(kRed), Area(1, 1, 4, 3));
 }
 
-// Callers destroy textures and fonts before the renderer; one kept past it must neither
+// Callers release textures and fonts before the renderer; one kept past it must neither
 // leak nor touch what SDL has freed (the sanitizer build checks both).
-TEST_F(RendererTest, TexturesAndFontsKeptPastTheRendererAreSafeToDropOrDestroy) {
+TEST_F(RendererTest, TexturesAndFontsKeptPastTheRendererAreSafeToDrop) {
   auto image = Texture(Gradient(3, 2));
   auto target = renderer_->CreateTextureTarget(4, 4);
   auto f = Font();
   ASSERT_TRUE(image && target && f);
   auto text = renderer_->TextTexture(*f, kWhite, "Hx");
   ASSERT_TRUE(text) << text.error().Message;
-  ASSERT_TRUE(renderer_->Destroy());
+  renderer_.reset();
 
   EXPECT_EQ(image->Width(), -1) << "SDL freed it with its renderer";
   EXPECT_EQ((*text)->Height(), -1);
   EXPECT_GT(f->WidthOf("Hx"), 0) << "SDL_ttf runs on for the font";
-  EXPECT_TRUE(image->Destroy());
-  EXPECT_TRUE(f->Destroy());
-  // `target` and `text` go with the test, never destroyed.
+  image.reset();
+  f.reset();
+  // `target` and `text` go with the test.
 }
 
 TEST_F(RendererTest, AFontClosedAfterItsRendererLeavesTheNextRendererItsText) {
@@ -350,11 +349,11 @@ TEST_F(RendererTest, AFontClosedAfterItsRendererLeavesTheNextRendererItsText) {
   SetUp();
   auto f = Font();
   ASSERT_TRUE(f);
-  EXPECT_TRUE(old->Destroy());
+  old.reset();
   renderer_->Clear(kBlack);
   renderer_->Text(*f, geom::PointF32{2, 2}, kWhite, "Hx");
   EXPECT_FALSE(NotBlack().empty());
-  EXPECT_TRUE(f->Destroy());
+  f.reset();
 }
 
 TEST_F(RendererTest, SizeIsTheOutputSize) {

@@ -25,14 +25,13 @@ std::string ReadFile(const std::string& path) {
 }
 
 // A provider that opens files from memory and has no paths for them, like the game's
-// built-in store. It counts the opens, and its destructions in `destroys` when given.
+// built-in store. It counts the opens, and its releases in `destroys` when given.
 class MemoryResources final : public ui::Resources {
  public:
   explicit MemoryResources(std::map<std::string, std::string> files, int* destroys = nullptr)
       : files_(std::move(files)), destroys_(destroys) {}
-  Status Destroy() override {
+  ~MemoryResources() override {
     if (destroys_ != nullptr) ++*destroys_;
-    return {};
   }
   Result<std::unique_ptr<std::istream>> OpenResource(const std::string& name) override {
     auto found = files_.find(name);
@@ -49,7 +48,7 @@ class MemoryResources final : public ui::Resources {
 
 using ResourcesTest = SdlFixture;
 
-TEST_F(ResourcesTest, AProviderWithoutPathsIsCopiedOnceIntoAFolderThatDestroyRemoves) {
+TEST_F(ResourcesTest, AProviderWithoutPathsIsCopiedOnceIntoAFolderTheRendererRemoves) {
   auto memory = std::make_unique<MemoryResources>(
       std::map<std::string, std::string>{{"fonts/game.ttf", ReadFile(HEXALOO_TEST_FONT)}});
   MemoryResources* source = memory.get();
@@ -70,15 +69,15 @@ TEST_F(ResourcesTest, AProviderWithoutPathsIsCopiedOnceIntoAFolderThatDestroyRem
   EXPECT_EQ(folder.filename().string().rfind("sdlui", 0), 0u) << folder;
   EXPECT_TRUE(fs::exists(*path));
 
-  EXPECT_TRUE((*font)->Destroy());
-  EXPECT_TRUE((*again)->Destroy());
-  EXPECT_TRUE(renderer_->Destroy());
+  font->reset();
+  again->reset();
+  renderer_.reset();
   EXPECT_FALSE(fs::exists(folder));
 }
 
-// The renderer owns the provider it is given: dropped without Destroy, it removes the
-// font copies and destroys the wrapped provider all the same, once.
-TEST_F(ResourcesTest, ARendererDroppedWithoutDestroyRemovesTheCopiesAndReleasesItsProvider) {
+// The renderer owns the provider it is given: dropped, it removes the font copies and
+// releases the wrapped provider, once.
+TEST_F(ResourcesTest, ADroppedRendererRemovesTheCopiesAndReleasesItsProvider) {
   int destroys = 0;
   renderer_->SetResourceProvider(std::make_unique<MemoryResources>(
       std::map<std::string, std::string>{{"fonts/game.ttf", ReadFile(HEXALOO_TEST_FONT)}},

@@ -25,11 +25,7 @@ class SdlFixture : public ::testing::Test {
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
   }
 
-  void TearDown() override {
-    if (renderer_) {
-      EXPECT_TRUE(renderer_->Destroy());
-    }
-  }
+  void TearDown() override { renderer_.reset(); }
 
   // The colour of every pixel of the current target, alpha ignored.
   std::vector<Color> Pixels() {

@@ -31,11 +31,6 @@ Result<SDL_Point> Texture::Size() const {
 OwnedTexture::OwnedTexture(TexturePtr texture, std::shared_ptr<ui::ImageSource> source)
     : texture_(std::move(texture)), source_(std::move(source)) {}
 
-Status OwnedTexture::Destroy() {
-  texture_.reset();
-  return {};
-}
-
 SDL_Texture* OwnedTexture::Native() const {
   if (texture_.get_deleter().Renderer.expired()) return nullptr;
   return texture_.get();

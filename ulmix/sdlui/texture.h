@@ -35,8 +35,6 @@ class OwnedTexture final : public Texture {
  public:
   explicit OwnedTexture(TexturePtr texture, std::shared_ptr<ui::ImageSource> source = nullptr);
 
-  // Destroying an SDL texture cannot fail.
-  Status Destroy() override;
   SDL_Texture* Native() const override;
   ui::ImageSource* AsImageSource() override { return source_.get(); }
 
@@ -46,12 +44,11 @@ class OwnedTexture final : public Texture {
 };
 
 // A texture that belongs to somebody else seen as one (the current render target that
-// Renderer::Target hands out); Destroy releases nothing.
+// Renderer::Target hands out); it releases nothing.
 class TextureView final : public Texture {
  public:
   explicit TextureView(SDL_Texture* texture) : texture_(texture) {}
 
-  Status Destroy() override { return {}; }
   SDL_Texture* Native() const override { return texture_; }
 
  private:

@@ -119,7 +119,7 @@ TEST_F(DebugOverlayTest, SiblingsUnderThePointerGoOnRowsOfTheirOwn) {
 }
 
 TEST_F(DebugOverlayTest, DrawsNothingWithoutTheDebugFont) {
-  ctx_->Fonts().Destroy();
+  ctx_->Fonts().Clear();
   overlay_->Handle(*ctx_, MouseMoveEvent(0, 50, 10, 0));
   RenderOverlay();
   EXPECT_TRUE(renderer_.Calls().empty());

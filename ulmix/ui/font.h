@@ -16,8 +16,6 @@ class Font {
   Font& operator=(const Font&) = delete;
   virtual ~Font() = default;
 
-  // Releases the font; it must not be used afterwards.
-  virtual Status Destroy() = 0;
   // The line height in pixels: the font's full height, used as line advance.
   virtual float Height() const = 0;
   // The box of `text` in one line, from (0, 0) to (width, height); the empty text has

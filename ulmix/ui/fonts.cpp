@@ -36,8 +36,8 @@ void Fonts::AddFont(const std::string& name, std::unique_ptr<ui::Font> font) {
   sources_.erase(name);
 }
 
-void Fonts::Destroy() {
-  fonts_.Destroy();
+void Fonts::Clear() {
+  fonts_.Clear();
   sources_.clear();
 }
 

@@ -24,7 +24,7 @@ class Fonts {
   explicit Fonts(Renderer& renderer);
   Fonts(const Fonts&) = delete;
   Fonts& operator=(const Fonts&) = delete;
-  // Destroys every font still registered.
+  // Releases every font still registered.
   ~Fonts();
 
   // Opens the font resource `path` at `size` points and registers it under `name`. The
@@ -33,8 +33,8 @@ class Fonts {
   Result<ui::Font*> CreateFontPath(const std::string& name, const std::string& path, int size);
   // Registers a font created elsewhere under `name`; it has no size to scale.
   void AddFont(const std::string& name, std::unique_ptr<ui::Font> font);
-  // Destroys every registered font (errors are ignored) and forgets them all.
-  void Destroy();
+  // Releases every registered font and forgets them all.
+  void Clear();
 
   // The font registered under `name`; null when there is none.
   ui::Font* Font(const std::string& name) const;

@@ -146,17 +146,17 @@ TEST_F(FontsTest, TextTextureNeedsARegisteredFont) {
   EXPECT_EQ((*texture)->Height(), 16);
 }
 
-TEST_F(FontsTest, DestroyForgetsEveryFont) {
+TEST_F(FontsTest, ClearForgetsEveryFont) {
   ASSERT_TRUE(fonts_.CreateFontPath("default", "fonts/a.ttf", 12));
   ASSERT_TRUE(fonts_.CreateFontPath("title", "fonts/b.ttf", 40));
-  fonts_.Destroy();
+  fonts_.Clear();
   EXPECT_EQ(fonts_.Font("default"), nullptr);
   EXPECT_EQ(fonts_.Font("title"), nullptr);
   Names destroyed = renderer_.Destroyed().DestroyedFonts;
   std::sort(destroyed.begin(), destroyed.end());
   EXPECT_EQ(destroyed, (Names{"fonts/a.ttf", "fonts/b.ttf"}));
-  fonts_.Destroy();
-  EXPECT_EQ(renderer_.Destroyed().DestroyedFonts.size(), 2u) << "nothing is destroyed twice";
+  fonts_.Clear();
+  EXPECT_EQ(renderer_.Destroyed().DestroyedFonts.size(), 2u) << "nothing is released twice";
 }
 
 TEST(FontsLifetimeTest, TheRegistryDestroysWhatItStillHolds) {

@@ -21,7 +21,7 @@ class ImageSourceResourceTest : public ::testing::Test {
     ASSERT_TRUE(dir) << dir.error().Message;
     folder_ = std::move(*dir);
   }
-  void TearDown() override { EXPECT_TRUE(folder_.Destroy()); }
+  void TearDown() override { EXPECT_TRUE(folder_.Close()); }
 
   std::string Write(const std::string& name, const std::string& content) {
     std::istringstream in(content);

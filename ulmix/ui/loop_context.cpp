@@ -24,7 +24,8 @@ LoopContext::LoopContext(ui::Renderer& renderer, ui::Style& style, ControlPtr ro
 }
 
 LoopContext::~LoopContext() {
-  Destroy();
+  fonts_->Clear();
+  textures_->Clear();
 }
 
 void LoopContext::Animate() {
@@ -62,11 +63,6 @@ void LoopContext::Handle(const EventBase& event) {
     Animate();
   }
   overlays_->Handle(*this, event);
-}
-
-void LoopContext::Destroy() {
-  fonts_->Destroy();
-  textures_->Destroy();
 }
 
 }  // namespace ulmix::ui

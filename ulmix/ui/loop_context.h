@@ -27,7 +27,9 @@ class LoopContext final : public Context, public EventTarget {
   // A context for one run over `root`, with empty registries bound to `renderer` and the
   // overlay stack holding the hidden tooltip and debug overlay, in that order.
   LoopContext(ui::Renderer& renderer, ui::Style& style, ControlPtr root);
-  // Destroys the registries as Destroy does, in its order.
+  // Releases everything the font registry holds, then everything the texture registry
+  // holds, before the controls go. The renderer, the style and the controls are not the
+  // context's.
   ~LoopContext() override;
 
   void Animate() override;
@@ -44,11 +46,6 @@ class LoopContext final : public Context, public EventTarget {
   ui::Textures& Textures() override { return *textures_; }
 
   void Handle(const EventBase& event) override;
-
-  // Destroys the font registry, then the texture registry, with everything they hold,
-  // before the context goes. The renderer, the style and the controls are not the
-  // context's.
-  void Destroy();
 
   // Whether the window was resized since the last refresh was handled: the loop draws
   // every pass meanwhile, events or not. Loop thread only.

@@ -109,18 +109,7 @@ TEST_F(LoopContextTest, ResourcesAreTheRenderersCurrentProvider) {
   EXPECT_EQ(&ctx_->Resources(), installed);
 }
 
-TEST_F(LoopContextTest, DestroyDestroysEveryRegisteredFontAndTexture) {
-  RegisterFont("default");
-  ASSERT_TRUE(
-      ctx_->Textures().CreateTextureFromImage("pixel", ulmix::Image(1, 1), true).has_value());
-  ctx_->Destroy();
-  EXPECT_EQ(renderer_.Destroyed().DestroyedFonts, (std::vector<std::string>{"fonts/default.ttf"}));
-  EXPECT_EQ(renderer_.Destroyed().DestroyedTextures.size(), 1u);
-  EXPECT_EQ(ctx_->Fonts().Font("default"), nullptr);
-  EXPECT_EQ(ctx_->Textures().Texture("pixel"), nullptr);
-}
-
-TEST_F(LoopContextTest, AContextDroppedWithoutDestroyReleasesAllTheSame) {
+TEST_F(LoopContextTest, AContextDroppedReleasesEveryRegisteredFontAndTexture) {
   RegisterFont("default");
   ASSERT_TRUE(
       ctx_->Textures().CreateTextureFromImage("pixel", ulmix::Image(1, 1), true).has_value());

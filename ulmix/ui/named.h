@@ -6,25 +6,22 @@
 #include <utility>
 
 #include "ulmix/error.h"
-#include "ulmix/log.h"
 
 namespace ulmix::ui {
 
-// Objects with a Destroy() owned under names: what the font and texture registries share.
-// Registering under a name that is taken destroys the object registered there before; a
-// failing creation leaves everything as it was.
+// Objects owned under names: what the font and texture registries share. Registering under
+// a name that is taken releases the object registered there before; a failing creation
+// leaves everything as it was.
 template <typename T>
 class Named {
  public:
   Named() = default;
   Named(const Named&) = delete;
   Named& operator=(const Named&) = delete;
-  ~Named() { Destroy(); }
+  ~Named() = default;
 
   void Add(const std::string& name, std::unique_ptr<T> object) {
-    std::unique_ptr<T>& slot = objects_[name];
-    if (slot) LogFailure("cannot release the replaced \"" + name + "\"", slot->Destroy());
-    slot = std::move(object);
+    objects_[name] = std::move(object);
   }
 
   // Registers what `create` makes; its error is returned unchanged.
@@ -43,13 +40,8 @@ class Named {
     return found == objects_.end() ? nullptr : found->second.get();
   }
 
-  // Destroys every object (a failure is logged, nothing more) and forgets them all.
-  void Destroy() {
-    for (auto& [name, object] : objects_) {
-      if (object) LogFailure("cannot release \"" + name + "\"", object->Destroy());
-    }
-    objects_.clear();
-  }
+  // Releases every object and forgets them all.
+  void Clear() { objects_.clear(); }
 
  private:
   std::map<std::string, std::unique_ptr<T>> objects_;

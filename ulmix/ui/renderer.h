@@ -42,8 +42,8 @@ class Renderer {
   Renderer& operator=(const Renderer&) = delete;
   virtual ~Renderer() = default;
 
-  // The sound device that comes with the window; a silent one where there is none, or
-  // once Destroy has closed it. Valid as long as the renderer.
+  // The sound device that comes with the window; a silent one where there is none. Valid
+  // as long as the renderer.
   virtual AudioOutput& Audio() = 0;
   // Fills the whole current target with `color`, whatever the clip.
   virtual void Clear(ulmix::Color color) = 0;
@@ -72,8 +72,6 @@ class Renderer {
   // A texture that stands for the window itself; its size is the output size. Owned by
   // the renderer.
   virtual Texture& DefaultTarget() = 0;
-  // Releases the window and the back end and destroys the current resource provider.
-  virtual Status Destroy() = 0;
   // Draws the whole texture stretched over `destination`.
   void DrawTexture(Texture& texture, geom::RectangleF32 destination) {
     DoDrawTexture(texture, destination, {});

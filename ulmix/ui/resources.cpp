@@ -21,13 +21,7 @@ Result<std::unique_ptr<std::istream>> OpenFile(const std::string& path) {
 
 FallbackResources::FallbackResources(std::unique_ptr<Resources> first,
                                      std::unique_ptr<Resources> fallback)
-    : resources_(std::move(first)), fallback_(std::move(fallback)) {}
-
-Status FallbackResources::Destroy() {
-  Status first = resources_->Destroy();
-  Status second = fallback_->Destroy();
-  return first ? second : first;
-}
+    : fallback_(std::move(fallback)), resources_(std::move(first)) {}
 
 Result<std::unique_ptr<std::istream>> FallbackResources::OpenResource(const std::string& name) {
   // A name refused by the first provider is not looked for in the second either.
@@ -35,10 +29,6 @@ Result<std::unique_ptr<std::istream>> FallbackResources::OpenResource(const std:
   auto stream = resources_->OpenResource(name);
   if (stream) return stream;
   return fallback_->OpenResource(name);
-}
-
-Status OSResources::Destroy() {
-  return {};
 }
 
 Result<std::unique_ptr<std::istream>> OSResources::OpenResource(const std::string& name) {
@@ -57,10 +47,6 @@ Result<std::string> OSResources::FetchResource(const std::string& name) {
 PathResources::PathResources(std::unique_ptr<Resources> source, std::string prefix)
     : Source(std::move(source)), Prefix(std::move(prefix)) {}
 
-Status PathResources::Destroy() {
-  return Source->Destroy();
-}
-
 Result<std::unique_ptr<std::istream>> PathResources::OpenResource(const std::string& name) {
   if (Status checked = CheckRelativeName(name); !checked) return ErrorOf(checked);
   return Source->OpenResource(JoinPath(Prefix, name));
@@ -69,12 +55,6 @@ Result<std::unique_ptr<std::istream>> PathResources::OpenResource(const std::str
 CopyResources::CopyResources(std::unique_ptr<Resources> source, LockedTempDir copy,
                              bool mustCopyBeforeOpen)
     : Source(std::move(source)), copy_(std::move(copy)), mustCopyBeforeOpen_(mustCopyBeforeOpen) {}
-
-Status CopyResources::Destroy() {
-  Status removed = copy_.Destroy();
-  Status destroyed = Source->Destroy();
-  return removed ? destroyed : removed;
-}
 
 Result<std::unique_ptr<std::istream>> CopyResources::OpenResource(const std::string& name) {
   if (!mustCopyBeforeOpen_) return Source->OpenResource(name);

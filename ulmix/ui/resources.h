@@ -17,14 +17,11 @@ namespace ulmix::ui {
 //
 // Ownership, one rule for every provider: a provider that wraps others owns them through
 // std::unique_ptr, and its destructor releases them with itself; one that only refers to
-// another (a reference, never a unique_ptr) releases nothing of it. Destroy() releases
-// early what the destructor would release, sources included, so that its errors can be
-// reported; forgetting it leaks nothing (the destructors log what fails), and calling it
-// again does nothing more.
+// another (a reference, never a unique_ptr) releases nothing of it. What fails to be
+// released is logged by the destructor that releases it.
 class Resources {
  public:
   virtual ~Resources() = default;
-  virtual Status Destroy() = 0;
   virtual Result<std::unique_ptr<std::istream>> OpenResource(const std::string& name) = 0;
 };
 
@@ -37,10 +34,9 @@ class PhysicalResources : public Resources {
 
 // The file system of the process: names are paths relative to the working directory or
 // absolute. Only regular files are opened, read whole (at most kMaxResourceBytes) when
-// they are opened. Holds nothing; Destroy does nothing.
+// they are opened. Holds nothing.
 class OSResources final : public PhysicalResources {
  public:
-  Status Destroy() override;
   Result<std::unique_ptr<std::istream>> OpenResource(const std::string& name) override;
   // The name itself, once its file status can be read.
   Result<std::string> FetchResource(const std::string& name) override;
@@ -51,7 +47,6 @@ class PathResources final : public Resources {
  public:
   PathResources(std::unique_ptr<Resources> source, std::string prefix);
 
-  Status Destroy() override;
   Result<std::unique_ptr<std::istream>> OpenResource(const std::string& name) override;
 
   std::unique_ptr<Resources> Source;
@@ -59,23 +54,22 @@ class PathResources final : public Resources {
 };
 
 // Opens from first and, when that fails, from fallback (whose error is then reported).
-// Owns both; Destroy destroys both, always, and reports the first error.
+// Owns both and releases first the first, then the fallback.
 class FallbackResources final : public Resources {
  public:
   FallbackResources(std::unique_ptr<Resources> first, std::unique_ptr<Resources> fallback);
 
-  Status Destroy() override;
   Result<std::unique_ptr<std::istream>> OpenResource(const std::string& name) override;
 
  private:
-  std::unique_ptr<Resources> resources_;
+  // Declared in the reverse order of their release.
   std::unique_ptr<Resources> fallback_;
+  std::unique_ptr<Resources> resources_;
 };
 
 // Turns any provider into a physical one by copying each fetched resource, at most once,
-// into a temporary folder of its own. It owns Source and the folder: Destroy removes the
-// folder and then destroys Source (both always, the first error reported); after it,
-// nothing is fetched any more.
+// into a temporary folder of its own. It owns Source and the folder, and releases first
+// the folder (with everything in it), then Source.
 class CopyResources final : public PhysicalResources {
  public:
   // The copy folder is a new folder in the system's temporary folder whose name starts
@@ -86,7 +80,6 @@ class CopyResources final : public PhysicalResources {
                                                        bool mustCopyBeforeOpen);
   CopyResources(std::unique_ptr<Resources> source, LockedTempDir copy, bool mustCopyBeforeOpen);
 
-  Status Destroy() override;
   // Without mustCopyBeforeOpen the resource is streamed from Source directly.
   Result<std::unique_ptr<std::istream>> OpenResource(const std::string& name) override;
   // The copy's path; a resource already copied is not copied again.
@@ -95,6 +88,7 @@ class CopyResources final : public PhysicalResources {
   std::unique_ptr<Resources> Source;
 
  private:
+  // Declared after Source, so that it is released first.
   LockedTempDir copy_;
   bool mustCopyBeforeOpen_;
 };

@@ -6,6 +6,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -36,32 +38,33 @@ std::string ContentOf(Resources& resources, const std::string& name) {
   return Slurp(**stream);
 }
 
-// A provider over a real folder that counts its opens and remembers being destroyed.
+// A provider over a real folder that counts its opens and enters its name in `released`
+// when it goes, after calling OnRelease.
 class RecordingResources final : public Resources {
  public:
-  RecordingResources(std::string folder, std::vector<std::string>* destroyed,
-                     std::string destroyError = "")
+  RecordingResources(std::string folder, std::vector<std::string>* released,
+                     std::string name = "source")
       : folder_(
             std::make_unique<PathResources>(std::make_unique<OSResources>(), std::move(folder))),
-        destroyed_(destroyed),
-        destroyError_(std::move(destroyError)) {}
-
-  Status Destroy() override {
-    destroyed_->push_back(destroyError_.empty() ? "ok" : destroyError_);
-    if (!destroyError_.empty()) return Fail(destroyError_);
-    return {};
+        released_(released),
+        name_(std::move(name)) {}
+  ~RecordingResources() override {
+    if (OnRelease) OnRelease();
+    released_->push_back(name_);
   }
+
   Result<std::unique_ptr<std::istream>> OpenResource(const std::string& name) override {
     ++Opens;
     return folder_->OpenResource(name);
   }
 
   int Opens = 0;
+  std::function<void()> OnRelease;
 
  private:
   std::unique_ptr<Resources> folder_;
-  std::vector<std::string>* destroyed_;
-  std::string destroyError_;
+  std::vector<std::string>* released_;
+  std::string name_;
 };
 
 class ResourcesTest : public testing::Test {
@@ -73,12 +76,12 @@ class ResourcesTest : public testing::Test {
     disk_ = dir_.FilePath("disk");
     store_ = dir_.FilePath("store");
   }
-  void TearDown() override { ASSERT_TRUE(dir_.Destroy()); }
+  void TearDown() override { ASSERT_TRUE(dir_.Close()); }
 
   Dir dir_;
   std::string disk_;
   std::string store_;
-  std::vector<std::string> destroyed_;
+  std::vector<std::string> released_;
 };
 
 TEST_F(ResourcesTest, OSResourcesOpenAndFetchRealFiles) {
@@ -92,7 +95,6 @@ TEST_F(ResourcesTest, OSResourcesOpenAndFetchRealFiles) {
   ASSERT_FALSE(os.FetchResource(missing));
   EXPECT_NE(os.FetchResource(missing).error().Message.find(missing), std::string::npos);
   EXPECT_TRUE(ContentOf(os, dir_.Path()).starts_with("error: ")) << "a folder is no resource";
-  EXPECT_TRUE(os.Destroy());
 }
 
 // 32 MiB is the most a resource file may hold: a file of exactly that opens, one byte more
@@ -130,21 +132,18 @@ TEST_F(ResourcesTest, PathResourcesOpenInsideTheirFolder) {
   }
 }
 
-TEST_F(ResourcesTest, PathResourcesDestroyTheirSource) {
-  PathResources resources(std::make_unique<RecordingResources>(disk_, &destroyed_, "busy"), "x");
-  Status status = resources.Destroy();
-  ASSERT_FALSE(status);
-  EXPECT_EQ(status.error().Message, "busy");
-  EXPECT_EQ(destroyed_, std::vector<std::string>{"busy"});
+TEST_F(ResourcesTest, PathResourcesReleaseTheirSource) {
+  { PathResources resources(std::make_unique<RecordingResources>(disk_, &released_), "x"); }
+  EXPECT_EQ(released_, std::vector<std::string>{"source"});
 }
 
 TEST_F(ResourcesTest, FallbackChainPrefersTheFirstProvider) {
   WriteFile(disk_ + "/images/star.png", "from disk");
   WriteFile(store_ + "/images/star.png", "built in");
   WriteFile(store_ + "/textures.txt", "built-in list");
-  auto chain = std::make_unique<FallbackResources>(
-      std::make_unique<RecordingResources>(disk_, &destroyed_),
-      std::make_unique<RecordingResources>(store_, &destroyed_));
+  auto chain =
+      std::make_unique<FallbackResources>(std::make_unique<RecordingResources>(disk_, &released_),
+                                          std::make_unique<RecordingResources>(store_, &released_));
   struct Case {
     std::string Name, Content;
   } cases[] = {
@@ -159,8 +158,8 @@ TEST_F(ResourcesTest, FallbackChainPrefersTheFirstProvider) {
 // provider is asked for it, so a fallback that opens anything (the built-in store, or
 // whatever replaces it) never serves it.
 TEST_F(ResourcesTest, FallbackChainAsksNoProviderForARefusedName) {
-  auto first = std::make_unique<RecordingResources>(disk_, &destroyed_);
-  auto second = std::make_unique<RecordingResources>(store_, &destroyed_);
+  auto first = std::make_unique<RecordingResources>(disk_, &released_);
+  auto second = std::make_unique<RecordingResources>(store_, &released_);
   RecordingResources* firstSeen = first.get();
   RecordingResources* secondSeen = second.get();
   FallbackResources chain(std::move(first), std::move(second));
@@ -172,26 +171,12 @@ TEST_F(ResourcesTest, FallbackChainAsksNoProviderForARefusedName) {
   EXPECT_EQ(secondSeen->Opens, 0);
 }
 
-TEST_F(ResourcesTest, FallbackChainDestroysBothAndReportsTheFirstError) {
-  struct Case {
-    std::string First, Second, Reported;
-  } cases[] = {
-      {"", "", ""},
-      {"first failed", "", "first failed"},
-      {"", "second failed", "second failed"},
-      {"first failed", "second failed", "first failed"},
-  };
-  for (const Case& c : cases) {
-    destroyed_.clear();
-    auto chain = std::make_unique<FallbackResources>(
-        std::make_unique<RecordingResources>(disk_, &destroyed_, c.First),
-        std::make_unique<RecordingResources>(store_, &destroyed_, c.Second));
-    Status status = chain->Destroy();
-    EXPECT_EQ(status ? "" : status.error().Message, c.Reported);
-    std::vector<std::string> expected{c.First.empty() ? "ok" : c.First,
-                                      c.Second.empty() ? "ok" : c.Second};
-    EXPECT_EQ(destroyed_, expected) << "both are destroyed, first one first";
+TEST_F(ResourcesTest, FallbackChainReleasesBothTheFirstOneFirst) {
+  {
+    FallbackResources chain(std::make_unique<RecordingResources>(disk_, &released_, "first"),
+                            std::make_unique<RecordingResources>(store_, &released_, "fallback"));
   }
+  EXPECT_EQ(released_, (std::vector<std::string>{"first", "fallback"}));
 }
 
 class CopyResourcesTest : public ResourcesTest {
@@ -201,16 +186,15 @@ class CopyResourcesTest : public ResourcesTest {
     WriteFile(store_ + "/fonts/FiraMono-Regular.ttf", "font v1");
   }
 
-  std::unique_ptr<CopyResources> CopyOfStore(bool mustCopyBeforeOpen,
-                                             std::string destroyError = "") {
-    auto source =
-        std::make_unique<RecordingResources>(store_, &destroyed_, std::move(destroyError));
+  std::unique_ptr<CopyResources> CopyOfStore(bool mustCopyBeforeOpen) {
+    auto source = std::make_unique<RecordingResources>(store_, &released_);
     source_ = source.get();
     auto made = CopyResources::Create("resources_test_copy", std::move(source), mustCopyBeforeOpen);
     EXPECT_TRUE(made) << made.error().Message;
     return made ? std::move(*made) : nullptr;
   }
   int SourceOpens() const { return source_->Opens; }
+  RecordingResources& Source() { return *source_; }
 
  private:
   RecordingResources* source_ = nullptr;
@@ -228,7 +212,6 @@ TEST_F(CopyResourcesTest, FetchCopiesAResourceOnceIntoItsOwnFolder) {
   EXPECT_EQ(copy->FetchResource("fonts/FiraMono-Regular.ttf"), *path);
   EXPECT_EQ(ReadFile(*path), "font v1") << "later changes of the source are not seen";
   EXPECT_EQ(SourceOpens(), 1);
-  ASSERT_TRUE(copy->Destroy());
 }
 
 TEST_F(CopyResourcesTest, AFailedFetchLeavesNoCopyAndIsTriedAgain) {
@@ -239,7 +222,6 @@ TEST_F(CopyResourcesTest, AFailedFetchLeavesNoCopyAndIsTriedAgain) {
   ASSERT_TRUE(path);
   EXPECT_EQ(ReadFile(*path), "now there");
   EXPECT_EQ(SourceOpens(), 2);
-  ASSERT_TRUE(copy->Destroy());
 }
 
 TEST_F(CopyResourcesTest, OpenStreamsFromTheSourceUnlessCopyingIsRequired) {
@@ -249,7 +231,7 @@ TEST_F(CopyResourcesTest, OpenStreamsFromTheSourceUnlessCopyingIsRequired) {
     WriteFile(store_ + "/fonts/FiraMono-Regular.ttf", "font v2");
     EXPECT_EQ(ContentOf(*copy, "fonts/FiraMono-Regular.ttf"), mustCopy ? "font v1" : "font v2");
     EXPECT_EQ(SourceOpens(), mustCopy ? 1 : 2) << "with mustCopy " << mustCopy;
-    ASSERT_TRUE(copy->Destroy());
+    copy.reset();
     WriteFile(store_ + "/fonts/FiraMono-Regular.ttf", "font v1");
   }
 }
@@ -260,36 +242,19 @@ std::string CopyFolder(CopyResources& copy) {
   return fs::path(path).parent_path().parent_path().string();
 }
 
-// Destroy releases early what the provider owns, as its destructor would: the folder and
-// the source, both even when one fails; nothing is fetched afterwards.
-TEST_F(CopyResourcesTest, DestroyRemovesTheFolderAndDestroysTheSource) {
-  for (std::string error : {"", "busy"}) {
-    destroyed_.clear();
-    auto copy = CopyOfStore(true, error);
-    std::string folder = CopyFolder(*copy);
-    ASSERT_TRUE(fs::is_directory(folder));
-    Status status = copy->Destroy();
-    EXPECT_EQ(status ? "" : status.error().Message, error);
-    EXPECT_FALSE(fs::exists(folder));
-    EXPECT_EQ(destroyed_, std::vector<std::string>{error.empty() ? "ok" : error});
-    EXPECT_FALSE(copy->FetchResource("fonts/FiraMono-Regular.ttf"));
-    EXPECT_FALSE(fs::exists(folder)) << "the folder is not made again";
-    // Another program's folder of that name later is not taken for the copies.
-    WriteFile(folder + "/fonts/FiraMono-Regular.ttf", "someone else's");
-    EXPECT_FALSE(copy->FetchResource("fonts/FiraMono-Regular.ttf"));
-    fs::remove_all(folder);
-  }
-}
-
-// A provider dropped without Destroy removes its folder from the system's temporary
-// folder all the same.
-TEST_F(CopyResourcesTest, ADroppedProviderLeavesNoFolder) {
+// A provider dropped removes its folder from the system's temporary folder, and only then
+// releases its source.
+TEST_F(CopyResourcesTest, ADroppedProviderLeavesNoFolderAndThenReleasesTheSource) {
   auto copy = CopyOfStore(false);
   std::string folder = CopyFolder(*copy);
   ASSERT_EQ(fs::path(folder).parent_path(), fs::temp_directory_path());
   ASSERT_TRUE(fs::is_regular_file(fs::path(folder) / "fonts" / "FiraMono-Regular.ttf"));
+  std::optional<bool> folderWhenReleased;
+  Source().OnRelease = [&] { folderWhenReleased = fs::exists(folder); };
   copy.reset();
   EXPECT_FALSE(fs::exists(folder));
+  EXPECT_EQ(released_, std::vector<std::string>{"source"});
+  EXPECT_EQ(folderWhenReleased, false) << "the folder goes first";
 }
 
 TEST_F(CopyResourcesTest, ATemporaryFolderThatCannotBeMadeIsTheError) {

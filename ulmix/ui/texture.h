@@ -18,8 +18,6 @@ class Texture {
   Texture& operator=(const Texture&) = delete;
   virtual ~Texture() = default;
 
-  // Releases the texture; it must not be drawn afterwards.
-  virtual Status Destroy() = 0;
   // The size in pixels; -1 when the back end cannot tell.
   virtual int Height() const = 0;
   virtual int Width() const = 0;

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "ulmix/image_decode.h"
-#include "ulmix/log.h"
 #include "ulmix/resample.h"
 #include "ulmix/ui/image_source.h"
 #include "ulmix/ui/renderer.h"
@@ -28,17 +27,9 @@ ui::Texture* ScaledTextures::Add(float scale, std::unique_ptr<ui::Texture> copy)
   return copies_.try_emplace(scale, std::move(copy)).first->second.get();
 }
 
-void ScaledTextures::Destroy() {
-  for (auto& [scale, copy] : copies_)
-    LogFailure("cannot release a scaled texture", copy->Destroy());
-  copies_.clear();
-}
-
 Textures::Textures(Renderer& renderer) : render_(renderer) {}
 
-Textures::~Textures() {
-  Destroy();
-}
+Textures::~Textures() = default;
 
 Result<ui::Texture*> Textures::CreateTextureFromImage(const std::string& name,
                                                       const ulmix::Image& image, bool keepSource) {
@@ -54,9 +45,8 @@ void Textures::AddTexture(const std::string& name, std::unique_ptr<ui::Texture> 
   textures_.Add(name, std::move(texture));
 }
 
-void Textures::Destroy() {
-  textures_.Destroy();
-  for (auto& [id, copies] : scaled_) copies.Destroy();
+void Textures::Clear() {
+  textures_.Clear();
   scaled_.clear();
 }
 

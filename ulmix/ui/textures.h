@@ -22,8 +22,6 @@ class ScaledTextures {
   ui::Texture* Find(float scale) const;
   // Keeps `copy` as the copy at `scale` and returns it.
   ui::Texture* Add(float scale, std::unique_ptr<ui::Texture> copy);
-  // Destroys every copy (errors are ignored) and forgets them.
-  void Destroy();
 
  private:
   std::map<float, std::unique_ptr<ui::Texture>> copies_;
@@ -42,7 +40,7 @@ class Textures {
   explicit Textures(Renderer& renderer);
   Textures(const Textures&) = delete;
   Textures& operator=(const Textures&) = delete;
-  // Destroys every texture still held.
+  // Releases every texture still held.
   ~Textures();
 
   // Creates a texture of the image and registers it under `name`. The renderer's error is
@@ -54,9 +52,8 @@ class Textures {
                                          bool keepSource);
   // Registers a texture created elsewhere under `name`.
   void AddTexture(const std::string& name, std::unique_ptr<ui::Texture> texture);
-  // Destroys every registered texture and every scaled copy (errors are ignored) and
-  // forgets them all.
-  void Destroy();
+  // Releases every registered texture and every scaled copy and forgets them all.
+  void Clear();
 
   // The texture registered under `name`; null when there is none.
   ui::Texture* Texture(const std::string& name) const;

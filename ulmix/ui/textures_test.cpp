@@ -96,7 +96,7 @@ TEST_F(TexturesTest, OneIsTheTextureItselfAndCachesNothing) {
   Texture& art = Add("art", 100, 50);
   const std::uint64_t artId = art.Id();
   EXPECT_EQ(textures_.ScaledByName("art", 1.0f), &art);
-  textures_.Destroy();
+  textures_.Clear();
   EXPECT_EQ(renderer_.Destroyed().DestroyedTextures, std::vector<std::uint64_t>{artId});
 }
 
@@ -116,7 +116,7 @@ TEST_F(TexturesTest, SameTextureAndScaleGiveTheSameCopyMadeOnce) {
   ASSERT_NE(almostHalf, nullptr);
   EXPECT_NE(almostHalf, half);
 
-  textures_.Destroy();
+  textures_.Clear();
   EXPECT_EQ(renderer_.Destroyed().DestroyedTextures.size(), 4u);  // art and three copies
 }
 
@@ -161,7 +161,6 @@ class SlotTexture final : public Texture, public ImageSource {
     }
   }
 
-  Status Destroy() override { return {}; }
   int Height() const override { return 50; }
   int Width() const override { return 100; }
   ImageSource* AsImageSource() override { return this; }
@@ -192,8 +191,8 @@ TEST_F(TexturesTest, ReplacedTextureIsNeverServedTheOldCopies) {
 
   const auto& destroyed = renderer_.Destroyed().DestroyedTextures;
   EXPECT_EQ(std::find(destroyed.begin(), destroyed.end(), redCopyId), destroyed.end())
-      << "copies stay until the registry is destroyed";
-  textures_.Destroy();
+      << "copies stay until the registry is cleared";
+  textures_.Clear();
   EXPECT_NE(std::find(destroyed.begin(), destroyed.end(), redCopyId), destroyed.end());
 }
 
@@ -241,12 +240,12 @@ TEST_F(TexturesTest, TextureWhoseImageCannotBeMadeAgainIsNotScaled) {
   EXPECT_EQ(textures_.ScaledByName("art", 0.5f), nullptr);
 }
 
-TEST_F(TexturesTest, DestroyReleasesEverythingAndForgetsIt) {
+TEST_F(TexturesTest, ClearReleasesEverythingAndForgetsIt) {
   Add("a", 10, 10);
   Add("b", 20, 20);
   ASSERT_NE(textures_.ScaledByName("a", 0.5f), nullptr);
   ASSERT_NE(textures_.ScaledByName("b", 2.0f), nullptr);
-  textures_.Destroy();
+  textures_.Clear();
   EXPECT_EQ(renderer_.Destroyed().DestroyedTextures.size(), 4u);
   EXPECT_EQ(textures_.Texture("a"), nullptr);
   EXPECT_EQ(textures_.ScaledByName("b", 2.0f), nullptr);

@@ -27,9 +27,8 @@ FakeFont::FakeFont(std::string name, int size, float advance, float height,
       kerning_(kerning),
       ledger_(std::move(ledger)) {}
 
-Status FakeFont::Destroy() {
+FakeFont::~FakeFont() {
   if (ledger_) ledger_->DestroyedFonts.push_back(name_);
-  return {};
 }
 
 geom::RectangleF32 FakeFont::Measure(const std::string& text) const {

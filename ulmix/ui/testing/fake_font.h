@@ -17,7 +17,9 @@ class FakeFont final : public ui::Font {
   FakeFont(std::string name, int size, float advance, float height,
            std::shared_ptr<Ledger> ledger = nullptr, float kerning = 0);
 
-  Status Destroy() override;
+  // Recorded as released in the ledger.
+  ~FakeFont() override;
+
   float Height() const override { return height_; }
   geom::RectangleF32 Measure(const std::string& text) const override;
   float WidthOf(const std::string& text) const override;

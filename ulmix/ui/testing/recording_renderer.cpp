@@ -4,7 +4,6 @@
 #include <variant>
 
 #include "ulmix/image_decode.h"
-#include "ulmix/log.h"
 #include "ulmix/ui/image_source_image.h"
 #include "ulmix/ui/resources.h"
 
@@ -14,7 +13,6 @@ namespace {
 // The provider of a renderer nobody gave one: it has no resources at all.
 class NoResources final : public ui::Resources {
  public:
-  Status Destroy() override { return {}; }
   Result<std::unique_ptr<std::istream>> OpenResource(const std::string& name) override {
     return Fail("no resource '" + name + "'");
   }
@@ -40,7 +38,6 @@ class RecordingRenderer::WindowTexture final : public ui::Texture {
  public:
   explicit WindowTexture(const RecordingRenderer& renderer) : renderer_(renderer) {}
 
-  Status Destroy() override { return {}; }
   int Height() const override { return static_cast<int>(renderer_.size_.Y); }
   int Width() const override { return static_cast<int>(renderer_.size_.X); }
 
@@ -137,12 +134,6 @@ Result<std::unique_ptr<ui::Texture>> RecordingRenderer::CreateTextureTarget(floa
 
 ui::Texture& RecordingRenderer::DefaultTarget() {
   return *window_;
-}
-
-Status RecordingRenderer::Destroy() {
-  LogFailure("cannot release the resources", resources_->Destroy());
-  resources_ = std::make_unique<NoResources>();
-  return {};
 }
 
 void RecordingRenderer::DoDrawTexture(ui::Texture& texture, TextureDestination destination,
@@ -252,7 +243,6 @@ void RecordingRenderer::SetMouseCursor(MouseCursor cursor) {
 }
 
 void RecordingRenderer::SetResourceProvider(std::unique_ptr<ui::Resources> resources) {
-  LogFailure("cannot release the previous resources", resources_->Destroy());
   resources_ = resources ? std::move(resources) : std::make_unique<NoResources>();
 }
 

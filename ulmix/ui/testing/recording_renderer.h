@@ -24,9 +24,9 @@ namespace ulmix::ui::testing {
 // What the recording renderer's fonts and textures report when they are destroyed, shared
 // with them so that it outlives every one of them.
 struct Ledger {
-  // The resource names of the fonts, in the order of their Destroy calls.
+  // The resource names of the fonts, in the order of their release.
   std::vector<std::string> DestroyedFonts;
-  // The ids of the textures, in the order of their Destroy calls.
+  // The ids of the textures, in the order of their release.
   std::vector<std::uint64_t> DestroyedTextures;
 };
 
@@ -113,7 +113,6 @@ class RecordingRenderer final : public ui::Renderer {
                                                          bool keepSource) override;
   Result<std::unique_ptr<ui::Texture>> CreateTextureTarget(float width, float height) override;
   ui::Texture& DefaultTarget() override;
-  Status Destroy() override;
   void FillRectangle(geom::RectangleF32 rectangle, ulmix::Color color) override;
   bool KeepsLastFrame() const override { return keepsLastFrame_; }
   void Line(geom::PointF32 from, geom::PointF32 to, ulmix::Color color, float thickness) override;

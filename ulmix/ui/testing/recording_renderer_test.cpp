@@ -107,17 +107,16 @@ TEST(RecordingRendererTest, TexturesHaveTheSizeOfWhatTheyAreMadeOf) {
   EXPECT_EQ(failed.error().Message, "out of video memory");
 }
 
-// A texture is released once, by Destroy or else by being dropped, as a back end's is.
-TEST(RecordingRendererTest, ATextureIsReleasedOnceWhetherDestroyedOrDropped) {
+// A texture is released when it is dropped, once, as a back end's is.
+TEST(RecordingRendererTest, ATextureIsReleasedOnceWhenDropped) {
   RecordingRenderer renderer;
-  auto destroyed = renderer.CreateTextureFromImage(ulmix::Image(1, 1), false);
-  auto dropped = renderer.CreateTextureFromImage(ulmix::Image(1, 1), false);
-  ASSERT_TRUE(destroyed && dropped);
-  const std::uint64_t ids[] = {(*destroyed)->Id(), (*dropped)->Id()};
-  EXPECT_TRUE((*destroyed)->Destroy());
-  EXPECT_TRUE((*destroyed)->Destroy());
-  destroyed->reset();
-  dropped->reset();
+  auto first = renderer.CreateTextureFromImage(ulmix::Image(1, 1), false);
+  auto second = renderer.CreateTextureFromImage(ulmix::Image(1, 1), false);
+  ASSERT_TRUE(first && second);
+  const std::uint64_t ids[] = {(*first)->Id(), (*second)->Id()};
+  first->reset();
+  first->reset();
+  second->reset();
   EXPECT_EQ(renderer.Destroyed().DestroyedTextures, (std::vector<std::uint64_t>{ids[0], ids[1]}));
 }
 
@@ -134,7 +133,6 @@ TEST(RecordingRendererTest, FakeFontsMeasureEveryCodePointAlike) {
   // A font of some other back end.
   class OtherFont : public ui::Font {
    public:
-    Status Destroy() override { return {}; }
     float Height() const override { return 1; }
     geom::RectangleF32 Measure(const std::string&) const override { return {}; }
     float WidthOf(const std::string&) const override { return 1; }

@@ -16,12 +16,7 @@ RecordingTexture::RecordingTexture(int width, int height, Origin origin,
       ledger_(std::move(ledger)) {}
 
 RecordingTexture::~RecordingTexture() {
-  (void)Destroy();
-}
-
-Status RecordingTexture::Destroy() {
-  if (auto ledger = std::exchange(ledger_, nullptr)) ledger->DestroyedTextures.push_back(Id());
-  return {};
+  if (ledger_) ledger_->DestroyedTextures.push_back(Id());
 }
 
 }  // namespace ulmix::ui::testing

@@ -30,11 +30,9 @@ class RecordingTexture final : public ui::Texture {
 
   RecordingTexture(int width, int height, Origin origin, std::shared_ptr<ImageSource> source,
                    std::shared_ptr<Ledger> ledger = nullptr);
-  // A texture dropped without Destroy is released all the same, as a back end's is.
+  // Recorded as released in the ledger.
   ~RecordingTexture() override;
 
-  // Released once: by Destroy or else by the destructor.
-  Status Destroy() override;
   int Height() const override { return height_; }
   int Width() const override { return width_; }
   // The kept source, null when the texture was made without keeping it.
