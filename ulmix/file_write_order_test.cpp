@@ -91,7 +91,7 @@ class WriteOrderTest : public testing::Test {
   void TearDown() override {
     recordedFolder.clear();
     recorded.clear();
-    ASSERT_TRUE(dir_.Destroy());
+    ASSERT_TRUE(dir_.Close());
   }
 
   // The calls a store makes: the temporary file beside `file` flushed whole, then closed,

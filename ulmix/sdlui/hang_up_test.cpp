@@ -74,7 +74,7 @@ TEST(HangUp, WithSIGTERMIgnoredTheEndingSignalsKeepTheirDefaults) {
   EXPECT_EQ(HandlerOf(SIGTERM), SIG_IGN);
   EXPECT_EQ(HandlerOf(SIGHUP), SIG_DFL);
   EXPECT_EQ(HandlerOf(SIGQUIT), SIG_DFL);
-  EXPECT_TRUE(renderer->Destroy());
+  renderer.reset();
 }
 
 // A game started with nohup keeps ignoring the hang-up.
