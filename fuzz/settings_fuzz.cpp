@@ -13,7 +13,9 @@ namespace {
 
 bool SameRecord(const game::Settings& a, const game::Settings& b) {
   return a.Window.Location == b.Window.Location && a.Window.Size == b.Window.Size &&
-         a.Window.VSync == b.Window.VSync && a.Window.Fullscreen == b.Window.Fullscreen;
+         a.Window.VSync == b.Window.VSync && a.Window.Fullscreen == b.Window.Fullscreen &&
+         a.Sound == b.Sound && a.HelpShown == b.HelpShown && a.Markers == b.Markers &&
+         a.Volume == b.Volume;
 }
 
 bool Decode(const std::string& text, game::Settings& settings) {

@@ -68,6 +68,9 @@ void TakeChange(Field& onDisk, const Field& loaded, const Field& now) {
 // field of the record is named here.
 Settings ChangesOver(Settings onDisk, const Settings& loaded, const Settings& now) {
   TakeChange(onDisk.Sound, loaded.Sound, now.Sound);
+  TakeChange(onDisk.HelpShown, loaded.HelpShown, now.HelpShown);
+  TakeChange(onDisk.Markers, loaded.Markers, now.Markers);
+  TakeChange(onDisk.Volume, loaded.Volume, now.Volume);
   TakeChange(onDisk.Window.Location, loaded.Window.Location, now.Window.Location);
   TakeChange(onDisk.Window.Size, loaded.Window.Size, now.Window.Size);
   TakeChange(onDisk.Window.VSync, loaded.Window.VSync, now.Window.VSync);
@@ -86,8 +89,8 @@ Json PointJson(const std::optional<geom::Point>& point) {
 }  // namespace
 
 void to_json(Json& out, const Settings& settings) {
-  // nlohmann's objects keep their keys sorted: "Sound" before "Window", and the window's
-  // in the order of its fields.
+  // nlohmann's objects keep their keys sorted: the switches before "Window", and the
+  // window's in the order of its fields.
   Json window = Json::object();
   window["Location"] = PointJson(settings.Window.Location);
   window["Size"] = PointJson(settings.Window.Size);
@@ -95,6 +98,9 @@ void to_json(Json& out, const Settings& settings) {
   if (settings.Window.Fullscreen) window["Fullscreen"] = *settings.Window.Fullscreen;
   out = Json{{"Window", window}};
   if (settings.Sound) out["Sound"] = *settings.Sound;
+  if (settings.HelpShown) out["HelpShown"] = *settings.HelpShown;
+  if (settings.Markers) out["Markers"] = *settings.Markers;
+  if (settings.Volume) out["Volume"] = *settings.Volume;
 }
 
 void from_json(const Json& in, Settings& settings) {
@@ -111,6 +117,15 @@ void from_json(const Json& in, Settings& settings) {
               [&](const Json& v) { ReadFlag(v, settings.Window.Fullscreen); });
   });
   ForMember(in, "Sound", [&](const Json& v) { ReadFlag(v, settings.Sound); });
+  ForMember(in, "HelpShown", [&](const Json& v) { ReadFlag(v, settings.HelpShown); });
+  ForMember(in, "Markers", [&](const Json& v) { ReadFlag(v, settings.Markers); });
+  ForMember(in, "Volume", [&](const Json& v) {
+    if (v.is_null()) {
+      settings.Volume.reset();
+    } else {
+      settings.Volume = ReadWholeNumber(v, "Volume");
+    }
+  });
 }
 
 ulmix::Result<std::string> SettingsPath() {

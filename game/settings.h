@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -26,6 +27,9 @@ struct WindowSettings {
   std::optional<bool> Fullscreen = std::nullopt;
 };
 
+// The loudest of the volume steps.
+inline constexpr std::int64_t kMaxVolume = 10;
+
 // The most settings.json may hold. The game writes under 100 bytes; a player's notes in
 // unknown keys fit easily, while a file that is not settings at all is refused unread.
 inline constexpr std::size_t kMaxSettingsBytes = 1u << 20;
@@ -36,6 +40,14 @@ struct Settings {
   WindowSettings Window;
   // Whether the game makes sound; on when absent. M switches it.
   std::optional<bool> Sound = std::nullopt;
+  // Set once the first level has shown the keys and rules by itself, so that it does so
+  // once only.
+  std::optional<bool> HelpShown = std::nullopt;
+  // Marks on the monsters that tell their kinds apart without colour; off when absent.
+  std::optional<bool> Markers = std::nullopt;
+  // The loudness in steps from 0 (nothing heard) to kMaxVolume (the sounds as made, the
+  // loudness when absent); a number outside is taken as the nearer end.
+  std::optional<std::int64_t> Volume = std::nullopt;
 
   // Fills the record from settings.json when it exists (only the fields present there
   // are overwritten). A file that cannot be read or decoded, an empty one, one with more
@@ -65,10 +77,10 @@ ulmix::Status StoreWhole(const std::string& path, const nlohmann::json& value);
 // A whole number that fits 64 bits, or nlohmann's type error naming `what`.
 std::int64_t ReadWholeNumber(const nlohmann::json& value, const char* what);
 
-// The JSON form of the record: "Sound", left out when absent, then "Window" with its keys
-// in the order Location, Size, VSync; absent fields as null, except Fullscreen, which is
-// left out when absent and otherwise comes first. Reading matches keys without regard to
-// case and ignores unknown ones.
+// The JSON form of the record: "HelpShown", "Markers", "Sound" and "Volume", each left out
+// when absent, then "Window" with its keys in the order Location, Size, VSync; absent
+// fields as null, except Fullscreen, which is left out when absent and otherwise comes
+// first. Reading matches keys without regard to case and ignores unknown ones.
 void to_json(nlohmann::json& json, const Settings& settings);
 void from_json(const nlohmann::json& json, Settings& settings);
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -81,6 +82,54 @@ TEST_F(SettingsFile, StoresExactlyTheCompactForm) {
   }
 }
 
+// The help's first showing, the monsters' marks and the volume are written once set, and
+// only then: a file from before them, stored with them unset, keeps its bytes.
+TEST_F(SettingsFile, TheHelpTheMarksAndTheVolumeAreStoredOnceSetAndReadBack) {
+  constexpr const char* kWindow =
+      "\"Window\":{\"Location\":null,\"Size\":{\"X\":1024,\"Y\":768},\"VSync\":true}}\n";
+  struct Case {
+    std::optional<bool> HelpShown;
+    std::optional<bool> Markers;
+    std::optional<std::int64_t> Volume;
+    std::string Before;
+  };
+  for (const Case& c : {
+           Case{std::nullopt, std::nullopt, std::nullopt, "{"},
+           Case{true, std::nullopt, std::nullopt, "{\"HelpShown\":true,"},
+           Case{std::nullopt, false, std::nullopt, "{\"Markers\":false,"},
+           Case{std::nullopt, true, 0, "{\"Markers\":true,\"Volume\":0,"},
+           Case{true, true, 10, "{\"HelpShown\":true,\"Markers\":true,\"Volume\":10,"},
+           Case{std::nullopt, std::nullopt, 42, "{\"Volume\":42,"},
+       }) {
+    fs::remove(File());
+    Settings settings{{std::nullopt, geom::Point{1024, 768}, true}};
+    settings.HelpShown = c.HelpShown;
+    settings.Markers = c.Markers;
+    settings.Volume = c.Volume;
+    ASSERT_TRUE(settings.Store(Settings{}).has_value());
+    EXPECT_EQ(Read(), c.Before + kWindow);
+
+    Settings loaded;
+    ASSERT_TRUE(loaded.Init().has_value());
+    EXPECT_EQ(loaded.HelpShown, c.HelpShown) << c.Before;
+    EXPECT_EQ(loaded.Markers, c.Markers) << c.Before;
+    EXPECT_EQ(loaded.Volume, c.Volume) << c.Before;
+    fs::remove(File());
+    ASSERT_TRUE(loaded.Store(Settings{}).has_value());
+    EXPECT_EQ(Read(), c.Before + kWindow) << "stored again, byte for byte";
+  }
+  Write("{\"helpshown\":true,\"MARKERS\":true,\"volume\":3}");
+  Settings anyCase;
+  ASSERT_TRUE(anyCase.Init().has_value());
+  EXPECT_EQ(anyCase.HelpShown, true);
+  EXPECT_EQ(anyCase.Markers, true);
+  EXPECT_EQ(anyCase.Volume, 3);
+  Write("{\"Volume\":null,\"Markers\":null}");
+  ASSERT_TRUE(anyCase.Init().has_value());
+  EXPECT_EQ(anyCase.Volume, std::nullopt);
+  EXPECT_EQ(anyCase.Markers, std::nullopt);
+}
+
 TEST_F(SettingsFile, TheSoundSwitchIsReadInAnyLetterCaseAndAbsentLeavesItAlone) {
   struct Case {
     std::string Content;
@@ -144,8 +193,8 @@ TEST_F(SettingsFile, GamesSharingTheFileEachStoreOnlyWhatTheyChanged) {
 // Each field on its own: changed, it goes over what another game stored there; unchanged,
 // the other game's value stays.
 TEST_F(SettingsFile, EveryFieldIsStoredOnlyWhenThisGameChangedIt) {
-  const Settings loaded{{geom::Point{1, 1}, geom::Point{1, 1}, true, false}, true};
-  const Settings others{{geom::Point{2, 2}, geom::Point{2, 2}, false, true}, false};
+  const Settings loaded{{geom::Point{1, 1}, geom::Point{1, 1}, true, false}, true, false, false, 3};
+  const Settings others{{geom::Point{2, 2}, geom::Point{2, 2}, false, true}, false, true, true, 7};
   struct Case {
     const char* Name;
     void (*Change)(Settings&);
@@ -170,6 +219,10 @@ TEST_F(SettingsFile, EveryFieldIsStoredOnlyWhenThisGameChangedIt) {
        [](Settings& s) { s.Window.VSync.reset(); }},
       {"Fullscreen", [](Settings& s) { s.Window.Fullscreen = true; },
        [](Settings& s) { s.Window.Fullscreen = true; }},
+      {"HelpShown", [](Settings& s) { s.HelpShown = true; },
+       [](Settings& s) { s.HelpShown = true; }},
+      {"Markers", [](Settings& s) { s.Markers.reset(); }, [](Settings& s) { s.Markers.reset(); }},
+      {"Volume", [](Settings& s) { s.Volume = 5; }, [](Settings& s) { s.Volume = 5; }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -186,6 +239,9 @@ TEST_F(SettingsFile, EveryFieldIsStoredOnlyWhenThisGameChangedIt) {
     EXPECT_EQ(stored.Window.Size, want.Window.Size);
     EXPECT_EQ(stored.Window.VSync, want.Window.VSync);
     EXPECT_EQ(stored.Window.Fullscreen, want.Window.Fullscreen);
+    EXPECT_EQ(stored.HelpShown, want.HelpShown);
+    EXPECT_EQ(stored.Markers, want.Markers);
+    EXPECT_EQ(stored.Volume, want.Volume);
   }
 }
 
@@ -271,7 +327,8 @@ TEST_F(SettingsFile, DecodesLeniently) {
 TEST_F(SettingsFile, UnreadableContentFailsNamingTheFileAndLeavesItInPlace) {
   for (const char* content :
        {"", "   \n", "{\"Window\":", "[1, 2]", "{\"Window\":{\"VSync\":1}}",
-        "{\"Window\":{\"Fullscreen\":\"yes\"}}", "{\"Sound\":\"on\"}",
+        "{\"Window\":{\"Fullscreen\":\"yes\"}}", "{\"Sound\":\"on\"}", "{\"HelpShown\":1}",
+        "{\"Markers\":\"on\"}", "{\"Volume\":\"loud\"}", "{\"Volume\":5.5}", "{\"Volume\":true}",
         "{\"Window\":{\"Location\":{\"X\":\"left\"}}}", "{\"Window\":{\"Size\":[1024,768]}}",
         // Coordinates are whole numbers that fit 64 bits, not whatever a cast makes of them.
         "{\"Window\":{\"Location\":{\"X\":1e300,\"Y\":0}}}",

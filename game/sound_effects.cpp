@@ -37,9 +37,11 @@ Recipe EffectRecipe(SoundEffect effect) {
     case SoundEffect::Step:
       return {{Tone(Triangle, 0, 0.05, 240, 160, Pluck(0.05), 4000)}, kTickPeak};
     case SoundEffect::BlockedStep:
-      return {{Tone(Square, 0, 0.12, 110, 70, {0.002, 0.04, 0.6, 0.04}, 900),
-               Tone(Noise, 0, 0.03, 3000, 3000, Pluck(0.03), 2500, 0.5)},
-              kEffectPeak};
+      // A dull knock below the step's tick, about as loud: it comes again and again while
+      // a player tries a way that is shut.
+      return {{Tone(Triangle, 0, 0.07, 150, 95, Pluck(0.07), 1200),
+               Tone(Noise, 0, 0.015, 1500, 1500, Pluck(0.015), 1200, 0.25)},
+              kTickPeak};
     case SoundEffect::Star:
       return {{Tone(Square, 0, 0.07, kE6, kE6, {0.002, 0.05, 0.5, 0.05}, 6000, 0.6),
                Tone(Sine, 0.07, 0.12, 2 * kC6, 2 * kC6, {0.002, 0.1, 0.4, 0.15})},

@@ -48,6 +48,29 @@ TEST(SoundEffectTest, EveryEffectSoundsWithinHalfASecondAndBelowFullScale) {
   }
 }
 
+// Loudness in dB of full scale over the part of the effect that sounds, from its first
+// sample that is not silent to its last.
+double LoudnessDb(SoundEffect effect, int sampleRate) {
+  const std::vector<float> samples = SynthesiseEffect(effect, sampleRate);
+  const auto first = std::ranges::find_if(samples, [](float s) { return s != 0; });
+  const auto last = std::find_if(samples.rbegin(), samples.rend(), [](float s) { return s != 0; });
+  const auto from = static_cast<std::size_t>(first - samples.begin());
+  const auto to = static_cast<std::size_t>(last.base() - samples.begin());
+  return 20 * std::log10(Rms(samples, from, to));
+}
+
+// A refused step repeats while the player tries a way that is shut: it must not shout over
+// the steps around it, nor sound like the life lost.
+TEST(SoundEffectTest, ARefusedStepIsAsLoudAsAStepAndWellBelowALostLife) {
+  for (int sampleRate : {22050, 44100, 48000}) {
+    SCOPED_TRACE(sampleRate);
+    const double step = LoudnessDb(SoundEffect::Step, sampleRate);
+    const double refused = LoudnessDb(SoundEffect::BlockedStep, sampleRate);
+    EXPECT_NEAR(refused, step, 2.0);
+    EXPECT_LT(refused, LoudnessDb(SoundEffect::LifeLost, sampleRate) - 6);
+  }
+}
+
 TEST(SoundEffectTest, EachRunGivesTheSameSamples) {
   for (SoundEffect effect : kSoundEffects) {
     EXPECT_EQ(SynthesiseEffect(effect, kRate), SynthesiseEffect(effect, kRate))

@@ -174,6 +174,7 @@ const SDL_AudioSpec& AudioDevice::Obtained() const {
 void AudioDevice::Close() {
   if (!thread_.joinable()) return;
   silent_.SetMuted(line_->Mixer->Muted());
+  silent_.SetGain(line_->Mixer->Gain());
   {
     std::lock_guard lock(line_->Mutex);
     line_->CloseAsked = true;

@@ -35,8 +35,8 @@ class AudioDevice {
   ~AudioDevice();
 
   // The mixer while the device is open, else a silent output. Muting carries over when
-  // the device closes; an output handed out earlier stays valid, and unheard, until the
-  // device is destroyed.
+  // the device closes, and so does the gain; an output handed out earlier stays valid, and unheard,
+  // until the device is destroyed.
   ui::AudioOutput& Output();
   // Closes the device and stops SDL's audio, waiting at most kClosePatience for them; a
   // device that takes longer is logged and left to the end of the process. A second call

@@ -116,6 +116,21 @@ TEST_F(DiskAudioTest, AMutedDevicePlaysSilence) {
   device->Close();
 }
 
+TEST_F(DiskAudioTest, ATurnedDownDevicePlaysQuieterAndKeepsItsGainOnceClosed) {
+  ASSERT_NO_FATAL_FAILURE(StartAudio(file_));
+  auto device = AudioDevice::Open();
+  ui::AudioOutput& out = device->Output();
+  auto clip = out.AddClip(std::vector<float>(1000, 0.25f));
+  out.SetGain(0.5f);
+  out.Play(*clip);
+  std::vector<float> samples = WaitForSamples(2 * 48000);
+  device->Close();
+  ASSERT_GE(samples.size(), 2u * 48000);
+  EXPECT_EQ(std::ranges::count(samples, 0.125f), 2 * 1000);
+  EXPECT_TRUE(std::ranges::all_of(samples, [](float s) { return s == 0 || s == 0.125f; }));
+  EXPECT_EQ(device->Output().Gain(), 0.5f);
+}
+
 TEST_F(DiskAudioTest, ADeviceThatCannotOpenIsLoggedOnceAndSilent) {
   ASSERT_NO_FATAL_FAILURE(StartAudio(dir_.FilePath("missing/out.raw")));
   hexaloo_testing::LogCapture log;

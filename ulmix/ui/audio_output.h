@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <optional>
 #include <vector>
@@ -27,7 +29,18 @@ class AudioOutput {
   // Muting also silences at once what plays.
   virtual void SetMuted(bool muted) = 0;
   virtual bool Muted() const = 0;
+  // The loudness of everything heard, also of what plays already: a factor of the clips'
+  // samples from 0 (nothing heard) to 1 (the clips as kept, the first loudness). Values
+  // outside are taken as the nearer end.
+  virtual void SetGain(float gain) = 0;
+  virtual float Gain() const = 0;
 };
+
+// A gain brought into 0 to 1; not a number is 1.
+inline float ClampGain(float gain) {
+  if (std::isnan(gain)) return 1;
+  return std::clamp(gain, 0.0f, 1.0f);
+}
 
 // The output of a machine that has no sound: keeps no clips and plays nothing, but
 // remembers whether it is muted like any other.
@@ -38,9 +51,12 @@ class SilentAudio final : public AudioOutput {
   void Play(std::size_t) override {}
   void SetMuted(bool muted) override { muted_ = muted; }
   bool Muted() const override { return muted_; }
+  void SetGain(float gain) override { gain_ = ClampGain(gain); }
+  float Gain() const override { return gain_; }
 
  private:
   bool muted_ = false;
+  float gain_ = 1;
 };
 
 }  // namespace ulmix::ui

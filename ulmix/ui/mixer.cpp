@@ -40,6 +40,14 @@ bool Mixer::Muted() const {
   return muted_.load(std::memory_order_relaxed);
 }
 
+void Mixer::SetGain(float gain) {
+  gain_.store(ClampGain(gain), std::memory_order_relaxed);
+}
+
+float Mixer::Gain() const {
+  return gain_.load(std::memory_order_relaxed);
+}
+
 void Mixer::Mix(std::span<float> out) {
   std::ranges::fill(out, 0.0f);
   if (muted_.load(std::memory_order_relaxed)) {
@@ -49,7 +57,9 @@ void Mixer::Mix(std::span<float> out) {
   }
   StartQueuedPlays();
   AddVoices(out);
-  for (float& sample : out) sample = SoftLimit(sample);
+  // Turned down before the limiter, so that a quieter sum is bent less.
+  const float gain = gain_.load(std::memory_order_relaxed);
+  for (float& sample : out) sample = SoftLimit(gain * sample);
 }
 
 void Mixer::StartQueuedPlays() {

@@ -33,10 +33,12 @@ class Mixer final : public AudioOutput {
   void Play(std::size_t clip) override;
   void SetMuted(bool muted) override;
   bool Muted() const override;
+  void SetGain(float gain) override;
+  float Gain() const override;
 
-  // Fills `out` with the sum of the voices, passed through a soft limiter: a sum within
-  // ±kLimiterKnee comes out unchanged, a louder one is bent smoothly towards full scale
-  // and never reaches it. Audio thread only.
+  // Fills `out` with the sum of the voices times the gain, passed through a soft limiter:
+  // a sum within ±kLimiterKnee comes out unchanged, a louder one is bent smoothly towards
+  // full scale and never reaches it. Audio thread only.
   void Mix(std::span<float> out);
 
   static constexpr float kLimiterKnee = 0.6f;
@@ -62,6 +64,7 @@ class Mixer final : public AudioOutput {
   std::atomic<std::size_t> head_{0};
   std::atomic<std::size_t> tail_{0};
   std::atomic<bool> muted_{false};
+  std::atomic<float> gain_{1};
   // The audio thread's own.
   std::array<Voice, kMaxVoices> voices_{};
 };

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <limits>
 #include <thread>
 #include <vector>
 
@@ -133,6 +134,38 @@ TEST(MixerTest, AClipPlayedWhileMutedNeverSounds) {
   mixer.Play(*clip);
   mixer.SetMuted(false);
   EXPECT_EQ(Mix(mixer, 100), Constant(100, 0));
+}
+
+TEST(MixerTest, TheGainTurnsDownWhatPlaysAndWhatIsPlayedAfterwardsBeforeTheLimiter) {
+  Mixer mixer(48000);
+  EXPECT_EQ(mixer.Gain(), 1.0f);
+  auto clip = mixer.AddClip(Constant(1000, 0.5f));
+  mixer.Play(*clip);
+  EXPECT_EQ(Mix(mixer, 10)[9], 0.5f);
+  mixer.SetGain(0.25f);
+  EXPECT_EQ(Mix(mixer, 10)[9], 0.125f) << "the voice that plays already";
+  // Four voices sum to 2, far into the limiter at full gain; turned down they stay below
+  // its knee and come out unbent.
+  for (int i = 0; i < 3; ++i) mixer.Play(*clip);
+  EXPECT_EQ(Mix(mixer, 1)[0], 0.5f);
+  mixer.SetGain(1);
+  EXPECT_EQ(Mix(mixer, 1)[0], SoftLimit(2.0f));
+  mixer.SetGain(0);
+  EXPECT_EQ(Mix(mixer, 10), Constant(10, 0));
+  EXPECT_FALSE(mixer.Muted()) << "silent by its gain, not muted";
+}
+
+TEST(MixerTest, GainsBeyondTheRangeAreTakenAsItsNearerEnd) {
+  struct Case {
+    float Set;
+    float Kept;
+  };
+  for (Case c : {Case{-0.5f, 0}, Case{0.3f, 0.3f}, Case{1.5f, 1}, Case{1e30f, 1},
+                 Case{std::numeric_limits<float>::quiet_NaN(), 1}}) {
+    Mixer mixer(48000);
+    mixer.SetGain(c.Set);
+    EXPECT_EQ(mixer.Gain(), c.Kept) << c.Set;
+  }
 }
 
 TEST(MixerTest, UnknownClipsPlayNothingAndTheClipTableHasAnEnd) {

@@ -20,6 +20,8 @@ class RecordingAudio final : public AudioOutput {
   void Play(std::size_t clip) override;
   void SetMuted(bool muted) override { muted_ = muted; }
   bool Muted() const override { return muted_; }
+  void SetGain(float gain) override { gain_ = ClampGain(gain); }
+  float Gain() const override { return gain_; }
 
   const std::vector<std::vector<float>>& Clips() const { return clips_; }
   const std::vector<std::size_t>& Plays() const { return plays_; }
@@ -28,6 +30,7 @@ class RecordingAudio final : public AudioOutput {
  private:
   int sampleRate_;
   bool muted_ = false;
+  float gain_ = 1;
   std::vector<std::vector<float>> clips_;
   std::vector<std::size_t> plays_;
 };
