@@ -13,6 +13,14 @@
 
 namespace game {
 
+// What the gnome's steps do to the score: every step costs kStepCost, a star gives
+// kStarScore, a heart kHeartScore and a life, and walking into a monster takes
+// kMonsterPenalty and a life (and the monster).
+inline constexpr std::int64_t kStepCost = 1;
+inline constexpr std::int64_t kStarScore = 25;
+inline constexpr std::int64_t kHeartScore = 10;
+inline constexpr std::int64_t kMonsterPenalty = 5;
+
 // The monsters of a level by the position where each stands; at most one per position.
 using Monsters = std::unordered_map<geom::Point, std::unique_ptr<Monster>>;
 

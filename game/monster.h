@@ -26,6 +26,8 @@ class Monster {
   virtual std::optional<geom::Point> FindTarget(Level& level, geom::Point position) = 0;
 
   virtual MonsterType Type() const = 0;
+  // The direction a monster that keeps to one diagonal walks in now; none for the others.
+  virtual std::optional<game::Direction> Diagonal() const { return std::nullopt; }
 };
 
 // Walks to and fro along one diagonal, turning around where the way on is blocked.
@@ -35,6 +37,7 @@ class StraightWalkingMonster final : public Monster {
 
   std::optional<geom::Point> FindTarget(Level& level, geom::Point position) override;
   MonsterType Type() const override { return MonsterType::StraightWalking; }
+  std::optional<game::Direction> Diagonal() const override { return Direction; }
 
   game::Direction Direction;
 };

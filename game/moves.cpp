@@ -4,13 +4,6 @@
 
 namespace game {
 
-namespace {
-constexpr std::int64_t kHeartScore = 10;
-constexpr std::int64_t kStarScore = 25;
-constexpr std::int64_t kMonsterPenalty = 5;
-constexpr std::int64_t kStepCost = 1;
-}  // namespace
-
 bool Level::MovePlayer(game::Direction d) {
   std::optional<geom::Point> to = CanPlayerMove(d);
   if (!to) return false;
