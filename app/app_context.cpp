@@ -17,9 +17,9 @@ namespace {
 
 using ulmix::ui::Context;
 
-game::Level GenerateLevel(std::int64_t difficulty) {
+game::Level GenerateLevel(std::int64_t difficulty, game::RandomSource& random) {
   game::Level level;
-  level.Randomize(difficulty, kStarsPerLevel);
+  level.Randomize(difficulty, kStarsPerLevel, random);
   return level;
 }
 
@@ -53,12 +53,12 @@ void AppContext::ShowCredits(Context&) {
 }
 
 void AppContext::Play(Context& ctx) {
-  Show(std::make_shared<LevelController>(*this, ctx, GenerateLevel(0)));
+  Show(std::make_shared<LevelController>(*this, ctx, GenerateLevel(0, Random)));
 }
 
 void AppContext::PlayNext(Context&, LevelController& controller) {
   const game::Level& current = controller.Level;
-  game::Level next = GenerateLevel(current.Difficulty + 1);
+  game::Level next = GenerateLevel(current.Difficulty + 1, Random);
   next.Score = current.Score;
   next.Lives = current.Lives;
   controller.Play(std::move(next));

@@ -8,6 +8,7 @@
 #include "app/score_book.h"
 #include "app/sound_board.h"
 #include "game/monster.h"
+#include "game/random.h"
 #include "ulmix/ui/context.h"
 #include "ulmix/ui/control.h"
 
@@ -43,6 +44,9 @@ class AppContext {
   std::map<game::MonsterType, std::string> MonsterTextureNames;
   // The best final scores; a game that is lost enters its score here.
   ScoreBook Scores;
+  // The game's one random source, seeded at start: every level and every monster's choice
+  // draws from it, and so do the sprites' start frames.
+  game::RandomSource Random{game::kGameSeed};
 
   void ShowMainMenu(ulmix::ui::Context& ctx);
   void ShowInfo(ulmix::ui::Context& ctx);

@@ -15,6 +15,7 @@
 #include "game/bitmap_font.h"
 #include "game/cube_texture.h"
 #include "game/level.h"
+#include "game/monster_schedule.h"
 #include "game/sound_effects.h"
 #include "geom/rectangle.h"
 #include "ulmix/clock.h"
@@ -24,7 +25,7 @@
 namespace app {
 
 // The level screen: plays a level in real time and draws it. Key presses step the gnome;
-// the monsters move on frame clocks that advance whenever an event is handled, and while
+// the monsters move on their schedule, whose clocks advance whenever an event is handled, and while
 // the level is played every event asks for another refresh, so they keep moving without
 // input. Escape returns to the main menu at any time; Enter after the last star asks the
 // application for the next level, which this same controller then plays. P, or the window
@@ -63,10 +64,8 @@ class LevelController : public ulmix::ui::ControlBase, public IncrementalScreen 
   game::CubeTexture Cubes;
   // The sprite clocks by texture name: "star", "heart" and one per monster kind.
   std::unordered_map<std::string, game::Animations> Animations;
-  // The 500 ms periods each resting monster has waited and not yet used, by its position.
-  game::Animations IdleMonsters;
-  // The 50 ms frames of each step in progress, by the position the monster is leaving.
-  game::Animations MovingMonsters;
+  // When the monsters rest, set off, catch the gnome and arrive.
+  game::MonsterSchedule Schedule;
   // Digits for the step counts of the debug display.
   game::BitmapFont SmallFont;
   // Once the game is lost: the place of its final score among the best, none when it is
@@ -89,11 +88,6 @@ class LevelController : public ulmix::ui::ControlBase, public IncrementalScreen 
   std::optional<game::SoundEffect> Step(ulmix::ui::Key key);
   // Every clock of the level from its start: the sprites' and the monsters'.
   void StartClocks();
-  void AdvanceClocks();
-  // Monsters on their way catch the gnome or arrive.
-  void FinishMoves();
-  // Resting monsters use their waited periods to start a step.
-  void StartMoves();
 };
 
 }  // namespace app

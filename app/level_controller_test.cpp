@@ -273,62 +273,16 @@ TEST_F(LevelControllerTest, TheNextLevelStartsWithFreshClocksForItsOwnMonsters) 
   Press(ulmix::ui::Key::Enter);
 
   ASSERT_EQ(controller.Level.Difficulty, 1);
-  EXPECT_TRUE(controller.MovingMonsters.Values.empty());
-  EXPECT_EQ(controller.IdleMonsters.Values.size(), controller.Level.Monsters.size());
+  EXPECT_TRUE(controller.Schedule.Moving.Values.empty());
+  EXPECT_EQ(controller.Schedule.Resting.Values.size(), controller.Level.Monsters.size());
   for (const auto& [position, monster] : controller.Level.Monsters) {
-    ASSERT_TRUE(controller.IdleMonsters.Values.contains(position));
-    EXPECT_EQ(controller.IdleMonsters.Values.at(position).Frame, 0);
+    ASSERT_TRUE(controller.Schedule.Resting.Values.contains(position));
+    EXPECT_EQ(controller.Schedule.Resting.Values.at(position).Frame, 0);
   }
   for (const char* clocks :
        {"star", "heart", "straight-walking-monster", "random-walking-monster", "chasing-monster"}) {
     EXPECT_TRUE(controller.Animations.contains(clocks)) << clocks;
   }
-}
-
-TEST_F(LevelControllerTest, AMonsterRestsMoreThanHalfASecondBeforeItsFirstStep) {
-  game::Level level = PlayedLevel();
-  PlaceWalker(level, {5, 5}, game::kDirectionDownRight);
-  LevelController& controller = Start(std::move(level));
-  clock_.Advance(500ms);
-  Refresh();
-  EXPECT_TRUE(controller.Level.MonsterTargets.empty());
-  // Ten seconds without events pile up twenty chances, used in one handling until one
-  // starts a step.
-  clock_.Advance(10s);
-  Refresh();
-  EXPECT_EQ(controller.Level.MonsterTargets.at({5, 5}), (Point{5, 6}));
-}
-
-// A monster that never has a step to take, and counts how often it is asked for one.
-class AskedMonster final : public game::Monster {
- public:
-  explicit AskedMonster(int& asked) : asked_(asked) {}
-  std::optional<Point> FindTarget(game::Level&, Point) override {
-    ++asked_;
-    return std::nullopt;
-  }
-  game::MonsterType Type() const override { return game::MonsterType::Chasing; }
-
- private:
-  int& asked_;
-};
-
-// Every rest period is one chance, nine in ten, of being asked for a step. Each refresh
-// below comes after the 100 periods a resting clock keeps at most. Over 20 000 periods the
-// share asked lies within 0.75 % of 90 %, three and a half standard deviations (the seed
-// makes it the same share every run): a chance of four in five, or eight in nine, falls
-// outside.
-TEST_F(LevelControllerTest, ARestingMonsterIsAskedForAStepNineTimesInTen) {
-  int asked = 0;
-  game::Level level = PlayedLevel();
-  level.Monsters[{5, 5}] = std::make_unique<AskedMonster>(asked);
-  Start(std::move(level));
-  constexpr int kRefreshes = 200, kPeriodsEach = 100;
-  for (int i = 0; i < kRefreshes; ++i) {
-    clock_.Advance(kPeriodsEach * 500ms);
-    Refresh();
-  }
-  EXPECT_NEAR(asked / double{kRefreshes * kPeriodsEach}, 0.9, 0.0075) << asked << " times";
 }
 
 // A walker at (5, 5) heading for (5, 6), with the gnome waiting there.
@@ -346,58 +300,6 @@ class MonsterStepTest : public LevelControllerTest {
     return *controller_;
   }
 };
-
-TEST_F(MonsterStepTest, CatchesAGnomeOnItsDestinationFromFrameFifteen) {
-  LevelController& level = WalkerTowardsTheGnome();
-  RefreshAt(740ms);
-  EXPECT_TRUE(level.Level.Monsters.contains(kFrom));
-  EXPECT_EQ(level.Level.Lives, 3);
-
-  RefreshAt(760ms);
-  EXPECT_TRUE(level.Level.Monsters.empty());
-  EXPECT_TRUE(level.Level.MonsterTargets.empty());
-  EXPECT_TRUE(level.MovingMonsters.Values.empty());
-  EXPECT_EQ(level.Level.Lives, 2);
-}
-
-TEST_F(MonsterStepTest, AGnomeThatLeftInTimeIsMissedAndTheMonsterArrivesAtFrameTwenty) {
-  LevelController& level = WalkerTowardsTheGnome();
-  RefreshAt(740ms);
-  Press(ulmix::ui::Key::S);
-  ASSERT_NE(level.Level.Player, kTo);
-
-  RefreshAt(990ms);
-  EXPECT_TRUE(level.Level.Monsters.contains(kFrom));
-  RefreshAt(1010ms);
-  EXPECT_FALSE(level.Level.Monsters.contains(kFrom));
-  EXPECT_TRUE(level.Level.Monsters.contains(kTo));
-  EXPECT_TRUE(level.Level.MonsterTargets.empty());
-  EXPECT_TRUE(level.MovingMonsters.Values.empty());
-  EXPECT_EQ(level.Level.Lives, 3);
-
-  // Come to rest, it waits a full period again.
-  RefreshAt(1500ms);
-  EXPECT_TRUE(level.Level.MonsterTargets.empty());
-}
-
-TEST_F(MonsterStepTest, AMonsterDestroyedOnItsWayFreesItsDestinationForGood) {
-  game::Level level = PlayedLevel();
-  level.Player = {5, 4};
-  PlaceWalker(level, kFrom, game::kDirectionDownRight);
-  StartWalkerStep(std::move(level));
-  LevelController& controller = *controller_;
-
-  Press(ulmix::ui::Key::A);
-  ASSERT_EQ(controller.Level.Player, kFrom);
-  EXPECT_EQ(controller.Level.Lives, 2);
-  EXPECT_TRUE(controller.Level.MonsterTargets.empty());
-  EXPECT_TRUE(controller.Level.CanMonsterMoveTo(kTo));
-
-  RefreshAt(1100ms);
-  EXPECT_TRUE(controller.Level.Monsters.empty());
-  EXPECT_EQ(controller.Level.Lives, 2);
-  EXPECT_TRUE(controller.MovingMonsters.Values.empty());
-}
 
 // What a player sees of a level: where the gnome and the monsters stand, the score, and
 // the frames of a sprite, of the steps in progress and of the resting monsters.
@@ -454,10 +356,10 @@ class PauseTest : public LevelControllerTest, public ::testing::WithParamInterfa
     StartWalkerStep(std::move(level));
     clock_.Set(stepStart_ + 250ms);
     PlaceWalker(controller_->Level, {8, 3}, game::kDirectionUpRight);
-    controller_->IdleMonsters.Frame({8, 3});
+    controller_->Schedule.Resting.Frame({8, 3});
     controller_->Animations.at("star").Frame(kStar);
     RefreshAt(510ms);
-    EXPECT_EQ(controller_->MovingMonsters.Values.at({5, 5}).Frame, 10);
+    EXPECT_EQ(controller_->Schedule.Moving.Values.at({5, 5}).Frame, 10);
     return *controller_;
   }
 
@@ -469,8 +371,8 @@ class PauseTest : public LevelControllerTest, public ::testing::WithParamInterfa
     for (const auto& [p, monster] : c.Level.Monsters) s.Monsters.push_back(p);
     std::sort(s.Monsters.begin(), s.Monsters.end(), Before);
     s.StarFrame = c.Animations.at("star").Values.at(kStar).Frame;
-    s.Moving = FramesOf(c.MovingMonsters);
-    s.Resting = FramesOf(c.IdleMonsters);
+    s.Moving = FramesOf(c.Schedule.Moving);
+    s.Resting = FramesOf(c.Schedule.Resting);
     return s;
   }
 
@@ -513,7 +415,7 @@ TEST_P(PauseTest, NothingMovesWhilePausedAndNothingJumpsAfter) {
   // waited a quarter of a second and keeps waiting for the rest of its period.
   clock_.Advance(240ms);
   Refresh();
-  EXPECT_EQ(level.MovingMonsters.Values.at({5, 5}).Frame, 14);
+  EXPECT_EQ(level.Schedule.Moving.Values.at({5, 5}).Frame, 14);
   EXPECT_FALSE(level.Level.MonsterTargets.contains({8, 3}));
   clock_.Advance(250ms);
   Refresh();
@@ -541,28 +443,6 @@ INSTANTIATE_TEST_SUITE_P(Ways, PauseTest,
                          ::testing::Values(EndingCase{"P", Ending::Paused},
                                            EndingCase{"LostFocus", Ending::Playing}),
                          [](const auto& paramInfo) { return std::string(paramInfo.param.Name); });
-
-TEST_F(LevelControllerTest, TwoRestingMonstersNeverReserveTheSameTile) {
-  // Both walkers head for (5, 6): one from above, one from below.
-  ASSERT_EQ(game::AdjacentPosition({5, 5}, game::kDirectionDownRight), (Point{5, 6}));
-  ASSERT_EQ(game::AdjacentPosition({6, 7}, game::kDirectionUpLeft), (Point{5, 6}));
-  // Each run draws other numbers from the random source.
-  for (int run = 0; run < 5; ++run) {
-    SCOPED_TRACE(run);
-    game::Level level = PlayedLevel();
-    PlaceWalker(level, {5, 5}, game::kDirectionDownRight);
-    PlaceWalker(level, {6, 7}, game::kDirectionUpLeft);
-    LevelController& controller = Start(std::move(level));
-    // Many piled-up periods: both get their chances in the same handling.
-    clock_.Advance(10s);
-    Refresh();
-    int toTheSharedTile = 0;
-    for (const auto& [from, to] : controller.Level.MonsterTargets) {
-      if (to == Point{5, 6}) ++toTheSharedTile;
-    }
-    EXPECT_EQ(toTheSharedTile, 1);
-  }
-}
 
 // The level's sounds, heard through the recording renderer's audio.
 class LevelSoundTest : public MonsterStepTest {

@@ -11,7 +11,6 @@
 #include "game/direction.h"
 #include "game/level.h"
 #include "game/monster.h"
-#include "game/random.h"
 #include "ulmix/clock.h"
 #include "ulmix/image.h"
 #include "ulmix/ui/control.h"
@@ -44,7 +43,7 @@ class LevelScreenTest : public ::testing::Test {
 
  protected:
   LevelScreenTest() {
-    game::SeedRandom(7);
+    app_.Random.seed(7);
     style_.Palette.Text = ulmix::Color{0xEF, 0xEF, 0xEF, 0xFF};
     style_.Palette.Secondary = ulmix::Color{0x49, 0x9B, 0xFF, 0xFF};
     RegisterFont("default", 8, 16);

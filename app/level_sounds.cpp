@@ -16,8 +16,8 @@ SoundEffect StepSound(const LevelTally& before, const LevelTally& after, bool mo
   return SoundEffect::Step;
 }
 
-std::optional<SoundEffect> CaughtSound(const LevelTally& before, const LevelTally& after) {
-  if (after.Lives < before.Lives) return SoundEffect::LifeLost;
+std::optional<SoundEffect> CaughtSound(const game::MonsterMoves& moves) {
+  if (!moves.Caught.empty()) return SoundEffect::LifeLost;
   return std::nullopt;
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "game/level.h"
+#include "game/monster_schedule.h"
 #include "game/sound_effects.h"
 
 namespace app {
@@ -23,7 +24,7 @@ struct LevelTally {
 game::SoundEffect StepSound(const LevelTally& before, const LevelTally& after, bool moved);
 
 // The sound of a life that monsters took while they moved, if they took one.
-std::optional<game::SoundEffect> CaughtSound(const LevelTally& before, const LevelTally& after);
+std::optional<game::SoundEffect> CaughtSound(const game::MonsterMoves& moves);
 
 // The sound of the level ending during the handling of one event, if it ended: a lost
 // game wins over a completed level.

@@ -30,8 +30,8 @@ TEST(LevelSoundsTest, AStepSoundsAsWhatItLandedOn) {
 }
 
 TEST(LevelSoundsTest, OnlyALostLifeSoundsWhenMonstersMove) {
-  EXPECT_EQ(CaughtSound(kPlaying, {2, 2, false, false}), SoundEffect::LifeLost);
-  EXPECT_EQ(CaughtSound(kPlaying, kPlaying), std::nullopt);
+  EXPECT_EQ(CaughtSound({.Caught = {{5, 6}}, .Arrived = {}}), SoundEffect::LifeLost);
+  EXPECT_EQ(CaughtSound({.Caught = {}, .Arrived = {{5, 6}}}), std::nullopt);
 }
 
 TEST(LevelSoundsTest, TheLevelsEndSoundsOnceAndALostGameWins) {

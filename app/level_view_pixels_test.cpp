@@ -31,11 +31,12 @@ namespace {
 class LevelPixelsTest : public GameOnSdlTest {
  protected:
   void SetUp() override {
-    game::SeedRandom(3);
     GameOnSdlTest::SetUp();
     if (HasFatalFailure()) return;
+    game::RandomSource& random = game_->AppContext()->Random;
+    random.seed(3);
     game::Level level;
-    level.Randomize(0, kStarsPerLevel);
+    level.Randomize(0, kStarsPerLevel, random);
     level_ =
         std::make_shared<LevelController>(*game_->AppContext(), *ctx_, std::move(level), clock_);
     game_->Content = level_;
@@ -120,8 +121,8 @@ class LevelPixelsTest : public GameOnSdlTest {
       for (game::Direction d : game::kDirections) {
         if (auto to = Level().CanMonsterMove(from, d); to && *to != Level().Player) {
           Level().MonsterTargets[from] = *to;
-          level_->MovingMonsters.Frame(from);
-          level_->IdleMonsters.Values.erase(from);
+          level_->Schedule.Moving.Frame(from);
+          level_->Schedule.Resting.Values.erase(from);
           return *to;
         }
       }
@@ -181,8 +182,8 @@ TEST_F(LevelPixelsTest, TheCachedFieldGivesTheFrameOfTheFieldDrawnTileByTile) {
              ASSERT_FALSE(Level().Monsters.empty());
              const geom::Point p = Level().Monsters.begin()->first;
              Level().MonsterTargets[p] = Level().Player;
-             level_->MovingMonsters.Frame(p);
-             level_->MovingMonsters.Values.at(p).Frame = 12;
+             level_->Schedule.Moving.Frame(p);
+             level_->Schedule.Moving.Values.at(p).Frame = 12;
            }},
           {"the gnome in a hole", [this] { Level().Tiles.Find(Level().Player)->Invert(); }},
           {"the gnome back on a cube", [this] { Level().Tiles.Find(Level().Player)->Invert(); }},

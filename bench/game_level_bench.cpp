@@ -19,7 +19,6 @@
 #include "app/app_context.h"
 #include "app/level_controller.h"
 #include "game/level.h"
-#include "game/random.h"
 #include "ulmix/clock.h"
 #include "ulmix/ui/resources.h"
 #include "ulmix/ui/testing/recording_renderer.h"
@@ -29,9 +28,8 @@ namespace {
 
 using namespace ulmix;
 
-// The built-in files' folder, with the random numbers that lay out the level seeded first.
+// The built-in files' folder.
 std::unique_ptr<ui::Resources> BuiltInFiles() {
-  game::SeedRandom(1);
   return std::make_unique<ui::PathResources>(std::make_unique<ui::OSResources>(),
                                              HEXALOO_RESOURCES_DIR);
 }
@@ -55,7 +53,7 @@ class PlayedLevelScreen : public bench::GameScreen {
  public:
   explicit PlayedLevelScreen(ui::Renderer& renderer) : GameScreen(renderer, BuiltInFiles()) {
     game::Level level;
-    level.Randomize(0, app::kStarsPerLevel);
+    level.Randomize(0, app::kStarsPerLevel, App().AppContext()->Random);
     level_ = std::make_shared<app::LevelController>(*App().AppContext(), Ctx(), std::move(level),
                                                     clock_);
     App().Content = level_;

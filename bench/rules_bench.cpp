@@ -16,19 +16,19 @@ BENCHMARK(BM_FreshLevel);
 
 // A fresh level is part of every iteration: Randomize works only on one.
 void BM_FreshLevelAndRandomize(benchmark::State& state) {
-  game::SeedRandom(1);
+  game::RandomSource random(game::kGameSeed);
   for (auto _ : state) {
     Level level;
-    level.Randomize(state.range(0), 5);
+    level.Randomize(state.range(0), 5, random);
     benchmark::DoNotOptimize(level.Monsters.size());
   }
 }
 BENCHMARK(BM_FreshLevelAndRandomize)->Arg(0)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 Level GeneratedLevel() {
-  game::SeedRandom(1);
+  game::RandomSource random(game::kGameSeed);
   Level level;
-  level.Randomize(100, 5);
+  level.Randomize(100, 5, random);
   return level;
 }
 

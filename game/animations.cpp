@@ -4,21 +4,21 @@
 
 namespace game {
 
-Animations::Animations(ulmix::Clock::Duration interval, int frames, bool autoReset, bool randomInit,
-                       const ulmix::Clock& clock)
+Animations::Animations(ulmix::Clock::Duration interval, int frames, bool autoReset,
+                       RandomSource* randomStart, const ulmix::Clock& clock)
     : Interval(interval),
       Frames(frames),
       AutoReset(autoReset),
-      RandomInit(randomInit),
+      randomStart_(randomStart),
       clock_(&clock) {}
 
 int Animations::Frame(geom::Point position) {
   auto found = Values.find(position);
   if (found != Values.end()) return found->second.Frame;
   Animation animation{clock_->Now(), 0};
-  if (RandomInit) {
-    animation.LastUpdate -= RandomDuration(Interval);
-    animation.Frame = static_cast<int>(RandomInt(Frames));
+  if (randomStart_ != nullptr) {
+    animation.LastUpdate -= RandomDuration(*randomStart_, Interval);
+    animation.Frame = static_cast<int>(RandomInt(*randomStart_, Frames));
   }
   Values.emplace(position, animation);
   return animation.Frame;

@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "game/random.h"
 #include "geom/point.h"
 #include "ulmix/clock.h"
 
@@ -16,14 +17,15 @@ struct Animation {
 
 // Frame clocks by grid position, all running at one interval over one number of frames.
 // Without AutoReset a clock stops at Frames, one past the last frame, which its users take
-// as "finished".
+// as "finished". With a random start, new clocks start at a frame and phase drawn from that
+// source, which must outlive the set.
 class Animations {
  public:
-  Animations(ulmix::Clock::Duration interval, int frames, bool autoReset, bool randomInit,
+  Animations(ulmix::Clock::Duration interval, int frames, bool autoReset, RandomSource* randomStart,
              const ulmix::Clock& clock = ulmix::SystemClock());
 
   // The frame of the clock at `position`, made there first if there is none: at frame 0
-  // now, or with RandomInit at a random frame and a random phase within one interval.
+  // now, or with a random start at a random frame and a random phase within one interval.
   // Reading never advances a clock.
   int Frame(geom::Point position);
   // Advances every clock one frame for each whole interval passed since its frame began.
@@ -34,11 +36,11 @@ class Animations {
   ulmix::Clock::Duration Interval;
   int Frames;
   bool AutoReset;
-  bool RandomInit;
 
  private:
   void Advance(Animation& animation, ulmix::Clock::TimePoint threshold) const;
 
+  RandomSource* randomStart_;
   const ulmix::Clock* clock_;
 };
 

@@ -12,10 +12,11 @@ using std::chrono::milliseconds;
 class AnimationsTest : public testing::Test {
  protected:
   Animations Clocks(bool autoReset, bool randomInit = false) {
-    return Animations(milliseconds(50), 20, autoReset, randomInit, clock_);
+    return Animations(milliseconds(50), 20, autoReset, randomInit ? &random_ : nullptr, clock_);
   }
 
   ulmix::ManualClock clock_;
+  RandomSource random_;
 };
 
 TEST_F(AnimationsTest, CatchesUpIntervalByIntervalAndWraps) {
@@ -82,11 +83,11 @@ TEST_F(AnimationsTest, ReadingNeverAdvancesAndUsersMayRewind) {
   EXPECT_EQ(set.Frame({0, 0}), 0);
 }
 
-TEST_F(AnimationsTest, RandomStartFrameAndPhaseComeFromTheSharedSource) {
-  SeedRandom(7);
-  auto phase = RandomDuration(milliseconds(50));
-  auto frame = RandomInt(20);
-  SeedRandom(7);
+TEST_F(AnimationsTest, RandomStartFrameAndPhaseComeFromTheSetsSource) {
+  random_.seed(7);
+  auto phase = RandomDuration(random_, milliseconds(50));
+  auto frame = RandomInt(random_, 20);
+  random_.seed(7);
 
   Animations set = Clocks(true, true);
   EXPECT_EQ(set.Frame({5, 5}), frame);
@@ -100,7 +101,7 @@ TEST_F(AnimationsTest, RandomStartFrameAndPhaseComeFromTheSharedSource) {
 }
 
 TEST_F(AnimationsTest, RandomStartsStayWithinTheCycle) {
-  SeedRandom(1);
+  random_.seed(kGameSeed);
   Animations set = Clocks(true, true);
   for (int i = 0; i < 200; ++i) {
     int frame = set.Frame({i, 0});

@@ -37,8 +37,8 @@ geom::Point AdjacentPosition(geom::Point p, Direction d) {
   }
 }
 
-Direction RandomDirection() {
-  return kDirections[static_cast<std::size_t>(RandomInt(kDirections.size()))];
+Direction RandomDirection(RandomSource& random) {
+  return kDirections[static_cast<std::size_t>(RandomInt(random, kDirections.size()))];
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "game/random.h"
 #include "geom/point.h"
 
 namespace game {
@@ -37,7 +38,7 @@ inline constexpr std::array<Direction, 4> kDirections{kDirectionDownRight, kDire
 // "invalid direction" outside 0 to 3.
 geom::Point AdjacentPosition(geom::Point p, Direction d);
 
-// One of the four directions, uniformly, from the game's random source.
-Direction RandomDirection();
+// One of the four directions, uniformly, drawn from `random`.
+Direction RandomDirection(RandomSource& random);
 
 }  // namespace game

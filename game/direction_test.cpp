@@ -67,9 +67,9 @@ TEST(DirectionDeathTest, UnknownDirectionsEndTheProgram) {
 }
 
 TEST(RandomDirection, DrawsEveryDirection) {
-  SeedRandom(1);
+  RandomSource random(kGameSeed);
   std::set<std::int64_t> seen;
-  for (int i = 0; i < 100; ++i) seen.insert(RandomDirection().Value());
+  for (int i = 0; i < 100; ++i) seen.insert(RandomDirection(random).Value());
   EXPECT_EQ(seen, (std::set<std::int64_t>{0, 1, 2, 3}));
 }
 

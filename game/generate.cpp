@@ -40,14 +40,14 @@ class Candidates {
   // fits. A larger k skips k / 2 more of the nearest ones. Gives nothing when no candidate
   // of the range fits, where drawing would never end.
   template <typename Fits>
-  std::optional<geom::Point> Pick(std::int64_t k, Fits fits) const {
+  std::optional<geom::Point> Pick(RandomSource& random, std::int64_t k, Fits fits) const {
     const auto n = static_cast<std::int64_t>(positions_.size());
     const std::int64_t lowest = kKeptFree + std::clamp<std::int64_t>(k, 0, kMaxPickLevel) / 2;
     if (lowest >= n) return std::nullopt;
     const auto first = positions_.begin() + lowest;
     if (std::none_of(first, positions_.end(), fits)) return std::nullopt;
     for (;;) {
-      const geom::Point p = first[RandomInt(n - lowest)];
+      const geom::Point p = first[RandomInt(random, n - lowest)];
       if (fits(p)) return p;
     }
   }
@@ -56,18 +56,18 @@ class Candidates {
   std::vector<geom::Point> positions_;
 };
 
-std::unique_ptr<Monster> RandomMonster(std::int64_t d) {
+std::unique_ptr<Monster> RandomMonster(RandomSource& random, std::int64_t d) {
   const std::int64_t chasingFrom = (50 * (100 - d)) / 100 + 50;
   const std::int64_t randomFrom = (80 * (100 - d)) / 100 + 10;
-  const std::int64_t e = RandomInt(100);
+  const std::int64_t e = RandomInt(random, 100);
   if (e >= chasingFrom) return std::make_unique<ChasingMonster>();
   if (e >= randomFrom) return std::make_unique<RandomWalkingMonster>();
-  return std::make_unique<StraightWalkingMonster>(RandomDirection());
+  return std::make_unique<StraightWalkingMonster>(RandomDirection(random));
 }
 
 }  // namespace
 
-void Level::Randomize(std::int64_t difficulty, std::int64_t stars) {
+void Level::Randomize(std::int64_t difficulty, std::int64_t stars, RandomSource& random) {
   const std::int64_t d = std::max<std::int64_t>(difficulty, 0);
   Difficulty = d;
   const Candidates candidates(Tiles, Player);
@@ -79,7 +79,7 @@ void Level::Randomize(std::int64_t difficulty, std::int64_t stars) {
   std::unordered_set<geom::Point> refused;
   while (holes > 0) {
     std::optional<geom::Point> p = candidates.Pick(
-        0, [&](geom::Point q) { return !Tiles.Find(q)->Hole && !refused.contains(q); });
+        random, 0, [&](geom::Point q) { return !Tiles.Find(q)->Hole && !refused.contains(q); });
     if (!p) break;
     Tile& tile = *Tiles.Find(*p);
     tile.Invert();
@@ -95,7 +95,7 @@ void Level::Randomize(std::int64_t difficulty, std::int64_t stars) {
   const auto isFree = [&](geom::Point q) { return !Tiles.Find(q)->Occupied(); };
   Stars = 0;
   for (std::int64_t i = 0; i < stars; ++i) {
-    std::optional<geom::Point> p = candidates.Pick(d, isFree);
+    std::optional<geom::Point> p = candidates.Pick(random, d, isFree);
     if (!p) break;
     Tiles.Find(*p)->Star = true;
     ++Stars;
@@ -103,17 +103,17 @@ void Level::Randomize(std::int64_t difficulty, std::int64_t stars) {
 
   const std::int64_t hearts = (100 - d) / 50 + 1;
   for (std::int64_t i = 0; i < hearts; ++i) {
-    std::optional<geom::Point> p = candidates.Pick(d, isFree);
+    std::optional<geom::Point> p = candidates.Pick(random, d, isFree);
     if (!p) break;
     Tiles.Find(*p)->Heart = true;
   }
 
   const std::int64_t monsters = (8 * d) / 100 + 2;
   for (std::int64_t i = 0; i < monsters; ++i) {
-    std::optional<geom::Point> p =
-        candidates.Pick(100 - d, [&](geom::Point q) { return isFree(q) && !Monsters.contains(q); });
+    std::optional<geom::Point> p = candidates.Pick(
+        random, 100 - d, [&](geom::Point q) { return isFree(q) && !Monsters.contains(q); });
     if (!p) break;
-    Monsters[*p] = RandomMonster(d);
+    Monsters[*p] = RandomMonster(random, d);
   }
 }
 

@@ -84,9 +84,9 @@ Placement PlacementOf(const Level& level) {
   return placed;
 }
 
-Level Generated(std::int64_t difficulty, std::int64_t stars = 5) {
+Level Generated(RandomSource& random, std::int64_t difficulty, std::int64_t stars = 5) {
   Level level;
-  level.Randomize(difficulty, stars);
+  level.Randomize(difficulty, stars, random);
   return level;
 }
 
@@ -95,8 +95,8 @@ TEST(Randomize, EveryDifficultyGetsItsQuantitiesAndKeepsTheRules) {
   for (const Row& row : kRows) {
     for (std::uint64_t seed = 1; seed <= 25; ++seed) {
       SCOPED_TRACE(testing::Message() << "difficulty " << row.Difficulty << ", seed " << seed);
-      SeedRandom(seed);
-      const Level level = Generated(row.Difficulty);
+      RandomSource random(seed);
+      const Level level = Generated(random, row.Difficulty);
       const Placement placed = PlacementOf(level);
       EXPECT_EQ(level.Difficulty, row.Difficulty);
       EXPECT_EQ(static_cast<std::int64_t>(placed.Holes.size()), row.Holes);
@@ -120,8 +120,8 @@ TEST(Randomize, OverManySeedsEveryPlacementReachesItsLowestAllowedIndex) {
     bool holeAtLowest = row.Holes == 0, itemAtLowest = false, monsterAtLowest = false;
     for (std::uint64_t seed = 1; seed <= 400 && !(holeAtLowest && itemAtLowest && monsterAtLowest);
          ++seed) {
-      SeedRandom(seed);
-      const Placement placed = PlacementOf(Generated(row.Difficulty));
+      RandomSource random(seed);
+      const Placement placed = PlacementOf(Generated(random, row.Difficulty));
       holeAtLowest = distances.ExpectFrom(placed.Holes, 4, "hole") || holeAtLowest;
       itemAtLowest =
           distances.ExpectFrom(placed.Items, row.StarsFrom, "star or heart") || itemAtLowest;
@@ -135,8 +135,8 @@ TEST(Randomize, OverManySeedsEveryPlacementReachesItsLowestAllowedIndex) {
 }
 
 TEST(Randomize, NegativeDifficultyCountsAsZero) {
-  SeedRandom(2);
-  const Level level = Generated(-7);
+  RandomSource random(2);
+  const Level level = Generated(random, -7);
   const Placement placed = PlacementOf(level);
   EXPECT_EQ(level.Difficulty, 0);
   EXPECT_TRUE(placed.Holes.empty());
@@ -145,8 +145,8 @@ TEST(Randomize, NegativeDifficultyCountsAsZero) {
 }
 
 TEST(Randomize, ZeroStarsMakesALevelThatIsAlreadyComplete) {
-  SeedRandom(2);
-  const Level level = Generated(3, 0);
+  RandomSource random(2);
+  const Level level = Generated(random, 3, 0);
   EXPECT_EQ(level.Stars, 0);
   EXPECT_TRUE(PlacementOf(level).Stars.empty());
   EXPECT_EQ(level.StarsCollected, level.Stars);
@@ -157,8 +157,8 @@ TEST(Randomize, StopsPlacingMonstersWhenTheFieldIsFull) {
   // From difficulty 1600 on more monsters are due than the 129 free candidates.
   for (std::int64_t difficulty : {1600, 5000}) {
     SCOPED_TRACE(difficulty);
-    SeedRandom(4);
-    const Level level = Generated(difficulty);
+    RandomSource random(4);
+    const Level level = Generated(random, difficulty);
     const Placement placed = PlacementOf(level);
     EXPECT_EQ(placed.Holes.size(), 69u);
     EXPECT_EQ(placed.Stars.size(), 5u);
@@ -171,8 +171,8 @@ TEST(Randomize, StopsPlacingMonstersWhenTheFieldIsFull) {
 }
 
 TEST(Randomize, StopsPlacingStarsWhenTheFieldIsFull) {
-  SeedRandom(4);
-  const Level level = Generated(0, 500);
+  RandomSource random(4);
+  const Level level = Generated(random, 0, 500);
   const Placement placed = PlacementOf(level);
   EXPECT_EQ(placed.Stars.size(), 134u);
   EXPECT_EQ(level.Stars, 134);
@@ -193,12 +193,12 @@ TEST(Randomize, MonsterKindsFollowTheThresholds) {
   };
   for (const Shares& c : cases) {
     SCOPED_TRACE(c.Difficulty);
-    SeedRandom(static_cast<std::uint64_t>(100 + c.Difficulty));
+    RandomSource random(static_cast<std::uint64_t>(100 + c.Difficulty));
     double counts[3] = {0, 0, 0};
     std::set<std::int64_t> straightDirections;
     double total = 0;
     for (int i = 0; i < c.Levels; ++i) {
-      const Level level = Generated(c.Difficulty);
+      const Level level = Generated(random, c.Difficulty);
       for (const auto& [p, monster] : level.Monsters) {
         counts[std::to_underlying(monster->Type())] += 1;
         total += 1;
@@ -222,8 +222,8 @@ TEST(Randomize, MonsterKindsFollowTheThresholds) {
 
 TEST(Randomize, FromDifficulty200EveryMonsterChases) {
   for (std::uint64_t seed = 1; seed <= 20; ++seed) {
-    SeedRandom(seed);
-    for (const auto& [p, monster] : Generated(200).Monsters) {
+    RandomSource random(seed);
+    for (const auto& [p, monster] : Generated(random, 200).Monsters) {
       EXPECT_EQ(monster->Type(), MonsterType::Chasing);
     }
   }

@@ -7,6 +7,7 @@
 
 #include "game/direction.h"
 #include "game/monster.h"
+#include "game/random.h"
 #include "game/tiles.h"
 #include "geom/point.h"
 #include "geom/rectangle.h"
@@ -51,9 +52,9 @@ struct Level {
   geom::Rectangle Bounds;
 
   // Turns a share of the tiles into holes without cutting any off from the player, then places the
-  // stars, hearts and monsters; all of it harder as the difficulty grows. Call it once, on a
-  // level fresh from its constructor.
-  void Randomize(std::int64_t difficulty, std::int64_t stars);
+  // stars, hearts and monsters; all of it harder as the difficulty grows, every choice drawn
+  // from `random`. Call it once, on a level fresh from its constructor.
+  void Randomize(std::int64_t difficulty, std::int64_t stars, RandomSource& random);
 
   std::optional<geom::Point> CanPlayerMove(game::Direction d) const;
 

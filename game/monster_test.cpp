@@ -62,7 +62,8 @@ TEST(StraightWalkingMonster, WalksOnOrTurnsAround) {
       level.Tiles.Find(behind)->Heart = true;
     }
     StraightWalkingMonster monster(c.Facing);
-    EXPECT_EQ(monster.FindTarget(level, c.At), c.Target);
+    RandomSource random;
+    EXPECT_EQ(monster.FindTarget(level, c.At, random), c.Target);
     EXPECT_EQ(monster.Direction, c.FacingAfter);
   }
 }
@@ -81,23 +82,23 @@ Level BoxedIn() {
 TEST(RandomWalkingMonster, RestsAfterFiveRefusedDraws) {
   Level level = BoxedIn();
   RandomWalkingMonster monster;
-  SeedRandom(11);
-  EXPECT_FALSE(monster.FindTarget(level, {5, 5}));
-  const std::int64_t next = RandomInt(1'000'000);
+  RandomSource random(11);
+  EXPECT_FALSE(monster.FindTarget(level, {5, 5}, random));
+  const std::int64_t next = RandomInt(random, 1'000'000);
 
-  SeedRandom(11);
-  for (int i = 0; i < 5; ++i) RandomDirection();
-  EXPECT_EQ(RandomInt(1'000'000), next) << "the monster drew a different number of times";
+  random.seed(11);
+  for (int i = 0; i < 5; ++i) RandomDirection(random);
+  EXPECT_EQ(RandomInt(random, 1'000'000), next) << "the monster drew a different number of times";
 }
 
 TEST(RandomWalkingMonster, OnlyEverTakesAFreeStep) {
   Level level = BoxedIn();
   level.Tiles.Find({4, 6})->Heart = false;  // the one way out
   RandomWalkingMonster monster;
-  SeedRandom(5);
+  RandomSource random(5);
   int moved = 0;
   for (int i = 0; i < 200; ++i) {
-    std::optional<geom::Point> target = monster.FindTarget(level, {5, 5});
+    std::optional<geom::Point> target = monster.FindTarget(level, {5, 5}, random);
     if (!target) continue;
     EXPECT_EQ(*target, (geom::Point{4, 6}));
     ++moved;
@@ -110,22 +111,24 @@ TEST(RandomWalkingMonster, OnlyEverTakesAFreeStep) {
 TEST(ChasingMonster, StepsTowardsThePlayer) {
   Level level;
   ChasingMonster monster;
+  RandomSource random;
   // From (1, 3) the only step up leads through (1, 2).
-  EXPECT_EQ(monster.FindTarget(level, {1, 3}), (geom::Point{1, 2}));
+  EXPECT_EQ(monster.FindTarget(level, {1, 3}, random), (geom::Point{1, 2}));
   // Next to the player the first step is the player's own tile.
-  EXPECT_EQ(monster.FindTarget(level, {1, 2}), (geom::Point{1, 1}));
+  EXPECT_EQ(monster.FindTarget(level, {1, 2}, random), (geom::Point{1, 1}));
 }
 
 TEST(ChasingMonster, RestsWhenTheFirstStepIsTaken) {
   ChasingMonster monster;
+  RandomSource random;
   Level standing;
   standing.Monsters[{1, 1}] = std::make_unique<RandomWalkingMonster>();
-  EXPECT_FALSE(monster.FindTarget(standing, {1, 2}));
+  EXPECT_FALSE(monster.FindTarget(standing, {1, 2}, random));
 
   Level reserved;
   reserved.Monsters[{2, 3}] = std::make_unique<RandomWalkingMonster>();
   reserved.MonsterTargets[{2, 3}] = {1, 1};
-  EXPECT_FALSE(monster.FindTarget(reserved, {1, 2}));
+  EXPECT_FALSE(monster.FindTarget(reserved, {1, 2}, random));
 }
 
 // Row 6 walled off by stars, by hearts, or by both in turn: the route never crosses it.
@@ -141,12 +144,13 @@ TEST(ChasingMonster, NeverCrossesAStarOrAHeart) {
       tile.Heart = !star;
     }
     ChasingMonster monster;
-    EXPECT_FALSE(monster.FindTarget(level, {5, 10}));
+    RandomSource random;
+    EXPECT_FALSE(monster.FindTarget(level, {5, 10}, random));
     // With one gone the way through it opens.
     Tile& gap = *level.Tiles.Find({7, 6});
     gap.Star = false;
     gap.Heart = false;
-    EXPECT_TRUE(monster.FindTarget(level, {5, 10}));
+    EXPECT_TRUE(monster.FindTarget(level, {5, 10}, random));
   }
 }
 

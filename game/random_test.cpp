@@ -8,40 +8,40 @@
 namespace game {
 namespace {
 
-std::vector<std::int64_t> Draws(int count, std::int64_t n) {
+std::vector<std::int64_t> Draws(RandomSource& random, int count, std::int64_t n) {
   std::vector<std::int64_t> values;
-  for (int i = 0; i < count; ++i) values.push_back(RandomInt(n));
+  for (int i = 0; i < count; ++i) values.push_back(RandomInt(random, n));
   return values;
 }
 
 TEST(Random, ReseedingRepeatsTheSequence) {
-  SeedRandom(7);
-  std::vector<std::int64_t> first = Draws(20, 1000);
-  SeedRandom(7);
-  EXPECT_EQ(Draws(20, 1000), first);
+  RandomSource random(7);
+  std::vector<std::int64_t> first = Draws(random, 20, 1000);
+  random.seed(7);
+  EXPECT_EQ(Draws(random, 20, 1000), first);
 }
 
 TEST(Random, IntegersCoverTheWholeHalfOpenRange) {
-  SeedRandom(1);
+  RandomSource random(kGameSeed);
   std::set<std::int64_t> seen;
-  for (std::int64_t value : Draws(400, 4)) {
+  for (std::int64_t value : Draws(random, 400, 4)) {
     ASSERT_GE(value, 0);
     ASSERT_LT(value, 4);
     seen.insert(value);
   }
   EXPECT_EQ(seen.size(), 4u);
-  EXPECT_EQ(RandomInt(1), 0);
+  EXPECT_EQ(RandomInt(random, 1), 0);
 }
 
 TEST(Random, DurationsStayBelowTheBound) {
-  SeedRandom(1);
+  RandomSource random(kGameSeed);
   const std::chrono::nanoseconds bound = std::chrono::milliseconds(50);
   for (int i = 0; i < 200; ++i) {
-    std::chrono::nanoseconds d = RandomDuration(bound);
+    std::chrono::nanoseconds d = RandomDuration(random, bound);
     ASSERT_GE(d.count(), 0);
     ASSERT_LT(d, bound);
   }
-  EXPECT_EQ(RandomDuration(std::chrono::nanoseconds(1)).count(), 0);
+  EXPECT_EQ(RandomDuration(random, std::chrono::nanoseconds(1)).count(), 0);
 }
 
 }  // namespace

@@ -55,9 +55,9 @@ TEST(TilesCanMove, StopsAtTheBorder) {
 }
 
 TEST(TilesCanMove, EveryStepCanBeWalkedBack) {
-  SeedRandom(3);
+  RandomSource random(3);
   Tiles tiles = Level().Tiles;
-  for (auto& [p, tile] : tiles) tile.Hole = RandomInt(2) == 0;
+  for (auto& [p, tile] : tiles) tile.Hole = RandomInt(random, 2) == 0;
   for (const auto& [p, tile] : tiles) {
     for (Direction d : kDirections) {
       const geom::Point q = AdjacentPosition(p, d);
