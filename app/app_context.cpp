@@ -13,17 +13,8 @@
 #include "ulmix/ui/renderer.h"
 
 namespace app {
-namespace {
 
 using ulmix::ui::Context;
-
-game::Level GenerateLevel(std::int64_t difficulty, game::RandomSource& random) {
-  game::Level level;
-  level.Randomize(difficulty, kStarsPerLevel, random);
-  return level;
-}
-
-}  // namespace
 
 AppContext::AppContext(ViewSetter setView) : setView_(std::move(setView)) {}
 
@@ -53,15 +44,7 @@ void AppContext::ShowCredits(Context&) {
 }
 
 void AppContext::Play(Context& ctx) {
-  Show(std::make_shared<LevelController>(*this, ctx, GenerateLevel(0, Random)));
-}
-
-void AppContext::PlayNext(Context&, LevelController& controller) {
-  const game::Level& current = controller.Level;
-  game::Level next = GenerateLevel(current.Difficulty + 1, Random);
-  next.Score = current.Score;
-  next.Lives = current.Lives;
-  controller.Play(std::move(next));
+  Show(std::make_shared<LevelController>(*this, ctx, game::FirstLevel(Random)));
 }
 
 void AppContext::Show(ulmix::ui::ControlPtr screen) {

@@ -14,8 +14,6 @@
 
 namespace app {
 
-class LevelController;
-
 // The screen switching every screen receives: each Show... builds a fresh screen and puts
 // it in place of the current one at once. The outgoing screen gets no notification; the
 // application keeps it alive until the event that replaced it has been handled, so a
@@ -51,19 +49,13 @@ class AppContext {
   void ShowMainMenu(ulmix::ui::Context& ctx);
   void ShowInfo(ulmix::ui::Context& ctx);
   void ShowCredits(ulmix::ui::Context& ctx);
-  // A new game: a level of difficulty 0 with 5 stars in a new level controller.
+  // A new game: its first level in a new level controller.
   void Play(ulmix::ui::Context& ctx);
-  // The next level for `controller`, which stays on screen: difficulty one higher, 5
-  // stars, the score and lives of its current level carried over.
-  void PlayNext(ulmix::ui::Context& ctx, LevelController& controller);
 
  private:
   void Show(ulmix::ui::ControlPtr screen);
 
   ViewSetter setView_;
 };
-
-// The stars given to every level.
-inline constexpr int kStarsPerLevel = 5;
 
 }  // namespace app

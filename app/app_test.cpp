@@ -278,7 +278,8 @@ TEST_F(AppTest, TheNextLevelCarriesScoreAndLivesButANewGameStartsAfresh) {
   level->Level.Score = 42;
   level->Level.Lives = 2;
 
-  App().AppContext()->PlayNext(*ctx_, *level);
+  level->Level.StarsCollected = level->Level.Stars;
+  Type(ulmix::ui::Key::Enter);
   EXPECT_EQ(ScreenAs<LevelController>(), level) << "the same screen plays on";
   EXPECT_EQ(level->Level.Difficulty, 1);
   EXPECT_EQ(level->Level.Stars, 5);

@@ -83,7 +83,8 @@ bool LevelController::Handle(ulmix::ui::Context& ctx, const ulmix::ui::Event& ev
   if (key != nullptr && key->Key == ulmix::ui::Key::Escape) App.ShowMainMenu(ctx);
   if (Level.GameOver) return false;
   if (IsComplete()) {
-    if (key != nullptr && key->Key == ulmix::ui::Key::Enter) App.PlayNext(ctx, *this);
+    if (key != nullptr && key->Key == ulmix::ui::Key::Enter)
+      Play(game::NextLevel(Level, App.Random));
     return false;
   }
   SwitchPause(event);

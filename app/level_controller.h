@@ -25,12 +25,12 @@
 namespace app {
 
 // The level screen: plays a level in real time and draws it. Key presses step the gnome;
-// the monsters move on their schedule, whose clocks advance whenever an event is handled, and while
-// the level is played every event asks for another refresh, so they keep moving without
-// input. Escape returns to the main menu at any time; Enter after the last star asks the
-// application for the next level, which this same controller then plays. P, or the window
-// losing the focus, pauses a level in play; only P resumes it. Steps, stars, hearts, lost
-// lives and the level's end sound through the application's sound board.
+// the monsters move on their schedule, whose clocks advance whenever an event is handled,
+// and while the level is played every event asks for another refresh, so they keep moving
+// without input. Escape returns to the main menu at any time; Enter after the last star
+// plays the next level on this same screen. P, or the window losing the focus, pauses a
+// level in play; only P resumes it. Steps, stars, hearts, lost lives and the level's end
+// sound through the application's sound board.
 class LevelController : public ulmix::ui::ControlBase, public IncrementalScreen {
   // Every clock of the level reads this one, which stands still while the game is paused.
   // Declared first: the clock sets below keep a reference to it.

@@ -36,7 +36,7 @@ class LevelPixelsTest : public GameOnSdlTest {
     game::RandomSource& random = game_->AppContext()->Random;
     random.seed(3);
     game::Level level;
-    level.Randomize(0, kStarsPerLevel, random);
+    level.Randomize(0, game::kStarsPerLevel, random);
     level_ =
         std::make_shared<LevelController>(*game_->AppContext(), *ctx_, std::move(level), clock_);
     game_->Content = level_;

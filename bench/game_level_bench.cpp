@@ -53,7 +53,7 @@ class PlayedLevelScreen : public bench::GameScreen {
  public:
   explicit PlayedLevelScreen(ui::Renderer& renderer) : GameScreen(renderer, BuiltInFiles()) {
     game::Level level;
-    level.Randomize(0, app::kStarsPerLevel, App().AppContext()->Random);
+    level.Randomize(0, game::kStarsPerLevel, App().AppContext()->Random);
     level_ = std::make_shared<app::LevelController>(*App().AppContext(), Ctx(), std::move(level),
                                                     clock_);
     App().Content = level_;

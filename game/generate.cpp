@@ -56,6 +56,12 @@ class Candidates {
   std::vector<geom::Point> positions_;
 };
 
+Level Generated(std::int64_t difficulty, RandomSource& random) {
+  Level level;
+  level.Randomize(difficulty, kStarsPerLevel, random);
+  return level;
+}
+
 std::unique_ptr<Monster> RandomMonster(RandomSource& random, std::int64_t d) {
   const std::int64_t chasingFrom = (50 * (100 - d)) / 100 + 50;
   const std::int64_t randomFrom = (80 * (100 - d)) / 100 + 10;
@@ -115,6 +121,17 @@ void Level::Randomize(std::int64_t difficulty, std::int64_t stars, RandomSource&
     if (!p) break;
     Monsters[*p] = RandomMonster(random, d);
   }
+}
+
+Level FirstLevel(RandomSource& random) {
+  return Generated(0, random);
+}
+
+Level NextLevel(const Level& current, RandomSource& random) {
+  Level next = Generated(current.Difficulty + 1, random);
+  next.Score = current.Score;
+  next.Lives = current.Lives;
+  return next;
 }
 
 }  // namespace game

@@ -229,5 +229,40 @@ TEST(Randomize, FromDifficulty200EveryMonsterChases) {
   }
 }
 
+TEST(Levels, AGameStartsAtDifficultyZeroWithFiveStarsAndThreeLives) {
+  RandomSource random(6);
+  const Level first = FirstLevel(random);
+  EXPECT_EQ(first.Difficulty, 0);
+  EXPECT_EQ(first.Stars, kStarsPerLevel);
+  EXPECT_EQ(PlacementOf(first).Stars.size(), 5u);
+  EXPECT_EQ(first.StarsCollected, 0);
+  EXPECT_EQ(first.Lives, 3);
+  EXPECT_EQ(first.Score, 0);
+}
+
+// Only the score and the lives pass from a level to the next; the field, the stars and the
+// monsters are new.
+TEST(Levels, TheNextLevelIsOneHarderAndCarriesScoreAndLives) {
+  RandomSource random(6);
+  Level played = FirstLevel(random);
+  played.StarsCollected = played.Stars;
+  played.Player = {3, 3};
+  played.Score = -17;
+  played.Lives = 1;
+  for (std::int64_t difficulty = 1; difficulty <= 3; ++difficulty) {
+    SCOPED_TRACE(difficulty);
+    const Level next = NextLevel(played, random);
+    EXPECT_EQ(next.Difficulty, difficulty);
+    EXPECT_EQ(next.Stars, kStarsPerLevel);
+    EXPECT_EQ(PlacementOf(next).Stars.size(), 5u);
+    EXPECT_EQ(next.StarsCollected, 0);
+    EXPECT_EQ(next.Player, (geom::Point{1, 1}));
+    EXPECT_EQ(next.Score, played.Score);
+    EXPECT_EQ(next.Lives, played.Lives);
+    EXPECT_FALSE(next.GameOver);
+    played.Difficulty = next.Difficulty;
+  }
+}
+
 }  // namespace
 }  // namespace game

@@ -75,4 +75,15 @@ struct Level {
   void MoveMonster(geom::Point from, geom::Point to);
 };
 
+// The stars given to every level of a game.
+inline constexpr std::int64_t kStarsPerLevel = 5;
+
+// The first level of a new game: difficulty 0 with kStarsPerLevel stars, 3 lives and no
+// score, generated from `random`.
+Level FirstLevel(RandomSource& random);
+
+// The level that follows `current` once all its stars are collected: one difficulty higher,
+// with kStarsPerLevel stars and the score and lives of `current`, generated from `random`.
+Level NextLevel(const Level& current, RandomSource& random);
+
 }  // namespace game
