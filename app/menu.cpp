@@ -77,7 +77,8 @@ bool Menu::Handle(Context& ctx, const Event& event) {
   if (buttons_.empty()) return false;
   if (const auto* key = dynamic_cast<const ulmix::ui::KeyDownEvent*>(&event)) {
     HandleKey(ctx, key->Key);
-  } else if (dynamic_cast<const ulmix::ui::MouseMoveEvent*>(&event) != nullptr) {
+  } else if (const auto* move = dynamic_cast<const ulmix::ui::MouseMoveEvent*>(&event);
+             move != nullptr && move->Moved) {
     FollowMouse(ctx);
   }
   return false;

@@ -40,8 +40,9 @@ class MenuButton final : public ulmix::ui::Label {
 };
 
 // A column of text buttons of which exactly one is active: the arrow keys move the
-// activity (wrapping at both ends), the mouse makes the button under it active and keeps
-// the last one when it leaves them, Enter clicks the active button.
+// activity (wrapping at both ends), the mouse moving makes the button under it active and
+// keeps the last one when it leaves them (a report of where the pointer already was, as
+// when the window opens under it, changes nothing), Enter clicks the active button.
 class Menu final : public ulmix::ui::StackPanel {
  public:
   // Called on Escape when set.

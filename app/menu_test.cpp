@@ -49,6 +49,23 @@ class MenuTest : public ScreenTest {
   std::vector<std::string> clicks_;
 };
 
+// The window opening under a resting pointer, or the pointer coming back in where it left,
+// reports where it is without a movement: "Play" stays active, nothing sounds, and Enter
+// still plays. Only a movement makes the button under the pointer active.
+TEST_F(MenuTest, APointerThatDidNotMoveLeavesTheActiveButton) {
+  int moves = 0;
+  menu_->OnMove = [&moves](ulmix::ui::Context&) { ++moves; };
+  const geom::PointF32 info = Middle(0);
+  Send(ulmix::ui::MouseMoveEvent(0, info.X, info.Y, 0, false));
+  EXPECT_EQ(Highlighted(), std::vector<std::string>{"Play"});
+  EXPECT_EQ(moves, 0);
+  Type(Key::Enter);
+  EXPECT_EQ(clicks_, std::vector<std::string>{"Play"});
+  Send(ulmix::ui::MouseMoveEvent(0, info.X + 1, info.Y));
+  EXPECT_EQ(Highlighted(), std::vector<std::string>{"Info"});
+  EXPECT_EQ(moves, 1);
+}
+
 TEST_F(MenuTest, ArrowKeysMoveTheHighlightAndWrapAtBothEnds) {
   const struct {
     const char* Name;

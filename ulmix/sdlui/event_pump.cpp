@@ -5,6 +5,7 @@
 
 #include "ulmix/sdlui/keys.h"
 #include "ulmix/sdlui/renderer.h"
+#include "ulmix/sdlui/shown_size.h"
 #include "ulmix/utf8.h"
 
 namespace ulmix::sdlui {
@@ -59,6 +60,12 @@ bool Renderer::DeliverEvents(ui::EventTarget& target, bool wait) {
     cursor_ = ui::MouseCursor::Default;
     if (!Translate(event, target)) cursor_ = before;
   }
+  if (any) {
+    // Whatever the events were, the window system may have framed, moved or resized the
+    // window meanwhile without SDL telling of it.
+    shown_ = ShownSize(Window());
+    ReportPlace(target, SecondsOf(SDL_GetTicks()));
+  }
   if (cursor_ != before) ApplyCursor();
   return any;
 }
@@ -73,14 +80,18 @@ bool Renderer::Translate(const SDL_Event& event, ui::EventTarget& target) {
   double at = SecondsOf(event.common.timestamp);
   switch (event.type) {
     case SDL_MOUSEMOTION: {
-      mouse_ =
-          geom::PointF32{static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)};
-      target.Handle(ui::MouseMoveEvent(at, mouse_.X, mouse_.Y));
+      const geom::PointF32 to{static_cast<float>(event.motion.x),
+                              static_cast<float>(event.motion.y)};
+      const bool moved = knowsMouse_ && to != mouse_;
+      mouse_ = to;
+      knowsMouse_ = true;
+      target.Handle(ui::MouseMoveEvent(at, mouse_.X, mouse_.Y, 0, moved));
       return true;
     }
     case SDL_MOUSEWHEEL:
       // A wheel event has no position of its own.
-      target.Handle(ui::MouseMoveEvent(at, mouse_.X, mouse_.Y, static_cast<float>(event.wheel.y)));
+      target.Handle(
+          ui::MouseMoveEvent(at, mouse_.X, mouse_.Y, static_cast<float>(event.wheel.y), false));
       return true;
     case SDL_MOUSEBUTTONDOWN:
       target.Handle(ui::MouseButtonDownEvent(at, static_cast<float>(event.button.x),
@@ -132,7 +143,7 @@ bool Renderer::TranslateWindowEvent(const SDL_WindowEvent& event, ui::EventTarge
   double at = SecondsOf(event.timestamp);
   switch (event.event) {
     case SDL_WINDOWEVENT_MOVED:
-      target.Handle(ui::DisplayMoveEvent(at, WindowBounds()));
+      ReportPlace(target, at);
       break;
     case SDL_WINDOWEVENT_RESIZED:
       target.Handle(ui::DisplayResizeEvent(at, WindowBounds()));

@@ -16,7 +16,8 @@ using namespace ulmix::ui;
 std::string Describe(const EventBase& e) {
   char text[96];
   if (auto* m = dynamic_cast<const MouseMoveEvent*>(&e)) {
-    std::snprintf(text, sizeof text, "move %g,%g wheel %g", m->X, m->Y, m->MouseWheel);
+    std::snprintf(text, sizeof text, "move %g,%g wheel %g%s", m->X, m->Y, m->MouseWheel,
+                  m->Moved ? "" : " (stays)");
   } else if (auto* d = dynamic_cast<const MouseButtonDownEvent*>(&e)) {
     std::snprintf(text, sizeof text, "down %g,%g button %d", d->X, d->Y,
                   std::to_underlying(d->Button));
@@ -128,9 +129,25 @@ TEST_F(EventPumpTest, WheelAndWindowCrossingsReportTheLastMotionPosition) {
   PushWindow(SDL_WINDOWEVENT_ENTER);
   PushButton(SDL_MOUSEBUTTONUP, 22, 23, SDL_BUTTON_RIGHT);
   EXPECT_TRUE(renderer_->PushEvents(target_, false));
-  EXPECT_EQ(target_.Seen, (std::vector<std::string>{"move 5,6 wheel 0", "move 5,6 wheel -2",
-                                                    "down 20,21 button 1", "leave 5,6", "enter 5,6",
-                                                    "up 22,23 button 2"}));
+  EXPECT_EQ(target_.Seen,
+            (std::vector<std::string>{"move 5,6 wheel 0 (stays)", "move 5,6 wheel -2 (stays)",
+                                      "down 20,21 button 1", "leave 5,6", "enter 5,6",
+                                      "up 22,23 button 2"}));
+}
+
+// The first report tells where the pointer rests (the window appeared under it); a report
+// of the same place again (the pointer coming back in where it left) is no movement either.
+TEST_F(EventPumpTest, OnlyAMotionToAnotherPlaceIsAMovement) {
+  PushMotion(512, 384);
+  PushMotion(512, 384);
+  PushMotion(513, 384);
+  PushMotion(513, 390);
+  PushMotion(513, 390);
+  EXPECT_TRUE(renderer_->PushEvents(target_, false));
+  EXPECT_EQ(target_.Seen,
+            (std::vector<std::string>{"move 512,384 wheel 0 (stays)",
+                                      "move 512,384 wheel 0 (stays)", "move 513,384 wheel 0",
+                                      "move 513,390 wheel 0", "move 513,390 wheel 0 (stays)"}));
 }
 
 TEST_F(EventPumpTest, KeysCarryTheirModifiers) {
@@ -201,7 +218,7 @@ TEST_F(EventPumpTest, TheCursorIsResetForEveryTranslatedEvent) {
   PushUser(foreign);
   EXPECT_TRUE(renderer_->PushEvents(target_, false));
   EXPECT_EQ(renderer_->RequestedCursor(), MouseCursor::Text);
-  EXPECT_EQ(target_.Seen.back(), "move 1,1 wheel 0");
+  EXPECT_EQ(target_.Seen.back(), "move 1,1 wheel 0 (stays)");
   // A pump without events leaves the cursor alone.
   EXPECT_FALSE(renderer_->PushEvents(target_, false));
   EXPECT_EQ(renderer_->RequestedCursor(), MouseCursor::Text);
@@ -225,7 +242,7 @@ TEST_F(EventPumpTest, AnyEventEndsAWaitForEvents) {
       {"exposed", [this] { PushWindow(SDL_WINDOWEVENT_EXPOSED); }, {}},
       {"focus", [this] { PushWindow(SDL_WINDOWEVENT_FOCUS_GAINED); }, {}},
       {"key", [this] { PushKey(SDL_KEYDOWN, SDLK_a, KMOD_NONE); }, {"key down 11 mod 0"}},
-      {"motion", [this] { PushMotion(3, 4); }, {"move 3,4 wheel 0"}},
+      {"motion", [this] { PushMotion(3, 4); }, {"move 3,4 wheel 0 (stays)"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);

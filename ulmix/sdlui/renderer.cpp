@@ -12,6 +12,7 @@
 #include "ulmix/sdlui/font.h"
 #include "ulmix/sdlui/hang_up.h"
 #include "ulmix/sdlui/renderer_choice.h"
+#include "ulmix/sdlui/shown_size.h"
 #include "ulmix/sdlui/subsystems.h"
 #include "ulmix/sdlui/video_driver.h"
 #include "ulmix/sdlui/window_place.h"
@@ -112,6 +113,8 @@ Renderer::Renderer(Video video, Uint32 refresh, std::unique_ptr<AudioDevice> aud
   SDL_RendererInfo info;
   drawsIntoWindowBuffer_ =
       SDL_GetRendererInfo(Native(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  shown_ = ShownSize(Window());
+  place_ = WindowBounds().Min;
 }
 
 Result<std::unique_ptr<std::istream>> Renderer::CurrentResources::OpenResource(
@@ -132,10 +135,10 @@ Renderer::~Renderer() {
 }
 
 int Renderer::Height() const {
-  return static_cast<int>(OutputSize().Y);
+  return static_cast<int>(ShownOutputSize().Y);
 }
 int Renderer::Width() const {
-  return static_cast<int>(OutputSize().X);
+  return static_cast<int>(ShownOutputSize().X);
 }
 
 void Renderer::Clear(Color color) {
@@ -310,6 +313,12 @@ geom::Point Renderer::OutputSize() const {
   return geom::Point{w, h};
 }
 
+geom::Point Renderer::ShownOutputSize() const {
+  const geom::Point output = OutputSize();
+  if (!shown_) return output;
+  return geom::Point{std::min(output.X, shown_->X), std::min(output.Y, shown_->Y)};
+}
+
 void Renderer::Resize(int width, int height) {
   keptFrame_.reset();
   SDL_SetWindowSize(Window(), width, height);
@@ -319,8 +328,18 @@ geom::RectangleF32 Renderer::WindowBounds() {
   int x = 0, y = 0, w = 0, h = 0;
   SDL_GetWindowPosition(Window(), &x, &y);
   SDL_GetWindowSize(Window(), &w, &h);
-  return geom::RectF32(static_cast<float>(x), static_cast<float>(y), static_cast<float>(x + w),
-                       static_cast<float>(y + h));
+  // All four stay 0 where the driver knows of no frame.
+  int top = 0, left = 0, bottom = 0, right = 0;
+  SDL_GetWindowBordersSize(Window(), &top, &left, &bottom, &right);
+  return geom::RectF32(static_cast<float>(x - left), static_cast<float>(y - top),
+                       static_cast<float>(x + w + right), static_cast<float>(y + h + bottom));
+}
+
+void Renderer::ReportPlace(ui::EventTarget& target, double at) {
+  const geom::RectangleF32 bounds = WindowBounds();
+  if (bounds.Min == place_) return;
+  place_ = bounds.Min;
+  target.Handle(ui::DisplayMoveEvent(at, bounds));
 }
 
 void Renderer::SetFullscreen(bool fullscreen) {

@@ -50,7 +50,9 @@ class Renderer final : public ui::Renderer, public ui::Texture {
   // it, and each font keeps SDL_ttf running until it is closed.
   ~Renderer() override;
 
-  // The window as a texture: its output size.
+  // The window as a texture: its output size, within the size the window system gives the
+  // window (asked again after every batch of events), which is what the screen is laid out
+  // for.
   int Height() const override;
   int Width() const override;
 
@@ -78,6 +80,10 @@ class Renderer final : public ui::Renderer, public ui::Texture {
   void RenderTo(ui::Texture& texture) override;
 
   void Resize(int width, int height) override;
+  // The window's place on the desktop: from the top-left corner of its frame, where a
+  // window manager draws one around it (SDL_GetWindowBordersSize), to the frame's
+  // bottom-right. The window opens with its frame's corner at the place it is asked for, so
+  // a place stored from here opens the window where it was.
   geom::RectangleF32 WindowBounds();
   std::uintptr_t WindowHandle() override;
   void SetFullscreen(bool fullscreen) override;
@@ -113,6 +119,12 @@ class Renderer final : public ui::Renderer, public ui::Texture {
   void DoDrawText(ui::Font& font, geom::PointF32 point, Color color, const std::string& text,
                   ui::HorizontalAlignment alignment) override;
   geom::Point OutputSize() const;
+  // OutputSize within the size the window system last gave the window.
+  geom::Point ShownOutputSize() const;
+  // Tells `target` of the window's place (DisplayMoveEvent) when it differs from the last
+  // one told or opened at. A window manager's frame may become known only after the move
+  // that framed the window, moving the frame's corner without another move event.
+  void ReportPlace(ui::EventTarget& target, double at);
   // Delivers every event up to an empty queue, the first one waited for when `wait`, and
   // applies the cursor the handlers chose; false when none was taken.
   bool DeliverEvents(ui::EventTarget& target, bool wait);
@@ -129,6 +141,8 @@ class Renderer final : public ui::Renderer, public ui::Texture {
   std::unique_ptr<AudioDevice> audio_;
   std::unique_ptr<ui::PhysicalResources> resources_;
   geom::PointF32 mouse_{0, 0};
+  // Whether mouse_ is where a motion report put the pointer.
+  bool knowsMouse_ = false;
   ui::MouseCursor cursor_ = ui::MouseCursor::None;
   std::map<SDL_SystemCursor, CursorPtr> cursors_;
   Gamepads gamepads_;
@@ -149,6 +163,10 @@ class Renderer final : public ui::Renderer, public ui::Texture {
   bool drawsIntoWindowBuffer_ = false;
   // The output size at the last present, while the window's buffer still holds that frame.
   std::optional<geom::Point> keptFrame_;
+  // The size the window system gave the window when last asked; none when it cannot be asked.
+  std::optional<geom::Point> shown_;
+  // The window's place as last told, or as it opened.
+  geom::PointF32 place_;
 };
 
 }  // namespace ulmix::sdlui

@@ -223,10 +223,14 @@ struct MouseEvent : EventBase {
 // vertical wheel steps and the position is the last known mouse position.
 struct MouseMoveEvent : MouseEvent {
   float MouseWheel = 0;
+  // False for a report of the position the pointer already had: the first one (a window
+  // appearing under a resting pointer), the pointer coming back in where it left, a wheel
+  // turn. Only a pointer that moved should change a choice.
+  bool Moved = true;
 
   MouseMoveEvent() = default;
-  MouseMoveEvent(double stamp, float x, float y, float wheel = 0)
-      : MouseEvent(stamp, x, y), MouseWheel(wheel) {}
+  MouseMoveEvent(double stamp, float x, float y, float wheel = 0, bool moved = true)
+      : MouseEvent(stamp, x, y), MouseWheel(wheel), Moved(moved) {}
 };
 
 struct MouseButtonDownEvent : MouseEvent {
