@@ -8,6 +8,7 @@
 #include "app/flags.h"
 #include "app/palette.h"
 #include "app/resource_box.h"
+#include "app/xdg_environment.h"
 #include "game/settings.h"
 #include "ulmix/clean_up.h"
 #include "ulmix/log.h"
@@ -61,6 +62,7 @@ ulmix::ui::WindowOptions WindowOptionsOf(const game::Settings& settings) {
 }  // namespace
 
 int Main(std::span<const std::string> args) {
+  DropRelativeXdgFolders();
   ulmix::Log("Using SDL rendering backend");
   // A write beyond the file size limit then fails with EFBIG, which the writers report,
   // instead of killing the game halfway through storing a file.

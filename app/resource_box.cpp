@@ -1,19 +1,54 @@
 #include "app/resource_box.h"
 
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
 #include <string_view>
+#include <system_error>
 
 #include "ulmix/addons/box.h"
 #include "ulmix/addons/store_resources.h"
 #include "ulmix/files.h"
+#include "ulmix/log.h"
 
 namespace app {
+namespace {
+
+// The files in resources/, telling once of each one that is there but cannot be read (a
+// FIFO, a folder, a file whose reads fail) that the built-in copy stands in for it. A file
+// that is not there says nothing: most are not.
+class ReplacedFiles final : public ulmix::ui::Resources {
+ public:
+  ReplacedFiles()
+      : folder_(std::make_unique<ulmix::ui::PathResources>(
+            std::make_unique<ulmix::ui::OSResources>(), kResourceBoxName)) {}
+
+  ulmix::Result<std::unique_ptr<std::istream>> OpenResource(const std::string& name) override {
+    auto opened = folder_->OpenResource(name);
+    if (opened) return opened;
+    std::error_code ec;
+    const bool there = std::filesystem::exists(
+        std::filesystem::symlink_status(ulmix::JoinPath(kResourceBoxName, name), ec));
+    if (there && told_.insert(name).second) {
+      ulmix::Log(opened.error().Message + "; the built-in copy is used");
+    }
+    return opened;
+  }
+
+ private:
+  std::unique_ptr<ulmix::ui::Resources> folder_;
+  std::set<std::string> told_;
+};
+
+}  // namespace
+
 ulmix::Result<std::unique_ptr<ulmix::ui::Resources>> OpenResources() {
   auto box = ulmix::addons::FindBox(kResourceBoxName);
   if (!box) return ulmix::ErrorOf(box);
   auto store = std::make_unique<ulmix::addons::StoreResources>(**box);
-  auto folder = std::make_unique<ulmix::ui::PathResources>(
-      std::make_unique<ulmix::ui::OSResources>(), kResourceBoxName);
-  return std::make_unique<ulmix::ui::FallbackResources>(std::move(folder), std::move(store));
+  return std::make_unique<ulmix::ui::FallbackResources>(std::make_unique<ReplacedFiles>(),
+                                                        std::move(store));
 }
 
 ulmix::Status CopyFile(const std::string& path, std::span<const std::uint8_t> data) {

@@ -208,6 +208,17 @@ TEST_F(ResourceFaults, FIFOsAndUnreadableFilesAreSkippedForTheBuiltInOnes) {
   PlayALevelAndQuit();
   EXPECT_TRUE(fs::is_fifo(Resources() / "textures.txt"));
   EXPECT_TRUE(fs::is_symlink(Resources() / "images/star.png"));
+  // One line for each, naming it and the reason.
+  const std::string log = game_->Stderr();
+  for (const char* told : {"open resources/textures.txt: a FIFO, not a regular file; the "
+                           "built-in copy is used",
+                           "open resources/fonts/vorlen.ttf: a FIFO, not a regular file; the "
+                           "built-in copy is used",
+                           "resources/images/star.png", "resources/images/heart.png"}) {
+    const std::size_t first = log.find(told);
+    EXPECT_NE(first, std::string::npos) << told << "\n" << log;
+    EXPECT_EQ(log.find(told, first + 1), std::string::npos) << "told once: " << told;
+  }
   EXPECT_TRUE(FontCopiesLeft().empty());
 }
 

@@ -187,6 +187,26 @@ TEST_F(Fullscreen, F11CoversTheScreenAndTheWindowKeepsItsPlaceForTheNextStart) {
   ExpectThePlaceOf(back, stored);
 }
 
+// Without a window manager nobody grants fullscreen: the window stays as it was while SDL
+// reports the display's size. The screen is laid out for the window it really has.
+TEST_F(Fullscreen, WithoutAWindowManagerF11KeepsTheScreenLaidOutForTheWindow) {
+  StoreWindowLocation(kWindowX, kWindowY);
+  Start();
+  ASSERT_NO_FATAL_FAILURE(MouseTo(2, 2));
+  ASSERT_NO_FATAL_FAILURE(Keys("F11"));
+  // A frame drawn after F11: the highlight moved to "Credits".
+  ASSERT_NO_FATAL_FAILURE(Keys("Down"));
+  const WindowGeometry window = GeometryWhen(IsTheWindow);
+  ASSERT_TRUE(IsTheWindow(window));
+  EXPECT_TRUE(WaitForScreen(
+      [&](const ulmix::Image& s) {
+        const int credits = CountIn(s, 0, kWindowH * 2 / 3, kWindowW, kWindowH, Exactly(kPrimary));
+        return credits > 50 && ShowsTheMenuCentred(s, window);
+      },
+      "the menu centred in the window after F11"));
+  ASSERT_EQ(CloseAndWait(), 0) << game_->Stderr();
+}
+
 // A position stored for a screen that is gone, or beyond what a window position can be:
 // the window opens where the system puts it, on the screen, and the stored position is
 // kept for when that screen is back; only moving the window replaces it.

@@ -1,0 +1,73 @@
+// The window opening under a pointer that rests where "Info" will be: the menu opens on
+// "Play" all the same, nothing sounds, and Enter plays.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+
+#include "tests/e2e/game_session.h"
+#include "tests/e2e/screen.h"
+
+namespace e2e {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Xvfb's pointer rests at the screen's middle: the middle of a window centred on it, over
+// "Info" (whose glyphs end at row 376; those of "Play" start at 409).
+constexpr int kScreenW = 2 * kWindowX + kWindowW, kScreenH = 2 * kWindowY + kWindowH;
+constexpr int kPointerRow = kScreenH / 2 - kWindowY;
+
+class RestingPointer : public GameSession {
+ protected:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(StartDesktop(kScreenW, kScreenH));
+    StoreWindowLocation(kWindowX, kWindowY);
+  }
+  std::filesystem::path Sound() const { return scratch_.Work() / "sound.raw"; }
+};
+
+// Whether the lit entry (Primary) lies wholly below the pointer's row: "Play", under "Info".
+bool LitBelowThePointer(const ulmix::Image& shot) {
+  const int above = CountIn(shot, 0, kWindowH / 2, kWindowW, kPointerRow + 20, Exactly(kPrimary));
+  const int below = CountIn(shot, 0, kPointerRow + 20, kWindowW, kWindowH, Exactly(kPrimary));
+  return above == 0 && below > 50;
+}
+
+TEST_F(RestingPointer, TheMenuOpensOnPlaySilentlyAndEnterPlays) {
+  Environment env = DisplayEnv();
+  env.Set("SDL_AUDIODRIVER", "disk").Set("SDL_DISKAUDIOFILE", Sound().string());
+  ASSERT_NO_FATAL_FAILURE(StartGame(env));
+  std::optional<ulmix::Image> menu = WaitForScreen(IsMainMenu, "the main menu");
+  ASSERT_TRUE(menu);
+  // "Info" lights where the pointer rests; the first frame lights "Play" below it.
+  EXPECT_GT(CountIn(*menu, 0, kWindowH / 2, kWindowW, kWindowH, Exactly(kText)), 100);
+  EXPECT_TRUE(LitBelowThePointer(*menu));
+
+  // The disk driver writes 384 kB of float stereo a second; the first second is silent.
+  constexpr std::size_t kSecond = 48000 * 2 * sizeof(float);
+  const auto deadline = std::chrono::steady_clock::now() + 60s;
+  while (std::filesystem::file_size(Sound()) < kSecond &&
+         std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(50ms);
+  }
+  std::ifstream in(Sound(), std::ios::binary);
+  std::string bytes(kSecond, '\0');
+  ASSERT_TRUE(in.read(bytes.data(), static_cast<std::streamsize>(kSecond)));
+  for (std::size_t at = 0; at < kSecond; at += sizeof(float)) {
+    float sample = 0;
+    std::memcpy(&sample, bytes.data() + at, sizeof sample);
+    ASSERT_EQ(sample, 0) << "sound at byte " << at;
+  }
+
+  ASSERT_NO_FATAL_FAILURE(Keys("Return"));
+  EXPECT_TRUE(WaitForScreen(IsLevel, "a level"));
+  EXPECT_EQ(CloseAndWait(), 0) << game_->Stderr();
+}
+
+}  // namespace
+}  // namespace e2e
