@@ -5,7 +5,7 @@
 
 #include "ulmix/sdlui/keys.h"
 #include "ulmix/sdlui/renderer.h"
-#include "ulmix/sdlui/shown_size.h"
+#include "ulmix/sdlui/window_system.h"
 #include "ulmix/utf8.h"
 
 namespace ulmix::sdlui {
@@ -63,7 +63,7 @@ bool Renderer::DeliverEvents(ui::EventTarget& target, bool wait) {
   if (any) {
     // Whatever the events were, the window system may have framed, moved or resized the
     // window meanwhile without SDL telling of it.
-    shown_ = ShownSize(Window());
+    system_ = AskWindowSystem(Window());
     ReportPlace(target, SecondsOf(SDL_GetTicks()));
   }
   if (cursor_ != before) ApplyCursor();
@@ -143,6 +143,7 @@ bool Renderer::TranslateWindowEvent(const SDL_WindowEvent& event, ui::EventTarge
   double at = SecondsOf(event.timestamp);
   switch (event.event) {
     case SDL_WINDOWEVENT_MOVED:
+      system_ = AskWindowSystem(Window());
       ReportPlace(target, at);
       break;
     case SDL_WINDOWEVENT_RESIZED:

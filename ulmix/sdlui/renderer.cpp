@@ -12,7 +12,6 @@
 #include "ulmix/sdlui/font.h"
 #include "ulmix/sdlui/hang_up.h"
 #include "ulmix/sdlui/renderer_choice.h"
-#include "ulmix/sdlui/shown_size.h"
 #include "ulmix/sdlui/subsystems.h"
 #include "ulmix/sdlui/video_driver.h"
 #include "ulmix/sdlui/window_place.h"
@@ -113,7 +112,7 @@ Renderer::Renderer(Video video, Uint32 refresh, std::unique_ptr<AudioDevice> aud
   SDL_RendererInfo info;
   drawsIntoWindowBuffer_ =
       SDL_GetRendererInfo(Native(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-  shown_ = ShownSize(Window());
+  system_ = AskWindowSystem(Window());
   place_ = WindowBounds().Min;
 }
 
@@ -315,8 +314,8 @@ geom::Point Renderer::OutputSize() const {
 
 geom::Point Renderer::ShownOutputSize() const {
   const geom::Point output = OutputSize();
-  if (!shown_) return output;
-  return geom::Point{std::min(output.X, shown_->X), std::min(output.Y, shown_->Y)};
+  if (!system_) return output;
+  return geom::Point{std::min(output.X, system_->Size.X), std::min(output.Y, system_->Size.Y)};
 }
 
 void Renderer::Resize(int width, int height) {
@@ -336,6 +335,11 @@ geom::RectangleF32 Renderer::WindowBounds() {
 }
 
 void Renderer::ReportPlace(ui::EventTarget& target, double at) {
+  int x = 0, y = 0;
+  SDL_GetWindowPosition(Window(), &x, &y);
+  // SDL was told a wrong place (weston's XWayland tells every window it stands at
+  // (32, 32)), or the window is on its way: rather nothing than a place it is not at.
+  if (system_ && system_->Corner != geom::Point{x, y}) return;
   const geom::RectangleF32 bounds = WindowBounds();
   if (bounds.Min == place_) return;
   place_ = bounds.Min;

@@ -16,6 +16,7 @@
 #include "ulmix/sdlui/hang_up.h"
 #include "ulmix/sdlui/subsystems.h"
 #include "ulmix/sdlui/texture.h"
+#include "ulmix/sdlui/window_system.h"
 #include "ulmix/ui/renderer.h"
 #include "ulmix/ui/resources.h"
 
@@ -123,7 +124,8 @@ class Renderer final : public ui::Renderer, public ui::Texture {
   geom::Point ShownOutputSize() const;
   // Tells `target` of the window's place (DisplayMoveEvent) when it differs from the last
   // one told or opened at. A window manager's frame may become known only after the move
-  // that framed the window, moving the frame's corner without another move event.
+  // that framed the window, moving the frame's corner without another move event. Nothing
+  // is told while the window system has the window elsewhere than SDL says.
   void ReportPlace(ui::EventTarget& target, double at);
   // Delivers every event up to an empty queue, the first one waited for when `wait`, and
   // applies the cursor the handlers chose; false when none was taken.
@@ -163,8 +165,8 @@ class Renderer final : public ui::Renderer, public ui::Texture {
   bool drawsIntoWindowBuffer_ = false;
   // The output size at the last present, while the window's buffer still holds that frame.
   std::optional<geom::Point> keptFrame_;
-  // The size the window system gave the window when last asked; none when it cannot be asked.
-  std::optional<geom::Point> shown_;
+  // Where the window system had the window when last asked; none when it cannot be asked.
+  std::optional<SystemWindow> system_;
   // The window's place as last told, or as it opened.
   geom::PointF32 place_;
 };
