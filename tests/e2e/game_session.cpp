@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 #include "tests/e2e/screen.h"
 #include "tests/e2e/window_properties.h"
+#include "tests/e2e/xvfb.h"
 
 namespace e2e {
 
@@ -14,20 +16,29 @@ using namespace std::chrono_literals;
 void GameSession::StartDesktop(int width, int height) {
   auto session = XvfbSession::Start(width, height);
   ASSERT_TRUE(session.has_value()) << session.error().Message;
-  xvfb_ = std::move(*session);
-  desktop_.emplace(*xvfb_);
+  server_ = std::move(*session);
+  desktop_.emplace(*server_);
+}
+
+void GameSession::StartWaylandDesktop(int width, int height) {
+  auto session = WestonSession::Start(width, height);
+  ASSERT_TRUE(session.has_value()) << session.error().Message;
+  weston_ = session->get();
+  server_ = std::move(*session);
+  desktop_.emplace(*server_);
+  ShootTheWindow();
 }
 
 void GameSession::StartWindowManager() {
   Command openbox;
   openbox.Argv = {"openbox"};
-  openbox.Env = scratch_.Env(xvfb_->Env());
+  openbox.Env = scratch_.Env(server_->Env());
   auto started = Process::Start(openbox);
   ASSERT_TRUE(started.has_value()) << started.error().Message;
   windowManager_.emplace(std::move(*started));
   const auto deadline = std::chrono::steady_clock::now() + 20s;
   for (;;) {
-    if (AnnouncesWindowManager(xvfb_->Display())) return;
+    if (AnnouncesWindowManager(server_->Display())) return;
     ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "no window manager came up\n"
                                                           << windowManager_->Stderr();
     std::this_thread::sleep_for(100ms);
@@ -41,8 +52,10 @@ void GameSession::StoreWindowLocation(int x, int y) {
 
 Environment GameSession::DisplayEnv() const {
   std::filesystem::create_directories(Temporary());
-  Environment env = DisplayEnv(*xvfb_);
+  Environment env = DisplayEnv(*server_);
   env.Set("TMPDIR", Temporary().string());
+  // On a Wayland desktop the video driver is left to SDL too, which chooses XWayland.
+  if (weston_ != nullptr) env.Unset("SDL_VIDEODRIVER");
   return env;
 }
 
@@ -54,8 +67,8 @@ std::vector<std::string> GameSession::FontCopiesLeft() const {
   return left;
 }
 
-Environment GameSession::DisplayEnv(const XvfbSession& xvfb) {
-  Environment env = xvfb.Env();
+Environment GameSession::DisplayEnv(const XServer& server) {
+  Environment env = server.Env();
   // SDL's renderer is left to the game, as for a player.
   env.Set("SDL_VIDEODRIVER", "x11");
   // The game plays with its sound on, whatever sound card the machine has or lacks.
@@ -81,7 +94,8 @@ void GameSession::StartGame(const Command& command, const std::string& title) {
 }
 
 void GameSession::Keys(const std::string& names) {
-  auto typed = desktop_->Keys(window_, names);
+  auto typed =
+      weston_ != nullptr ? desktop_->SendKeys(window_, names) : desktop_->Keys(window_, names);
   ASSERT_TRUE(typed.has_value()) << typed.error().Message;
 }
 
@@ -99,11 +113,23 @@ std::optional<ulmix::Image> GameSession::ScreenshotWhen(
     const std::function<bool(const ulmix::Image&)>& ready, std::chrono::milliseconds timeout) {
   const auto deadline = std::chrono::steady_clock::now() + timeout;
   do {
-    auto shot = desktop_->Screenshot();
+    auto shot = Screenshot();
     if (shot && ready(*shot)) return std::move(*shot);
     std::this_thread::sleep_for(100ms);
   } while (std::chrono::steady_clock::now() < deadline);
   return std::nullopt;
+}
+
+ulmix::Result<ulmix::Image> GameSession::Screenshot() const {
+  if (!shootTheWindow_) return desktop_->Screenshot();
+  auto window = desktop_->WindowShot(window_);
+  if (!window) return window;
+  ulmix::Image shot(kWindowX + window->Width, kWindowY + window->Height);
+  for (int y = 0; y < window->Height; ++y) {
+    for (int x = 0; x < window->Width; ++x)
+      shot.Set(kWindowX + x, kWindowY + y, window->ColorAt(x, y));
+  }
+  return shot;
 }
 
 std::optional<ulmix::Image> GameSession::WaitForScreen(
@@ -146,6 +172,20 @@ void GameSession::ClickALinkInTheCredits() {
   MouseTo(0, 0);
   Keys("Escape");
   ASSERT_TRUE(WaitForScreen(IsMainMenu, "the main menu again"));
+}
+
+Placement GameSession::PlacementWhen(const std::function<bool(const Placement&)>& is) {
+  const auto deadline = std::chrono::steady_clock::now() + 20s;
+  const unsigned long id = std::strtoul(window_.c_str(), nullptr, 10);
+  Placement seen;
+  do {
+    if (auto p = ReadPlacement(server_->Display(), id)) {
+      seen = *p;
+      if (is(seen)) break;
+    }
+    std::this_thread::sleep_for(50ms);
+  } while (std::chrono::steady_clock::now() < deadline);
+  return seen;
 }
 
 int GameSession::WaitForExit() {

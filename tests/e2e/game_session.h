@@ -12,8 +12,10 @@
 
 #include "tests/e2e/process.h"
 #include "tests/e2e/scratch.h"
+#include "tests/e2e/weston.h"
+#include "tests/e2e/window_placement.h"
 #include "tests/e2e/x11.h"
-#include "tests/e2e/xvfb.h"
+#include "tests/e2e/x_server.h"
 #include "ulmix/error.h"
 
 namespace e2e {
@@ -26,8 +28,17 @@ inline constexpr const char* kGameTitle = "Hexaloo - ZOLP 2021";
 // ASSERT_NO_FATAL_FAILURE to stop at the first that does.
 class GameSession : public testing::Test {
  protected:
-  // Starts the X server with one screen of the size, and the desktop on it.
+  // Starts the X server (Xvfb) with one screen of the size, and the desktop on it.
   void StartDesktop(int width, int height);
+  // Starts a Wayland desktop instead (weston with XWayland) with one output of the size.
+  // The game chooses its video driver as on a player's Wayland desktop, screenshots read the
+  // game's window alone (ShootTheWindow), and keys are sent to the window, for the
+  // compositor has no keyboard to type them on.
+  void StartWaylandDesktop(int width, int height);
+
+  // From now on screenshots hold the game's window alone, wherever the window manager put
+  // it, at (kWindowX, kWindowY) where the screen predicates look for it.
+  void ShootTheWindow() { shootTheWindow_ = true; }
 
   // Starts a window manager on the desktop, which fullscreen needs, and waits until it
   // manages the screen.
@@ -40,8 +51,8 @@ class GameSession : public testing::Test {
   // temporary folder of its own (Temporary()), so that what the game leaves there can be
   // seen.
   Environment DisplayEnv() const;
-  // The same for another X server.
-  static Environment DisplayEnv(const XvfbSession& xvfb);
+  // The same for another X server of an X desktop.
+  static Environment DisplayEnv(const XServer& server);
 
   // Starts the game without arguments and waits for its window.
   void StartGame(Environment env);
@@ -86,6 +97,14 @@ class GameSession : public testing::Test {
   // The temporary folders of the SDL back end's font copies that are still there.
   std::vector<std::string> FontCopiesLeft() const;
 
+  // Waits until the game's window stands where `is` wants it (read with Xlib), and returns
+  // that placement; the last one seen when the timeout passes first.
+  Placement PlacementWhen(const std::function<bool(const Placement&)>& is);
+  // The placement once a window manager has framed the window.
+  Placement FramedPlacement() {
+    return PlacementWhen([](const Placement& p) { return p.Framed(); });
+  }
+
   // Waits for the game to end: its exit status, -1 when it did not end in time.
   int WaitForExit();
 
@@ -93,11 +112,19 @@ class GameSession : public testing::Test {
   int CloseAndWait();
 
   Scratch scratch_;
-  std::unique_ptr<XvfbSession> xvfb_;
+  std::unique_ptr<XServer> server_;
+  // The Wayland desktop's compositor, when server_ is its XWayland.
+  const WestonSession* weston_ = nullptr;
   std::optional<Desktop> desktop_;
   std::optional<Process> windowManager_;
   std::optional<Process> game_;
   std::string window_;
+
+ private:
+  // A screenshot as the fixture takes them (ShootTheWindow).
+  ulmix::Result<ulmix::Image> Screenshot() const;
+
+  bool shootTheWindow_ = false;
 };
 
 }  // namespace e2e

@@ -184,6 +184,12 @@ void Process::Signal(int signal) {
   if (pid_ > 0 && !reaped_) ::kill(pid_, signal);
 }
 
+bool Process::HasEnded() const {
+  if (reaped_) return true;
+  pollfd ended{pidfd_, POLLIN, 0};
+  return ::poll(&ended, 1, 0) > 0;
+}
+
 std::string Process::Stdout() const {
   return ReadAll(out_);
 }

@@ -60,6 +60,9 @@ class Process {
   // Sends the signal if the process has not been reaped.
   void Signal(int signal);
 
+  // Whether the process has ended, reaped or not; it is not waited for.
+  bool HasEnded() const;
+
   std::string Stdout() const;
   std::string Stderr() const;
 

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -31,6 +33,12 @@ class RestingPointer : public GameSession {
   std::filesystem::path Sound() const { return scratch_.Work() / "sound.raw"; }
 };
 
+// The menu, whichever entry is lit: the title in its upper third, Primary somewhere.
+bool ShowsTheMenu(const ulmix::Image& shot) {
+  return CountIn(shot, 0, 0, kWindowW, kWindowH / 3, Exactly(kText)) > 200 &&
+         CountInWindow(shot, Exactly(kPrimary)) > 50;
+}
+
 // Whether the lit entry (Primary) lies wholly below the pointer's row: "Play", under "Info".
 bool LitBelowThePointer(const ulmix::Image& shot) {
   const int above = CountIn(shot, 0, kWindowH / 2, kWindowW, kPointerRow + 20, Exactly(kPrimary));
@@ -38,27 +46,41 @@ bool LitBelowThePointer(const ulmix::Image& shot) {
   return above == 0 && below > 50;
 }
 
+// The debug display's frame rate in the window's top-right corner, where the menu shows
+// nothing.
+bool ShowsTheFrameRate(const ulmix::Image& shot) {
+  return CountIn(shot, kWindowW - 120, 0, kWindowW, 24, NotBackground) > 30;
+}
+
 TEST_F(RestingPointer, TheMenuOpensOnPlaySilentlyAndEnterPlays) {
   Environment env = DisplayEnv();
   env.Set("SDL_AUDIODRIVER", "disk").Set("SDL_DISKAUDIOFILE", Sound().string());
   ASSERT_NO_FATAL_FAILURE(StartGame(env));
-  std::optional<ulmix::Image> menu = WaitForScreen(IsMainMenu, "the main menu");
+  std::optional<ulmix::Image> menu = WaitForScreen(ShowsTheMenu, "the main menu");
   ASSERT_TRUE(menu);
-  // "Info" lights where the pointer rests; the first frame lights "Play" below it.
-  EXPECT_GT(CountIn(*menu, 0, kWindowH / 2, kWindowW, kWindowH, Exactly(kText)), 100);
   EXPECT_TRUE(LitBelowThePointer(*menu));
+  // F3 shows the debug display once the game has handled every event before it, the
+  // pointer's report of where it rests among them.
+  ASSERT_NO_FATAL_FAILURE(Keys("F3"));
+  std::optional<ulmix::Image> handled = WaitForScreen(ShowsTheFrameRate, "the debug display");
+  ASSERT_TRUE(handled);
+  // "Info" lies where the pointer rests, yet "Play" stays lit below it.
+  EXPECT_GT(CountIn(*handled, 0, kWindowH / 2, kWindowW, kWindowH, Exactly(kText)), 100);
+  EXPECT_TRUE(LitBelowThePointer(*handled));
 
-  // The disk driver writes 384 kB of float stereo a second; the first second is silent.
-  constexpr std::size_t kSecond = 48000 * 2 * sizeof(float);
+  // Whatever sounded by then is in the sound file a second of sound later: the disk driver
+  // writes 384 kB of float stereo a second, from its start on. All of it is silence.
+  constexpr std::uintmax_t kSecond = 48000 * 2 * sizeof(float);
+  const std::uintmax_t heard = std::filesystem::file_size(Sound()) + kSecond;
   const auto deadline = std::chrono::steady_clock::now() + 60s;
-  while (std::filesystem::file_size(Sound()) < kSecond &&
+  while (std::filesystem::file_size(Sound()) < heard &&
          std::chrono::steady_clock::now() < deadline) {
     std::this_thread::sleep_for(50ms);
   }
   std::ifstream in(Sound(), std::ios::binary);
-  std::string bytes(kSecond, '\0');
-  ASSERT_TRUE(in.read(bytes.data(), static_cast<std::streamsize>(kSecond)));
-  for (std::size_t at = 0; at < kSecond; at += sizeof(float)) {
+  std::string bytes(heard, '\0');
+  ASSERT_TRUE(in.read(bytes.data(), static_cast<std::streamsize>(heard)));
+  for (std::size_t at = 0; at < heard; at += sizeof(float)) {
     float sample = 0;
     std::memcpy(&sample, bytes.data() + at, sizeof sample);
     ASSERT_EQ(sample, 0) << "sound at byte " << at;

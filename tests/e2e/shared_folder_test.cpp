@@ -12,6 +12,8 @@
 #include "tests/e2e/game_session.h"
 #include "tests/e2e/losing_player.h"
 #include "tests/e2e/screen.h"
+#include "tests/e2e/x11.h"
+#include "tests/e2e/xvfb.h"
 
 namespace e2e {
 namespace {

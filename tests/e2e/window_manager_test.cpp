@@ -1,14 +1,11 @@
 // The game's window under a reparenting window manager (openbox), as most players have it:
-// its place over several starts, a move, minimising and restoring, a resize.
+// its place over several starts, a move, another window taking the focus, minimising and
+// restoring, a resize.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
-#include <cstdlib>
-#include <functional>
 #include <optional>
 #include <string>
-#include <thread>
 
 #include "tests/e2e/game_session.h"
 #include "tests/e2e/scratch.h"
@@ -18,8 +15,6 @@
 namespace e2e {
 namespace {
 
-using namespace std::chrono_literals;
-
 constexpr int kScreenW = 1600, kScreenH = 1200;
 
 class WindowManaged : public GameSession {
@@ -27,45 +22,24 @@ class WindowManaged : public GameSession {
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(StartDesktop(kScreenW, kScreenH));
     ASSERT_NO_FATAL_FAILURE(StartWindowManager());
+    ShootTheWindow();
   }
 
   void Start() { ASSERT_NO_FATAL_FAILURE(StartGame(DisplayEnv())); }
 
-  unsigned long Id() const { return std::strtoul(window_.c_str(), nullptr, 10); }
-
-  // Waits until the window's placement satisfies `is`; the last one seen otherwise.
-  Placement PlacementWhen(const std::function<bool(const Placement&)>& is) {
-    const auto deadline = std::chrono::steady_clock::now() + 20s;
-    Placement seen;
-    while (std::chrono::steady_clock::now() < deadline) {
-      if (auto p = ReadPlacement(xvfb_->Display(), Id())) {
-        seen = *p;
-        if (is(seen)) break;
-      }
-      std::this_thread::sleep_for(50ms);
-    }
-    return seen;
+  // From the main menu to a level being played, the pointer out of the way.
+  void Play() {
+    ASSERT_NO_FATAL_FAILURE(MouseTo(0, 0));
+    ASSERT_TRUE(WaitForScreen(IsMainMenu, "the main menu"));
+    ASSERT_NO_FATAL_FAILURE(Keys("Return"));
+    ASSERT_TRUE(WaitForScreen(IsLevel, "the level"));
   }
-  Placement FramedPlacement() {
-    return PlacementWhen([](const Placement& p) { return p.Framed(); });
-  }
-
-  // The screenshot with the window's pixels where the screen predicates look for them, at
-  // (kWindowX, kWindowY), wherever the window manager put the window.
-  static ulmix::Image AtTheUsualPlace(const ulmix::Image& shot, const Placement& p) {
-    ulmix::Image moved(kWindowX + kWindowW, kWindowY + kWindowH);
-    for (int y = 0; y < kWindowH; ++y) {
-      for (int x = 0; x < kWindowW; ++x) {
-        const int fromX = p.X + x, fromY = p.Y + y;
-        if (fromX >= shot.Width || fromY >= shot.Height) continue;
-        moved.Set(kWindowX + x, kWindowY + y, shot.ColorAt(fromX, fromY));
-      }
-    }
-    return moved;
-  }
-  std::optional<ulmix::Image> WaitForWindow(const std::function<bool(const ulmix::Image&)>& is,
-                                            const char* what, const Placement& p) {
-    return WaitForScreen([&](const ulmix::Image& s) { return is(AtTheUsualPlace(s, p)); }, what);
+  // The pause veil, then the level played on after P.
+  void ExpectPausedUntilP() {
+    ASSERT_TRUE(WaitForScreen(ShowsPaused, "the pause veil"));
+    ASSERT_NO_FATAL_FAILURE(Keys("p"));
+    EXPECT_TRUE(WaitForScreen([](const ulmix::Image& s) { return IsLevel(s) && !ShowsPaused(s); },
+                              "the level resumed"));
   }
 };
 
@@ -116,45 +90,71 @@ TEST_F(WindowManaged, AMovedWindowReopensWhereItWasMoved) {
   ASSERT_EQ(CloseAndWait(), 0) << game_->Stderr();
 }
 
+// Another window taking the focus pauses the level, which waits for P when the game has
+// the focus again.
+TEST_F(WindowManaged, AnotherWindowTakingTheFocusPausesTheLevel) {
+  StoreWindowLocation(100, 80);
+  ASSERT_NO_FATAL_FAILURE(Start());
+  ASSERT_NO_FATAL_FAILURE(Play());
+  Command other;
+  other.Argv = {CLICK_COUNTER_PATH};
+  other.Env = DisplayEnv();
+  auto started = Process::Start(other);
+  ASSERT_TRUE(started.has_value()) << started.error().Message;
+  Process counter = std::move(*started);
+  auto counterWindow =
+      desktop_->FindWindow("Click counter", counter.Pid(), std::chrono::seconds(60));
+  ASSERT_TRUE(counterWindow.has_value()) << counterWindow.error().Message;
+  ASSERT_TRUE(desktop_->Xdotool({"windowactivate", "--sync", *counterWindow}).has_value());
+  ASSERT_TRUE(desktop_->Xdotool({"windowactivate", "--sync", window_}).has_value());
+  ASSERT_NO_FATAL_FAILURE(ExpectPausedUntilP());
+  ASSERT_TRUE(desktop_->Close(*counterWindow).has_value());
+  EXPECT_TRUE(counter.Wait(std::chrono::seconds(30)).has_value());
+  ASSERT_EQ(CloseAndWait(), 0) << game_->Stderr();
+}
+
 // Minimised, the window loses the focus and the level pauses; restored, it waits for P.
 TEST_F(WindowManaged, AMinimisedLevelPausesAndWaitsForPWhenRestored) {
   StoreWindowLocation(100, 80);
   ASSERT_NO_FATAL_FAILURE(Start());
-  const Placement p = FramedPlacement();
-  ASSERT_NO_FATAL_FAILURE(MouseTo(0, 0));
-  ASSERT_TRUE(WaitForWindow(IsMainMenu, "the main menu", p));
-  ASSERT_NO_FATAL_FAILURE(Keys("Return"));
-  ASSERT_TRUE(WaitForWindow(IsLevel, "the level", p));
+  ASSERT_NO_FATAL_FAILURE(Play());
   ASSERT_TRUE(desktop_->Xdotool({"windowminimize", "--sync", window_}).has_value());
   ASSERT_TRUE(desktop_->Xdotool({"windowactivate", "--sync", window_}).has_value());
-  ASSERT_TRUE(WaitForWindow(ShowsPaused, "the pause veil after restoring", p));
-  ASSERT_NO_FATAL_FAILURE(Keys("p"));
-  EXPECT_TRUE(WaitForWindow([](const ulmix::Image& s) { return IsLevel(s) && !ShowsPaused(s); },
-                            "the level resumed", p));
+  ASSERT_NO_FATAL_FAILURE(ExpectPausedUntilP());
   ASSERT_EQ(CloseAndWait(), 0) << game_->Stderr();
 }
 
-// The window manager resizes the window: the screen is laid out for the size it gives.
+// The orange field's bounding box in the window's own pixels; right < left when there is
+// none.
+struct Box {
+  int Left = 0, Top = 0, Right = -1, Bottom = -1;
+};
+Box OrangeIn(const ulmix::Image& shot) {
+  Box box{shot.Width, shot.Height, -1, -1};
+  for (int y = kWindowY; y < shot.Height; ++y) {
+    for (int x = kWindowX; x < shot.Width; ++x) {
+      if (!IsOrange(shot.ColorAt(x, y))) continue;
+      box.Left = std::min(box.Left, x - kWindowX);
+      box.Right = std::max(box.Right, x - kWindowX);
+      box.Top = std::min(box.Top, y - kWindowY);
+      box.Bottom = std::max(box.Bottom, y - kWindowY);
+    }
+  }
+  return box;
+}
+
+// The window manager resizes the window: the screen is laid out for the size it gives,
+// the field and its panel centred in the wider window, the field whole inside it.
 TEST_F(WindowManaged, AResizeByTheWindowManagerIsLaidOutForTheNewSize) {
   StoreWindowLocation(100, 80);
   ASSERT_NO_FATAL_FAILURE(Start());
-  ASSERT_NO_FATAL_FAILURE(MouseTo(0, 0));
-  ASSERT_NO_FATAL_FAILURE(Keys("Return"));
+  ASSERT_NO_FATAL_FAILURE(Play());
   ASSERT_TRUE(desktop_->Xdotool({"windowsize", "--sync", window_, "1200", "500"}).has_value());
-  const Placement p = PlacementWhen([](const Placement& q) { return q.FrameWidth > 1100; });
-  // The orange field lies inside the window, centred with its panel in the wider window.
   EXPECT_TRUE(WaitForScreen(
-      [&](const ulmix::Image& s) {
-        int left = s.Width, right = -1, top = s.Height;
-        for (int y = p.Y; y < p.Y + 500 && y < s.Height; ++y) {
-          for (int x = p.X; x < p.X + 1200 && x < s.Width; ++x) {
-            if (!IsOrange(s.ColorAt(x, y))) continue;
-            left = std::min(left, x - p.X);
-            right = std::max(right, x - p.X);
-            top = std::min(top, y - p.Y);
-          }
-        }
-        return right > left && left > 200 && right < 1000 && top > 0;
+      [](const ulmix::Image& s) {
+        if (s.Width != kWindowX + 1200 || s.Height != kWindowY + 500) return false;
+        const Box b = OrangeIn(s);
+        return b.Right > b.Left && b.Left > 200 && b.Right < 1000 && b.Top > 0 && b.Bottom < 499;
       },
       "the level laid out for 1200 x 500"));
   ASSERT_EQ(CloseAndWait(), 0) << game_->Stderr();

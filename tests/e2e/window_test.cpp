@@ -69,7 +69,7 @@ TEST_F(GameWindow, OpensAtTheStoredLocationAndStoresWhereItWasMoved) {
 // The window that shows is the one the game keeps: none shows first and goes again, which a
 // desktop would list for a moment and a test that found it would be left holding.
 TEST_F(GameWindow, TheOnlyWindowThatShowsIsTheOneThatStays) {
-  std::unique_ptr<MapWatch> watch = MapWatch::Start(xvfb_->Display());
+  std::unique_ptr<MapWatch> watch = MapWatch::Start(server_->Display());
   ASSERT_NE(watch, nullptr);
   Start();
   ASSERT_FALSE(window_.empty());
@@ -129,13 +129,11 @@ class Fullscreen : public GameWindow {
   nlohmann::json StoredWindow() const {
     return nlohmann::json::parse(ReadFile(scratch_.SettingsFile()), nullptr, false)["Window"];
   }
-  // The stored location is the window's, as it stood before or after fullscreen, and not
-  // the screen's corner where fullscreen put it. Give or take the window manager's frame:
-  // the game stores where SDL sees its window, xdotool reports the frame's offset too.
-  static void ExpectThePlaceOf(const WindowGeometry& window, const nlohmann::json& stored) {
-    ASSERT_TRUE(stored["Location"].is_object()) << stored.dump();
-    EXPECT_LT(std::abs(stored["Location"]["X"].get<int>() - window.X), 48) << stored.dump();
-    EXPECT_LT(std::abs(stored["Location"]["Y"].get<int>() - window.Y), 48) << stored.dump();
+  // The stored location is the corner of the window's frame where it opened, before and
+  // after fullscreen, and not the screen's corner where fullscreen put it.
+  static void ExpectTheWindowsPlace(const nlohmann::json& stored) {
+    EXPECT_EQ(stored["Location"], (nlohmann::json{{"X", kPlaceX}, {"Y", kPlaceY}}))
+        << stored.dump();
     EXPECT_EQ(stored["Size"], (nlohmann::json{{"X", kWindowW}, {"Y", kWindowH}}));
   }
 };
@@ -152,8 +150,9 @@ TEST_F(Fullscreen, F11CoversTheScreenAndTheWindowKeepsItsPlaceForTheNextStart) {
         return ShowsTheMenuCentred(s, desktop_->Geometry(window_).value_or(WindowGeometry{}));
       },
       "the menu in its window"));
-  // Where the window manager has put it by now.
-  const WindowGeometry window = GeometryWhen(IsTheWindow);
+  const Placement framed = FramedPlacement();
+  EXPECT_EQ(framed.FrameX, kPlaceX);
+  EXPECT_EQ(framed.FrameY, kPlaceY);
 
   ASSERT_NO_FATAL_FAILURE(Keys("F11"));
   const WindowGeometry full = GeometryWhen(CoversTheScreen);
@@ -170,7 +169,7 @@ TEST_F(Fullscreen, F11CoversTheScreenAndTheWindowKeepsItsPlaceForTheNextStart) {
   ASSERT_EQ(CloseAndWait(), 0) << game_->Stderr();
   nlohmann::json stored = StoredWindow();
   EXPECT_EQ(stored["Fullscreen"], true);
-  ExpectThePlaceOf(window, stored);
+  ExpectTheWindowsPlace(stored);
 
   // The next start comes up fullscreen; Alt+Enter gives the window back, and is not
   // also the menu's Enter.
@@ -181,10 +180,13 @@ TEST_F(Fullscreen, F11CoversTheScreenAndTheWindowKeepsItsPlaceForTheNextStart) {
   ASSERT_TRUE(IsTheWindow(back)) << back.Width << "x" << back.Height;
   EXPECT_TRUE(WaitForScreen([&](const ulmix::Image& s) { return ShowsTheMenuCentred(s, back); },
                             "the menu in its window again"));
+  const Placement again = PlacementWhen([](const Placement& p) { return p.FrameX == kPlaceX; });
+  EXPECT_EQ(again.FrameX, kPlaceX);
+  EXPECT_EQ(again.FrameY, kPlaceY);
   ASSERT_EQ(CloseAndWait(), 0) << game_->Stderr();
   stored = StoredWindow();
   EXPECT_EQ(stored["Fullscreen"], false);
-  ExpectThePlaceOf(back, stored);
+  ExpectTheWindowsPlace(stored);
 }
 
 // Without a window manager nobody grants fullscreen: the window stays as it was while SDL

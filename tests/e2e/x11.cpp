@@ -90,7 +90,16 @@ ulmix::Status Desktop::Move(const std::string& window, int x, int y) const {
 ulmix::Status Desktop::Keys(const std::string& window, const std::string& keys) const {
   auto focused = Xdotool({"windowfocus", "--sync", window});
   if (!focused) return ulmix::ErrorOf(focused);
+  return Type({}, keys);
+}
+
+ulmix::Status Desktop::SendKeys(const std::string& window, const std::string& keys) const {
+  return Type({"--window", window}, keys);
+}
+
+ulmix::Status Desktop::Type(std::vector<std::string> options, const std::string& keys) const {
   std::vector<std::string> args{"key", "--delay", "50"};
+  args.insert(args.end(), options.begin(), options.end());
   std::istringstream names(keys);
   for (std::string key; names >> key;) args.push_back(key);
   auto typed = Xdotool(args);
@@ -119,6 +128,10 @@ ulmix::Result<ulmix::Image> Desktop::WindowIcon(const std::string& window) const
 
 ulmix::Result<ulmix::Image> Desktop::Screenshot() const {
   return GrabScreen(session_.Display());
+}
+
+ulmix::Result<ulmix::Image> Desktop::WindowShot(const std::string& window) const {
+  return GrabWindow(session_.Display(), std::strtoul(window.c_str(), nullptr, 10));
 }
 
 ulmix::Result<ulmix::Image> Desktop::ScreenArea(int x, int y, int width, int height) const {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/e2e/xvfb.h"
+#include "tests/e2e/x_server.h"
 #include "ulmix/error.h"
 #include "ulmix/image.h"
 
@@ -17,11 +17,11 @@ struct WindowGeometry {
   int X = 0, Y = 0, Width = 0, Height = 0;
 };
 
-// Drives windows on an Xvfb session the way a player would, through xdotool, and reads
-// them back through Xlib.
+// Drives windows on an X server the way a player would, through xdotool, and reads them
+// back through Xlib.
 class Desktop {
  public:
-  explicit Desktop(const XvfbSession& session) : session_(session) {}
+  explicit Desktop(const XServer& session) : session_(session) {}
 
   // Waits (up to the timeout) for a visible window of the process whose name matches
   // exactly and returns its id.
@@ -32,6 +32,8 @@ class Desktop {
   ulmix::Status Move(const std::string& window, int x, int y) const;
   // Gives the window the keyboard focus and types the keys (xdotool key names).
   ulmix::Status Keys(const std::string& window, const std::string& keys) const;
+  // Sends the window the keys' events (XSendEvent), where no keyboard can type them.
+  ulmix::Status SendKeys(const std::string& window, const std::string& keys) const;
   // What the window's close button does: asks it to close (WM_DELETE_WINDOW).
   ulmix::Status Close(const std::string& window) const;
   // The window's class, which desktops match against a menu entry's StartupWMClass.
@@ -40,6 +42,8 @@ class Desktop {
   ulmix::Result<ulmix::Image> WindowIcon(const std::string& window) const;
   // A screenshot of the whole screen.
   ulmix::Result<ulmix::Image> Screenshot() const;
+  // The pixels of the window alone, wherever it stands; it must lie wholly on the screen.
+  ulmix::Result<ulmix::Image> WindowShot(const std::string& window) const;
   // The pixels of a rectangle of the screen, read at once from the X server.
   ulmix::Result<ulmix::Image> ScreenArea(int x, int y, int width, int height) const;
   // Runs xdotool against the session with the arguments: what it printed, trimmed, or an
@@ -51,7 +55,10 @@ class Desktop {
                                            std::chrono::milliseconds timeout) const;
 
  private:
-  const XvfbSession& session_;
+  // xdotool key with the options before the key names.
+  ulmix::Status Type(std::vector<std::string> options, const std::string& keys) const;
+
+  const XServer& session_;
 };
 
 }  // namespace e2e

@@ -17,7 +17,15 @@ struct XDisplayCloser {
 // opened.
 using XConnection = std::unique_ptr<Display, XDisplayCloser>;
 
+// Xlib's own handler ends the process at the first error (a window gone between two
+// requests, an image of a window that is not wholly on the screen); the harness's requests
+// tell their failures by their results instead.
+inline int IgnoreXError(Display*, XErrorEvent*) {
+  return 0;
+}
+
 inline XConnection OpenXConnection(const std::string& display) {
+  XSetErrorHandler(&IgnoreXError);
   return XConnection(XOpenDisplay(display.c_str()));
 }
 

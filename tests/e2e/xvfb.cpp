@@ -55,8 +55,8 @@ ulmix::Result<std::unique_ptr<XvfbSession>> XvfbSession::Start(int width, int he
 
 XvfbSession::~XvfbSession() {
   server_.Signal(SIGTERM);
-  // Only reaps the server; a server that outlives the wait is killed with the session's
-  // process group, and there is nobody left to tell.
+  // Only reaps the server; one that outlives the wait is killed by the handle, and there
+  // is nobody left to tell.
   (void)server_.Wait(std::chrono::seconds(10));
 }
 

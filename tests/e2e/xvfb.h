@@ -4,24 +4,23 @@
 #include <string>
 
 #include "tests/e2e/process.h"
+#include "tests/e2e/x_server.h"
 #include "ulmix/error.h"
 
 namespace e2e {
 
 // A private X server for one test: Xvfb picks a free display itself (-displayfd), so
 // tests can run in parallel. The server is stopped when the session is destroyed.
-class XvfbSession {
+class XvfbSession final : public XServer {
  public:
   // Starts Xvfb with one screen of the given size and depth 24.
   static ulmix::Result<std::unique_ptr<XvfbSession>> Start(int width = 1280, int height = 1024);
 
-  ~XvfbSession();
+  ~XvfbSession() override;
 
-  // The display name, e.g. ":7".
-  const std::string& Display() const { return display_; }
-
-  // An environment for programs that should talk to this server.
-  Environment Env() const;
+  const std::string& Display() const override { return display_; }
+  // An X desktop's: DISPLAY, no Wayland display.
+  Environment Env() const override;
 
  private:
   XvfbSession(Process server, std::string display)
