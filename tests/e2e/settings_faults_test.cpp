@@ -284,8 +284,7 @@ TEST(SettingsFaults, TheSettingsGoWhereThePlayerKeepsThem) {
     ProcessResult run = RunToTheEnd(command);
     EXPECT_EQ(run.ExitStatus, 1) << run.Stderr;
     EXPECT_EQ(ReadFile(scratch.SettingsFile()), rewritten);
-    // (The sound client still takes the relative folder for its own runtime files.)
-    EXPECT_FALSE(fs::exists(scratch.Work() / "relative" / "zolp2021_hexaloo"));
+    EXPECT_FALSE(fs::exists(scratch.Work() / "relative"));
   }
 }
 

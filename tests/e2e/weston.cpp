@@ -17,7 +17,8 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr const char* kSocket = "wayland-hexaloo";
-constexpr auto kStartTimeout = 20s;
+// The compositor and its shell take their time on a busy machine.
+constexpr auto kStartTimeout = 60s;
 
 std::filesystem::path LogOf(const ulmix::Dir& runtime) {
   return std::filesystem::path(runtime.Path()) / "weston.log";

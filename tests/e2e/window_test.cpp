@@ -86,6 +86,22 @@ TEST_F(GameWindow, ANeverMovedWindowStoresNoLocation) {
             "{\"Window\":{\"Location\":null,\"Size\":{\"X\":1024,\"Y\":768},\"VSync\":true}}\n");
 }
 
+// A relative XDG_CONFIG_HOME is no folder by the XDG rules. Neither the game nor the
+// sound client it starts writes below the working directory: PulseAudio's, without a
+// sound server to reach and without XDG_RUNTIME_DIR, would make its runtime folder below
+// XDG_CONFIG_HOME.
+TEST_F(GameWindow, ARelativeConfigurationFolderLeavesTheWorkingDirectoryEmpty) {
+  Command game = scratch_.Game({}, DisplayEnv());
+  game.Env.Set("XDG_CONFIG_HOME", "relcfg").Set("SDL_AUDIODRIVER", "pulseaudio");
+  game.Env.Unset("XDG_RUNTIME_DIR");
+  StartGame(game);
+  ASSERT_FALSE(window_.empty());
+  EXPECT_EQ(CloseAndWait(), 0) << game_->Stderr();
+  EXPECT_TRUE(std::filesystem::is_empty(scratch_.Work()))
+      << std::filesystem::directory_iterator(scratch_.Work())->path();
+  EXPECT_TRUE(std::filesystem::exists(scratch_.Home() / ".config/zolp2021_hexaloo/settings.json"));
+}
+
 // Whether the window shows the main menu laid out for its size: the title (the
 // text-coloured pixels of the window's upper third) centred in it, and the chosen entry
 // lit in Primary, which no other screen shows.
