@@ -4,7 +4,6 @@
 #include <string>
 #include <utility>
 
-#include "app/incremental_screen.h"
 #include "game/texture_list.h"
 #include "ulmix/play/fps.h"
 #include "ulmix/ui/fonts.h"
@@ -86,7 +85,7 @@ ulmix::Status Application::Init(Context& ctx) {
 }
 
 bool Application::Handle(Context& ctx, const ulmix::ui::Event& event) {
-  const auto* key = dynamic_cast<const ulmix::ui::KeyDownEvent*>(&event);
+  const auto* key = std::get_if<ulmix::ui::KeyDownEvent>(&event);
   if (key != nullptr && key->Key == ulmix::ui::Key::F3) {
     ToggleDebug(ctx);
   } else if (key != nullptr && key->Key == ulmix::ui::Key::F11) {
@@ -98,7 +97,7 @@ bool Application::Handle(Context& ctx, const ulmix::ui::Event& event) {
   } else if (key != nullptr && key->Key == ulmix::ui::Key::M && !key->Repeat) {
     // A held M switches once, not at the keyboard's repeat rate.
     ToggleSound(ctx);
-  } else if (const auto* moved = dynamic_cast<const ulmix::ui::DisplayMoveEvent*>(&event)) {
+  } else if (const auto* moved = std::get_if<ulmix::ui::DisplayMoveEvent>(&event)) {
     // Fullscreen moves the window to the screen's corner; the window's own place is kept.
     if (!settings_.Window.Fullscreen.value_or(false)) {
       settings_.Window.Location = moved->Bounds.Min.ToInt();
@@ -113,10 +112,7 @@ void Application::Render(Context& ctx) {
                              lastScreen_.lock() == Content;
   lastScreen_ = Content;
   overlaidLast_ = overlaid;
-  if (auto* screen = dynamic_cast<IncrementalScreen*>(Content.get());
-      overLastFrame && screen != nullptr && screen->RenderOverLastFrame(ctx)) {
-    return;
-  }
+  if (overLastFrame && Content->RenderOverLastFrame(ctx)) return;
   ctx.Renderer().Clear(ctx.Style().Palette.Background);
   Content->Render(ctx);
 }

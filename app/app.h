@@ -8,7 +8,6 @@
 #include "game/settings.h"
 #include "ulmix/error.h"
 #include "ulmix/ui/control.h"
-#include "ulmix/ui/main_loop.h"
 
 namespace app {
 
@@ -17,7 +16,7 @@ namespace app {
 // settings), F11 and Alt+Enter switch between the window and fullscreen, and every move of the
 // window (not of the fullscreen) is recorded in the settings, which start-up stores when the game
 // ends.
-class Application final : public ulmix::ui::Proxy, public ulmix::ui::RootControl {
+class Application final : public ulmix::ui::Proxy {
  public:
   // The scores default to a table kept in memory only.
   explicit Application(game::Settings& settings, ScoreBook scores = {})

@@ -119,10 +119,10 @@ bool Credits::Handle(Context& ctx, const ulmix::ui::Event& event) {
   // Once the last line has left the window nothing moves any more: the screen rests.
   if (LinesRemain(ctx)) ctx.Animate();
   // The link under the mouse is the one found at the previous event.
-  if (dynamic_cast<const ulmix::ui::MouseButtonDownEvent*>(&event) != nullptr && hovering_ != -1) {
+  if (std::holds_alternative<ulmix::ui::MouseButtonDownEvent>(event) && hovering_ != -1) {
     OpenLink(std::string(CreditLineText(CreditLines()[static_cast<std::size_t>(hovering_)])));
   }
-  if (const auto* key = dynamic_cast<const ulmix::ui::KeyDownEvent*>(&event);
+  if (const auto* key = std::get_if<ulmix::ui::KeyDownEvent>(&event);
       key != nullptr && key->Key == ulmix::ui::Key::Escape) {
     app_.ShowMainMenu(ctx);
     return true;

@@ -112,7 +112,7 @@ float Info::Overflow(Context& ctx, geom::PointF32 size, geom::PointF32 desired) 
 }
 
 bool Info::Handle(Context& ctx, const ulmix::ui::Event& event) {
-  if (const auto* key = dynamic_cast<const ulmix::ui::KeyDownEvent*>(&event);
+  if (const auto* key = std::get_if<ulmix::ui::KeyDownEvent>(&event);
       key != nullptr && (key->Key == ulmix::ui::Key::Escape || key->Key == ulmix::ui::Key::Enter)) {
     app_.ShowMainMenu(ctx);
   }

@@ -77,7 +77,7 @@ bool LevelController::IsPlaying() const {
 }
 
 bool LevelController::Handle(ulmix::ui::Context& ctx, const ulmix::ui::Event& event) {
-  const auto* key = dynamic_cast<const ulmix::ui::KeyDownEvent*>(&event);
+  const auto* key = std::get_if<ulmix::ui::KeyDownEvent>(&event);
   // The menu replaces this screen, but the application keeps it alive until this
   // handling is over; what follows then acts on a level nobody sees.
   if (key != nullptr && key->Key == ulmix::ui::Key::Escape) App.ShowMainMenu(ctx);
@@ -110,7 +110,7 @@ bool LevelController::Handle(ulmix::ui::Context& ctx, const ulmix::ui::Event& ev
 }
 
 void LevelController::SwitchPause(const ulmix::ui::Event& event) {
-  const auto* key = dynamic_cast<const ulmix::ui::KeyDownEvent*>(&event);
+  const auto* key = std::get_if<ulmix::ui::KeyDownEvent>(&event);
   // A held P pauses or resumes once, not at the key's repeat rate.
   if (key != nullptr && key->Key == ulmix::ui::Key::P && !key->Repeat) {
     if (IsPaused()) {
@@ -118,7 +118,7 @@ void LevelController::SwitchPause(const ulmix::ui::Event& event) {
     } else {
       clock_.Pause();
     }
-  } else if (dynamic_cast<const ulmix::ui::DisplayFocusLostEvent*>(&event) != nullptr) {
+  } else if (std::holds_alternative<ulmix::ui::DisplayFocusLostEvent>(event)) {
     clock_.Pause();
   }
 }

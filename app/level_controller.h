@@ -9,7 +9,6 @@
 
 #include "app/app_context.h"
 #include "app/field_picture.h"
-#include "app/incremental_screen.h"
 #include "app/text_cache.h"
 #include "game/animations.h"
 #include "game/bitmap_font.h"
@@ -31,7 +30,7 @@ namespace app {
 // plays the next level on this same screen. P, or the window losing the focus, pauses a
 // level in play; only P resumes it. Steps, stars, hearts, lost lives and the level's end
 // sound through the application's sound board.
-class LevelController : public ulmix::ui::ControlBase, public IncrementalScreen {
+class LevelController : public ulmix::ui::ControlBase {
   // Every clock of the level reads this one, which stands still while the game is paused.
   // Declared first: the clock sets below keep a reference to it.
   ulmix::PausableClock clock_;

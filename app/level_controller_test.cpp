@@ -100,7 +100,7 @@ TEST_F(LevelControllerTest, AGamepadStepsLikeTheKeysLaidOutAsItsDirections) {
     LevelController& byPad = Start(PlayedLevel());
     Press(ulmix::ui::Key::S);
     Press(ulmix::ui::Key::S);
-    Handle(ulmix::ui::PadDirectionEvent(0, c.Direction, ulmix::ui::KeyModifier::None));
+    Handle(ulmix::ui::PadPress(0, c.Direction, ulmix::ui::KeyModifier::None));
     EXPECT_EQ(byPad.Level.Player, expected);
     EXPECT_EQ(byPad.Level.Score, -3);
   }
@@ -118,14 +118,14 @@ TEST_F(LevelControllerTest, EveryAutoRepeatedPressStepsAgainAndReleasesDoNothing
 
 TEST_F(LevelControllerTest, WhilePlayingEveryEventAsksForAnotherFrameAndNoneIsHandled) {
   LevelController& level = Start(PlayedLevel());
-  const std::vector<std::shared_ptr<ulmix::ui::Event>> events = {
-      std::make_shared<ulmix::ui::KeyDownEvent>(0, ulmix::ui::Key::S, ulmix::ui::KeyModifier::None),
-      std::make_shared<ulmix::ui::KeyUpEvent>(0, ulmix::ui::Key::S, ulmix::ui::KeyModifier::None),
-      std::make_shared<ulmix::ui::MouseMoveEvent>(0, 10.0f, 10.0f),
-      std::make_shared<ulmix::ui::RefreshEvent>(0),
+  const std::vector<ulmix::ui::Event> events = {
+      ulmix::ui::KeyDownEvent(0, ulmix::ui::Key::S, ulmix::ui::KeyModifier::None),
+      ulmix::ui::KeyUpEvent(0, ulmix::ui::Key::S, ulmix::ui::KeyModifier::None),
+      ulmix::ui::MouseMoveEvent(0, 10.0f, 10.0f),
+      ulmix::ui::RefreshEvent(0),
   };
   for (const auto& event : events) {
-    EXPECT_FALSE(level.Handle(*ctx_, *event));
+    EXPECT_FALSE(level.Handle(*ctx_, event));
     EXPECT_TRUE(AnimateRequested());
   }
 }

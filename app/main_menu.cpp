@@ -30,7 +30,7 @@ MainMenu::MainMenu(AppContext& app, Context& ctx) {
 }
 
 bool MainMenu::Handle(Context& ctx, const ulmix::ui::Event& event) {
-  if (const auto* key = dynamic_cast<const ulmix::ui::KeyDownEvent*>(&event);
+  if (const auto* key = std::get_if<ulmix::ui::KeyDownEvent>(&event);
       key != nullptr && key->Key == ulmix::ui::Key::Escape) {
     ctx.Quit();
   }

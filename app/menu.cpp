@@ -75,9 +75,9 @@ void Menu::Activate(int index) {
 bool Menu::Handle(Context& ctx, const Event& event) {
   if (StackPanel::Handle(ctx, event)) return true;
   if (buttons_.empty()) return false;
-  if (const auto* key = dynamic_cast<const ulmix::ui::KeyDownEvent*>(&event)) {
+  if (const auto* key = std::get_if<ulmix::ui::KeyDownEvent>(&event)) {
     HandleKey(ctx, key->Key);
-  } else if (const auto* move = dynamic_cast<const ulmix::ui::MouseMoveEvent*>(&event);
+  } else if (const auto* move = std::get_if<ulmix::ui::MouseMoveEvent>(&event);
              move != nullptr && move->Moved) {
     FollowMouse(ctx);
   }

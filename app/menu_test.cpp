@@ -105,7 +105,7 @@ TEST_F(MenuTest, AGamepadMovesTheHighlightAsTheArrowKeysDo) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Active);
     menu_->Activate(1);
-    Send(ulmix::ui::PadDirectionEvent(0, c.Direction, ulmix::ui::KeyModifier::None));
+    Send(ulmix::ui::PadPress(0, c.Direction, ulmix::ui::KeyModifier::None));
     EXPECT_EQ(Highlighted(), std::vector<std::string>{c.Active});
   }
   EXPECT_TRUE(clicks_.empty());

@@ -64,7 +64,7 @@ BENCHMARK(bench::SdlFrames<CreditsScreen>)->Name("CreditsFrame/Sdl")->Apply(benc
 
 // The game's root for one frame: notes when the first event arrives, which the loop
 // delivers right after presenting its first frame, and ends the loop there.
-class FirstFrame final : public ui::Proxy, public ui::RootControl {
+class FirstFrame final : public ui::Proxy {
  public:
   explicit FirstFrame(std::shared_ptr<app::Application> game)
       : Proxy(game), game_(std::move(game)) {}

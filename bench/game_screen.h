@@ -24,7 +24,7 @@
 namespace bench {
 
 struct IgnoreEvents final : ulmix::ui::EventTarget {
-  void Handle(const ulmix::ui::EventBase&) override {}
+  void Handle(const ulmix::ui::Event&) override {}
 };
 
 // The application initialised on `renderer` with `resources`, showing the main menu until

@@ -45,7 +45,7 @@ SDL_Point TextPosition(int i) {
 }
 
 struct Ignore final : ui::EventTarget {
-  void Handle(const ui::EventBase&) override {}
+  void Handle(const ui::Event&) override {}
 };
 
 // Our renderer, as the game obtains it.

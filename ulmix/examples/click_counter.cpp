@@ -18,8 +18,8 @@ namespace {
 using namespace ulmix::ui;
 
 // The window's content, a column: the label above the button. As the root control it
-// registers its font before the first frame (RootControl) and sees every key first.
-class ClickCounter : public StackPanel, public RootControl {
+// registers its font in Init, before the first frame, and sees every key first.
+class ClickCounter : public StackPanel {
  public:
   ClickCounter() {
     const Palette colors = DefaultPalette();
@@ -51,7 +51,7 @@ class ClickCounter : public StackPanel, public RootControl {
   }
 
   bool Handle(Context& ctx, const Event& event) override {
-    const auto* key = dynamic_cast<const KeyDownEvent*>(&event);
+    const auto* key = std::get_if<KeyDownEvent>(&event);
     if (key != nullptr && key->Key == Key::Escape) {
       ctx.Quit();
       return true;

@@ -6,7 +6,6 @@
 #include "ulmix/clock.h"
 #include "ulmix/ui/control.h"
 #include "ulmix/ui/events.h"
-#include "ulmix/ui/overlay.h"
 
 namespace ulmix::ui {
 class Context;
@@ -19,7 +18,7 @@ namespace ulmix::play {
 // with a one-pixel shadow, in a top corner or at the top centre of the window. Frames are
 // counted in a ring of 20 ms slots: the count is that of the 50 most recently completed
 // slots, and a slot 51 slots old leaves the count as a new one begins.
-class FPS final : public ui::ControlBase, public ui::Overlay {
+class FPS final : public ui::ControlBase {
  public:
   explicit FPS(const Clock& clock = SystemClock());
 

@@ -13,39 +13,39 @@ namespace {
 
 using namespace ulmix::ui;
 
-std::string Describe(const EventBase& e) {
+std::string Describe(const Event& e) {
   char text[96];
-  if (auto* m = dynamic_cast<const MouseMoveEvent*>(&e)) {
+  if (auto* m = std::get_if<MouseMoveEvent>(&e)) {
     std::snprintf(text, sizeof text, "move %g,%g wheel %g%s", m->X, m->Y, m->MouseWheel,
                   m->Moved ? "" : " (stays)");
-  } else if (auto* d = dynamic_cast<const MouseButtonDownEvent*>(&e)) {
+  } else if (auto* d = std::get_if<MouseButtonDownEvent>(&e)) {
     std::snprintf(text, sizeof text, "down %g,%g button %d", d->X, d->Y,
                   std::to_underlying(d->Button));
-  } else if (auto* u = dynamic_cast<const MouseButtonUpEvent*>(&e)) {
+  } else if (auto* u = std::get_if<MouseButtonUpEvent>(&e)) {
     std::snprintf(text, sizeof text, "up %g,%g button %d", u->X, u->Y,
                   std::to_underlying(u->Button));
-  } else if (auto* en = dynamic_cast<const MouseEnterEvent*>(&e)) {
+  } else if (auto* en = std::get_if<MouseEnterEvent>(&e)) {
     std::snprintf(text, sizeof text, "enter %g,%g", en->X, en->Y);
-  } else if (auto* l = dynamic_cast<const MouseLeaveEvent*>(&e)) {
+  } else if (auto* l = std::get_if<MouseLeaveEvent>(&e)) {
     std::snprintf(text, sizeof text, "leave %g,%g", l->X, l->Y);
-  } else if (auto* k = dynamic_cast<const KeyDownEvent*>(&e)) {
+  } else if (auto* k = std::get_if<KeyDownEvent>(&e)) {
     std::snprintf(text, sizeof text, "key down %d mod %d%s", std::to_underlying(k->Key),
                   std::to_underlying(k->Modifiers), k->Repeat ? " repeated" : "");
-  } else if (auto* ku = dynamic_cast<const KeyUpEvent*>(&e)) {
+  } else if (auto* ku = std::get_if<KeyUpEvent>(&e)) {
     std::snprintf(text, sizeof text, "key up %d mod %d", std::to_underlying(ku->Key),
                   std::to_underlying(ku->Modifiers));
-  } else if (auto* t = dynamic_cast<const TextInputEvent*>(&e)) {
+  } else if (auto* t = std::get_if<TextInputEvent>(&e)) {
     std::snprintf(text, sizeof text, "text U+%04X", static_cast<unsigned>(t->Character));
-  } else if (auto* mv = dynamic_cast<const DisplayMoveEvent*>(&e)) {
+  } else if (auto* mv = std::get_if<DisplayMoveEvent>(&e)) {
     std::snprintf(text, sizeof text, "moved %g,%g %gx%g", mv->Bounds.Min.X, mv->Bounds.Min.Y,
                   mv->Bounds.Dx(), mv->Bounds.Dy());
-  } else if (dynamic_cast<const DisplayResizeEvent*>(&e)) {
+  } else if (std::holds_alternative<DisplayResizeEvent>(e)) {
     std::snprintf(text, sizeof text, "resized");
-  } else if (dynamic_cast<const DisplayCloseEvent*>(&e)) {
+  } else if (std::holds_alternative<DisplayCloseEvent>(e)) {
     std::snprintf(text, sizeof text, "close");
-  } else if (dynamic_cast<const DisplayFocusLostEvent*>(&e)) {
+  } else if (std::holds_alternative<DisplayFocusLostEvent>(e)) {
     std::snprintf(text, sizeof text, "focus lost");
-  } else if (dynamic_cast<const RefreshEvent*>(&e)) {
+  } else if (std::holds_alternative<RefreshEvent>(e)) {
     std::snprintf(text, sizeof text, "refresh");
   } else {
     std::snprintf(text, sizeof text, "other");
@@ -55,14 +55,14 @@ std::string Describe(const EventBase& e) {
 
 // Records what it is given, with the stamp, and lets a test act during delivery.
 struct Recorder : EventTarget {
-  void Handle(const EventBase& event) override {
+  void Handle(const Event& event) override {
     Seen.push_back(Describe(event));
-    Stamps.push_back(event.Stamp());
+    Stamps.push_back(std::visit([](const auto& e) { return e.Stamp(); }, event));
     if (OnEvent) OnEvent(event);
   }
   std::vector<std::string> Seen;
   std::vector<double> Stamps;
-  std::function<void(const EventBase&)> OnEvent;
+  std::function<void(const Event&)> OnEvent;
 };
 
 class EventPumpTest : public SdlFixture {
@@ -200,8 +200,8 @@ TEST_F(EventPumpTest, EventsAreStampedInSeconds) {
 
 TEST_F(EventPumpTest, TheCursorIsResetForEveryTranslatedEvent) {
   Uint32 foreign = SDL_RegisterEvents(1);
-  target_.OnEvent = [&](const EventBase& e) {
-    if (dynamic_cast<const MouseMoveEvent*>(&e)) renderer_->SetMouseCursor(MouseCursor::Pointer);
+  target_.OnEvent = [&](const Event& e) {
+    if (std::holds_alternative<MouseMoveEvent>(e)) renderer_->SetMouseCursor(MouseCursor::Pointer);
   };
   // A handler's choice stands when its event is the last one.
   PushMotion(1, 1);

@@ -78,7 +78,7 @@ void Gamepads::Open(int deviceIndex) {
 bool Gamepads::Button(const SDL_ControllerButtonEvent& event, double stamp,
                       ui::EventTarget& target) {
   if (auto direction = DpadDirection(event.button)) {
-    target.Handle(ui::PadDirectionEvent(stamp, *direction, HeldModifiers()));
+    target.Handle(ui::PadPress(stamp, *direction, HeldModifiers()));
     return true;
   }
   ui::Key key = ButtonKey(event.button);
@@ -97,7 +97,7 @@ bool Gamepads::Axis(const SDL_ControllerAxisEvent& event, double stamp, ui::Even
     push = pad->second.Stick.Move(StickPushes::Axis::Y, event.value);
   }
   if (!push) return false;
-  target.Handle(ui::PadDirectionEvent(stamp, *push, HeldModifiers()));
+  target.Handle(ui::PadPress(stamp, *push, HeldModifiers()));
   return true;
 }
 

@@ -13,7 +13,7 @@ namespace ulmix::sdlui {
 
 // The game controllers plugged in, opened when SDL reports them (also those present at
 // start) and closed when they are unplugged, and what their buttons and left stick stand
-// for: the d-pad and the stick push directions (PadDirectionEvent, one per push), A is
+// for: the d-pad and the stick push directions (PadPress, one per push), A is
 // Enter, B and Back are Escape, Start is P.
 class Gamepads {
  public:

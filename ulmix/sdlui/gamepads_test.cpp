@@ -13,13 +13,13 @@ namespace {
 using namespace ulmix::ui;
 using testing::VirtualPad;
 
-std::string Describe(const EventBase& event) {
-  if (const auto* pad = dynamic_cast<const PadDirectionEvent*>(&event)) {
-    const char* names[] = {"up", "left", "down", "right"};
-    return std::string("pad ") + names[std::to_underlying(pad->Direction)];
-  }
-  const auto* key = dynamic_cast<const KeyDownEvent*>(&event);
+std::string Describe(const Event& event) {
+  const auto* key = std::get_if<KeyDownEvent>(&event);
   if (key == nullptr) return "other";
+  if (key->Pad) {
+    const char* names[] = {"up", "left", "down", "right"};
+    return std::string("pad ") + names[std::to_underlying(*key->Pad)];
+  }
   std::string modifiers = key->Modifiers == KeyModifier::None ? "" : " with modifiers";
   switch (key->Key) {
     case Key::Enter:
@@ -34,7 +34,7 @@ std::string Describe(const EventBase& event) {
 }
 
 struct Recorder : EventTarget {
-  void Handle(const EventBase& event) override { Seen.push_back(Describe(event)); }
+  void Handle(const Event& event) override { Seen.push_back(Describe(event)); }
   std::vector<std::string> Seen;
 };
 

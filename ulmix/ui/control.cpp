@@ -36,6 +36,14 @@ std::string Control::TypeName() const {
   return WithoutNamespace(Demangled(typeid(*this)));
 }
 
+Status Control::Init(Context&) {
+  return {};
+}
+
+bool Control::RenderOverLastFrame(Context&) {
+  return false;
+}
+
 void ControlBase::Arrange(Context&, geom::RectangleF32 bounds, geom::PointF32 offset,
                           Control* parent) {
   bounds_ = bounds;
@@ -67,13 +75,13 @@ bool ControlBase::IsOverWithAncestors(geom::PointF32 p) const {
 
 bool ControlBase::HandleNotify(Context& ctx, const Event& event, Notifier& notifier) {
   bool result = false;
-  if (const auto* down = dynamic_cast<const MouseButtonDownEvent*>(&event)) {
+  if (const auto* down = std::get_if<MouseButtonDownEvent>(&event)) {
     over_ = IsOverWithAncestors(down->Pos());
     if (over_ && down->Button == MouseButton::Left) {
       pressed_ = true;
       result = notifier.Notify(ctx, ControlClickedEvent{down->Pos(), down->Button});
     }
-  } else if (const auto* move = dynamic_cast<const MouseMoveEvent*>(&event)) {
+  } else if (const auto* move = std::get_if<MouseMoveEvent>(&event)) {
     over_ = IsOverWithAncestors(move->Pos());
     if (pressed_) {
       geom::PointF32 p = ToControlPosition(move->Pos());
@@ -85,9 +93,9 @@ bool ControlBase::HandleNotify(Context& ctx, const Event& event, Notifier& notif
         result = notifier.Notify(ctx, DragStartedEvent{p});
       }
     }
-  } else if (dynamic_cast<const MouseLeaveEvent*>(&event) != nullptr) {
+  } else if (std::holds_alternative<MouseLeaveEvent>(event)) {
     over_ = false;
-  } else if (const auto* up = dynamic_cast<const MouseButtonUpEvent*>(&event)) {
+  } else if (const auto* up = std::get_if<MouseButtonUpEvent>(&event)) {
     if (up->Button == MouseButton::Left) {
       pressed_ = false;
       if (drag_.IsDragging()) {
@@ -212,21 +220,20 @@ void Proxy::Render(Context& ctx) {
   Content->Render(ctx);
 }
 
+Status Proxy::Init(Context& ctx) {
+  return Content->Init(ctx);
+}
 void Proxy::Hidden() {
-  if (auto* overlay = dynamic_cast<Overlay*>(Content.get())) overlay->Hidden();
+  Content->Hidden();
 }
-
 void Proxy::Shown() {
-  if (auto* overlay = dynamic_cast<Overlay*>(Content.get())) overlay->Shown();
+  Content->Shown();
 }
-
-std::vector<ControlPtr> ControlChildren(const Control& control) {
-  if (const auto* container = dynamic_cast<const ContainerBase*>(&control)) {
-    return container->Children;
-  }
-  if (const auto* proxy = dynamic_cast<const Proxy*>(&control)) {
-    if (proxy->Content) return {proxy->Content};
-  }
+bool Proxy::RenderOverLastFrame(Context& ctx) {
+  return Content->RenderOverLastFrame(ctx);
+}
+std::vector<ControlPtr> Proxy::ChildControls() const {
+  if (Content) return {Content};
   return {};
 }
 

@@ -10,9 +10,9 @@
 #include "geom/point.h"
 #include "geom/rectangle.h"
 #include "ulmix/color.h"
+#include "ulmix/error.h"
 #include "ulmix/ui/events.h"
 #include "ulmix/ui/notifications.h"
-#include "ulmix/ui/overlay.h"
 #include "ulmix/ui/side_lengths.h"
 
 namespace ulmix::ui {
@@ -59,6 +59,22 @@ class Control {
   // The name of the control's concrete type without namespace ("StackPanel", "Label"), for
   // the debug overlay. Derived from the type itself unless a control says otherwise.
   virtual std::string TypeName() const;
+
+  // What a control may do besides, each doing nothing unless the control says otherwise.
+
+  // Run by the main loop on its root control before the first frame, with the context of
+  // the run (a root registers its fonts and textures there); an error ends the run.
+  virtual Status Init(Context& ctx);
+  // The overlay stack tells a control on it when it becomes visible and when hidden.
+  virtual void Shown() {}
+  virtual void Hidden() {}
+  // Draws the next frame over the last frame this control drew, which the window still
+  // shows pixel for pixel, so that every pixel comes out as the window cleared and then
+  // Render give it; worth it where a frame changes little of a large picture. Draws
+  // nothing and answers false where it cannot (the default).
+  virtual bool RenderOverLastFrame(Context& ctx);
+  // The control's children for inspection (the debug overlay's tree); none by default.
+  virtual std::vector<std::shared_ptr<Control>> ChildControls() const { return {}; }
 };
 
 using ControlPtr = std::shared_ptr<Control>;
@@ -214,12 +230,14 @@ class ContainerBase : public ControlBase {
   bool Handle(Context& ctx, const Event& event) override;
   // The background, then the children in order (later ones draw over earlier ones).
   void Render(Context& ctx) override;
+  // Children.
+  std::vector<ControlPtr> ChildControls() const override { return Children; }
 };
 
 // A transparent stand-in for one content control: every Control operation is forwarded to
 // Content, and Arrange passes the proxy's own parent on, so the proxy never appears in a
-// parent chain. Content must be set before the proxy takes part in a frame.
-class Proxy : public Control, public Overlay {
+// parent chain. Content must be set before the proxy takes part in a frame (Init included).
+class Proxy : public Control {
  public:
   ControlPtr Content;
 
@@ -239,14 +257,12 @@ class Proxy : public Control, public Overlay {
   geom::PointF32 Offset() const override;
   Control* Parent() const override;
   void Render(Context& ctx) override;
-
-  // Passed on to the content when it is an overlay; nothing otherwise.
+  Status Init(Context& ctx) override;
   void Hidden() override;
   void Shown() override;
+  bool RenderOverLastFrame(Context& ctx) override;
+  // The content alone; none while it is not set.
+  std::vector<ControlPtr> ChildControls() const override;
 };
-
-// The children of a control for inspection: a container's Children, a proxy's Content,
-// nothing for any other control.
-std::vector<ControlPtr> ControlChildren(const Control& control);
 
 }  // namespace ulmix::ui

@@ -94,22 +94,22 @@ class ControlTest : public ::testing::Test {
   // The results of Handle, one per step.
   std::vector<bool> Play(Control& control, const std::vector<Step>& steps) {
     std::vector<bool> results;
-    for (const Step& s : steps) results.push_back(Handle(control, *EventOf(s)));
+    for (const Step& s : steps) results.push_back(Handle(control, EventOf(s)));
     return results;
   }
 
-  static std::unique_ptr<Event> EventOf(const Step& s) {
+  static Event EventOf(const Step& s) {
     switch (s.Kind) {
       case Step::Kind::Down:
-        return std::make_unique<MouseButtonDownEvent>(0, s.X, s.Y, s.Button);
+        return MouseButtonDownEvent(0, s.X, s.Y, s.Button);
       case Step::Kind::Up:
-        return std::make_unique<MouseButtonUpEvent>(0, s.X, s.Y, s.Button);
+        return MouseButtonUpEvent(0, s.X, s.Y, s.Button);
       case Step::Kind::Move:
-        return std::make_unique<MouseMoveEvent>(0, s.X, s.Y);
+        return MouseMoveEvent(0, s.X, s.Y);
       case Step::Kind::Leave:
-        return std::make_unique<MouseLeaveEvent>(0, s.X, s.Y);
+        break;
     }
-    return nullptr;
+    return MouseLeaveEvent(0, s.X, s.Y);
   }
 
   RecordingRenderer renderer_;
@@ -370,7 +370,7 @@ TEST_F(ControlTest, ContainerRendersItsBackgroundThenItsChildrenInOrder) {
 }
 
 // An overlay content that counts how often it was shown and hidden.
-class ShowCounter : public ControlBase, public Overlay {
+class ShowCounter : public ControlBase {
  public:
   void Hidden() override { ++HiddenCount; }
   void Shown() override { ++ShownCount; }
@@ -421,9 +421,9 @@ TEST_F(ControlTest, ChildrenAndTypeNamesForInspection) {
   Wrapper wrapper;
   wrapper.Content = label;
 
-  EXPECT_TRUE(ControlChildren(*label).empty());
-  EXPECT_EQ(ControlChildren(panel), panel.Children);
-  EXPECT_EQ(ControlChildren(wrapper), std::vector<ControlPtr>{label});
+  EXPECT_TRUE(label->ChildControls().empty());
+  EXPECT_EQ(panel.ChildControls(), panel.Children);
+  EXPECT_EQ(wrapper.ChildControls(), std::vector<ControlPtr>{label});
 
   EXPECT_EQ(label->TypeName(), "ControlBase");
   EXPECT_EQ(panel.TypeName(), "Panel");

@@ -70,7 +70,7 @@ std::unique_ptr<ControlNode> CreateHoverNodes(geom::PointF32 point, const Contro
   auto node = std::make_unique<ControlNode>();
   node->Name = control.TypeName();
   node->Bounds = bounds;
-  for (const ControlPtr& child : ControlChildren(control)) {
+  for (const ControlPtr& child : control.ChildControls()) {
     if (auto childNode = CreateHoverNodes(point, *child)) {
       childNode->Parent = node.get();
       node->Children.push_back(std::move(childNode));
@@ -82,9 +82,9 @@ std::unique_ptr<ControlNode> CreateHoverNodes(geom::PointF32 point, const Contro
 DebugOverlay::DebugOverlay(ControlPtr root) : root_(std::move(root)) {}
 
 bool DebugOverlay::Handle(Context&, const Event& event) {
-  if (const auto* move = dynamic_cast<const MouseMoveEvent*>(&event)) {
+  if (const auto* move = std::get_if<MouseMoveEvent>(&event)) {
     hoverNodes_ = CreateHoverNodes({move->X, move->Y}, *root_);
-  } else if (dynamic_cast<const MouseLeaveEvent*>(&event) != nullptr) {
+  } else if (std::holds_alternative<MouseLeaveEvent>(event)) {
     hoverNodes_.reset();
   }
   return false;

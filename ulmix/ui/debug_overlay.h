@@ -24,7 +24,7 @@ std::unique_ptr<ControlNode> CreateHoverNodes(geom::PointF32 point, const Contro
 // The inspection overlay: names the controls under the pointer, white on black, from the
 // outermost to the innermost, and outlines the innermost in red and its parent in blue. It
 // draws the labels with the font "debug".
-class DebugOverlay : public OverlayBase {
+class DebugOverlay : public ControlBase {
  public:
   explicit DebugOverlay(ControlPtr root);
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "geom/point.h"
@@ -163,58 +165,63 @@ enum class Key : int {
   Z = 131,
 };
 
-// Every event record derives from EventBase; receivers tell the records apart by their
-// concrete type with dynamic_cast. The stamp is the back end's clock in seconds (its
-// millisecond tick count times 0.001).
-struct EventBase {
+// The four directions of a gamepad's d-pad and stick.
+enum class PadDirection : int {
+  Up = 0,
+  Left = 1,
+  Down = 2,
+  Right = 3,
+};
+
+// What every event record starts with: the back end's clock in seconds (its millisecond
+// tick count times 0.001). The records are plain values; Event below holds any one of them.
+struct StampedEvent {
   double StampInSeconds = 0;
 
-  EventBase() = default;
-  explicit EventBase(double stamp) : StampInSeconds(stamp) {}
-  virtual ~EventBase() = default;
+  StampedEvent() = default;
+  explicit StampedEvent(double stamp) : StampInSeconds(stamp) {}
 
   double Stamp() const { return StampInSeconds; }
 };
 
-// The name the controls' operations use for "any event".
-using Event = EventBase;
-
 // A key was pressed (also on auto-repeat).
-struct KeyDownEvent : EventBase {
+struct KeyDownEvent : StampedEvent {
   ui::Key Key = Key::None;
   KeyModifier Modifiers = KeyModifier::None;
   // A press the system repeats while the key is held; switches act on the first only.
   bool Repeat = false;
+  // The gamepad direction the press stands for, when a push on a pad made it (see PadPress).
+  std::optional<PadDirection> Pad;
 
   KeyDownEvent() = default;
   KeyDownEvent(double stamp, ui::Key key, KeyModifier modifiers, bool repeat = false)
-      : EventBase(stamp), Key(key), Modifiers(modifiers), Repeat(repeat) {}
+      : StampedEvent(stamp), Key(key), Modifiers(modifiers), Repeat(repeat) {}
 };
 
-struct KeyUpEvent : EventBase {
+struct KeyUpEvent : StampedEvent {
   ui::Key Key = Key::None;
   KeyModifier Modifiers = KeyModifier::None;
 
   KeyUpEvent() = default;
   KeyUpEvent(double stamp, ui::Key key, KeyModifier modifiers)
-      : EventBase(stamp), Key(key), Modifiers(modifiers) {}
+      : StampedEvent(stamp), Key(key), Modifiers(modifiers) {}
 };
 
 // One character of text input.
-struct TextInputEvent : EventBase {
+struct TextInputEvent : StampedEvent {
   char32_t Character = 0;
 
   TextInputEvent() = default;
-  TextInputEvent(double stamp, char32_t character) : EventBase(stamp), Character(character) {}
+  TextInputEvent(double stamp, char32_t character) : StampedEvent(stamp), Character(character) {}
 };
 
-// The base of the mouse events; X and Y are window pixels.
-struct MouseEvent : EventBase {
+// What the mouse records start with; X and Y are window pixels.
+struct MouseEvent : StampedEvent {
   float X = 0;
   float Y = 0;
 
   MouseEvent() = default;
-  MouseEvent(double stamp, float x, float y) : EventBase(stamp), X(x), Y(y) {}
+  MouseEvent(double stamp, float x, float y) : StampedEvent(stamp), X(x), Y(y) {}
 
   geom::PointF32 Pos() const { return geom::PointF32{X, Y}; }
 };
@@ -260,81 +267,89 @@ struct MouseLeaveEvent : MouseEvent {
 };
 
 // The user asked to close the window. The main loop ends on it; no control sees it.
-struct DisplayCloseEvent : EventBase {
-  using EventBase::EventBase;
+struct DisplayCloseEvent : StampedEvent {
+  using StampedEvent::StampedEvent;
 };
 
 // The window was moved; Bounds is its rectangle on the desktop.
-struct DisplayMoveEvent : EventBase {
+struct DisplayMoveEvent : StampedEvent {
   geom::RectangleF32 Bounds;
 
   DisplayMoveEvent() = default;
-  DisplayMoveEvent(double stamp, geom::RectangleF32 bounds) : EventBase(stamp), Bounds(bounds) {}
+  DisplayMoveEvent(double stamp, geom::RectangleF32 bounds) : StampedEvent(stamp), Bounds(bounds) {}
 };
 
 // The window was resized; Bounds is its rectangle on the desktop.
-struct DisplayResizeEvent : EventBase {
+struct DisplayResizeEvent : StampedEvent {
   geom::RectangleF32 Bounds;
 
   DisplayResizeEvent() = default;
-  DisplayResizeEvent(double stamp, geom::RectangleF32 bounds) : EventBase(stamp), Bounds(bounds) {}
+  DisplayResizeEvent(double stamp, geom::RectangleF32 bounds) : StampedEvent(stamp), Bounds(bounds) {}
 };
 
 // The window lost the keyboard focus: the player turned to another window.
-struct DisplayFocusLostEvent : EventBase {
-  using EventBase::EventBase;
+struct DisplayFocusLostEvent : StampedEvent {
+  using StampedEvent::StampedEvent;
 };
 
 // The drag-and-drop display events come from an optional platform hook; the game installs
 // none, so they never occur in it.
-struct DisplayDragEnterEvent : EventBase {
+struct DisplayDragEnterEvent : StampedEvent {
   float X = 0;
   float Y = 0;
   std::vector<std::string> Files;
 
   DisplayDragEnterEvent() = default;
   DisplayDragEnterEvent(double stamp, float x, float y, std::vector<std::string> files)
-      : EventBase(stamp), X(x), Y(y), Files(std::move(files)) {}
+      : StampedEvent(stamp), X(x), Y(y), Files(std::move(files)) {}
 
   geom::PointF32 Pos() const { return geom::PointF32{X, Y}; }
 };
 
-struct DisplayDragMoveEvent : EventBase {
+struct DisplayDragMoveEvent : StampedEvent {
   float X = 0;
   float Y = 0;
 
   DisplayDragMoveEvent() = default;
-  DisplayDragMoveEvent(double stamp, float x, float y) : EventBase(stamp), X(x), Y(y) {}
+  DisplayDragMoveEvent(double stamp, float x, float y) : StampedEvent(stamp), X(x), Y(y) {}
 
   geom::PointF32 Pos() const { return geom::PointF32{X, Y}; }
 };
 
-struct DisplayDragLeaveEvent : EventBase {
-  using EventBase::EventBase;
+struct DisplayDragLeaveEvent : StampedEvent {
+  using StampedEvent::StampedEvent;
 };
 
-struct DisplayDropEvent : EventBase {
+struct DisplayDropEvent : StampedEvent {
   float X = 0;
   float Y = 0;
   std::vector<std::string> Files;
 
   DisplayDropEvent() = default;
   DisplayDropEvent(double stamp, float x, float y, std::vector<std::string> files)
-      : EventBase(stamp), X(x), Y(y), Files(std::move(files)) {}
+      : StampedEvent(stamp), X(x), Y(y), Files(std::move(files)) {}
 
   geom::PointF32 Pos() const { return geom::PointF32{X, Y}; }
 };
 
 // A refresh was requested through Renderer::Refresh.
-struct RefreshEvent : EventBase {
-  using EventBase::EventBase;
+struct RefreshEvent : StampedEvent {
+  using StampedEvent::StampedEvent;
 };
+
+// Any one event: receivers pick the records they react to with std::get_if or std::visit.
+using Event =
+    std::variant<KeyDownEvent, KeyUpEvent, TextInputEvent, MouseMoveEvent, MouseButtonDownEvent,
+                 MouseButtonUpEvent, MouseEnterEvent, MouseLeaveEvent, DisplayCloseEvent,
+                 DisplayMoveEvent, DisplayResizeEvent, DisplayFocusLostEvent,
+                 DisplayDragEnterEvent, DisplayDragMoveEvent, DisplayDragLeaveEvent,
+                 DisplayDropEvent, RefreshEvent>;
 
 // What the renderer's event pump delivers translated events to (the main loop's context).
 class EventTarget {
  public:
   virtual ~EventTarget() = default;
-  virtual void Handle(const EventBase& event) = 0;
+  virtual void Handle(const Event& event) = 0;
 };
 
 }  // namespace ulmix::ui

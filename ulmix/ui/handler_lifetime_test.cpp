@@ -22,7 +22,7 @@ struct Watch {
 // A control that writes its life into a Watch. Its Handle is the plain mouse handling,
 // which goes on after the click handlers (it asks for the tooltip), so a control freed by
 // its click handler would be read after it was freed.
-class Watched : public OverlayBase {
+class Watched : public ControlBase {
  public:
   explicit Watched(Watch& watch) : watch_(watch) { Tooltip = "watched"; }
   ~Watched() override {
@@ -33,7 +33,7 @@ class Watched : public OverlayBase {
   bool Handle(Context& ctx, const Event& event) override {
     Watch& watch = watch_;  // still valid should the control be gone on return
     ++watch.Handling;
-    bool handled = OverlayBase::Handle(ctx, event);
+    bool handled = ControlBase::Handle(ctx, event);
     --watch.Handling;
     return handled;
   }

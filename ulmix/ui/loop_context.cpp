@@ -44,19 +44,19 @@ void LoopContext::ShowTooltip(const std::string& text) {
   tooltip_->Text = text;
 }
 
-void LoopContext::Handle(const EventBase& event) {
-  if (const auto* down = dynamic_cast<const KeyDownEvent*>(&event)) {
+void LoopContext::Handle(const Event& event) {
+  if (const auto* down = std::get_if<KeyDownEvent>(&event)) {
     modifiers_ = down->Modifiers;
-  } else if (const auto* up = dynamic_cast<const KeyUpEvent*>(&event)) {
+  } else if (const auto* up = std::get_if<KeyUpEvent>(&event)) {
     modifiers_ = up->Modifiers;
-  } else if (const auto* move = dynamic_cast<const MouseMoveEvent*>(&event)) {
+  } else if (const auto* move = std::get_if<MouseMoveEvent>(&event)) {
     mouse_ = {move->X, move->Y};
-  } else if (dynamic_cast<const DisplayCloseEvent*>(&event) != nullptr) {
+  } else if (std::holds_alternative<DisplayCloseEvent>(event)) {
     quit_.Raise();
     return;
-  } else if (dynamic_cast<const RefreshEvent*>(&event) != nullptr) {
+  } else if (std::holds_alternative<RefreshEvent>(event)) {
     resizing_ = false;
-  } else if (dynamic_cast<const DisplayResizeEvent*>(&event) != nullptr) {
+  } else if (std::holds_alternative<DisplayResizeEvent>(event)) {
     // The system may go on shaping a resized window after telling of it: frames keep
     // coming until the next refresh, drawing it at whatever size it ends up with.
     resizing_ = true;

@@ -45,7 +45,7 @@ class LoopContext final : public Context, public EventTarget {
   ui::Style& Style() override { return style_; }
   ui::Textures& Textures() override { return *textures_; }
 
-  void Handle(const EventBase& event) override;
+  void Handle(const Event& event) override;
 
   // Whether the window was resized since the last refresh was handled: the loop draws
   // every pass meanwhile, events or not. Loop thread only.

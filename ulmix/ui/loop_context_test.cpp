@@ -22,9 +22,9 @@ class EventLog : public ControlBase {
     return false;
   }
   static std::string TypeNameOf(const Event& event) {
-    if (dynamic_cast<const DisplayCloseEvent*>(&event)) return "close";
-    if (dynamic_cast<const KeyDownEvent*>(&event)) return "key down";
-    if (dynamic_cast<const MouseMoveEvent*>(&event)) return "mouse move";
+    if (std::holds_alternative<DisplayCloseEvent>(event)) return "close";
+    if (std::holds_alternative<KeyDownEvent>(event)) return "key down";
+    if (std::holds_alternative<MouseMoveEvent>(event)) return "mouse move";
     return "other";
   }
   std::vector<std::string> Seen;
@@ -48,7 +48,7 @@ TEST_F(LoopContextTest, StartsEmptyWithTheLibraryOverlaysHidden) {
   EXPECT_EQ(&ctx_->Renderer(), &renderer_);
   EXPECT_FALSE(ctx_->Overlays().IsVisible(std::string(kTooltipOverlayName)));
   EXPECT_FALSE(ctx_->Overlays().IsVisible(std::string(kDebugOverlayName)));
-  EXPECT_EQ(ControlChildren(ctx_->Overlays()), (std::vector<ControlPtr>{root_}));
+  EXPECT_EQ(ctx_->Overlays().ChildControls(), (std::vector<ControlPtr>{root_}));
 }
 
 TEST_F(LoopContextTest, KeepsTheLastModifiersAndMousePositionAndPassesEventsOn) {

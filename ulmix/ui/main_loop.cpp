@@ -70,9 +70,7 @@ Status RunWait(Renderer& renderer, Style* style, ControlPtr root, bool wait) {
     style = &defaultStyle;
   }
   auto ctx = std::make_unique<LoopContext>(renderer, *style, root);
-  if (auto* initialised = dynamic_cast<RootControl*>(root.get())) {
-    if (Status status = initialised->Init(*ctx); !status) return status;
-  }
+  if (Status status = root->Init(*ctx); !status) return status;
   RefreshTicker ticker(
       ctx->AnimateFlag(), [&renderer] { renderer.Refresh(); }, ctx->QuitSignal());
   renderer.Refresh();

@@ -9,17 +9,9 @@ namespace ulmix::ui {
 class Renderer;
 struct Style;
 
-// A root control that also derives from RootControl is initialised by the loop before its
-// first frame (it registers its fonts and textures there, with the context of the run).
-class RootControl {
- public:
-  virtual ~RootControl() = default;
-  virtual Status Init(Context& ctx) = 0;
-};
-
-// Runs the frame loop over `root` until the quit signal is raised: each pass arranges and
-// renders the overlay stack into the window, then lets the renderer present the frame and
-// deliver pending input. `wait` makes the renderer block for input (refreshes requested
+// Runs the root's Init, then the frame loop over `root` until the quit signal is raised:
+// each pass arranges and renders the overlay stack into the window, then lets the renderer
+// present the frame and deliver pending input. `wait` makes the renderer block for input (refreshes requested
 // through Context::Animate wake it); without it the loop only polls. A null `style` runs with
 // DefaultStyle(). Returns the error of a failing Init (nothing is drawn then); no error
 // otherwise. The renderer stays the caller's.

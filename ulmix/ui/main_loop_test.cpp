@@ -19,16 +19,16 @@ using testing::FillRectangleCall;
 using testing::PresentCall;
 
 std::string KindOf(const Event& event) {
-  if (dynamic_cast<const DisplayCloseEvent*>(&event)) return "close";
-  if (dynamic_cast<const KeyDownEvent*>(&event)) return "key";
-  if (dynamic_cast<const MouseMoveEvent*>(&event)) return "move";
-  if (dynamic_cast<const RefreshEvent*>(&event)) return "refresh";
+  if (std::holds_alternative<DisplayCloseEvent>(event)) return "close";
+  if (std::holds_alternative<KeyDownEvent>(event)) return "key";
+  if (std::holds_alternative<MouseMoveEvent>(event)) return "move";
+  if (std::holds_alternative<RefreshEvent>(event)) return "refresh";
   return "other";
 }
 
 // A root whose Init, Render and Handle the test scripts. Every frame it draws starts with a
 // Clear, so that frames can be told apart in the recorded calls.
-class ScriptedRoot : public ControlBase, public RootControl {
+class ScriptedRoot : public ControlBase {
  public:
   Status Init(Context& ctx) override { return OnInit ? OnInit(ctx) : Status{}; }
   void Render(Context& ctx) override {
@@ -50,7 +50,7 @@ class ScriptedRoot : public ControlBase, public RootControl {
 };
 
 // An overlay that keeps the kinds of the events it is offered.
-class SpyOverlay : public OverlayBase {
+class SpyOverlay : public ControlBase {
  public:
   bool Handle(Context&, const Event& event) override {
     Seen.push_back(KindOf(event));
@@ -187,7 +187,7 @@ TEST_F(MainLoopTest, TheTooltipFollowsTheRequestsOfPassesWithEvents) {
     return {};
   };
   root_->OnHandle = [](Context& ctx, const Event& event) {
-    if (dynamic_cast<const MouseMoveEvent*>(&event)) ctx.ShowTooltip("hint");
+    if (std::holds_alternative<MouseMoveEvent>(event)) ctx.ShowTooltip("hint");
   };
   renderer_.OnPushEvents([this](int call) {
     if (call == 1) renderer_.QueueEvent(MouseMoveEvent(0, 5, 5, 0));
@@ -264,7 +264,7 @@ TEST_F(MainLoopTest, AnAnimatingScreenDrawsAFrameOnlyAfterAnEvent) {
   std::vector<int> eventsBeforeFrame;
   root_->OnHandle = [&](Context& ctx, const Event& event) {
     ++eventsSinceFrame;
-    if (!dynamic_cast<const RefreshEvent*>(&event)) return;
+    if (!std::holds_alternative<RefreshEvent>(event)) return;
     if (++refreshes < 4) {
       ctx.Animate();
     } else {
@@ -290,7 +290,7 @@ TEST_F(MainLoopTest, AnAnimatingScreenDrawsAFrameOnlyAfterAnEvent) {
 TEST_F(MainLoopTest, AnimatingWakesAWaitingLoop) {
   int refreshes = 0;
   root_->OnHandle = [&refreshes](Context& ctx, const Event& event) {
-    if (!dynamic_cast<const RefreshEvent*>(&event)) return;
+    if (!std::holds_alternative<RefreshEvent>(event)) return;
     if (++refreshes == 1) {
       ctx.Animate();
     } else {

@@ -22,12 +22,10 @@ void Overlays::SetVisibility(const std::string& name, bool visible) {
   }
   current = visible;
   if (auto found = overlays_.find(name); found != overlays_.end()) {
-    if (auto* overlay = dynamic_cast<Overlay*>(found->second.get())) {
-      if (visible) {
-        overlay->Shown();
-      } else {
-        overlay->Hidden();
-      }
+    if (visible) {
+      found->second->Shown();
+    } else {
+      found->second->Hidden();
     }
   }
   visibilityChanged_.Notify(OverlayVisibilityChangedEvent{name, visible});

@@ -8,20 +8,12 @@
 
 #include "ulmix/handler_list.h"
 #include "ulmix/ui/control.h"
-#include "ulmix/ui/overlay.h"
 
 namespace ulmix::ui {
 
 // The names under which every run's stack holds the library's own two overlays.
 inline constexpr std::string_view kTooltipOverlayName = "ui-default-tooltip";
 inline constexpr std::string_view kDebugOverlayName = "ui-default-debug";
-
-// An overlay that draws nothing and ignores being shown or hidden.
-class OverlayBase : public ControlBase, public Overlay {
- public:
-  void Hidden() override {}
-  void Shown() override {}
-};
 
 // What the stack's visibilityChanged list is notified with.
 struct OverlayVisibilityChangedEvent {
@@ -37,8 +29,8 @@ class Overlays : public Proxy {
   explicit Overlays(ControlPtr content);
 
   // Puts `overlay` on top of the others under `name`, hidden; when `visible`, it is then
-  // shown (with the Shown call and the notifications that come with it). A control that
-  // also derives from Overlay is told when it is shown and hidden.
+  // shown (with the Shown call and the notifications that come with it). The control is
+  // told with Shown and Hidden when it is shown and hidden.
   void AddOnTop(const std::string& name, ControlPtr overlay, bool visible);
 
   // Changes the visibility of `name`; setting the value it already has does nothing. The

@@ -12,14 +12,14 @@ namespace ulmix::ui {
 namespace {
 
 // An overlay that writes what happens to it into a log shared by the whole stack.
-class LoggingOverlay : public OverlayBase {
+class LoggingOverlay : public ControlBase {
  public:
   LoggingOverlay(std::string name, std::vector<std::string>& log, bool handles = false)
       : name_(std::move(name)), log_(log), handles_(handles) {}
 
   void Arrange(Context& ctx, geom::RectangleF32 bounds, geom::PointF32 offset,
                Control* parent) override {
-    OverlayBase::Arrange(ctx, bounds, offset, parent);
+    ControlBase::Arrange(ctx, bounds, offset, parent);
     ++Arranged;
   }
   bool Handle(Context&, const Event&) override {
@@ -155,7 +155,7 @@ TEST_F(OverlaysTest, ANameAddedTwiceIsDrawnAndOfferedTwice) {
 TEST_F(OverlaysTest, TheStackStandsForItsRootControl) {
   overlays_->Arrange(*ctx_, geom::RectF32(0, 0, 50, 40), {0, 0}, nullptr);
   EXPECT_EQ(overlays_->Bounds(), content_->Bounds());
-  EXPECT_EQ(ControlChildren(*overlays_), (std::vector<ControlPtr>{content_}));
+  EXPECT_EQ(overlays_->ChildControls(), (std::vector<ControlPtr>{content_}));
 }
 
 }  // namespace

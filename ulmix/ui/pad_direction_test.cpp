@@ -20,8 +20,7 @@ TEST(PadDirection, IsTheArrowKeyUnlessTheScreenLaysItsOwnKeysOut) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_underlying(c.Direction));
-    const PadDirectionEvent push(1.5, c.Direction, KeyModifier::Shift);
-    const KeyDownEvent& press = push;
+    const KeyDownEvent press = PadPress(1.5, c.Direction, KeyModifier::Shift);
     EXPECT_EQ(press.Key, c.Arrow);
     EXPECT_EQ(press.Modifiers, KeyModifier::Shift);
     EXPECT_EQ(KeyIn(press, kWasd), c.Own);

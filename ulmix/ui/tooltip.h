@@ -8,7 +8,7 @@ namespace ulmix::ui {
 
 // The run's one tooltip: a small box beside the pointer with the text that a control under
 // the pointer asked for (Context::ShowTooltip). The main loop shows and hides it.
-class Tooltip : public OverlayBase {
+class Tooltip : public ControlBase {
  public:
   // Empty means no tooltip.
   std::string Text;

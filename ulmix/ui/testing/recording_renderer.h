@@ -66,10 +66,9 @@ class RecordingRenderer final : public ui::Renderer {
   void SetKeepsLastFrame(bool keeps) { keepsLastFrame_ = keeps; }
 
   // Queues one event for the next PushEvents.
-  template <typename E>
-  void QueueEvent(E event) {
+  void QueueEvent(ui::Event event) {
     Queued entry;
-    entry.Event = std::make_shared<E>(std::move(event));
+    entry.Event = std::move(event);
     Queue(std::move(entry));
   }
   // Queues a native event that translates to no record (PushEvents still reports it).
@@ -147,7 +146,7 @@ class RecordingRenderer final : public ui::Renderer {
 
   // One native event: a record, a refresh (stamped when it is delivered), or neither.
   struct Queued {
-    std::shared_ptr<const EventBase> Event;
+    std::optional<ui::Event> Event;
     bool Refresh = false;
   };
 

@@ -14,12 +14,12 @@ namespace {
 // Writes down the events it receives, one word each.
 class EventLog : public EventTarget {
  public:
-  void Handle(const EventBase& event) override {
-    if (const auto* key = dynamic_cast<const KeyDownEvent*>(&event)) {
+  void Handle(const Event& event) override {
+    if (const auto* key = std::get_if<KeyDownEvent>(&event)) {
       Seen.push_back("key " + std::to_string(std::to_underlying(key->Key)));
-    } else if (dynamic_cast<const RefreshEvent*>(&event) != nullptr) {
+    } else if (std::holds_alternative<RefreshEvent>(event)) {
       Seen.push_back("refresh");
-    } else if (const auto* move = dynamic_cast<const MouseMoveEvent*>(&event)) {
+    } else if (const auto* move = std::get_if<MouseMoveEvent>(&event)) {
       Seen.push_back("move " + std::to_string(static_cast<int>(move->X)));
     }
   }
