@@ -32,19 +32,19 @@ using ulmix::ui::kDebugOverlayName;
 using ulmix::ui::testing::ClearCall;
 using ulmix::ui::testing::FakeFont;
 
-struct SettingsHolder {
+// The application and its settings, made before the screen fixture that runs it.
+struct ApplicationHolder {
   game::Settings Settings;
+  std::shared_ptr<Application> Root = std::make_shared<Application>(Settings);
 };
 
 // The application as the main loop runs it, over the recording renderer with the game's
 // real resources (the built-in files), before Init.
-class AppTest : public SettingsHolder, public ScreenTest {
+class AppTest : public ApplicationHolder, public ScreenTest {
  protected:
-  AppTest() : ScreenTest(std::make_shared<Application>(Settings)) {
-    renderer_.SetResourceProvider(*OpenResources());
-  }
+  AppTest() : ScreenTest(Root) { renderer_.SetResourceProvider(*OpenResources()); }
 
-  Application& App() { return dynamic_cast<Application&>(*root_); }
+  Application& App() { return *Root; }
   void Start() {
     ASSERT_TRUE(App().Init(*ctx_));
     Frame();

@@ -36,8 +36,7 @@ class InfoTest : public ScreenTest {
   }
 
   std::vector<ulmix::ui::ControlPtr> LegendRows() const {
-    auto* legend = dynamic_cast<ulmix::ui::ContainerBase*>(ScreenAs<Info>()->Children.at(4).get());
-    return legend->Children;
+    return ScreenAs<Info>()->Children.at(4)->ChildControls();
   }
 };
 

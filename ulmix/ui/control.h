@@ -230,7 +230,6 @@ class ContainerBase : public ControlBase {
   bool Handle(Context& ctx, const Event& event) override;
   // The background, then the children in order (later ones draw over earlier ones).
   void Render(Context& ctx) override;
-  // Children.
   std::vector<ControlPtr> ChildControls() const override { return Children; }
 };
 

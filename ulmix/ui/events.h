@@ -284,7 +284,8 @@ struct DisplayResizeEvent : StampedEvent {
   geom::RectangleF32 Bounds;
 
   DisplayResizeEvent() = default;
-  DisplayResizeEvent(double stamp, geom::RectangleF32 bounds) : StampedEvent(stamp), Bounds(bounds) {}
+  DisplayResizeEvent(double stamp, geom::RectangleF32 bounds)
+      : StampedEvent(stamp), Bounds(bounds) {}
 };
 
 // The window lost the keyboard focus: the player turned to another window.
@@ -341,9 +342,8 @@ struct RefreshEvent : StampedEvent {
 using Event =
     std::variant<KeyDownEvent, KeyUpEvent, TextInputEvent, MouseMoveEvent, MouseButtonDownEvent,
                  MouseButtonUpEvent, MouseEnterEvent, MouseLeaveEvent, DisplayCloseEvent,
-                 DisplayMoveEvent, DisplayResizeEvent, DisplayFocusLostEvent,
-                 DisplayDragEnterEvent, DisplayDragMoveEvent, DisplayDragLeaveEvent,
-                 DisplayDropEvent, RefreshEvent>;
+                 DisplayMoveEvent, DisplayResizeEvent, DisplayFocusLostEvent, DisplayDragEnterEvent,
+                 DisplayDragMoveEvent, DisplayDragLeaveEvent, DisplayDropEvent, RefreshEvent>;
 
 // What the renderer's event pump delivers translated events to (the main loop's context).
 class EventTarget {

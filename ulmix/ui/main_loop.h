@@ -11,9 +11,9 @@ struct Style;
 
 // Runs the root's Init, then the frame loop over `root` until the quit signal is raised:
 // each pass arranges and renders the overlay stack into the window, then lets the renderer
-// present the frame and deliver pending input. `wait` makes the renderer block for input (refreshes requested
-// through Context::Animate wake it); without it the loop only polls. A null `style` runs with
-// DefaultStyle(). Returns the error of a failing Init (nothing is drawn then); no error
+// present the frame and deliver pending input. `wait` makes the renderer block for input (refreshes
+// requested through Context::Animate wake it); without it the loop only polls. A null `style` runs
+// with DefaultStyle(). Returns the error of a failing Init (nothing is drawn then); no error
 // otherwise. The renderer stays the caller's.
 Status RunWait(Renderer& renderer, Style* style, ControlPtr root, bool wait);
 
