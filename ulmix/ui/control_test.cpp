@@ -370,10 +370,13 @@ TEST_F(ControlTest, ContainerRendersItsBackgroundThenItsChildrenInOrder) {
 }
 
 // An overlay content that counts how often it was shown and hidden.
+// A control with every optional behaviour of its own.
 class ShowCounter : public ControlBase {
  public:
+  Status Init(Context&) override { return Fail("not ready"); }
   void Hidden() override { ++HiddenCount; }
   void Shown() override { ++ShownCount; }
+  bool RenderOverLastFrame(Context&) override { return true; }
   int HiddenCount = 0;
   int ShownCount = 0;
 };
@@ -404,8 +407,16 @@ TEST_F(ControlTest, ProxyIsTransparent) {
   proxy.Hidden();
   EXPECT_EQ(content->ShownCount, 1);
   EXPECT_EQ(content->HiddenCount, 2);
+  const Status init = proxy.Init(*ctx_);
+  ASSERT_FALSE(init);
+  EXPECT_EQ(init.error().Message, "not ready");
+  EXPECT_TRUE(proxy.RenderOverLastFrame(*ctx_));
+
+  // A plain content keeps the defaults: nothing to set up, no drawing over the last frame.
   Proxy plain(std::make_shared<ControlBase>());
-  plain.Shown();  // a content that is no overlay is left alone
+  plain.Shown();
+  EXPECT_TRUE(plain.Init(*ctx_));
+  EXPECT_FALSE(plain.RenderOverLastFrame(*ctx_));
 }
 
 class Panel : public ContainerBase {};
