@@ -5,6 +5,11 @@
 #include <string>
 
 namespace app {
+
+#ifdef _WIN32
+// Windows has no XDG folders for SDL or a library to write below.
+void DropRelativeXdgFolders() {}
+#else
 namespace {
 
 constexpr const char* kFolders[] = {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME",
@@ -30,7 +35,6 @@ std::string AbsoluteEntries(const std::string& list) {
 }  // namespace
 
 void DropRelativeXdgFolders() {
-#ifndef _WIN32
   for (const char* name : kFolders) {
     const char* value = std::getenv(name);
     if (value != nullptr && !IsAbsolute(value)) ::unsetenv(name);
@@ -45,7 +49,7 @@ void DropRelativeXdgFolders() {
       ::setenv(name, kept.c_str(), 1);
     }
   }
-#endif
 }
+#endif
 
 }  // namespace app

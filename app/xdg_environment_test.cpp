@@ -11,6 +11,9 @@
 namespace app {
 namespace {
 
+// Only POSIX systems have XDG folders; on Windows the environment stays as it is.
+#if !defined(_WIN32)
+
 using hexaloo_testing::ScopedEnv;
 
 std::optional<std::string> Env(const char* name) {
@@ -37,6 +40,7 @@ TEST(DropRelativeXdgFolders, TakesOutWhatTheRulesIgnoreAndKeepsTheRest) {
   DropRelativeXdgFolders();
   for (const auto& c : cases) EXPECT_EQ(Env(c.Name), c.After) << c.Name;
 }
+#endif
 
 }  // namespace
 }  // namespace app
