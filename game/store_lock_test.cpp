@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -63,22 +64,31 @@ TEST_F(StoreLock, AnUpdateWaitsForTheHolderAndFailsWithoutRunningWhenItDoesNotLe
 }
 
 // Processes that each read a number, add one and write it back, thirty times, all at
-// once: under the lock none writes over another's sum, so no addition is lost.
+// once: under the lock none writes over another's sum, so no addition is lost. Each store
+// flushes the disk twice, which on a busy machine can keep the others waiting for seconds:
+// they wait as long as it takes, since what is tested is the sum, not the patience.
 TEST_F(StoreLock, ProcessesUpdatingAtOnceLoseNothing) {
   constexpr int kProcesses = 6, kAdditions = 30;
+  constexpr auto kAsLongAsItTakes = std::chrono::hours(1);
   ASSERT_TRUE(ulmix::WriteFileAtomically(GameFolder().string(), "counter.txt", "0"));
   std::vector<pid_t> children;
   for (int p = 0; p < kProcesses; ++p) {
     const pid_t child = ::fork();
     if (child == 0) {
       for (int i = 0; i < kAdditions; ++i) {
-        ulmix::Status added = UpdateUnderLock(File(), [this]() -> ulmix::Status {
-          ulmix::Result<std::string> text = ulmix::ReadFile(File(), 64);
-          if (!text) return ulmix::ErrorOf(text);
-          return ulmix::WriteFileAtomically(GameFolder().string(), "counter.txt",
-                                            std::to_string(std::stoi(*text) + 1));
-        });
-        if (!added) ::_exit(1);
+        ulmix::Status added = UpdateUnderLock(
+            File(),
+            [this]() -> ulmix::Status {
+              ulmix::Result<std::string> text = ulmix::ReadFile(File(), 64);
+              if (!text) return ulmix::ErrorOf(text);
+              return ulmix::WriteFileAtomically(GameFolder().string(), "counter.txt",
+                                                std::to_string(std::stoi(*text) + 1));
+            },
+            kAsLongAsItTakes);
+        if (!added) {
+          std::fprintf(stderr, "%s\n", added.error().Message.c_str());
+          ::_exit(1);
+        }
       }
       ::_exit(0);
     }
