@@ -220,6 +220,25 @@ TEST(Randomize, MonsterKindsFollowTheThresholds) {
   }
 }
 
+// A column of eight tiles, the gnome at its foot (1, 8): a hole is entered only by a step up
+// and never left by one, so the holes must fill the column from the top down. Each hole
+// made lets the tile below it be one, though it was refused until then; every seed makes
+// the four holes asked for, (1, 1) to (1, 4).
+TEST(Randomize, ATileRefusedForAHoleIsTriedAgainOnceAnotherHoleIsMade) {
+  for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    RandomSource random(seed);
+    Level level;
+    Tiles::Map column;
+    for (std::int64_t y = 1; y <= 8; ++y) column.emplace(geom::Point{1, y}, Tile{});
+    level.Tiles = Tiles(std::move(column));
+    level.Player = {1, 8};
+    level.Randomize(100, 0, random);
+    EXPECT_EQ(PlacementOf(level).Holes, (PointSet{{1, 1}, {1, 2}, {1, 3}, {1, 4}}));
+    EXPECT_TRUE(level.Tiles.AllReachable(level.Player));
+  }
+}
+
 TEST(Randomize, FromDifficulty200EveryMonsterChases) {
   for (std::uint64_t seed = 1; seed <= 20; ++seed) {
     RandomSource random(seed);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "game/level.h"
 #include "game/random.h"
 
@@ -52,6 +54,22 @@ TEST(TilesCanMove, StopsAtTheBorder) {
   EXPECT_FALSE(tiles.CanMove({12, 1}, kDirectionDownRight));  // (12, 2) is not a tile
   EXPECT_EQ(tiles.CanMove({12, 1}, kDirectionDownLeft), (geom::Point{11, 2}));
   EXPECT_FALSE(tiles.CanMove({5, 12}, kDirectionDownRight));
+}
+
+// The positions just past each side of the field (X 1 to 12, Y 1 to 12) are no tiles: the
+// grid behind the field must not take one past a row's end for the next row's start.
+TEST(Tiles, NoPositionJustPastASideIsATile) {
+  const Tiles tiles = Level().Tiles;
+  for (std::int64_t i = 0; i <= 13; ++i) {
+    for (geom::Point p :
+         {geom::Point{i, 0}, geom::Point{i, 13}, geom::Point{0, i}, geom::Point{13, i}}) {
+      EXPECT_FALSE(tiles.Contains(p)) << p.X << "," << p.Y;
+      EXPECT_EQ(tiles.Find(p), nullptr) << p.X << "," << p.Y;
+    }
+  }
+  // Even rows end at 11: their twelfth place is off the field too.
+  EXPECT_EQ(tiles.Find({12, 2}), nullptr);
+  EXPECT_NE(tiles.Find({12, 1}), nullptr);
 }
 
 TEST(TilesCanMove, EveryStepCanBeWalkedBack) {
