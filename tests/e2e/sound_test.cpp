@@ -198,9 +198,10 @@ TEST_F(GameSound, AnAudioDriverThatDoesNotExistLeavesTheGameSilentButPlaying) {
   ASSERT_TRUE(WaitForScreen(IsMainMenu, "the main menu"));
   ASSERT_NO_FATAL_FAILURE(Keys("Return s m"));
   ASSERT_NO_FATAL_FAILURE(WaitForTheLevel());
-  EXPECT_EQ(CloseAndWait(), 0);
+  const int status = CloseAndWait();
   const std::string log = game_->Stderr();
   game_.reset();
+  EXPECT_EQ(status, 0) << log;
   const auto line = log.find("nosuchdriver");
   ASSERT_NE(line, std::string::npos) << log;
   EXPECT_EQ(log.find("nosuchdriver", line + 1), std::string::npos) << "logged once\n" << log;
