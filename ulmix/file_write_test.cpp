@@ -114,11 +114,12 @@ mode_t ModeOf(const fs::path& path) {
   return status.st_mode & 07777;
 }
 
-// A private or read-only file stays so when it is replaced, also through a kept link; a
-// new file, and one in place of a link, gets the mode of a new file.
+// A private or read-only file stays so when it is replaced, also through a kept link, and so
+// does one a group or everyone may write, which the game's own umask would not give; a new
+// file, and one in place of a link, gets the mode of a new file.
 TEST_F(WriteFileTest, TheReplacementKeepsTheModeOfTheFileItReplaces) {
   const mode_t mask = ::umask(022);
-  for (mode_t mode : {0600, 0444, 0640, 0604, 0755}) {
+  for (mode_t mode : {0600, 0444, 0640, 0604, 0755, 0664, 0666}) {
     SCOPED_TRACE(mode);
     Write(root_ / "settings.json", "old");
     ASSERT_EQ(::chmod((root_ / "settings.json").c_str(), mode), 0);
