@@ -114,6 +114,7 @@ TEST_F(StoreLock, TemporaryFilesOfGamesThatAreGoneAreRemoved) {
       // Not the temporary file of a store of counter.txt.
       "other.txt." + std::to_string(GonePid()) + ".tmp",
       "counter.txt.12x.tmp",
+      "counter.txt." + std::to_string(GonePid()) + "x.tmp",
       "counter.txt.tmp",
   };
   WriteGameFile(gone, "half");

@@ -71,13 +71,13 @@ Status Replace(const native::Folder& folder, const std::string& temporary, const
 // Where a link leads: its target, read relative to the link's folder, through further
 // links until a name that is not one (which need not exist yet).
 Result<std::string> FinalTarget(std::string path) {
-  for (int hop = 0; hop < kMaxLinkHops; ++hop) {
+  for (int hops = 0;; ++hops) {
     Result<std::optional<std::string>> target = native::LinkTarget(path);
     if (!target) return ErrorOf(target);
     if (!*target) return path;
+    if (hops == kMaxLinkHops) return Fail("follow " + path + ": Too many levels of symbolic links");
     path = TextOf((PathOf(path).parent_path() / PathOf(**target)).lexically_normal());
   }
-  return Fail("follow " + path + ": Too many levels of symbolic links");
 }
 
 // WriteFileAtomically with the content made only once the place to write it is found.

@@ -227,5 +227,24 @@ TEST_F(WriteFileTest, KeepingALinkReplacesTheFileItLeadsTo) {
   EXPECT_FALSE(WriteFileKeepingLink((root_ / "config" / "loop").string(), "x"));
 }
 
+// As far as the kernel follows links: forty in a row lead to the file, one more is refused
+// and changes nothing.
+TEST_F(WriteFileTest, KeepingALinkFollowsFortyLinksInARowAndNoMore) {
+  fs::create_directories(root_ / "chain");
+  Write(root_ / "chain" / "settings.json", "old");
+  const auto link = [](int n) { return "link" + std::to_string(n); };
+  fs::create_symlink("settings.json", root_ / "chain" / link(1));
+  for (int n = 2; n <= 41; ++n) fs::create_symlink(link(n - 1), root_ / "chain" / link(n));
+
+  ASSERT_TRUE(WriteFileKeepingLink((root_ / "chain" / link(40)).string(), "new"));
+  EXPECT_EQ(Read(root_ / "chain" / "settings.json"), "new");
+  Status tooMany = WriteFileKeepingLink((root_ / "chain" / link(41)).string(), "newer");
+  ASSERT_FALSE(tooMany);
+  EXPECT_NE(tooMany.error().Message.find("Too many levels of symbolic links"), std::string::npos)
+      << tooMany.error().Message;
+  EXPECT_EQ(Read(root_ / "chain" / "settings.json"), "new");
+  EXPECT_TRUE(fs::is_symlink(root_ / "chain" / link(41)));
+}
+
 }  // namespace
 }  // namespace ulmix
