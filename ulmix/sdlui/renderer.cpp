@@ -15,6 +15,7 @@
 #include "ulmix/sdlui/subsystems.h"
 #include "ulmix/sdlui/video_driver.h"
 #include "ulmix/sdlui/window_place.h"
+#include "ulmix/sdlui/x_errors.h"
 #include "ulmix/temp_dirs.h"
 #include "ulmix/ui/image_source_resource.h"
 
@@ -400,6 +401,7 @@ Result<std::unique_ptr<Renderer>> Renderer::Create(const std::string& title, int
                                                    int x, int y, bool resizable, bool vsync) {
   // Whatever has been acquired when a step fails is released on return, the latest first.
   Renderer::Video video;
+  IgnoreEventsSentToClosedWindows();
   if (Status started = StartSdl(); !started) return ErrorOf(started);
   video.Sdl = Started<StopSdl>::Adopt();
   if (Status visible = RequireVisibleVideoDriver(); !visible) return ErrorOf(visible);
