@@ -64,9 +64,11 @@ ulmix::ui::WindowOptions WindowOptionsOf(const game::Settings& settings) {
 int Main(std::span<const std::string> args) {
   DropRelativeXdgFolders();
   ulmix::Log("Using SDL rendering backend");
+#if defined(SIGXFSZ)
   // A write beyond the file size limit then fails with EFBIG, which the writers report,
   // instead of killing the game halfway through storing a file.
   std::signal(SIGXFSZ, SIG_IGN);
+#endif
   ulmix::CleanUpOnTerminate();
 
   Options options;

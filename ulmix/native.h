@@ -57,6 +57,11 @@ bool ProcessGone(std::uint64_t id);
 // a path, never empty, ".", or "..".
 std::optional<std::string> RefusedName(const std::string& name);
 
+// What the system says, in the errors here, of a file that is not there, of a file whose
+// folder is not there (Windows tells the two apart), and of a file where a folder belongs.
+enum class Reason { Missing, MissingFolder, NotAFolder };
+std::string ReasonText(Reason reason);
+
 // The per-user configuration folder (not made here).
 Result<std::string> UserConfigDir();
 // The environment variable's value, empty when it is not set.

@@ -88,6 +88,10 @@ std::optional<std::string> RefusedName(const std::string&) {
   return std::nullopt;
 }
 
+std::string ReasonText(Reason reason) {
+  return std::strerror(reason == Reason::NotAFolder ? ENOTDIR : ENOENT);
+}
+
 std::string EnvironmentVariable(const char* name) {
   const char* value = std::getenv(name);
   return value == nullptr ? std::string() : std::string(value);

@@ -15,7 +15,8 @@ SDL_Point TextSize(TTF_Font* font, const std::string& text) {
 
 }  // namespace
 
-Font::Font(FontPtr font, TtfShare library) : library_(std::move(library)), font_(std::move(font)) {}
+Font::Font(FontPtr font, TtfShare library, std::shared_ptr<const std::string> bytes)
+    : library_(std::move(library)), bytes_(std::move(bytes)), font_(std::move(font)) {}
 
 float Font::Height() const {
   return static_cast<float>(TTF_FontHeight(font_.get()));

@@ -44,6 +44,8 @@ void QuitOnHangUp() {
   }
 }
 
+void EndWithTheSession(SDL_Window*) {}
+
 void RestoreHangUp() {
   for (std::size_t i = 0; i < kEndingSignals.size(); ++i) {
     if (!previous[i].Replaced) continue;

@@ -7,6 +7,7 @@
 #include <utility>
 #include <variant>
 
+#include "ulmix/files.h"
 #include "ulmix/log.h"
 #include "ulmix/resample.h"
 #include "ulmix/sdlui/font.h"
@@ -257,9 +258,16 @@ Result<std::unique_ptr<ui::Texture>> Renderer::TextTexture(ui::Font& font, Color
 Result<std::unique_ptr<ui::Font>> Renderer::CreateFontPath(const std::string& name, int size) {
   auto path = resources_->FetchResource(name);
   if (!path) return Fail("cannot open font '" + name + "': " + path.error().Message);
-  FontPtr font(TTF_OpenFont(path->c_str(), size));
+  // SDL_ttf reads a font's glyphs while it draws: from memory, so that no font file stays
+  // open and the copies' folder can be removed at any time (Windows removes no file that
+  // is open), within the limit every resource file has.
+  auto bytes = ReadFile(*path, kMaxResourceBytes);
+  if (!bytes) return Fail("cannot open font '" + name + "': " + bytes.error().Message);
+  auto kept = std::make_shared<const std::string>(std::move(*bytes));
+  FontPtr font(
+      TTF_OpenFontRW(SDL_RWFromConstMem(kept->data(), static_cast<int>(kept->size())), 1, size));
   if (!font) return Fail("cannot open font '" + name + "': " + TTF_GetError());
-  return std::make_unique<Font>(std::move(font), video_ ? video_->Ttf : nullptr);
+  return std::make_unique<Font>(std::move(font), video_ ? video_->Ttf : nullptr, std::move(kept));
 }
 
 Result<std::unique_ptr<ui::Texture>> Renderer::CreateTexturePath(const std::string& name,
@@ -419,6 +427,7 @@ Result<std::unique_ptr<Renderer>> Renderer::Create(const std::string& title, int
   const SDL_Point place = WindowPlace(x, y, width, height);
   video.Window.reset(SDL_CreateWindow(title.c_str(), place.x, place.y, width, height, windowFlags));
   if (!video.Window) return SdlError();
+  EndWithTheSession(video.Window.get());
   Uint32 rendererFlags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
   video.Renderer = PreferSoftwareOverSoftwareGl(
       video.Window.get(), OwnRenderer(SDL_CreateRenderer(video.Window.get(), -1, rendererFlags)),

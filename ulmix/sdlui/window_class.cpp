@@ -20,11 +20,11 @@ void Unset(const char* variable) {
 }
 #else
 // Neither X11 nor Wayland: SDL has no window class to take.
-bool setWhereUnset(const char*, const std::string&) {
+bool SetWhereUnset(const char*, const std::string&) {
   return false;
 }
 
-void unset(const char*) {}
+void Unset(const char*) {}
 #endif
 
 }  // namespace
