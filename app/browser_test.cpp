@@ -1,7 +1,9 @@
 #include "app/browser.h"
 
 #include <gtest/gtest.h>
+#if !defined(_WIN32)
 #include <unistd.h>
+#endif
 
 #include <cstdlib>
 #include <filesystem>
@@ -13,6 +15,8 @@
 namespace app {
 namespace {
 
+// Where SDL opens links with xdg-open (Windows opens them itself).
+#if !defined(_WIN32)
 // PATH pointed at an empty folder for the length of a test, and the log captured.
 class BrowserWithoutOpener : public ::testing::Test {
  protected:
@@ -44,6 +48,8 @@ TEST_F(BrowserWithoutOpener, LogsThatTheLinkCannotBeOpened) {
   EXPECT_NE(log_.Lines[0].find("https://www.libsdl.org/"), std::string::npos) << log_.Lines[0];
   EXPECT_NE(log_.Lines[0].find("xdg-open"), std::string::npos) << log_.Lines[0];
 }
+
+#endif
 
 }  // namespace
 }  // namespace app

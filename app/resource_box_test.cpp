@@ -9,6 +9,7 @@
 
 #include "app/scratch_folder.h"
 #include "ulmix/addons/box.h"
+#include "ulmix/native.h"
 
 namespace app {
 namespace {
@@ -72,7 +73,9 @@ TEST(CopyBoxToDisk, FailsWhenResourcesIsAFile) {
   WriteText(scratch.Path() / "resources", "not a folder");
   auto copied = CopyBoxToDisk();
   ASSERT_FALSE(copied.has_value());
-  EXPECT_NE(copied.error().Message.find("resources: Not a directory"), std::string::npos)
+  EXPECT_NE(copied.error().Message.find(
+                "resources: " + ulmix::native::ReasonText(ulmix::native::Reason::NotAFolder)),
+            std::string::npos)
       << copied.error().Message;
   EXPECT_EQ(ReadBytes(scratch.Path() / "resources").size(), 12u);
 }

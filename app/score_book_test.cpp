@@ -1,7 +1,6 @@
 #include "app/score_book.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <filesystem>
 #include <iterator>
@@ -19,7 +18,7 @@ class ScoreBookTest : public hexaloo_testing::ConfigFolderTest {
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(ConfigFolderTest::SetUp());
     std::filesystem::create_directories(GameFolder());
-    path_ = GameFolder() / "scores.json";
+    path_ = ulmix::TextOf(GameFolder() / "scores.json");
   }
 
   void Write(const std::string& content) const { WriteGameFile("scores.json", content); }

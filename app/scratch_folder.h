@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/scoped_env.h"
 #include "ulmix/files.h"
 #include "ulmix/log.h"
 
@@ -24,8 +25,8 @@ class ScratchFolder {
     path_ = folder_.Path();
     previous_ = std::filesystem::current_path();
     std::filesystem::current_path(path_);
-    ::setenv("XDG_CONFIG_HOME", (path_ / "config").c_str(), 1);
-    ::setenv("HOME", path_.c_str(), 1);
+    hexaloo_testing::SetVariable(hexaloo_testing::kConfigHome, ulmix::TextOf(path_ / "config"));
+    hexaloo_testing::SetVariable("HOME", ulmix::TextOf(path_));
   }
   // The folder goes with folder_, once the test has left it.
   ~ScratchFolder() { std::filesystem::current_path(previous_); }

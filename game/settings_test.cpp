@@ -1,7 +1,6 @@
 #include "game/settings.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -12,7 +11,10 @@
 #include <string>
 
 #include "tests/support/config_folder.h"
+#include "ulmix/native.h"
+#if !defined(_WIN32)
 #include "tests/support/full_disk.h"
+#endif
 
 namespace game {
 namespace {
@@ -266,7 +268,7 @@ TEST_F(SettingsFile, AFailedStoreKeepsTheOldFile) {
   const std::string old = "{\"Window\":{\"VSync\":false}}\n";
   Write(old);
   // The temporary file cannot be created where a folder of its name stands.
-  fs::create_directory(File().string() + "." + std::to_string(::getpid()) + ".tmp");
+  fs::create_directory(File().string() + "." + std::to_string(ulmix::native::ProcessId()) + ".tmp");
   Settings settings{{geom::Point{3, 4}, geom::Point{1024, 768}, true}};
   EXPECT_FALSE(settings.Store(Settings{}).has_value());
   EXPECT_EQ(Read(), old);
@@ -399,6 +401,7 @@ TEST_F(SettingsFile, AFileThatCannotBeReadIsAnErrorNamingIt) {
   ASSERT_FALSE(folder.has_value());
   EXPECT_NE(folder.error().Message.find(File().string() + ": a folder"), std::string::npos)
       << folder.error().Message;
+#if !defined(_WIN32)
   fs::remove(File());
   // A regular file whose reads fail with EIO.
   fs::create_symlink("/proc/self/mem", File());
@@ -408,8 +411,11 @@ TEST_F(SettingsFile, AFileThatCannotBeReadIsAnErrorNamingIt) {
       << unreadable.error().Message;
   EXPECT_NE(unreadable.error().Message.find(File().string()), std::string::npos);
   EXPECT_TRUE(fs::is_symlink(File()));
+#endif
 }
 
+// (Windows: a full disk and a link in native_windows_test.cpp.)
+#if !defined(_WIN32)
 // On a full disk, for real, storing fails and the settings stored before keep every byte.
 TEST_F(SettingsFile, StoringOnAFullDiskKeepsTheOldFile) {
   hexaloo_testing::SmallDisk disk(Folder(), 16);
@@ -440,6 +446,8 @@ TEST_F(SettingsFile, ASettingsFileThatIsALinkStaysOne) {
   EXPECT_TRUE(fs::is_symlink(File()));
   EXPECT_EQ(Read(), "{\"Window\":{\"Location\":null,\"Size\":null,\"VSync\":false}}\n");
 }
+
+#endif
 
 }  // namespace
 }  // namespace game

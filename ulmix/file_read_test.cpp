@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
+#if !defined(_WIN32)
 #include <sys/stat.h>
+#endif
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "ulmix/files.h"
 
@@ -27,14 +30,21 @@ class ReadFileTest : public testing::Test {
 };
 
 TEST_F(ReadFileTest, ReadsARegularFileWholeAlsoThroughALink) {
+  std::vector<std::string> names = {"plain"};
+#if !defined(_WIN32)
+  // (Windows reads through its links itself; Wine makes no links to files.)
   fs::create_symlink("plain", dir_.FilePath("link"));
-  for (const char* name : {"plain", "link"}) {
+  names.emplace_back("link");
+#endif
+  for (const std::string& name : names) {
     Result<std::string> content = ReadFile(dir_.FilePath(name), 12);
     ASSERT_TRUE(content) << name << ": " << content.error().Message;
     EXPECT_EQ(*content, "twelve bytes");
   }
 }
 
+// (Windows: native_windows_test.cpp, with its own kinds of files.)
+#if !defined(_WIN32)
 // Every kind of file that is not a plain one of a sane size is refused with a message
 // naming it, and nothing waits: a FIFO without a writer returns at once.
 TEST_F(ReadFileTest, RefusesWhatIsNoPlainFileOrTooLargeNamingPathAndReason) {
@@ -79,6 +89,8 @@ TEST_F(ReadFileTest, TheLimitHoldsForFilesThatReportNoSize) {
             std::string::npos)
       << over.error().Message;
 }
+
+#endif
 
 TEST(ReadStream, ReadsUpToTheLimitAndNamesTheStreamBeyondIt) {
   std::istringstream fits("abcd");

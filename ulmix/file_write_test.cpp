@@ -1,14 +1,20 @@
 #include <gtest/gtest.h>
+#if !defined(_WIN32)
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
 
-#include "tests/support/full_disk.h"
+#include "tests/support/links.h"
 #include "ulmix/files.h"
+#include "ulmix/native.h"
+#if !defined(_WIN32)
+#include "tests/support/full_disk.h"
+#endif
 
 namespace ulmix {
 namespace {
@@ -52,6 +58,8 @@ TEST_F(WriteFileTest, ReplacesTheFileAndLeavesNothingElse) {
   EXPECT_EQ(NamesIn(root_), std::set<std::string>{"settings.json"});
 }
 
+// (Windows: native_windows_test.cpp, on the full disk that Wine is given.)
+#if !defined(_WIN32)
 // A disk that is full, for real, and a file size limit: the write fails, names the file
 // and the reason, the old file keeps every byte and no temporary file is left.
 TEST_F(WriteFileTest, AFailingWriteLeavesTheOldFileExactlyAsItWas) {
@@ -107,6 +115,8 @@ TEST_F(WriteFileTest, WhatStandsAtTheNameIsReplacedNotWrittenThrough) {
   EXPECT_FALSE(fs::exists(root_ / "nowhere"));
 }
 
+#endif
+
 // A folder on the way that is a link is not entered, whether it exists or would be made.
 mode_t ModeOf(const fs::path& path) {
   struct stat status {};
@@ -146,16 +156,18 @@ TEST_F(WriteFileTest, TheReplacementKeepsTheModeOfTheFileItReplaces) {
 TEST_F(WriteFileTest, AFolderLinkOnTheWayIsRefusedAndNamed) {
   fs::create_directories(root_ / "elsewhere");
   fs::create_directory(root_ / "resources");
-  fs::create_directory_symlink(root_ / "elsewhere", root_ / "resources" / "images");
+  ASSERT_TRUE(hexaloo_testing::MakeFolderLink(root_ / "elsewhere", root_ / "resources" / "images"));
   for (bool createFolders : {false, true}) {
     Status written =
         WriteFileAtomically(root_.string(), "resources/images/star.png", "strip", createFolders);
     ASSERT_FALSE(written);
-    EXPECT_NE(written.error().Message.find((root_ / "resources/images").string() + ": a link"),
-              std::string::npos)
+    EXPECT_NE(
+        written.error().Message.find(JoinPath(root_.string(), "resources/images") + ": a link"),
+        std::string::npos)
         << written.error().Message;
   }
   EXPECT_TRUE(fs::is_empty(root_ / "elsewhere"));
+  hexaloo_testing::RemoveFolderLink(root_ / "resources" / "images");
 }
 
 TEST_F(WriteFileTest, MakesMissingFoldersOnlyWhenAsked) {
@@ -177,13 +189,16 @@ TEST_F(WriteFileTest, NamesThatLeaveTheFolderAreRefused) {
 
 // A temporary file of this process id left by a killed earlier game is nobody's now.
 TEST_F(WriteFileTest, AStaleTemporaryFileOfTheSameNameIsReplaced) {
-  const std::string stale = "settings.json." + std::to_string(::getpid()) + ".tmp";
+  const std::string stale = "settings.json." + std::to_string(native::ProcessId()) + ".tmp";
   Write(root_ / stale, "half");
   ASSERT_TRUE(WriteFileAtomically(root_.string(), "settings.json", "whole"));
   EXPECT_EQ(Read(root_ / "settings.json"), "whole");
   EXPECT_EQ(NamesIn(root_), std::set<std::string>{"settings.json"});
 }
 
+// (Links to files: Windows reads their targets in native_windows_test.cpp; Wine makes
+// none.)
+#if !defined(_WIN32)
 // A link at the temporary file's name (left there, or put there by someone who guessed
 // the process id) is replaced too: the file it leads to keeps every byte, and the stored
 // file is a plain one.
@@ -245,6 +260,7 @@ TEST_F(WriteFileTest, KeepingALinkFollowsFortyLinksInARowAndNoMore) {
   EXPECT_EQ(Read(root_ / "chain" / "settings.json"), "new");
   EXPECT_TRUE(fs::is_symlink(root_ / "chain" / link(41)));
 }
+#endif
 
 }  // namespace
 }  // namespace ulmix

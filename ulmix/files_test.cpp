@@ -1,8 +1,10 @@
 #include "ulmix/files.h"
 
 #include <gtest/gtest.h>
+#if !defined(_WIN32)
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <cerrno>
 #include <cstdlib>
@@ -13,6 +15,7 @@
 #include <string>
 #include <utility>
 
+#include "tests/support/links.h"
 #include "tests/support/scoped_env.h"
 
 namespace ulmix {
@@ -48,9 +51,15 @@ TEST(JoinPath, CleansAndStaysInsideTheBase) {
       {"/tmp/x", "/etc/passwd", "/tmp/x/etc/passwd"},
       {"", "textures.txt", "textures.txt"},
   };
-  for (const Case& c : cases) EXPECT_EQ(JoinPath(c.Base, c.Name), c.Joined) << c.Name;
+  // With the system's own separator between the parts ("resources\\fonts\\..." on Windows).
+  for (const Case& c : cases) {
+    EXPECT_EQ(JoinPath(c.Base, c.Name), TextOf(PathOf(c.Joined).make_preferred())) << c.Name;
+  }
 }
 
+// The configuration folder as the XDG base-directory rules place it (Windows:
+// native_windows_test.cpp).
+#if !defined(_WIN32)
 TEST_F(FilesTest, UserDirPrefersXDGConfigHomeAndCreatesTheFolder) {
   ScopedEnv xdg("XDG_CONFIG_HOME", dir_.FilePath("config"));
   ScopedEnv home("HOME", dir_.FilePath("home"));
@@ -93,18 +102,23 @@ TEST_F(FilesTest, UserDirErrors) {
   EXPECT_FALSE(UserFile("game", "settings.json"));
 }
 
+#endif
+
 TEST_F(FilesTest, FileExistsIsFalseOnlyForAMissingPath) {
   std::ofstream(dir_.FilePath("present")) << "x";
-  fs::create_symlink("loop", dir_.FilePath("loop"));
   EXPECT_TRUE(FileExists(dir_.FilePath("present")));
   EXPECT_TRUE(FileExists(dir_.Path()));
   EXPECT_FALSE(FileExists(dir_.FilePath("absent")));
   EXPECT_FALSE(FileExists(dir_.FilePath("absent/deeper")));
+#if !defined(_WIN32)
   // The status query fails, but not because the path is missing.
+  fs::create_symlink("loop", dir_.FilePath("loop"));
   EXPECT_TRUE(FileExists(dir_.FilePath("loop")));
   EXPECT_TRUE(FileExists(dir_.FilePath(std::string(300, 'n'))));
+#endif
 }
 
+#if !defined(_WIN32)
 TEST_F(FilesTest, FileExistsIsTrueInAFolderWithoutAccess) {
   fs::create_directory(dir_.FilePath("locked"));
   fs::permissions(dir_.FilePath("locked"), fs::perms::none);
@@ -120,6 +134,7 @@ TEST_F(FilesTest, FileExistsIsTrueInAFolderWithoutAccess) {
       testing::ExitedWithCode(0), "");
   fs::permissions(dir_.FilePath("locked"), fs::perms::owner_all);
 }
+#endif
 
 TEST_F(FilesTest, CreateTemporaryMakesAFreshPrivateFolderNamedByItsPrefix) {
   Result<Dir> other = Dir::CreateTemporary("files_test");
@@ -128,13 +143,18 @@ TEST_F(FilesTest, CreateTemporaryMakesAFreshPrivateFolderNamedByItsPrefix) {
   std::string name = fs::path(dir_.Path()).filename().string();
   ASSERT_TRUE(name.starts_with("files_test"));
   EXPECT_EQ(name.substr(10).find_first_not_of("0123456789"), std::string::npos) << name;
-  EXPECT_EQ(fs::path(dir_.Path()).parent_path(), fs::temp_directory_path());
+  // (The system's temporary folder may end with a separator.)
+  EXPECT_EQ(fs::path(dir_.Path()).parent_path(), (fs::temp_directory_path() / "x").parent_path());
+#if !defined(_WIN32)
+  // (Windows: native_windows_test.cpp reads the folder's access list.)
   EXPECT_EQ(fs::status(dir_.Path()).permissions(), fs::perms::owner_all);
+#endif
   EXPECT_TRUE(fs::is_empty(dir_.Path()));
   EXPECT_TRUE(other->Close());
   EXPECT_FALSE(fs::exists(other->Path()));
 }
 
+#if !defined(_WIN32)
 // A $TMPDIR that is missing, a file or not writable is named in the error, with the reason.
 TEST_F(FilesTest, CreateTemporaryReportsAnUnusableTemporaryFolderNamingIt) {
   std::ofstream(dir_.FilePath("file")) << "x";
@@ -157,6 +177,8 @@ TEST_F(FilesTest, CreateTemporaryReportsAnUnusableTemporaryFolderNamingIt) {
     EXPECT_NE(made.error().Message.find(c.Reason), std::string::npos) << made.error().Message;
   }
 }
+
+#endif
 
 TEST_F(FilesTest, WriteCreatesTheFoldersAndCopiesTheWholeStream) {
   std::string content(200000, '\0');
@@ -202,11 +224,22 @@ TEST_F(FilesTest, AForgottenDirGoesWithItsOwnerButNotWhatItsLinksLeadTo) {
     path = made->Path();
     std::istringstream inside("gone");
     ASSERT_TRUE(made->Write("a/b.txt", inside));
-    fs::create_directory_symlink(dir_.FilePath("outside"), made->FilePath("a/folder-link"));
+    ASSERT_TRUE(
+        hexaloo_testing::MakeFolderLink(dir_.FilePath("outside"), made->FilePath("a/folder-link")));
+#if !defined(_WIN32)
     fs::create_symlink(dir_.FilePath("outside/file.txt"), made->FilePath("file-link"));
+#endif
   }
-  EXPECT_FALSE(fs::exists(path));
   EXPECT_EQ(Read(dir_.FilePath("outside/file.txt")), "kept");
+  if (!hexaloo_testing::FolderLinksAreWines()) {
+    EXPECT_FALSE(fs::exists(path));
+    return;
+  }
+  // Wine can neither follow nor remove its links from Windows' side: the folder stays, and
+  // what the link leads to is kept all the same.
+  EXPECT_TRUE(fs::exists(PathOf(path) / "a" / "folder-link"));
+  hexaloo_testing::RemoveFolderLink(PathOf(path) / "a" / "folder-link");
+  fs::remove_all(PathOf(path));
 }
 
 // One Dir owns a folder: a moved-from one removes nothing and writes nowhere, and one that

@@ -63,6 +63,8 @@ TEST_F(JSONFileTest, EncodingTruncatesAnExistingFile) {
   EXPECT_EQ(Read(path), "7\n");
 }
 
+// (Windows keeps no modes; a new file takes the access list of its folder.)
+#if !defined(_WIN32)
 TEST_F(JSONFileTest, NewFilesGetMode0666BeforeTheUmask) {
   mode_t previous = ::umask(022);
   Status written = EncodeJSON(dir_.FilePath("a.json"), 1);
@@ -72,6 +74,7 @@ TEST_F(JSONFileTest, NewFilesGetMode0666BeforeTheUmask) {
   ASSERT_EQ(::stat(dir_.FilePath("a.json").c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0644u);
 }
+#endif
 
 TEST_F(JSONFileTest, WhiteSpaceMayFollowTheValue) {
   std::string path = Write("spaced.json", " {\"Name\":\"a\",\"Points\":1}\n\t\r\n ");

@@ -8,10 +8,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <regex>
 #include <stdexcept>
 #include <string>
+
+#include "tests/support/scoped_env.h"
+#include "ulmix/files.h"
 
 namespace ulmix {
 namespace {
@@ -70,16 +75,28 @@ TEST(Log, ASinkReceivesTheBareMessageInstead) {
 }
 
 // What the clean-ups of a dying child did, in order: each appends its letter to a file.
+// The child of a death test is a fork on POSIX, but on Windows the test program started
+// anew, which makes the fixture again: it finds the parent's file through the environment.
 class CleanUpTest : public testing::Test {
  protected:
+  static constexpr const char* kFileVariable = "HEXALOO_CLEAN_UP_TEST_FILE";
+
   void SetUp() override {
-    char name[] = "/tmp/clean_up_testXXXXXX";
-    int fd = ::mkstemp(name);
+    if (std::optional<std::string> inherited = hexaloo_testing::Variable(kFileVariable)) {
+      path_ = *inherited;
+      return;
+    }
+    std::string name = TextOf(std::filesystem::temp_directory_path() / "clean_up_testXXXXXX");
+    int fd = ::mkstemp(name.data());
     ASSERT_GE(fd, 0);
     ::close(fd);
     path_ = name;
+    hexaloo_testing::SetVariable(kFileVariable, path_);
   }
-  void TearDown() override { std::remove(path_.c_str()); }
+  void TearDown() override {
+    hexaloo_testing::UnsetVariable(kFileVariable);
+    std::remove(path_.c_str());
+  }
 
   std::function<void()> Append(char letter) const {
     return [path = path_, letter] {

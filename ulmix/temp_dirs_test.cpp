@@ -1,8 +1,10 @@
 #include "ulmix/temp_dirs.h"
 
 #include <gtest/gtest.h>
+#if !defined(_WIN32)
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <cstdlib>
 #include <filesystem>
@@ -26,7 +28,7 @@ class TempDirsTest : public testing::Test {
     Result<Dir> made = Dir::CreateTemporary("temp_dirs_test");
     ASSERT_TRUE(made) << made.error().Message;
     tmp_ = std::move(*made);
-    tmpdir_.emplace("TMPDIR", tmp_.Path());
+    tmpdir_.emplace(hexaloo_testing::kTempHome, tmp_.Path());
   }
   void TearDown() override {
     tmpdir_.reset();
@@ -41,6 +43,7 @@ class TempDirsTest : public testing::Test {
     return found;
   }
 
+#if !defined(_WIN32)
   enum class Ending { KilledOutright, Fatal };
 
   // The folder of a child process that made one and then ended so.
@@ -72,6 +75,8 @@ class TempDirsTest : public testing::Test {
     return std::string(path, got > 0 ? static_cast<std::size_t>(got) : 0);
   }
 
+#endif
+
   Dir tmp_;
   std::optional<hexaloo_testing::ScopedEnv> tmpdir_;
 };
@@ -91,6 +96,8 @@ TEST_F(TempDirsTest, AFolderGoesWithItsOwnerAndItsLock) {
   EXPECT_FALSE(fs::exists(path));
 }
 
+// The endings of another process (Windows: native_windows_test.cpp starts one).
+#if !defined(_WIN32)
 // Fatal skips every destructor, so its clean-ups remove the folder.
 TEST_F(TempDirsTest, AFatalErrorRemovesTheFolder) {
   const std::string path = FolderOfAChildThatEnded(Ending::Fatal);
@@ -148,6 +155,8 @@ TEST_F(TempDirsTest, AnotherUsersFolderIsLeftAlone) {
   RemoveStaleTempDirs("sdlui");
   EXPECT_TRUE(fs::exists(foreign / "lock"));
 }
+
+#endif
 
 }  // namespace
 }  // namespace ulmix

@@ -1,6 +1,6 @@
-// A fresh per-user configuration folder for the length of a test: XDG_CONFIG_HOME points at
-// a new temporary folder (and is put back afterwards), so tests plant the player's files
-// there and read them back byte for byte.
+// A fresh per-user configuration folder for the length of a test: XDG_CONFIG_HOME (Windows:
+// APPDATA) points at a new temporary folder (and is put back afterwards), so tests plant the
+// player's files there and read them back byte for byte.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -23,7 +23,7 @@ class ConfigFolderTest : public testing::Test {
     ulmix::Result<ulmix::Dir> made = ulmix::Dir::CreateTemporary("config-folder-test");
     ASSERT_TRUE(made) << made.error().Message;
     dir_ = std::move(*made);
-    configHome_.emplace("XDG_CONFIG_HOME", dir_.Path());
+    configHome_.emplace(kConfigHome, dir_.Path());
   }
   void TearDown() override {
     configHome_.reset();

@@ -31,6 +31,9 @@ using namespace std::chrono_literals;
 
 using hexaloo_testing::ScopedEnv;
 
+// (Not on Windows, where SDL's disk driver keeps its file for itself: nobody may read it
+// while the device plays.)
+#if !defined(_WIN32)
 // SDL's disk driver, which writes what the device plays into a file at the pace a sound
 // card would take it.
 class DiskAudioTest : public ::testing::Test {
@@ -144,6 +147,7 @@ TEST_F(DiskAudioTest, ADeviceThatCannotOpenIsLoggedOnceAndSilent) {
   out.SetMuted(true);
   EXPECT_TRUE(out.Muted());
 }
+#endif
 
 TEST(AudioDeviceTest, AnAudioDriverThatDoesNotExistIsLoggedOnceAndLeavesTheSoundOut) {
   ScopedEnv driver("SDL_AUDIODRIVER", "nosuchdriver");

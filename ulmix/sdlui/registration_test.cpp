@@ -37,6 +37,8 @@ TEST(RegistrationTest, TheWindowOpensAtTheTruncatedLocation) {
   renderer->reset();
 }
 
+// (X11 and Wayland only.)
+#if !defined(_WIN32)
 // SDL takes the window class from the environment while the window opens; afterwards the
 // environment is as it was, so programs the game starts (the browser) do not inherit the
 // class, and a class the player's environment names stays.
@@ -61,6 +63,7 @@ TEST(RegistrationTest, TheWindowClassLeavesTheEnvironmentAsItWas) {
     renderer->reset();
   }
 }
+#endif
 
 // Runs in a child process: it uses up SDL's user event types for good.
 TEST(RendererCreateDeathTest, AFailureReleasesEverythingAcquiredSoFar) {

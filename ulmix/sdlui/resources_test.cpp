@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "tests/support/scoped_env.h"
+#include "ulmix/native.h"
 #include "ulmix/sdlui/sdl_fixture.h"
 #include "ulmix/ui/resources.h"
 
@@ -138,7 +139,7 @@ TEST_F(ResourcesTest, FontErrorsNameTheFontAndTheReason) {
   EXPECT_GT(bad.error().Message.size(),
             std::string("cannot open font 'fonts/vorlen.ttf': ").size());
 
-  ScopedEnv missingTmp("TMPDIR", "/nonexistent/tmp");
+  ScopedEnv missingTmp(hexaloo_testing::kTempHome, "/nonexistent/tmp");
   renderer_->SetResourceProvider(
       std::make_unique<MemoryResources>(std::map<std::string, std::string>{
           {"fonts/game.ttf", ReadFile(HEXALOO_TEST_FONT)}, {"textures.txt", "listed"}}));
@@ -146,8 +147,9 @@ TEST_F(ResourcesTest, FontErrorsNameTheFontAndTheReason) {
   auto list = renderer_->Resources().OpenResource("textures.txt");
   ASSERT_FALSE(font);
   EXPECT_EQ(font.error().Message,
-            "cannot open font 'fonts/game.ttf': cannot make a temporary folder in $TMPDIR "
-            "(/nonexistent/tmp): No such file or directory");
+            "cannot open font 'fonts/game.ttf': cannot make a temporary folder in " +
+                std::string(native::TempFolderSetting().Name) +
+                " (/nonexistent/tmp): No such file or directory");
   ASSERT_TRUE(list) << list.error().Message;
 }
 

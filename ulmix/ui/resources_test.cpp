@@ -1,6 +1,7 @@
 #include "ulmix/ui/resources.h"
 
 #include "tests/support/scoped_env.h"
+#include "ulmix/native.h"
 
 #include <gtest/gtest.h>
 
@@ -91,7 +92,8 @@ TEST_F(ResourcesTest, OSResourcesOpenAndFetchRealFiles) {
   EXPECT_EQ(os.FetchResource(dir_.FilePath("textures.txt")), dir_.FilePath("textures.txt"));
 
   std::string missing = dir_.FilePath("missing.png");
-  EXPECT_EQ(ContentOf(os, missing), "error: open " + missing + ": No such file or directory");
+  EXPECT_EQ(ContentOf(os, missing),
+            "error: open " + missing + ": " + native::ReasonText(native::Reason::Missing));
   ASSERT_FALSE(os.FetchResource(missing));
   EXPECT_NE(os.FetchResource(missing).error().Message.find(missing), std::string::npos);
   EXPECT_TRUE(ContentOf(os, dir_.Path()).starts_with("error: ")) << "a folder is no resource";
@@ -149,7 +151,8 @@ TEST_F(ResourcesTest, FallbackChainPrefersTheFirstProvider) {
   } cases[] = {
       {"images/star.png", "from disk"},
       {"textures.txt", "built-in list"},
-      {"fonts/none.ttf", "error: open " + store_ + "/fonts/none.ttf: No such file or directory"},
+      {"fonts/none.ttf", "error: open " + JoinPath(store_, "fonts/none.ttf") + ": " +
+                             native::ReasonText(native::Reason::MissingFolder)},
   };
   for (const Case& c : cases) EXPECT_EQ(ContentOf(*chain, c.Name), c.Content) << c.Name;
 }
@@ -247,7 +250,8 @@ std::string CopyFolder(CopyResources& copy) {
 TEST_F(CopyResourcesTest, ADroppedProviderLeavesNoFolderAndThenReleasesTheSource) {
   auto copy = CopyOfStore(false);
   std::string folder = CopyFolder(*copy);
-  ASSERT_EQ(fs::path(folder).parent_path(), fs::temp_directory_path());
+  // (The system's temporary folder may end with a separator.)
+  ASSERT_EQ(fs::path(folder).parent_path(), (fs::temp_directory_path() / "x").parent_path());
   ASSERT_TRUE(fs::is_regular_file(fs::path(folder) / "fonts" / "FiraMono-Regular.ttf"));
   std::optional<bool> folderWhenReleased;
   Source().OnRelease = [&] { folderWhenReleased = fs::exists(folder); };
@@ -258,7 +262,7 @@ TEST_F(CopyResourcesTest, ADroppedProviderLeavesNoFolderAndThenReleasesTheSource
 }
 
 TEST_F(CopyResourcesTest, ATemporaryFolderThatCannotBeMadeIsTheError) {
-  ScopedEnv missingTmp("TMPDIR", dir_.FilePath("missing"));
+  ScopedEnv missingTmp(hexaloo_testing::kTempHome, dir_.FilePath("missing"));
   auto made = CopyResources::Create("sdlui", std::make_unique<OSResources>(), false);
   EXPECT_FALSE(made);
 }
