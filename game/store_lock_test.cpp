@@ -1,8 +1,10 @@
 #include "game/store_lock.h"
 
 #include <gtest/gtest.h>
+#if !defined(_WIN32)
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <chrono>
 #include <cstdio>
@@ -21,6 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
+#if !defined(_WIN32)
 std::set<std::string> NamesIn(const fs::path& folder) {
   std::set<std::string> names;
   for (const auto& entry : fs::directory_iterator(folder)) {
@@ -36,6 +39,7 @@ pid_t GonePid() {
   ::waitpid(child, nullptr, 0);
   return child;
 }
+#endif
 
 class StoreLock : public hexaloo_testing::ConfigFolderTest {
  protected:
@@ -63,6 +67,8 @@ TEST_F(StoreLock, AnUpdateWaitsForTheHolderAndFailsWithoutRunningWhenItDoesNotLe
   EXPECT_FALSE(ran);
 }
 
+// Other processes (Windows: ulmix/native_windows_test.cpp starts its own).
+#if !defined(_WIN32)
 // Processes that each read a number, add one and write it back, thirty times, all at
 // once: under the lock none writes over another's sum, so no addition is lost. Each store
 // flushes the disk twice, which on a busy machine can keep the others waiting for seconds:
@@ -127,6 +133,8 @@ TEST_F(StoreLock, TemporaryFilesOfGamesThatAreGoneAreRemoved) {
   want.insert(kStoreLockName);
   EXPECT_EQ(NamesIn(GameFolder()), want);
 }
+
+#endif
 
 }  // namespace
 }  // namespace game

@@ -9,8 +9,10 @@
 #include <string>
 
 #include "tests/support/config_folder.h"
-#include "tests/support/full_disk.h"
 #include "ulmix/files.h"
+#if !defined(_WIN32)
+#include "tests/support/full_disk.h"
+#endif
 
 namespace ulmix {
 namespace {
@@ -41,6 +43,8 @@ TEST_F(FileLockTest, OneHolderAtATimeAndTheNextAfterItLetsGo) {
   EXPECT_TRUE(third) << third.error().Message;
 }
 
+// (Links to files and read-only disks of Windows: native_windows_test.cpp.)
+#if !defined(_WIN32)
 TEST_F(FileLockTest, ALinkOrAMissingFolderIsAnErrorNamingThePath) {
   std::ofstream(dir_.FilePath("elsewhere")) << "";
   fs::create_symlink(dir_.FilePath("elsewhere"), LockPath());
@@ -74,6 +78,8 @@ TEST_F(FileLockTest, AReadOnlyFolderStillGivesTheLock) {
   EXPECT_TRUE(none) << none.error().Message;
   EXPECT_FALSE(fs::exists(withoutFile / "store.lock"));
 }
+
+#endif
 
 }  // namespace
 }  // namespace ulmix

@@ -115,9 +115,6 @@ TEST_F(WriteFileTest, WhatStandsAtTheNameIsReplacedNotWrittenThrough) {
   EXPECT_FALSE(fs::exists(root_ / "nowhere"));
 }
 
-#endif
-
-// A folder on the way that is a link is not entered, whether it exists or would be made.
 mode_t ModeOf(const fs::path& path) {
   struct stat status {};
   EXPECT_EQ(::lstat(path.c_str(), &status), 0) << path;
@@ -153,6 +150,9 @@ TEST_F(WriteFileTest, TheReplacementKeepsTheModeOfTheFileItReplaces) {
   ::umask(mask);
 }
 
+#endif
+
+// A folder on the way that is a link is not entered, whether it exists or would be made.
 TEST_F(WriteFileTest, AFolderLinkOnTheWayIsRefusedAndNamed) {
   fs::create_directories(root_ / "elsewhere");
   fs::create_directory(root_ / "resources");

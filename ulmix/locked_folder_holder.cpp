@@ -14,7 +14,7 @@
 
 int main(int argc, char** argv) {
   if (argc != 2) return 2;
-  auto dir = ulmix::LockedTempDir::New("sdlui");
+  auto dir = ulmix::LockedTempDir::Create("sdlui");
   if (!dir) ulmix::Fatal(dir.error().Message);
   std::printf("%s\n", dir->Folder().Path().c_str());
   std::fflush(stdout);

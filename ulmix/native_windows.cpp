@@ -199,6 +199,16 @@ std::uint64_t ProcessId() {
   return ::GetCurrentProcessId();
 }
 
+bool ProcessGone(std::uint64_t id) {
+  HANDLE process = ::OpenProcess(SYNCHRONIZE, FALSE, static_cast<DWORD>(id));
+  // No such process; one that Windows does not let this user see lives, as another user's.
+  if (process == nullptr) return ::GetLastError() == ERROR_INVALID_PARAMETER;
+  // A process that has ended but whose handle someone keeps.
+  const bool ended = ::WaitForSingleObject(process, 0) == WAIT_OBJECT_0;
+  ::CloseHandle(process);
+  return ended;
+}
+
 std::optional<std::string> RefusedName(const std::string& name) {
   for (unsigned char c : name) {
     if (c < 0x20 ||
@@ -336,8 +346,9 @@ Result<Handle> CreateFresh(const Folder& folder, const std::string& name,
                            const std::string& shown) {
   const std::wstring path = Joined(folder.Path, name);
   // CREATE_NEW fails on any name that exists, a link included: nothing is written through.
+  // WRITE_DAC: CopyPermissions may give it the access list of the file it replaces.
   const auto create = [&path] {
-    return Own(::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+    return Own(::CreateFileW(path.c_str(), GENERIC_WRITE | WRITE_DAC, 0, nullptr, CREATE_NEW,
                              FILE_ATTRIBUTE_NORMAL, nullptr));
   };
   Handle file = create();
@@ -346,6 +357,41 @@ Result<Handle> CreateFresh(const Folder& folder, const std::string& name,
   }
   if (!file.Valid()) return FailWithError("create", shown);
   return file;
+}
+
+Status CopyPermissions(const Folder& folder, const std::string& name, const Handle& file,
+                       const std::string& shown) {
+  const std::wstring old = Joined(folder.Path, name);
+  std::optional<Attributes> attributes = AttributesOf(old);
+  if (!attributes || IsFolder(*attributes) || IsLink(*attributes)) return {};
+  // An access list of the file's own (one that a user made private), not one it takes
+  // from its folder as the new file does anyway.
+  PACL acl = nullptr;
+  PSECURITY_DESCRIPTOR descriptor = nullptr;
+  std::wstring path = old;
+  if (::GetNamedSecurityInfoW(path.data(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr,
+                              nullptr, &acl, nullptr, &descriptor) == ERROR_SUCCESS) {
+    SECURITY_DESCRIPTOR_CONTROL control = 0;
+    DWORD revision = 0;
+    const bool own = ::GetSecurityDescriptorControl(descriptor, &control, &revision) &&
+                     (control & SE_DACL_PROTECTED) != 0;
+    const DWORD copied = own ? ::SetSecurityInfo(Win(file), SE_FILE_OBJECT,
+                                                 DACL_SECURITY_INFORMATION |
+                                                     PROTECTED_DACL_SECURITY_INFORMATION,
+                                                 nullptr, nullptr, acl, nullptr)
+                             : ERROR_SUCCESS;
+    ::LocalFree(descriptor);
+    if (copied != ERROR_SUCCESS) return FailWithError("copy the access list to", shown, copied);
+  }
+  // Read-only and hidden, as the player set them.
+  constexpr DWORD kKept = FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN;
+  if ((attributes->Flags & kKept) == 0) return {};
+  FILE_BASIC_INFO basic{};
+  basic.FileAttributes = (attributes->Flags & kKept) | FILE_ATTRIBUTE_ARCHIVE;
+  if (!::SetFileInformationByHandle(Win(file), FileBasicInfo, &basic, sizeof basic)) {
+    return FailWithError("set the attributes of", shown);
+  }
+  return {};
 }
 
 Status WriteAll(const Handle& file, std::string_view data, const std::string& shown) {
@@ -369,12 +415,27 @@ Status Flush(const Handle& file, const std::string& shown) {
 
 Status Replace(const Folder& folder, const std::string& from, const std::string& to,
                const std::string& shownFrom, const std::string& shownTo) {
+  const std::wstring source = Joined(folder.Path, from);
+  const std::wstring target = Joined(folder.Path, to);
   // MOVEFILE_WRITE_THROUGH returns once the new name is on the disk.
-  if (!::MoveFileExW(Joined(folder.Path, from).c_str(), Joined(folder.Path, to).c_str(),
-                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-    return FailWithError("rename " + shownFrom + " to", shownTo);
+  const auto move = [&] {
+    return ::MoveFileExW(source.c_str(), target.c_str(),
+                         MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+  };
+  if (move()) return {};
+  DWORD error = ::GetLastError();
+  // Windows replaces no read-only file, where POSIX replaces any in a folder it may write
+  // in: the old file is made writable for the replace (the new one is read-only already,
+  // CopyPermissions), and read-only again should the replace fail.
+  const DWORD old = ::GetFileAttributesW(target.c_str());
+  if (error == ERROR_ACCESS_DENIED && old != INVALID_FILE_ATTRIBUTES &&
+      (old & FILE_ATTRIBUTE_READONLY) != 0 &&
+      ::SetFileAttributesW(target.c_str(), old & ~DWORD{FILE_ATTRIBUTE_READONLY})) {
+    if (move()) return {};
+    error = ::GetLastError();
+    ::SetFileAttributesW(target.c_str(), old);
   }
-  return {};
+  return FailWithError("rename " + shownFrom + " to", shownTo, error);
 }
 
 void RemoveQuietly(const Folder& folder, const std::string& name) {
@@ -499,6 +560,33 @@ Handle TryLock(const std::string& path) {
     return {};
   }
   return lock;
+}
+
+Result<std::optional<Handle>> OpenLockFile(const std::string& path) {
+  const std::wstring wide = Wide(path);
+  std::optional<Attributes> attributes = AttributesOf(wide);
+  if (attributes && IsLink(*attributes)) {
+    return Fail("open " + path + ": a link; the game does not write through links");
+  }
+  Handle file = Own(::CreateFileW(wide.c_str(), GENERIC_READ | GENERIC_WRITE, kShareAll, nullptr,
+                                  OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT,
+                                  nullptr));
+  if (file.Valid()) return file;
+  if (::GetLastError() != ERROR_ACCESS_DENIED && ::GetLastError() != ERROR_WRITE_PROTECT) {
+    return FailWithError("open", path);
+  }
+  // LockFileEx needs no write access.
+  file = Own(::CreateFileW(wide.c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
+                           FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+  if (file.Valid()) return file;
+  if (IsMissing(::GetLastError())) return std::nullopt;
+  return FailWithError("open", path);
+}
+
+Result<bool> LockNow(const Handle& lock, const std::string& shown) {
+  if (LockWhole(lock, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY)) return true;
+  if (::GetLastError() == ERROR_LOCK_VIOLATION) return false;
+  return FailWithError("lock", shown);
 }
 
 void ReleaseForRemoval(Handle& lock) {

@@ -60,7 +60,7 @@ std::set<std::string> NamesIn(const std::string& folder) {
 class WindowsFiles : public testing::Test {
  protected:
   void SetUp() override {
-    Result<Dir> made = NewTempDir("native_windows_test");
+    Result<Dir> made = Dir::CreateTemporary("native_windows_test");
     ASSERT_TRUE(made) << made.error().Message;
     dir_ = std::move(*made);
     home_ = dir_.FilePath(kAccented);
@@ -147,7 +147,7 @@ TEST_F(WindowsFiles, AccentedPathsWorkThroughEveryStep) {
                              "ber")),
             std::set<std::string>{"settings.json"});
 
-  Result<LockedTempDir> copies = LockedTempDir::New("sdlui");
+  Result<LockedTempDir> copies = LockedTempDir::Create("sdlui");
   ASSERT_TRUE(copies) << copies.error().Message;
   EXPECT_TRUE(copies->Folder().Path().starts_with(JoinPath(home_, "Temp")))
       << copies->Folder().Path();
@@ -236,7 +236,7 @@ TEST_F(WindowsFiles, ATemporaryFolderIsItsUsersAlone) {
   if (hexaloo_testing::FolderLinksAreWines()) {
     GTEST_SKIP() << "Wine keeps no access lists: it shows one made from the Unix file's mode";
   }
-  Result<Dir> made = NewTempDir("private");
+  Result<Dir> made = Dir::CreateTemporary("private");
   ASSERT_TRUE(made) << made.error().Message;
   PACL acl = nullptr;
   PSECURITY_DESCRIPTOR descriptor = nullptr;
@@ -301,6 +301,7 @@ class Holder {
   Holder& operator=(const Holder&) = delete;
 
   bool Started() const { return started_; }
+  std::uint64_t Id() const { return process_.dwProcessId; }
   // The folder's path, as the process tells it once it has made the folder (its C library
   // ends the line with "\r\n").
   std::string Folder() const {
@@ -375,6 +376,73 @@ TEST_F(WindowsFiles, TheFoldersOfKilledGamesAreRemovedAtTheNextStart) {
                                           "sdlui88"}));
   EXPECT_EQ(Read(JoinPath(home_, "elsewhere/lock")), "nobody's");
   hexaloo_testing::RemoveFolderLink(PathOf(temp) / "sdlui88");
+}
+
+// A read-only file stays read-only when it is replaced (Windows replaces no read-only
+// file of itself), and hidden stays hidden; a new file is neither.
+TEST_F(WindowsFiles, AReadOnlyOrHiddenFileStaysSoWhenReplaced) {
+  for (DWORD kept : {DWORD{FILE_ATTRIBUTE_READONLY}, DWORD{FILE_ATTRIBUTE_HIDDEN}}) {
+    SCOPED_TRACE(kept);
+    const std::string file = dir_.FilePath("settings.json");
+    Write(file, "old");
+    ASSERT_TRUE(::SetFileAttributesW(native::Wide(file).c_str(), kept));
+    ASSERT_TRUE(WriteFileAtomically(dir_.Path(), "settings.json", "new"));
+    EXPECT_EQ(Read(file), "new");
+    const DWORD now = ::GetFileAttributesW(native::Wide(file).c_str());
+    EXPECT_NE(now & kept, 0u) << now;
+    ::SetFileAttributesW(native::Wide(file).c_str(), FILE_ATTRIBUTE_NORMAL);
+    fs::remove(PathOf(file));
+  }
+  ASSERT_TRUE(WriteFileAtomically(dir_.Path(), "fresh.json", "new"));
+  EXPECT_EQ(::GetFileAttributesW(native::Wide(dir_.FilePath("fresh.json")).c_str()) &
+                (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN),
+            0u);
+}
+
+// The temporary files of stores whose games are gone are removed, those of running games
+// and this one's are not; and Windows tells a gone process from a running one.
+TEST_F(WindowsFiles, TemporaryFilesOfGamesThatAreGoneAreRemoved) {
+  Holder running("wait");
+  Holder killed("wait");
+  ASSERT_TRUE(running.Started() && killed.Started());
+  ASSERT_FALSE(running.Folder().empty());
+  ASSERT_FALSE(killed.Folder().empty());
+  killed.Kill();
+  EXPECT_TRUE(native::ProcessGone(killed.Id()));
+  EXPECT_FALSE(native::ProcessGone(running.Id()));
+  EXPECT_FALSE(native::ProcessGone(native::ProcessId()));
+
+  const auto temporary = [](std::uint64_t id) {
+    return "scores.json." + std::to_string(id) + ".tmp";
+  };
+  for (std::uint64_t id : {killed.Id(), running.Id(), native::ProcessId()}) {
+    Write(dir_.FilePath(temporary(id)), "half");
+  }
+  RemoveStaleTemporaries(dir_.Path(), "scores.json");
+  EXPECT_EQ(NamesIn(dir_.Path()), (std::set<std::string>{kAccented, temporary(running.Id()),
+                                                         temporary(native::ProcessId())}));
+}
+
+// A lock file is never opened through a link; one in a read-only file is locked all the
+// same.
+TEST_F(WindowsFiles, ALockFileIsNoLinkAndMayBeReadOnly) {
+  const std::string lock = dir_.FilePath("store.lock");
+  fs::create_directory(PathOf(home_) / "elsewhere");
+  ASSERT_TRUE(hexaloo_testing::MakeFolderLink(PathOf(home_) / "elsewhere", PathOf(lock)));
+  Result<std::optional<native::Handle>> link = native::OpenLockFile(lock);
+  ASSERT_FALSE(link);
+  EXPECT_NE(link.error().Message.find(lock + ": a link"), std::string::npos)
+      << link.error().Message;
+  hexaloo_testing::RemoveFolderLink(PathOf(lock));
+
+  Write(lock, "");
+  ASSERT_TRUE(::SetFileAttributesW(native::Wide(lock).c_str(), FILE_ATTRIBUTE_READONLY));
+  Result<std::optional<native::Handle>> first = native::OpenLockFile(lock);
+  Result<std::optional<native::Handle>> second = native::OpenLockFile(lock);
+  ASSERT_TRUE(first && *first && second && *second);
+  EXPECT_EQ(native::LockNow(**first, lock).value_or(false), true);
+  EXPECT_EQ(native::LockNow(**second, lock).value_or(true), false) << "it is held";
+  ::SetFileAttributesW(native::Wide(lock).c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
 // The reparse data of a symbolic link and of a junction, as FSCTL_GET_REPARSE_POINT gives

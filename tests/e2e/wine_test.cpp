@@ -70,7 +70,7 @@ class WinePrefix {
 
  private:
   WinePrefix() {
-    auto made = ulmix::NewTempDir("hexaloo-wine-");
+    auto made = ulmix::Dir::CreateTemporary("hexaloo-wine-");
     if (!made) {
       failure_ = made.error().Message;
       return;
