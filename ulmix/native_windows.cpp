@@ -30,8 +30,9 @@ namespace ulmix::native {
 namespace {
 namespace fs = std::filesystem;
 
+// The seam keeps a HANDLE as an integer, so that its header needs no windows.h.
 HANDLE Win(const Handle& handle) {
-  return reinterpret_cast<HANDLE>(handle.Get());
+  return reinterpret_cast<HANDLE>(handle.Get());  // NOLINT(performance-no-int-to-ptr)
 }
 
 Handle Own(HANDLE handle) {
@@ -191,7 +192,10 @@ Handle::~Handle() {
 
 Status Handle::Close(const std::string& shown) {
   const std::intptr_t value = std::exchange(value_, kNone);
-  if (value == kNone || ::CloseHandle(reinterpret_cast<HANDLE>(value))) return {};
+  if (value == kNone ||
+      ::CloseHandle(reinterpret_cast<HANDLE>(value))) {  // NOLINT(performance-no-int-to-ptr)
+    return {};
+  }
   return FailWithError("close", shown);
 }
 
@@ -361,25 +365,25 @@ Result<Handle> CreateFresh(const Folder& folder, const std::string& name,
 
 Status CopyPermissions(const Folder& folder, const std::string& name, const Handle& file,
                        const std::string& shown) {
-  const std::wstring old = Joined(folder.Path, name);
+  // Not const: GetNamedSecurityInfoW takes the name as a writable string.
+  std::wstring old = Joined(folder.Path, name);
   std::optional<Attributes> attributes = AttributesOf(old);
   if (!attributes || IsFolder(*attributes) || IsLink(*attributes)) return {};
   // An access list of the file's own (one that a user made private), not one it takes
   // from its folder as the new file does anyway.
   PACL acl = nullptr;
   PSECURITY_DESCRIPTOR descriptor = nullptr;
-  std::wstring path = old;
-  if (::GetNamedSecurityInfoW(path.data(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr,
+  if (::GetNamedSecurityInfoW(old.data(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr,
                               nullptr, &acl, nullptr, &descriptor) == ERROR_SUCCESS) {
     SECURITY_DESCRIPTOR_CONTROL control = 0;
     DWORD revision = 0;
     const bool own = ::GetSecurityDescriptorControl(descriptor, &control, &revision) &&
                      (control & SE_DACL_PROTECTED) != 0;
-    const DWORD copied = own ? ::SetSecurityInfo(Win(file), SE_FILE_OBJECT,
-                                                 DACL_SECURITY_INFORMATION |
-                                                     PROTECTED_DACL_SECURITY_INFORMATION,
-                                                 nullptr, nullptr, acl, nullptr)
-                             : ERROR_SUCCESS;
+    const DWORD copied =
+        own ? ::SetSecurityInfo(Win(file), SE_FILE_OBJECT,
+                                DACL_SECURITY_INFORMATION | PROTECTED_DACL_SECURITY_INFORMATION,
+                                nullptr, nullptr, acl, nullptr)
+            : ERROR_SUCCESS;
     ::LocalFree(descriptor);
     if (copied != ERROR_SUCCESS) return FailWithError("copy the access list to", shown, copied);
   }
@@ -568,9 +572,9 @@ Result<std::optional<Handle>> OpenLockFile(const std::string& path) {
   if (attributes && IsLink(*attributes)) {
     return Fail("open " + path + ": a link; the game does not write through links");
   }
-  Handle file = Own(::CreateFileW(wide.c_str(), GENERIC_READ | GENERIC_WRITE, kShareAll, nullptr,
-                                  OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT,
-                                  nullptr));
+  Handle file =
+      Own(::CreateFileW(wide.c_str(), GENERIC_READ | GENERIC_WRITE, kShareAll, nullptr, OPEN_ALWAYS,
+                        FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
   if (file.Valid()) return file;
   if (::GetLastError() != ERROR_ACCESS_DENIED && ::GetLastError() != ERROR_WRITE_PROTECT) {
     return FailWithError("open", path);

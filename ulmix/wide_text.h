@@ -9,6 +9,9 @@
 
 namespace ulmix::native {
 
+// clang-tidy's bugprone-suspicious-stringview-data-usage does not see that the size goes
+// with the data.
+// NOLINTBEGIN(bugprone-suspicious-stringview-data-usage)
 inline std::wstring Wide(std::string_view text) {
   if (text.empty()) return {};
   const int size = static_cast<int>(text.size());
@@ -27,5 +30,6 @@ inline std::string Narrow(std::wstring_view text) {
   ::WideCharToMultiByte(CP_UTF8, 0, text.data(), size, narrow.data(), length, nullptr, nullptr);
   return narrow;
 }
+// NOLINTEND(bugprone-suspicious-stringview-data-usage)
 
 }  // namespace ulmix::native

@@ -71,8 +71,10 @@ void EndWithTheSession(SDL_Window* window) {
   SDL_VERSION(&info.version);
   if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_WINDOWS) return;
   HWND handle = info.info.win.window;
-  sdlWindowProc = reinterpret_cast<WNDPROC>(
-      ::SetWindowLongPtrW(handle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&OnWindowMessage)));
+  // Windows hands a window's procedure over as an integer.
+  const LONG_PTR previous =
+      ::SetWindowLongPtrW(handle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&OnWindowMessage));
+  sdlWindowProc = reinterpret_cast<WNDPROC>(previous);  // NOLINT(performance-no-int-to-ptr)
 }
 
 }  // namespace ulmix::sdlui
