@@ -30,6 +30,11 @@ set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../scripts/wine-run
 
 # localtime_r and gmtime_r, as mingw-w64's time.h offers them over localtime_s and gmtime_s.
 add_compile_definitions(_POSIX_THREAD_SAFE_FUNCTIONS)
+# The semaphores of libstdc++ 12 wait through its atomic waits, which on a system without
+# futexes can miss their wake-up for ever (GCC bug 106183): a std::stop_callback, as a
+# std::jthread's condition-variable wait registers, then hangs the thread that ends it. The
+# semaphores of winpthreads instead (every object of the program is compiled so).
+add_compile_definitions(_GLIBCXX_USE_POSIX_SEMAPHORE=1)
 
 # pkg-config reads only the Windows libraries' files, never the build machine's.
 set(ENV{PKG_CONFIG_LIBDIR}

@@ -46,9 +46,13 @@ class WinePrefix {
   fs::path Temp() const { return User() / "Temp"; }
 
   // The environment of a Windows program in the prefix: no prompts to install Wine's .NET
-  // and HTML engines, no debugging output.
+  // and HTML engines, no debugging output, and one $TMPDIR for all, in which Debian's Wine
+  // keeps the socket of the prefix's Wine server: programs started with another one would
+  // start a server of their own, and never meet the game (Windows' temporary folder is the
+  // prefix's own, whatever $TMPDIR says).
   Environment Env(Environment base) const {
     base.Set("WINEPREFIX", path_.string())
+        .Set("TMPDIR", (ulmix::PathOf(folder_.Path()) / "server").string())
         .Set("WINEDLLOVERRIDES", "mscoree,mshtml=")
         .Set("WINEDEBUG", "-all")
         .Unset("WINEPATH");
@@ -77,6 +81,7 @@ class WinePrefix {
     }
     folder_ = std::move(*made);
     path_ = ulmix::PathOf(folder_.Path()) / "prefix";
+    fs::create_directory(ulmix::PathOf(folder_.Path()) / "server");
     const passwd* account = ::getpwuid(::geteuid());
     user_ = account != nullptr ? account->pw_name : "unknown";
     Command boot;

@@ -1,11 +1,13 @@
 #include "ulmix/sdlui/audio_device.h"
 
 #include <SDL.h>
-#include <fcntl.h>
 #include <gtest/gtest.h>
+#if !defined(_WIN32)
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -163,6 +165,8 @@ TEST(AudioDeviceTest, AnAudioDriverThatDoesNotExistIsLoggedOnceAndLeavesTheSound
   SDL_Quit();
 }
 
+// FIFOs and the kernel's view of the threads (POSIX only, as the disk driver's tests above).
+#if !defined(_WIN32)
 // Whether a thread of this process waits inside write(2), as the kernel tells.
 bool AThreadWaitsInWrite() {
   for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
@@ -249,6 +253,7 @@ TEST_F(DiskAudioTest, ADeviceThatDoesNotCloseInTimeIsLeftToTheEnd) {
   ::close(fifo);
   EXPECT_TRUE(LeftRunningEnds());
 }
+#endif
 
 }  // namespace
 }  // namespace ulmix::sdlui

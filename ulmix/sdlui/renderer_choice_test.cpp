@@ -43,6 +43,8 @@ TEST(RendererChoiceTest, OnlyCpuRasterizersCountAsSoftware) {
   }
 }
 
+// (Not on Windows, where SDL's offscreen driver has no OpenGL: it makes it through EGL.)
+#if !defined(_WIN32)
 // What a window of SDL's offscreen video driver draws with once the choice is made, given
 // SDL_RENDER_DRIVER, and how SDL is to back the window's framebuffer; the driver draws its
 // OpenGL with Mesa's llvmpipe, a CPU rasterizer, as a machine without a GPU driver does.
@@ -88,6 +90,7 @@ TEST(RendererChoiceDeathTest, SoftwareOpenGlGivesWayToTheSoftwareRendererUnlessO
     EXPECT_EXIT(ReportTheChoice(c.RenderDriver), testing::ExitedWithCode(0), c.Report);
   }
 }
+#endif
 
 }  // namespace
 }  // namespace ulmix::sdlui

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <condition_variable>
-#include <latch>
 #include <mutex>
 #include <vector>
 
@@ -55,6 +54,29 @@ class TickGate {
   int granted_ = 0;
   bool ended_ = false;
   std::vector<std::chrono::nanoseconds> periods_;
+};
+
+// Set once on one thread, waited for on another. Not std::latch: the libstdc++ of
+// mingw-w64's g++ 12 can lose the wake-up of its atomic waits (GCC bug 106183), which
+// hangs the Windows build's test.
+class Flag {
+ public:
+  void Set() {
+    {
+      std::lock_guard lock(mutex_);
+      set_ = true;
+    }
+    changed_.notify_all();
+  }
+  void Wait() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return set_; });
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  bool set_ = false;
 };
 
 class RefreshTickerTest : public ::testing::Test {
@@ -109,14 +131,14 @@ TEST_F(RefreshTickerTest, EndsWithoutTickingWhenQuitIsRaisedFirst) {
 // sleeping ticker; a ticker that slept its period out would hang the test.
 TEST_F(RefreshTickerTest, RaisingQuitWakesASleepingTicker) {
   QuitSignal quit;
-  std::latch sleeping(1);
+  Flag sleeping;
   RefreshTicker ticker(animate_, CountRefresh(),
                        [&](std::stop_token stop, std::chrono::nanoseconds) {
-                         sleeping.count_down();
+                         sleeping.Set();
                          return quit.WaitFor(std::chrono::hours(1), std::move(stop));
                        });
   animate_ = true;
-  sleeping.wait();
+  sleeping.Wait();
   quit.Raise();
   ticker.Join();
   EXPECT_EQ(refreshes_.load(), 0);
