@@ -69,7 +69,7 @@ class WindowsFiles : public testing::Test {
   }
   void TearDown() override {
     tmp_.reset();
-    ASSERT_TRUE(dir_.Destroy());
+    ASSERT_TRUE(dir_.Close());
   }
 
   Dir dir_;
@@ -147,15 +147,16 @@ TEST_F(WindowsFiles, AccentedPathsWorkThroughEveryStep) {
                              "ber")),
             std::set<std::string>{"settings.json"});
 
-  Result<LockedTempDir> copies = LockedTempDir::Create("sdlui");
-  ASSERT_TRUE(copies) << copies.error().Message;
-  EXPECT_TRUE(copies->Folder().Path().starts_with(JoinPath(home_, "Temp")))
-      << copies->Folder().Path();
-  std::istringstream font("font bytes");
-  ASSERT_TRUE(copies->Folder().Write("fonts/a.ttf", font));
-  EXPECT_EQ(Read(copies->Folder().FilePath("fonts/a.ttf")), "font bytes");
-  ASSERT_TRUE(copies->Destroy());
-  EXPECT_TRUE(NamesIn(JoinPath(home_, "Temp")).empty());
+  {
+    Result<LockedTempDir> copies = LockedTempDir::Create("sdlui");
+    ASSERT_TRUE(copies) << copies.error().Message;
+    EXPECT_TRUE(copies->Folder().Path().starts_with(JoinPath(home_, "Temp")))
+        << copies->Folder().Path();
+    std::istringstream font("font bytes");
+    ASSERT_TRUE(copies->Folder().Write("fonts/a.ttf", font));
+    EXPECT_EQ(Read(copies->Folder().FilePath("fonts/a.ttf")), "font bytes");
+  }
+  EXPECT_TRUE(NamesIn(JoinPath(home_, "Temp")).empty()) << "the folder goes with its owner";
 }
 
 // What is no plain file is refused naming what it is, and nothing waits: a pipe that a
@@ -264,7 +265,7 @@ TEST_F(WindowsFiles, ATemporaryFolderIsItsUsersAlone) {
   ::CloseHandle(token);
   EXPECT_TRUE(::EqualSid(&allowed->SidStart, reinterpret_cast<TOKEN_USER*>(user.data())->User.Sid));
   ::LocalFree(descriptor);
-  EXPECT_TRUE(made->Destroy());
+  EXPECT_TRUE(made->Close());
 }
 
 // A process of its own that makes a locked temporary folder (locked_folder_holder, beside
