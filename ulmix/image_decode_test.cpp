@@ -152,7 +152,8 @@ TEST_P(DecodeGIF, ShowsTheFirstFrameOnATransparentScreen) {
 INSTANTIATE_TEST_SUITE_P(Frames, DecodeGIF,
                          testing::Values(GifCase{"FullScreen", {}},
                                          GifCase{"Interlaced", {0, 0, 8, 8, true}},
-                                         GifCase{"OffsetPart", {2, 3, 4, 5, false}}),
+                                         GifCase{"OffsetPart", {2, 3, 4, 5, false}},
+                                         GifCase{"PastTheFarCorner", {4, 5, 8, 8, false}}),
                          [](const auto& paramInfo) { return std::string(paramInfo.param.Name); });
 
 TEST(ImageDecoder, ReadsTheWholeStream) {
