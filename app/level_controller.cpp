@@ -1,22 +1,19 @@
 #include "app/level_controller.h"
 
 #include <chrono>
+#include <cstdint>
 #include <optional>
+#include <string>
 
 #include "app/level_sounds.h"
 #include "app/level_view.h"
 #include "game/direction.h"
-#include "ulmix/log.h"
-#include "ulmix/ui/fonts.h"
 #include "ulmix/ui/pad_direction.h"
 
 namespace app {
 namespace {
 
 using namespace std::chrono_literals;
-
-// The field's colour, the palette's primary.
-constexpr const char* kTileColour = "#FF9849";
 
 // The step keys lie like the arrows: a gamepad's up is W, its left A, down S, right D.
 constexpr ulmix::ui::DirectionKeys kStepKeys{ulmix::ui::Key::W, ulmix::ui::Key::A,
@@ -28,33 +25,16 @@ game::Animations SpriteClocks(std::chrono::milliseconds interval, game::RandomSo
   return {interval, 20, true, &random, clock};
 }
 
-// The digits of the debug display, from the font "small". The font is registered at
-// start-up, so a failure is a broken installation and ends the program.
-game::BitmapFont DigitsFont(ulmix::ui::Context& ctx) {
-  ulmix::ui::Font* small = ctx.Fonts().Font("small");
-  if (small == nullptr) ulmix::Fatal("no font with name 'small'");
-  auto font = game::BitmapFont::Create(ctx.Renderer(), *small, U"0123456789");
-  if (!font) ulmix::Fatal(font.error().Message);
-  return std::move(*font);
-}
-
 }  // namespace
 
 LevelController::LevelController(AppContext& application, ulmix::ui::Context& ctx,
                                  game::Level level, const ulmix::Clock& clock)
-    : clock_(clock),
-      App(application),
-      Level(std::move(level)),
-      Cubes(game::PaintCubeTexture(ctx.Textures(), kTileColour)),
-      Schedule(clock_),
-      SmallFont(DigitsFont(ctx)) {
+    : clock_(clock), App(application), Level(std::move(level)), Schedule(clock_), view_(ctx) {
   StartClocks();
 }
 
 void LevelController::Play(game::Level level) {
   Level = std::move(level);
-  // The last frame showed another level.
-  DrawnOverField.reset();
   StartClocks();
 }
 
@@ -146,12 +126,34 @@ std::optional<game::SoundEffect> LevelController::Step(ulmix::ui::Key key) {
   return StepSound(before, LevelTally::Of(Level), moved);
 }
 
+void LevelController::StartSpriteClocks() {
+  const auto start = [this](const std::string& clocks, geom::Point p) {
+    if (auto set = Animations.find(clocks); set != Animations.end()) set->second.Frame(p);
+  };
+  // In the order a frame first shows them: row by row from the top, a tile's star before
+  // its heart, then the monsters.
+  for (std::int64_t y = Level.Bounds.Min.Y; y < Level.Bounds.Max.Y; ++y) {
+    for (std::int64_t x = Level.Bounds.Min.X; x < Level.Bounds.Max.X; ++x) {
+      const game::Tile* tile = Level.Tiles.Find({x, y});
+      if (tile == nullptr) continue;
+      if (tile->Star) start("star", {x, y});
+      if (tile->Heart) start("heart", {x, y});
+    }
+  }
+  for (const auto& [p, monster] : Level.Monsters) {
+    auto name = App.MonsterTextureNames.find(monster->Type());
+    if (Level.Tiles.Contains(p) && name != App.MonsterTextureNames.end()) start(name->second, p);
+  }
+}
+
 void LevelController::Render(ulmix::ui::Context& ctx) {
-  RenderLevelView(ctx, *this);
+  StartSpriteClocks();
+  view_.Render(ctx, *this);
 }
 
 bool LevelController::RenderOverLastFrame(ulmix::ui::Context& ctx) {
-  return RenderLevelViewOverLastFrame(ctx, *this);
+  StartSpriteClocks();
+  return view_.RenderOverLastFrame(ctx, *this);
 }
 
 }  // namespace app

@@ -1,31 +1,25 @@
 #pragma once
 
 #include <cstddef>
-#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
-#include <vector>
 
 #include "app/app_context.h"
-#include "app/field_picture.h"
-#include "app/text_cache.h"
+#include "app/level_view.h"
 #include "game/animations.h"
-#include "game/bitmap_font.h"
-#include "game/cube_texture.h"
 #include "game/level.h"
 #include "game/monster_schedule.h"
 #include "game/sound_effects.h"
-#include "geom/rectangle.h"
 #include "ulmix/clock.h"
 #include "ulmix/ui/context.h"
 #include "ulmix/ui/control.h"
 
 namespace app {
 
-// The level screen: plays a level in real time and draws it. Key presses step the gnome;
-// the monsters move on their schedule, whose clocks advance whenever an event is handled,
-// and while the level is played every event asks for another refresh, so they keep moving
+// The level screen: plays a level in real time and draws it through its LevelView. Key presses step
+// the gnome; the monsters move on their schedule, whose clocks advance whenever an event is
+// handled, and while the level is played every event asks for another refresh, so they keep moving
 // without input. Escape returns to the main menu at any time; Enter after the last star
 // plays the next level on this same screen. P, or the window losing the focus, pauses a
 // level in play; only P resumes it. Steps, stars, hearts, lost lives and the level's end
@@ -40,15 +34,18 @@ class LevelController : public ulmix::ui::ControlBase {
   LevelController(AppContext& application, ulmix::ui::Context& ctx, game::Level level,
                   const ulmix::Clock& clock = ulmix::SystemClock());
 
-  // Starts afresh on `level` with new clocks; the tile textures and the small font stay.
-  void Play(game::Level level);
-
   // Never reports the event as handled.
   bool Handle(ulmix::ui::Context& ctx, const ulmix::ui::Event& event) override;
+  // Through the screen's LevelView, once the sprites on the field have their clocks.
   void Render(ulmix::ui::Context& ctx) override;
   // Where the field's picture and the last frame allow it: the gnome, the monsters, the
   // panel and the sprites that changed, over the field put back where they stood.
   bool RenderOverLastFrame(ulmix::ui::Context& ctx) override;
+
+  // Starts a clock for every star, heart and monster on the field that has none: a sprite's
+  // clock starts when it is first shown, at a random frame. Render calls it; a test drawing
+  // the level through a view of its own calls it first.
+  void StartSpriteClocks();
 
   // Neither lost nor won yet. Keys step and clocks run unless the game is paused.
   bool IsPlaying() const;
@@ -59,34 +56,26 @@ class LevelController : public ulmix::ui::ControlBase {
 
   AppContext& App;
   game::Level Level;
-  // The cube and hole of the field's colour, made once per controller.
-  game::CubeTexture Cubes;
   // The sprite clocks by texture name: "star", "heart" and one per monster kind.
   std::unordered_map<std::string, game::Animations> Animations;
   // When the monsters rest, set off, catch the gnome and arrive.
   game::MonsterSchedule Schedule;
-  // Digits for the step counts of the debug display.
-  game::BitmapFont SmallFont;
   // Once the game is lost: the place of its final score among the best, none when it is
   // not among them.
   std::optional<std::size_t> FinalPlace;
-  // The field as last drawn, copied by every frame while it still looks the same.
-  FieldPicture Field;
-  // The panel's lines as last drawn.
-  TextCache PanelTexts;
-  // What the last frame drew over the field's picture and the background (the gnome, the
-  // monsters and the panel, in whole pixels, one more on every side), so that the next
-  // frame can put them back and draw over that one. None when it cannot: that frame had
-  // no picture, showed the debug display or the veil.
-  std::optional<std::vector<geom::RectangleF32>> DrawnOverField;
 
  private:
+  // Starts afresh on `level` with new clocks.
+  void Play(game::Level level);
   // P pauses a level in play and resumes it; a lost focus only pauses it.
   void SwitchPause(const ulmix::ui::Event& event);
   // Steps the gnome for a W, A, S or D and gives the step's sound.
   std::optional<game::SoundEffect> Step(ulmix::ui::Key key);
   // Every clock of the level from its start: the sprites' and the monsters'.
   void StartClocks();
+
+  // Draws what this screen shows of the level.
+  LevelView view_;
 };
 
 }  // namespace app

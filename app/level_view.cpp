@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/field_picture.h"
@@ -16,6 +17,7 @@
 #include "app/text_scale.h"
 #include "game/animated_texture.h"
 #include "ulmix/color.h"
+#include "ulmix/log.h"
 #include "ulmix/ui/fonts.h"
 #include "ulmix/ui/renderer.h"
 #include "ulmix/ui/style.h"
@@ -35,6 +37,8 @@ constexpr float kGnomeScale = 0.6f;
 constexpr float kCopyColumns = 4;
 // The tile art's side, which the gnome's picture is drawn against.
 constexpr float kArtSide = 128;
+// The field's colour, the palette's primary.
+constexpr const char* kTileColour = "#FF9849";
 
 // How tall the gnome stands, in tile sides; 0 without its picture.
 float GnomeHeight(const ulmix::ui::Textures& textures) {
@@ -61,10 +65,23 @@ bool Veiled(const LevelController& level) {
   return !level.IsPlaying() || level.IsPaused();
 }
 
+// The digits of the debug display, from the font "small". The font is registered at
+// start-up, so a failure is a broken installation and ends the program.
+game::BitmapFont DigitsFont(ulmix::ui::Context& ctx) {
+  ulmix::ui::Font* small = ctx.Fonts().Font("small");
+  if (small == nullptr) ulmix::Fatal("no font with name 'small'");
+  auto font = game::BitmapFont::Create(ctx.Renderer(), *small, U"0123456789");
+  if (!font) ulmix::Fatal(font.error().Message);
+  return std::move(*font);
+}
+
+}  // namespace
+
 // Everything one frame draws with, scaled for its layout.
-struct Frame {
+struct LevelView::Frame {
   ulmix::ui::Context& Ctx;
-  LevelController& Level;
+  const LevelController& Level;
+  LevelView& View;
   LevelLayout Layout;
   game::CubeTexture Cubes;
   Texture* Gnome = nullptr;
@@ -93,7 +110,7 @@ struct Frame {
   };
   std::vector<PlacedTile> Placed;
 
-  Frame(ulmix::ui::Context& context, LevelController& controller);
+  Frame(ulmix::ui::Context& context, const LevelController& controller, LevelView& view);
 
   ulmix::ui::Renderer& Renderer() { return Ctx.Renderer(); }
   geom::PointF32 Anchor(geom::Point p, const game::Tile& tile) const {
@@ -106,7 +123,7 @@ struct Frame {
                                            const std::string& clocks, geom::Point p,
                                            const game::Tile& tile);
   // The frame the sprite clocks `clocks` show at `p`, -1 when there are none.
-  int FrameOf(const std::string& clocks, geom::Point p);
+  int FrameOf(const std::string& clocks, geom::Point p) const;
 
   // Every tile anew, with the step counts when the debug display is on.
   void Field();
@@ -148,16 +165,18 @@ struct Frame {
   void Centred(Font* font, float y, const std::string& line, ulmix::Color color);
 };
 
-Frame::Frame(ulmix::ui::Context& context, LevelController& controller)
+LevelView::Frame::Frame(ulmix::ui::Context& context, const LevelController& controller,
+                        LevelView& view)
     : Ctx(context),
       Level(controller),
+      View(view),
       Layout(LevelLayout(Level.Bounds().Dx(), Level.Bounds().Dy(), Level.Level.Bounds,
                          GnomeHeight(Ctx.Textures()))),
       Text(Ctx.Style().Palette.Text),
       Background(Ctx.Style().Palette.Background) {
   ulmix::ui::Textures& textures = Ctx.Textures();
   const float scale = Layout.Scale;
-  Cubes = Level.Cubes.Scaled(textures, scale);
+  Cubes = View.cubes_.Scaled(textures, scale);
   Gnome = textures.ScaledByName("dwarf", kGnomeScale * scale);
   Star = Strip(textures, "star", scale);
   Heart = Strip(textures, "heart", scale);
@@ -175,25 +194,26 @@ Frame::Frame(ulmix::ui::Context& context, LevelController& controller)
   TableFont = Ctx.Fonts().Scaled("scores", textScale);
 }
 
-std::optional<geom::RectangleF32> Frame::Sprite(const game::AnimatedTexture& texture,
-                                                const std::string& clocks, geom::Point p,
-                                                const game::Tile& tile) {
-  auto found = Level.Animations.find(clocks);
-  if (found == Level.Animations.end()) return std::nullopt;
+std::optional<geom::RectangleF32> LevelView::Frame::Sprite(const game::AnimatedTexture& texture,
+                                                           const std::string& clocks, geom::Point p,
+                                                           const game::Tile& tile) {
+  const int shown = FrameOf(clocks, p);
+  if (shown < 0) return std::nullopt;
   const geom::PointF32 anchored = SpriteTopLeft(Anchor(p, tile), SpriteSide);
   const geom::PointF32 topLeft{anchored.X + Shift.X, anchored.Y + Shift.Y};
-  const int shown = found->second.Frame(p);
   texture.Draw(Renderer(), shown, topLeft);
   const geom::RectangleF32& source = texture.Frames[static_cast<std::size_t>(shown)];
   return PixelsAround(topLeft, source.Dx(), source.Dy());
 }
 
-int Frame::FrameOf(const std::string& clocks, geom::Point p) {
-  auto found = Level.Animations.find(clocks);
-  return found == Level.Animations.end() ? -1 : found->second.Frame(p);
+int LevelView::Frame::FrameOf(const std::string& clocks, geom::Point p) const {
+  auto set = Level.Animations.find(clocks);
+  if (set == Level.Animations.end()) return -1;
+  auto clock = set->second.Values.find(p);
+  return clock == set->second.Values.end() ? -1 : clock->second.Frame;
 }
 
-void Frame::Field() {
+void LevelView::Frame::Field() {
   const game::Level& l = Level.Level;
   // The step counts are only shown in the debug display, so only then searched for.
   std::optional<game::Tiles::StepCounts> steps;
@@ -201,7 +221,7 @@ void Frame::Field() {
   Tiles(std::nullopt, true, steps ? &*steps : nullptr);
 }
 
-void Frame::Place() {
+void LevelView::Frame::Place() {
   const game::Level& l = Level.Level;
   const int holeWidth = Cubes.Hole.Width(), holeHeight = Cubes.Hole.Height();
   for (std::int64_t y = l.Bounds.Min.Y; y < l.Bounds.Max.Y; ++y) {
@@ -222,7 +242,7 @@ void Frame::Place() {
   }
 }
 
-geom::RectangleF32 Frame::PictureArea() const {
+geom::RectangleF32 LevelView::Frame::PictureArea() const {
   if (Placed.empty()) return {};
   geom::RectangleF32 area = Placed.front().Cube;
   for (const PlacedTile& t : Placed) {
@@ -239,7 +259,7 @@ geom::RectangleF32 Frame::PictureArea() const {
                        std::max(std::min(area.Max.Y, window.Y), 0.0f));
 }
 
-FieldLook Frame::Look() const {
+FieldLook LevelView::Frame::Look() const {
   FieldLook look;
   look.Window = Level.Bounds().Size();
   look.Area = PictureArea();
@@ -253,7 +273,7 @@ FieldLook Frame::Look() const {
   return look;
 }
 
-std::vector<SpriteLook> Frame::Sprites() {
+std::vector<SpriteLook> LevelView::Frame::Sprites() {
   std::vector<SpriteLook> shown;
   shown.reserve(Placed.size());
   for (const PlacedTile& t : Placed) {
@@ -265,9 +285,9 @@ std::vector<SpriteLook> Frame::Sprites() {
   return shown;
 }
 
-bool Frame::CachedField() {
+bool LevelView::Frame::CachedField() {
   if (!Picture()) return false;
-  Level.Field.Draw(Renderer());
+  View.field_.Draw(Renderer());
   return true;
 }
 
@@ -276,7 +296,7 @@ bool Frame::CachedField() {
 // another frame, or goes, its region is painted again as the whole field would paint it:
 // background, then every tile and sprite reaching into it in row order, clipped to it. Every
 // pixel comes out as without the picture.
-bool Frame::Picture() {
+bool LevelView::Frame::Picture() {
   // Painting over the picture only gives the background again if it covers; the regions
   // of the sprites are measured by the star's strip.
   if (Background.A != 255 || !Star) return false;
@@ -284,7 +304,7 @@ bool Frame::Picture() {
   FieldLook wanted = Look();
   const geom::PointF32 at = wanted.Area.Min;
   // Positions moved by whole pixels truncate to pixels moved by as many.
-  return Level.Field.Of(
+  return View.field_.Of(
              r, std::move(wanted), Sprites(),
              [&] {
                PaintedAnew = true;
@@ -299,7 +319,7 @@ bool Frame::Picture() {
              }) != nullptr;
 }
 
-void Frame::Repaint(const geom::RectangleF32& region, geom::PointF32 at) {
+void LevelView::Frame::Repaint(const geom::RectangleF32& region, geom::PointF32 at) {
   ulmix::ui::Renderer& r = Renderer();
   const geom::RectangleF32 inPicture = region - at;
   r.Clip(inPicture);
@@ -311,8 +331,8 @@ void Frame::Repaint(const geom::RectangleF32& region, geom::PointF32 at) {
 }
 
 // Rows from the top down: a lower row's cubes cover the feet of the sprites above it.
-void Frame::Tiles(const std::optional<geom::RectangleF32>& region, bool sprites,
-                  const game::Tiles::StepCounts* steps) {
+void LevelView::Frame::Tiles(const std::optional<geom::RectangleF32>& region, bool sprites,
+                             const game::Tiles::StepCounts* steps) {
   for (const PlacedTile& t : Placed) {
     if (region && !t.Cube.Intersects(*region) && !(t.Sprite && t.Sprite->Intersects(*region))) {
       continue;
@@ -321,8 +341,8 @@ void Frame::Tiles(const std::optional<geom::RectangleF32>& region, bool sprites,
   }
 }
 
-void Frame::Tile(geom::Point p, const game::Tile& t, bool sprites,
-                 const game::Tiles::StepCounts* steps) {
+void LevelView::Frame::Tile(geom::Point p, const game::Tile& t, bool sprites,
+                            const game::Tiles::StepCounts* steps) {
   const game::NamedTexture& cube = t.Hole ? Cubes.Hole : Cubes.Normal;
   if (cube.Texture != nullptr) {
     const geom::PointF32 origin = Layout.TileOrigin(p);
@@ -331,7 +351,7 @@ void Frame::Tile(geom::Point p, const game::Tile& t, bool sprites,
   if (steps != nullptr) {
     auto count = steps->find(p);
     const std::int64_t n = count == steps->end() ? 0 : count->second;
-    Level.SmallFont.TextAlign(Renderer(), Anchor(p, t), ulmix::Color{0, 0, 0, 255},
+    View.smallFont_.TextAlign(Renderer(), Anchor(p, t), ulmix::Color{0, 0, 0, 255},
                               std::to_string(n), ulmix::ui::HorizontalAlignment::Center);
   }
   if (!sprites) return;
@@ -339,14 +359,14 @@ void Frame::Tile(geom::Point p, const game::Tile& t, bool sprites,
   if (t.Heart && Heart) Sprite(*Heart, "heart", p, t);
 }
 
-void Frame::OnField() {
+void LevelView::Frame::OnField() {
   GnomeOnTile();
   MonstersOnField();
   Panel();
 }
 
 // Feet a quarter of a tile below the origin on a cube, three quarters in a hole.
-void Frame::GnomeOnTile() {
+void LevelView::Frame::GnomeOnTile() {
   const game::Level& l = Level.Level;
   const game::Tile* t = l.Tiles.Find(l.Player);
   if (Gnome == nullptr || t == nullptr) return;
@@ -361,7 +381,7 @@ void Frame::GnomeOnTile() {
 }
 
 // A monster on its way is drawn where it still stands, the tile it is leaving.
-void Frame::MonstersOnField() {
+void LevelView::Frame::MonstersOnField() {
   const game::Level& l = Level.Level;
   for (const auto& [p, monster] : l.Monsters) {
     const game::Tile* t = l.Tiles.Find(p);
@@ -374,7 +394,7 @@ void Frame::MonstersOnField() {
   }
 }
 
-void Frame::Panel() {
+void LevelView::Frame::Panel() {
   const game::Level& l = Level.Level;
   const float left = Layout.Panel.Min.X;
   const float top = Layout.Panel.Min.Y;
@@ -390,7 +410,7 @@ void Frame::Panel() {
   const float fH = ScoreFont->Height();
   const float besideSprite = 0.5f * (SpriteSide - fH);
   // Most frames show the same numbers as the one before: their textures are kept.
-  TextCache& texts = Level.PanelTexts;
+  TextCache& texts = View.panelTexts_;
   auto line = [&](geom::PointF32 at, const std::string& shown) {
     const geom::PointF32 drawn = texts.Text(Renderer(), *ScoreFont, at, Text, shown);
     DrawnOver.push_back(PixelsAround(at, drawn.X, drawn.Y));
@@ -405,11 +425,11 @@ void Frame::Panel() {
   texts.EndFrame();
 }
 
-void Frame::Centred(Font* font, float y, const std::string& line) {
+void LevelView::Frame::Centred(Font* font, float y, const std::string& line) {
   Centred(font, y, line, Text);
 }
 
-void Frame::Centred(Font* font, float y, const std::string& line, ulmix::Color color) {
+void LevelView::Frame::Centred(Font* font, float y, const std::string& line, ulmix::Color color) {
   if (font == nullptr) return;
   Renderer().TextAlign(*font, {0.5f * Level.Bounds().Dx(), y}, color, line,
                        ulmix::ui::HorizontalAlignment::Center);
@@ -417,7 +437,7 @@ void Frame::Centred(Font* font, float y, const std::string& line, ulmix::Color c
 
 // One line per game, all of one length, so that the columns of the monospaced font stand
 // one under the other; the game just lost is lit.
-void Frame::BestScores(float top) {
+void LevelView::Frame::BestScores(float top) {
   if (TableFont == nullptr) return;
   const ulmix::Color lit = Ctx.Style().Palette.Secondary;
   const std::vector<game::BestScore>& entries = Level.App.Scores.Table().Entries();
@@ -432,7 +452,7 @@ void Frame::BestScores(float top) {
   }
 }
 
-void Frame::Veil() {
+void LevelView::Frame::Veil() {
   if (!Veiled(Level)) return;
   static const ulmix::Color kShade = ulmix::MustHexColor("#0000007F");
   const game::Level& l = Level.Level;
@@ -464,31 +484,34 @@ void Frame::Veil() {
   Centred(ScoreFont, y2 + fH, "Press [escape] to quit.");
 }
 
-}  // namespace
+LevelView::LevelView(ulmix::ui::Context& ctx)
+    : cubes_(game::PaintCubeTexture(ctx.Textures(), kTileColour)), smallFont_(DigitsFont(ctx)) {}
 
-void RenderLevelView(ulmix::ui::Context& ctx, LevelController& level, FieldDrawing drawing) {
-  Frame f(ctx, level);
+void LevelView::Render(ulmix::ui::Context& ctx, const LevelController& level,
+                       FieldDrawing drawing) {
+  Frame f(ctx, level, *this);
   // The step counts of the debug display change with every step: no picture for them.
   const bool pictured = drawing == FieldDrawing::Cached && !level.App.Debug && f.CachedField();
   if (!pictured) f.Field();
   f.OnField();
   f.Veil();
-  level.DrawnOverField.reset();
-  if (pictured && !Veiled(level)) level.DrawnOverField = std::move(f.DrawnOver);
+  drawnOverField_.reset();
+  if (pictured && !Veiled(level)) drawnOverField_ = std::move(f.DrawnOver);
 }
 
-bool RenderLevelViewOverLastFrame(ulmix::ui::Context& ctx, LevelController& level) {
-  if (!level.DrawnOverField || level.App.Debug || Veiled(level)) return false;
-  Frame f(ctx, level);
+// A new level needs nothing of its own here: its field and sprites differ from the
+// picture's, which paints them anew or again where they differ, and what the last frame
+// drew over is put back.
+bool LevelView::RenderOverLastFrame(ulmix::ui::Context& ctx, const LevelController& level) {
+  if (!drawnOverField_ || level.App.Debug || Veiled(level)) return false;
+  Frame f(ctx, level, *this);
   if (!f.Picture() || f.PaintedAnew) return false;
   // Everything is put back before anything is drawn: a drawing may reach into a region
   // put back for another.
-  for (const geom::RectangleF32& region : *level.DrawnOverField) {
-    level.Field.Restore(f.Renderer(), region);
-  }
-  for (const geom::RectangleF32& region : f.Repainted) level.Field.Restore(f.Renderer(), region);
+  for (const geom::RectangleF32& region : *drawnOverField_) field_.Restore(f.Renderer(), region);
+  for (const geom::RectangleF32& region : f.Repainted) field_.Restore(f.Renderer(), region);
   f.OnField();
-  level.DrawnOverField = std::move(f.DrawnOver);
+  drawnOverField_ = std::move(f.DrawnOver);
   return true;
 }
 

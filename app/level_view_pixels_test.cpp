@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,11 +41,24 @@ class LevelPixelsTest : public GameOnSdlTest {
     level_ =
         std::make_shared<LevelController>(*game_->AppContext(), *ctx_, std::move(level), clock_);
     game_->Content = level_;
+    everyTile_.emplace(*ctx_);
   }
 
   void TearDown() override {
+    everyTile_.reset();
     level_.reset();
     GameOnSdlTest::TearDown();
+  }
+
+  // The level drawn as the game draws it, or every tile anew through a view of the test's
+  // own, which keeps nothing of the game's view.
+  void Render(FieldDrawing drawing) {
+    if (drawing == FieldDrawing::Cached) {
+      level_->Render(*ctx_);
+      return;
+    }
+    level_->StartSpriteClocks();
+    everyTile_->Render(*ctx_, *level_, FieldDrawing::EveryTile);
   }
 
   // One frame of the level in bounds of `width` x `height` at the window's top-left, as the
@@ -52,7 +66,7 @@ class LevelPixelsTest : public GameOnSdlTest {
   FramePixels Frame(FieldDrawing drawing, float width, float height) {
     renderer_->Clear(style_.Palette.Background);
     level_->Arrange(*ctx_, geom::RectF32(0, 0, width, height), {0, 0}, nullptr);
-    RenderLevelView(*ctx_, *level_, drawing);
+    Render(drawing);
     return Pixels();
   }
 
@@ -61,28 +75,26 @@ class LevelPixelsTest : public GameOnSdlTest {
   // whole. Whether it was drawn over.
   bool FrameOverLast() {
     Arrange();
-    if (RenderLevelViewOverLastFrame(*ctx_, *level_)) return true;
+    if (level_->RenderOverLastFrame(*ctx_)) return true;
     renderer_->Clear(style_.Palette.Background);
-    RenderLevelView(*ctx_, *level_);
+    level_->Render(*ctx_);
     return false;
   }
 
   // The same frame drawn whole, tile by tile, into a picture as large as the window; the
-  // window and what the level remembers of its last frame stay as they are.
+  // window and what the game's view remembers of its last frame stay as they are.
   FramePixels WholeFrame() {
     const geom::Point size = renderer_->Size();
     auto made =
         renderer_->CreateTextureTarget(static_cast<float>(size.X), static_cast<float>(size.Y));
     EXPECT_TRUE(made) << made.error().Message;
     if (!made) return {};
-    const auto lastFrame = level_->DrawnOverField;
     renderer_->RenderTo(**made);
     renderer_->Clear(style_.Palette.Background);
     Arrange();
-    RenderLevelView(*ctx_, *level_, FieldDrawing::EveryTile);
+    Render(FieldDrawing::EveryTile);
     FramePixels whole = Pixels();
     renderer_->RenderToDisplay();
-    level_->DrawnOverField = lastFrame;
     return whole;
   }
 
@@ -163,6 +175,7 @@ class LevelPixelsTest : public GameOnSdlTest {
 
   ulmix::ManualClock clock_;
   std::shared_ptr<LevelController> level_;
+  std::optional<LevelView> everyTile_;
 };
 
 TEST_F(LevelPixelsTest, TheCachedFieldGivesTheFrameOfTheFieldDrawnTileByTile) {

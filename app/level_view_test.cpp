@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,12 +64,17 @@ class LevelViewTest : public LevelScreenTest {
 
   std::map<const ulmix::ui::Texture*, TextCall> madeTexts_;
 
-  // A frame that draws every tile anew instead of copying the field's picture.
+  // A frame that draws every tile anew instead of copying the field's picture, through a
+  // view of its own.
   void RenderEveryTile(float width = 1024, float height = 768) {
+    if (!everyTile_) everyTile_.emplace(*ctx_);
     controller_->Arrange(*ctx_, geom::RectF32(0, 0, width, height), {0, 0}, nullptr);
     renderer_.ClearCalls();
-    RenderLevelView(*ctx_, *controller_, FieldDrawing::EveryTile);
+    controller_->StartSpriteClocks();
+    everyTile_->Render(*ctx_, *controller_, FieldDrawing::EveryTile);
   }
+
+  std::optional<LevelView> everyTile_;
 
   // The index in the frame's calls of each draw of `texture`, in order.
   std::vector<std::size_t> DrawsOf(const ulmix::ui::Texture* texture) const {
@@ -181,6 +187,19 @@ TEST_F(LevelViewTest, SpritesStandOnTheirTilesShowingTheFramesOfTheirClocks) {
   const std::size_t gnome = DrawsOf(Scaled("dwarf", 0.6f * kScale)).at(0);
   EXPECT_GT(DrawsOf(Strip("chasing-monster")).at(0), gnome) << "monsters are drawn last";
   EXPECT_LT(DrawsOf(Strip("star")).at(0), gnome);
+}
+
+// The screen starts a sprite's clock when it first shows it, also for a monster that came
+// onto the field after the level started; the view itself only reads the clocks.
+TEST_F(LevelViewTest, TheScreenStartsTheClockOfASpriteItShowsFirst) {
+  Start(PlayedLevel());
+  Render();
+  controller_->Level.Monsters[{5, 5}] =
+      std::make_unique<game::StraightWalkingMonster>(game::kDirectionDownRight);
+  EXPECT_FALSE(controller_->Animations.at("straight-walking-monster").Values.contains({5, 5}));
+  Render();
+  ExpectSprite("straight-walking-monster", "straight-walking-monster", {5, 5},
+               {275 + 31.5f - 12.5f, 288.25f + 12.6f - 20});
 }
 
 TEST_F(LevelViewTest, TheFrameOfAPositionStaysWhileNoEventAdvancesTheClocks) {
