@@ -1,6 +1,5 @@
 #include "app/entry.h"
 
-#include <csignal>
 #include <cstdio>
 #include <memory>
 
@@ -12,6 +11,7 @@
 #include "game/settings.h"
 #include "ulmix/clean_up.h"
 #include "ulmix/log.h"
+#include "ulmix/native.h"
 #include "ulmix/ui/image_source_resource.h"
 #include "ulmix/ui/main_loop.h"
 #include "ulmix/ui/renderer.h"
@@ -63,12 +63,12 @@ ulmix::ui::WindowOptions WindowOptionsOf(const game::Settings& settings) {
 
 int Main(std::span<const std::string> args) {
   DropRelativeXdgFolders();
+  // A write beyond the file size limit, or to a standard error whose reader has gone
+  // (`hexaloo 2>&1 | head -n 1`), then fails, and the writer reports it or drops the log
+  // line, instead of the game being killed halfway through storing a file. First of all,
+  // for the first log line.
+  ulmix::native::KeepFailedWritesFromEndingTheProcess();
   ulmix::Log("Using SDL rendering backend");
-#if defined(SIGXFSZ)
-  // A write beyond the file size limit then fails with EFBIG, which the writers report,
-  // instead of killing the game halfway through storing a file.
-  std::signal(SIGXFSZ, SIG_IGN);
-#endif
   ulmix::CleanUpOnTerminate();
 
   Options options;

@@ -51,6 +51,11 @@ struct Folder {
 std::uint64_t ProcessId();
 // Whether the process of that id has ended; one of another user's that lives has not.
 bool ProcessGone(std::uint64_t id);
+// Makes a write to a pipe whose reader has gone (standard error read by `head`) and one
+// beyond the file size limit fail with an error (EPIPE, EFBIG) that the writer reports,
+// instead of ending the process. The programs the process starts (a browser) get the
+// system's default again; a signal the process was started to ignore stays ignored.
+void KeepFailedWritesFromEndingTheProcess();
 
 // Why the file system of this system cannot hold a file or folder of that name in a
 // folder (a device name, a character it refuses); none where it can. `name` is one part of

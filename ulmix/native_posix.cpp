@@ -84,6 +84,24 @@ bool ProcessGone(std::uint64_t id) {
   return ::kill(static_cast<pid_t>(id), 0) != 0 && errno == ESRCH;
 }
 
+// A caught signal, unlike an ignored one, is the default again after exec.
+void DoNothing(int) {}
+
+void KeepFailedWritesFromEndingTheProcess() {
+  for (int signal : {SIGPIPE, SIGXFSZ}) {
+    struct sigaction now {};
+    if (::sigaction(signal, nullptr, &now) != 0 ||
+        ((now.sa_flags & SA_SIGINFO) == 0 && now.sa_handler == SIG_IGN)) {
+      continue;
+    }
+    struct sigaction nothing {};
+    nothing.sa_handler = DoNothing;
+    nothing.sa_flags = SA_RESTART;
+    sigemptyset(&nothing.sa_mask);
+    ::sigaction(signal, &nothing, nullptr);
+  }
+}
+
 std::optional<std::string> RefusedName(const std::string&) {
   return std::nullopt;
 }

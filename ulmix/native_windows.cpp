@@ -213,6 +213,10 @@ bool ProcessGone(std::uint64_t id) {
   return ended;
 }
 
+// Windows has neither SIGPIPE nor SIGXFSZ: a write to a pipe whose reader has gone, or
+// beyond a limit, fails with an error already.
+void KeepFailedWritesFromEndingTheProcess() {}
+
 std::optional<std::string> RefusedName(const std::string& name) {
   for (unsigned char c : name) {
     if (c < 0x20 ||

@@ -60,6 +60,11 @@ XvfbSession::~XvfbSession() {
   (void)server_.Wait(std::chrono::seconds(10));
 }
 
+void XvfbSession::Kill() {
+  server_.Signal(SIGKILL);
+  (void)server_.Wait(std::chrono::seconds(10));
+}
+
 Environment XvfbSession::Env() const {
   Environment env = Environment::Inherited();
   env.Set("DISPLAY", display_).Unset("WAYLAND_DISPLAY").Unset("XAUTHORITY");

@@ -22,6 +22,9 @@ class XvfbSession final : public XServer {
   // An X desktop's: DISPLAY, no Wayland display.
   Environment Env() const override;
 
+  // Kills the server outright (SIGKILL), as a crash would end it, and waits for it.
+  void Kill();
+
  private:
   XvfbSession(Process server, std::string display)
       : server_(std::move(server)), display_(std::move(display)) {}

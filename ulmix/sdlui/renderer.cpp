@@ -10,6 +10,7 @@
 #include "ulmix/files.h"
 #include "ulmix/log.h"
 #include "ulmix/resample.h"
+#include "ulmix/sdlui/display_loss.h"
 #include "ulmix/sdlui/font.h"
 #include "ulmix/sdlui/hang_up.h"
 #include "ulmix/sdlui/renderer_choice.h"
@@ -413,6 +414,7 @@ Result<std::unique_ptr<Renderer>> Renderer::Create(const std::string& title, int
   if (Status started = StartSdl(); !started) return ErrorOf(started);
   video.Sdl = Started<StopSdl>::Adopt();
   if (Status visible = RequireVisibleVideoDriver(); !visible) return ErrorOf(visible);
+  EndCleanlyWhenTheDisplayGoes();
   QuitOnHangUp();
   video.HangUp = Started<RestoreHangUp>::Adopt();
   if (TTF_Init() != 0) return Fail(TTF_GetError());

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace ulmix::sdlui {
+
+// Xlib ends a program whose X server goes away (killed, its connection cut) by its own
+// handler, which prints a line and exits at once: the settings are not stored and the
+// temporary folder stays. With SDL's X11 driver this installs a handler that logs "the
+// display :N went away" and ends the game as a fatal error does (Fatal: the clean-ups run
+// first, exit status 1). Xlib is the one SDL loaded; nothing changes on other drivers.
+void EndCleanlyWhenTheDisplayGoes();
+
+}  // namespace ulmix::sdlui
