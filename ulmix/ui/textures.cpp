@@ -1,5 +1,6 @@
 #include "ulmix/ui/textures.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "ulmix/image_decode.h"
@@ -18,13 +19,17 @@ bool IsSide(double length) {
 
 }  // namespace
 
-ui::Texture* ScaledTextures::Find(float scale) const {
-  auto found = copies_.find(scale);
-  return found == copies_.end() ? nullptr : found->second.get();
+ui::Texture* ScaledTextures::Find(float scale) {
+  auto found = std::ranges::find(copies_, scale, &Copy::Scale);
+  if (found == copies_.end()) return nullptr;
+  std::rotate(found, found + 1, copies_.end());
+  return copies_.back().Texture.get();
 }
 
 ui::Texture* ScaledTextures::Add(float scale, std::unique_ptr<ui::Texture> copy) {
-  return copies_.try_emplace(scale, std::move(copy)).first->second.get();
+  copies_.push_back(Copy{scale, std::move(copy)});
+  if (copies_.size() > kKept) copies_.erase(copies_.begin());
+  return copies_.back().Texture.get();
 }
 
 Textures::Textures(Renderer& renderer) : render_(renderer) {}
@@ -33,15 +38,30 @@ Textures::~Textures() = default;
 
 Result<ui::Texture*> Textures::CreateTextureFromImage(const std::string& name,
                                                       const ulmix::Image& image, bool keepSource) {
-  return textures_.Create(name, [&] { return render_.CreateTextureFromImage(image, keepSource); });
+  return Register(name, render_.CreateTextureFromImage(image, keepSource));
 }
 
 Result<ui::Texture*> Textures::CreateTexturePath(const std::string& name, const std::string& path,
                                                  bool keepSource) {
-  return textures_.Create(name, [&] { return render_.CreateTexturePath(path, keepSource); });
+  return Register(name, render_.CreateTexturePath(path, keepSource));
+}
+
+Result<ui::Texture*> Textures::Register(const std::string& name,
+                                        Result<std::unique_ptr<ui::Texture>> created) {
+  if (!created) return ErrorOf(created);
+  ui::Texture* texture = created->get();
+  Replace(name, std::move(*created));
+  return texture;
 }
 
 void Textures::AddTexture(const std::string& name, std::unique_ptr<ui::Texture> texture) {
+  Replace(name, std::move(texture));
+}
+
+void Textures::Replace(const std::string& name, std::unique_ptr<ui::Texture> texture) {
+  if (ui::Texture* old = textures_.Find(name); old != nullptr && old != texture.get()) {
+    scaled_.erase(old->Id());
+  }
   textures_.Add(name, std::move(texture));
 }
 

@@ -172,8 +172,8 @@ class SlotTexture final : public Texture, public ImageSource {
   Color color_;
 };
 
-// The registry keeps the copies of a replaced texture until it is destroyed, and a later
-// texture at the replaced one's address must still get copies of its own colour.
+// A replaced texture's copies go with it, and a later texture at the replaced one's
+// address must get copies of its own colour.
 TEST_F(TexturesTest, ReplacedTextureIsNeverServedTheOldCopies) {
   auto red = std::make_unique<SlotTexture>(kRed);
   const Texture* firstAddress = red.get();
@@ -190,10 +190,44 @@ TEST_F(TexturesTest, ReplacedTextureIsNeverServedTheOldCopies) {
   EXPECT_EQ(MadeOf(*copy), Filled(50, 25, kBlue));
 
   const auto& destroyed = renderer_.Destroyed().DestroyedTextures;
-  EXPECT_EQ(std::find(destroyed.begin(), destroyed.end(), redCopyId), destroyed.end())
-      << "copies stay until the registry is cleared";
-  textures_.Clear();
-  EXPECT_NE(std::find(destroyed.begin(), destroyed.end(), redCopyId), destroyed.end());
+  EXPECT_NE(std::find(destroyed.begin(), destroyed.end(), redCopyId), destroyed.end())
+      << "the red copy went with the red texture";
+}
+
+// A new game makes its tile textures anew under the same names: however many games, the
+// registry holds one texture and its copies per name.
+TEST_F(TexturesTest, ReplacingATextureAgainAndAgainKeepsOnlyTheLatestAndItsCopies) {
+  for (int game = 0; game < 100; ++game) {
+    Add("cube", 100, 50);
+    ASSERT_NE(textures_.ScaledByName("cube", 0.5f), nullptr);
+    ASSERT_NE(textures_.ScaledByName("cube", 0.25f), nullptr);
+  }
+  const std::size_t made = 3 * 100;
+  EXPECT_EQ(renderer_.Destroyed().DestroyedTextures.size(), made - 3);
+}
+
+// A window resized again and again: each size asks for another scale, and only the
+// copies of the scales asked for last are kept, the one drawn now among them.
+TEST_F(TexturesTest, OnlyTheCopiesOfTheScalesAskedForLastAreKept) {
+  Texture& art = Add("art", 100, 50);
+  const std::size_t kept = ScaledTextures::kKept;
+  std::vector<std::uint64_t> made;
+  for (int size = 0; size < 50; ++size) {
+    Texture* copy = textures_.Scaled(art, 0.1f + 0.01f * static_cast<float>(size));
+    ASSERT_NE(copy, nullptr);
+    made.push_back(copy->Id());
+    // One scale drawn at every size stays however many others come and go.
+    ASSERT_NE(textures_.Scaled(art, 0.5f), nullptr);
+  }
+  const auto& destroyed = renderer_.Destroyed().DestroyedTextures;
+  EXPECT_EQ(destroyed.size(), made.size() - (kept - 1));
+  EXPECT_EQ(std::vector<std::uint64_t>(destroyed.begin(), destroyed.end()),
+            std::vector<std::uint64_t>(made.begin(), made.end() - (kept - 1)))
+      << "the oldest go first";
+  const Texture* half = textures_.Scaled(art, 0.5f);
+  EXPECT_EQ(std::find(destroyed.begin(), destroyed.end(), half->Id()), destroyed.end());
+  // The latest copy is still the same one, not made again.
+  EXPECT_EQ(textures_.Scaled(art, 0.1f + 0.01f * 49)->Id(), made.back());
 }
 
 TEST_F(TexturesTest, FailingRegistrationKeepsTheTextureThere) {
