@@ -4,6 +4,7 @@
 #include <exception>
 #include <map>
 #include <mutex>
+#include <new>
 #include <ranges>
 #include <string>
 #include <utility>
@@ -24,11 +25,18 @@ Registry& CleanUps() {
   return r;
 }
 
+// Memory that cannot be had (a limit such as ulimit -v, a machine out of memory) is the
+// machine's state, not a fault of the program: like Fatal, it ends with status 1 and no
+// core. Anything else aborts.
 [[noreturn]] void TerminateAfterCleanUp() {
   std::string what = "an unexpected error";
+  bool outOfMemory = false;
   if (std::exception_ptr current = std::current_exception()) {
     try {
       std::rethrow_exception(current);
+    } catch (const std::bad_alloc& e) {
+      what = std::string("a lack of memory (") + e.what() + ")";
+      outOfMemory = true;
     } catch (const std::exception& e) {
       what = e.what();
     } catch (...) {  // NOLINT(bugprone-empty-catch): no text to tell; the generic one stays
@@ -36,6 +44,7 @@ Registry& CleanUps() {
   }
   Log("ended by " + what);
   RunCleanUps();
+  if (outOfMemory) std::_Exit(1);
   std::abort();
 }
 

@@ -26,7 +26,8 @@ class CleanUpOnFatal {
 void RunCleanUps();
 
 // Makes std::terminate (an exception nobody catches, memory that cannot be had) log what
-// happened and run the clean-ups before the process aborts.
+// happened and run the clean-ups before the process aborts; memory that cannot be had
+// ends it with status 1 instead, as Fatal does.
 void CleanUpOnTerminate();
 
 }  // namespace ulmix

@@ -1,5 +1,5 @@
-#include <array>
 #include <string>
+#include <vector>
 
 #include "ulmix/files.h"
 #include "ulmix/native.h"
@@ -19,7 +19,7 @@ Result<std::string> ReadFile(const std::string& path, std::size_t maxBytes) {
   if (file->Size > maxBytes) return TooLarge(path, maxBytes);
 
   std::string content;
-  std::array<char, std::size_t{64} * 1024> chunk;
+  std::vector<char> chunk(kChunkBytes);
   // The size is only a hint: a file may grow while it is read, and files such as those
   // under /proc report none.
   for (;;) {
@@ -33,8 +33,8 @@ Result<std::string> ReadFile(const std::string& path, std::size_t maxBytes) {
 
 Result<std::string> ReadStream(std::istream& in, std::size_t maxBytes, const std::string& what) {
   std::string content;
-  std::array<char, std::size_t{64} * 1024> chunk;
-  while (in.read(chunk.data(), chunk.size()) || in.gcount() > 0) {
+  std::vector<char> chunk(kChunkBytes);
+  while (in.read(chunk.data(), static_cast<std::streamsize>(chunk.size())) || in.gcount() > 0) {
     const auto got = static_cast<std::size_t>(in.gcount());
     if (content.size() + got > maxBytes) return TooLarge(what, maxBytes);
     content.append(chunk.data(), got);

@@ -1,10 +1,10 @@
 #include "ulmix/files.h"
 
-#include <array>
 #include <filesystem>
 #include <random>
 #include <sstream>
 #include <system_error>
+#include <vector>
 
 #include "ulmix/log.h"
 #include "ulmix/native.h"
@@ -57,9 +57,9 @@ Status DecodeFile(const std::string& path, std::size_t maxBytes,
 }
 
 Status CopyReader(std::ostream& out, std::istream& in) {
-  std::array<char, std::size_t{64} * 1024> buffer;
+  std::vector<char> buffer(kChunkBytes);
   while (in) {
-    in.read(buffer.data(), buffer.size());
+    in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
     out.write(buffer.data(), in.gcount());
     if (!out) return Fail("write failed");
   }

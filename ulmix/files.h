@@ -19,6 +19,10 @@ namespace ulmix {
 // file that names a huge one, or grows without end, cannot fill the memory.
 inline constexpr std::size_t kMaxResourceBytes = 32u << 20;
 
+// How much the readers and copiers here move at a time, through a buffer on the heap: a
+// thread's stack may be far smaller (ulimit -s 64 gives 64 KiB in all).
+inline constexpr std::size_t kChunkBytes = std::size_t{64} * 1024;
+
 // A path from UTF-8 text, and the UTF-8 text of a path. The game keeps its paths as UTF-8
 // text on every system; std::filesystem takes narrow text in the system's code page on
 // Windows, so a name with accents goes through these.

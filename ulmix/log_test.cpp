@@ -10,6 +10,7 @@
 #include <exception>
 #include <filesystem>
 #include <functional>
+#include <new>
 #include <optional>
 #include <regex>
 #include <stdexcept>
@@ -141,6 +142,23 @@ TEST_F(CleanUpTest, AnExceptionNobodyCatchesRunsThemBeforeTheAbort) {
         }
       },
       "ended by out of luck");
+  EXPECT_EQ(Done(), "a");
+}
+
+// Memory that cannot be had is no fault of the program: the clean-ups run and the process
+// ends with status 1, as after Fatal, not with an abort.
+TEST_F(CleanUpTest, MemoryThatCannotBeHadEndsWithStatusOneAfterTheCleanUps) {
+  EXPECT_EXIT(
+      {
+        CleanUpOnTerminate();
+        CleanUpOnFatal first(Append('a'));
+        try {
+          throw std::bad_alloc();
+        } catch (...) {
+          std::terminate();
+        }
+      },
+      testing::ExitedWithCode(1), "ended by a lack of memory \\(std::bad_alloc\\)");
   EXPECT_EQ(Done(), "a");
 }
 

@@ -428,13 +428,15 @@ Result<std::unique_ptr<Renderer>> Renderer::Create(const std::string& title, int
   Uint32 windowFlags = SDL_WINDOW_HIDDEN | (resizable ? SDL_WINDOW_RESIZABLE : 0);
   const SDL_Point place = WindowPlace(x, y, width, height);
   video.Window.reset(SDL_CreateWindow(title.c_str(), place.x, place.y, width, height, windowFlags));
-  if (!video.Window) return SdlError();
+  if (!video.Window) return Fail(std::string("cannot make the window: ") + SDL_GetError());
   EndWithTheSession(video.Window.get());
   Uint32 rendererFlags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
   video.Renderer = PreferSoftwareOverSoftwareGl(
       video.Window.get(), OwnRenderer(SDL_CreateRenderer(video.Window.get(), -1, rendererFlags)),
       rendererFlags);
-  if (!video.Renderer) return SdlError();
+  if (!video.Renderer) {
+    return Fail(std::string("cannot make the window's renderer: ") + SDL_GetError());
+  }
   SDL_ShowWindow(video.Window.get());
   SDL_SetRenderDrawBlendMode(video.Renderer.get(), SDL_BLENDMODE_BLEND);
   Uint32 refresh = SDL_RegisterEvents(1);

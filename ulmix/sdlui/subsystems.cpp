@@ -5,9 +5,9 @@
 #include <array>
 #include <string>
 
+#include "ulmix/error.h"
 #include "ulmix/log.h"
 #include "ulmix/sdlui/audio_device.h"
-#include "ulmix/sdlui/texture.h"
 
 namespace ulmix::sdlui {
 namespace {
@@ -31,7 +31,8 @@ constexpr std::array<OptionalSubsystem, 4> kOptionalSubsystems{{
 }  // namespace
 
 Status StartSdl() {
-  if (SDL_Init(kRequiredSubsystems) != 0) return SdlError();
+  if (SDL_Init(kRequiredSubsystems) != 0)
+    return Fail(std::string("cannot start SDL: ") + SDL_GetError());
   for (const OptionalSubsystem& subsystem : kOptionalSubsystems) {
     if (SDL_InitSubSystem(subsystem.Flag) != 0) {
       Log(std::string("SDL ") + subsystem.Name +

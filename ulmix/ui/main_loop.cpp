@@ -1,6 +1,8 @@
 #include "ulmix/ui/main_loop.h"
 
+#include <memory>
 #include <string>
+#include <system_error>
 #include <utility>
 
 #include "ulmix/ui/loop_context.h"
@@ -59,6 +61,17 @@ bool RunPass(LoopContext& ctx, bool wait, bool& atRest) {
   return true;
 }
 
+// The ticker on its thread; a thread that cannot be made (the user's processes at their
+// limit, no memory left) is the error, which ends the loop before it starts.
+Result<std::unique_ptr<RefreshTicker>> StartTicker(LoopContext& ctx, Renderer& renderer) {
+  try {
+    return std::make_unique<RefreshTicker>(
+        ctx.AnimateFlag(), [&renderer] { renderer.Refresh(); }, ctx.QuitSignal());
+  } catch (const std::system_error& e) {
+    return Fail(std::string("cannot start the refresh thread: ") + e.what());
+  }
+}
+
 }  // namespace
 
 // The loop holds a reference of its own to the root for as long as it runs.
@@ -71,13 +84,13 @@ Status RunWait(Renderer& renderer, Style* style, ControlPtr root, bool wait) {
   }
   auto ctx = std::make_unique<LoopContext>(renderer, *style, root);
   if (Status status = root->Init(*ctx); !status) return status;
-  RefreshTicker ticker(
-      ctx->AnimateFlag(), [&renderer] { renderer.Refresh(); }, ctx->QuitSignal());
+  auto ticker = StartTicker(*ctx, renderer);
+  if (!ticker) return ErrorOf(ticker);
   renderer.Refresh();
   bool atRest = false;
   while (RunPass(*ctx, wait, atRest)) {
   }
-  ticker.Join();
+  (*ticker)->Join();
   return {};
 }
 
