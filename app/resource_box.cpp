@@ -11,6 +11,7 @@
 #include "ulmix/addons/store_resources.h"
 #include "ulmix/files.h"
 #include "ulmix/log.h"
+#include "ulmix/native.h"
 
 namespace app {
 namespace {
@@ -59,12 +60,20 @@ ulmix::Status CopyFile(const std::string& path, std::span<const std::uint8_t> da
 ulmix::Status CopyBoxToDisk() {
   auto box = ulmix::addons::FindBox(kResourceBoxName);
   if (!box) return ulmix::ErrorOf(box);
+  // Ended by a quit signal, the extraction leaves no half-written copy.
+  ulmix::native::RemoveTemporaryFileOnQuitSignals();
   for (const ulmix::addons::BoxEntry& entry : (*box)->Walk()) {
     if (entry.IsFolder) continue;
     auto data = (*box)->Open(entry.Path);
     if (!data) return ulmix::ErrorOf(data);
-    ulmix::Status copied = CopyFile(std::string(kResourceBoxName) + "/" + entry.Path, *data);
+    const std::string path = std::string(kResourceBoxName) + "/" + entry.Path;
+    ulmix::Status copied = CopyFile(path, *data);
     if (!copied) return copied;
+    // Once the folder is known to be no link: the copies that extractions killed before
+    // (by SIGKILL, or before they removed their own) left beside it.
+    const std::filesystem::path place = ulmix::PathOf(path);
+    ulmix::RemoveStaleTemporaries(ulmix::TextOf(place.parent_path()),
+                                  ulmix::TextOf(place.filename()));
   }
   return {};
 }

@@ -21,7 +21,9 @@ ulmix::Result<std::unique_ptr<ulmix::ui::Resources>> OpenResources();
 
 // Writes every file of the built-in box to resources/<path> below the working
 // directory, replacing what is there. The first failure ends it with its error; the
-// files written before it stay, the failing one is left as it was.
+// files written before it stay, the failing one is left as it was. A quit signal ends it
+// with the file being written removed, and the temporary files that extractions of gone
+// processes left beside the files are removed.
 ulmix::Status CopyBoxToDisk();
 
 // Writes the bytes to path (relative to the working directory) with

@@ -5,7 +5,11 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
 
+#include "ulmix/files.h"
 #include "ulmix/native.h"
 
 namespace ulmix {
@@ -55,6 +59,32 @@ TEST(FailedWrites, ASignalTheProcessWasStartedToIgnoreStaysIgnored) {
   const Outcome outcome = WriteToAClosedPipe(SIG_IGN);
   EXPECT_EQ(outcome.Write, 'y');
   EXPECT_TRUE(WIFEXITED(outcome.Status) && WEXITSTATUS(outcome.Status) == 0) << outcome.Status;
+}
+
+// A program that quit signals end at once (the extraction of the built-in files), ended
+// while it fills a file: the signal still ends it, and the half-written temporary file is
+// gone; a file already in place stays. Real signals, each in a child of its own.
+TEST(QuitSignalsWhileWriting, TheFileBeingFilledIsRemovedAndTheSignalEndsTheProcess) {
+  auto dir = Dir::CreateTemporary("quit_while_writing");
+  ASSERT_TRUE(dir.has_value()) << dir.error().Message;
+  const std::string folder = dir->Path();
+  for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
+    SCOPED_TRACE(signal);
+    EXPECT_EXIT(
+        {
+          native::RemoveTemporaryFileOnQuitSignals();
+          if (!WriteFileAtomically(folder, "placed.png", "placed")) std::_Exit(2);
+          auto opened = native::OpenFolder(folder);
+          if (!opened) std::_Exit(2);
+          auto filling = native::CreateFresh(*opened, "star.png.7.tmp", "star.png.7.tmp");
+          if (!filling || !native::WriteAll(*filling, "half", "star.png.7.tmp")) std::_Exit(2);
+          std::raise(signal);
+          std::_Exit(3);
+        },
+        testing::KilledBySignal(signal), "");
+    EXPECT_FALSE(std::filesystem::exists(folder + "/star.png.7.tmp"));
+    EXPECT_EQ(ReadFile(folder + "/placed.png", 100).value_or(""), "placed");
+  }
 }
 
 }  // namespace

@@ -57,6 +57,13 @@ bool ProcessGone(std::uint64_t id);
 // system's default again; a signal the process was started to ignore stays ignored.
 void KeepFailedWritesFromEndingTheProcess();
 
+// Makes a quit signal (SIGINT, SIGTERM, SIGHUP, SIGQUIT) end the process as it would, but
+// first remove the temporary file that a write (CreateFresh until Replace or
+// RemoveQuietly) is filling then, so that a program ended while it writes its files leaves
+// none behind. For programs that quit signals end at once (the extraction of the built-in
+// files); the game handles them itself. A signal the process was started to ignore stays
+// ignored.
+void RemoveTemporaryFileOnQuitSignals();
 // Why the file system of this system cannot hold a file or folder of that name in a
 // folder (a device name, a character it refuses); none where it can. `name` is one part of
 // a path, never empty, ".", or "..".
@@ -100,7 +107,8 @@ Result<Folder> EnterFolder(const Folder& parent, const std::string& part, const 
 std::unexpected<Error> LinkRefused(const std::string& shown);
 // Creates the file `name` in the folder, new and for writing, never through a link. A
 // file of that name is removed first: a temporary file that an earlier process of the
-// same id left when it was killed, nobody's now.
+// same id left when it was killed, nobody's now. Until Replace puts it in place or
+// RemoveQuietly removes it, it is the file RemoveTemporaryFileOnQuitSignals removes.
 Result<Handle> CreateFresh(const Folder& folder, const std::string& name, const std::string& shown);
 // Gives the new file `file` the permissions of the plain file `name` in the folder, so
 // that a private or read-only file stays so when it is replaced; nothing changes where

@@ -5,7 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -51,6 +53,31 @@ std::unexpected<Error> CannotEnter(int parent, const std::string& part, const st
     return LinkRefused(shown);
   }
   return FailWithErrno("open folder", shown, error);
+}
+
+// The temporary file being filled now, for the quit signals' handler: its folder's
+// descriptor (-1 for none) and its name. Kept only once RemoveTemporaryFileOnQuitSignals
+// has armed it, so that writes on several threads of a game never share it.
+std::atomic<bool> writingKept{false};
+std::atomic<int> writingFolder{-1};
+char writingName[NAME_MAX + 1];
+
+void KeepWriting(int folder, const std::string& name) {
+  if (!writingKept.load() || name.size() > NAME_MAX) return;
+  std::memcpy(writingName, name.c_str(), name.size() + 1);
+  writingFolder.store(folder);
+}
+
+void ForgetWriting() {
+  if (writingKept.load()) writingFolder.store(-1);
+}
+
+// Removes the file being filled and ends the process by the signal, whose handler is the
+// default again (SA_RESETHAND): raised here, it is taken once the handler returns.
+void RemoveWritingAndEnd(int signal) {
+  const int folder = writingFolder.exchange(-1);
+  if (folder >= 0) ::unlinkat(folder, writingName, 0);
+  ::raise(signal);
 }
 
 }  // namespace
@@ -99,6 +126,22 @@ void KeepFailedWritesFromEndingTheProcess() {
     nothing.sa_flags = SA_RESTART;
     sigemptyset(&nothing.sa_mask);
     ::sigaction(signal, &nothing, nullptr);
+  }
+}
+
+void RemoveTemporaryFileOnQuitSignals() {
+  writingKept.store(true);
+  for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
+    struct sigaction now {};
+    if (::sigaction(signal, nullptr, &now) != 0 ||
+        ((now.sa_flags & SA_SIGINFO) == 0 && now.sa_handler == SIG_IGN)) {
+      continue;
+    }
+    struct sigaction remove {};
+    remove.sa_handler = RemoveWritingAndEnd;
+    remove.sa_flags = SA_RESETHAND;
+    sigemptyset(&remove.sa_mask);
+    ::sigaction(signal, &remove, nullptr);
   }
 }
 
@@ -175,11 +218,17 @@ Result<Handle> CreateFresh(const Folder& folder, const std::string& name,
                            const std::string& shown) {
   constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
   const int at = Fd(folder.Open);
+  // Kept before it exists, so that no signal can come between the two.
+  KeepWriting(at, name);
   Handle file = Own(::openat(at, name.c_str(), kFlags, 0666));
   if (!file.Valid() && errno == EEXIST && ::unlinkat(at, name.c_str(), 0) == 0) {
     file = Own(::openat(at, name.c_str(), kFlags, 0666));
   }
-  if (!file.Valid()) return FailWithErrno("create", shown);
+  if (!file.Valid()) {
+    const int error = errno;
+    ForgetWriting();
+    return FailWithErrno("create", shown, error);
+  }
   return file;
 }
 
@@ -216,10 +265,12 @@ Status Replace(const Folder& folder, const std::string& from, const std::string&
   if (::renameat(at, from.c_str(), at, to.c_str()) != 0) {
     return FailWithErrno("rename " + shownFrom + " to", shownTo);
   }
+  ForgetWriting();
   return {};
 }
 
 void RemoveQuietly(const Folder& folder, const std::string& name) {
+  ForgetWriting();
   ::unlinkat(Fd(folder.Open), name.c_str(), 0);
 }
 
