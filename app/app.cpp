@@ -2,10 +2,14 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <utility>
 
+#include "app/resource_box.h"
 #include "game/texture_list.h"
+#include "ulmix/log.h"
 #include "ulmix/play/fps.h"
+#include "ulmix/ui/font.h"
 #include "ulmix/ui/fonts.h"
 #include "ulmix/ui/overlays.h"
 #include "ulmix/ui/renderer.h"
@@ -35,11 +39,48 @@ constexpr std::array<FontDescriptor, 6> kGameFonts{{
 
 constexpr const char* kTextureList = "textures.txt";
 
+// How far a font may stray from the usual proportions: a line at most kMaxLineHeight times
+// its size in points high, and the letters and digits of kProbe on average at most
+// kMaxAdvance times its size wide. The game's fonts keep about 1.2 and 0.6; one far beyond
+// (its units per em made tiny) would draw the game's texts larger than a texture may be.
+constexpr float kMaxLineHeight = 4;
+constexpr float kMaxAdvance = 2;
+constexpr std::string_view kProbe = "Hexaloo 0123456789 MW";
+
+ulmix::Status CheckProportions(const ulmix::ui::Font& font, int size) {
+  const auto points = static_cast<float>(size);
+  if (font.Height() > kMaxLineHeight * points) {
+    return ulmix::Fail("its lines are " + std::to_string(static_cast<long>(font.Height())) +
+                       " pixels high at " + std::to_string(size) + " points, more than " +
+                       std::to_string(static_cast<int>(kMaxLineHeight)) + " times the size");
+  }
+  const float advance = font.WidthOf(std::string(kProbe)) / static_cast<float>(kProbe.size());
+  if (!(advance <= kMaxAdvance * points)) {
+    return ulmix::Fail("its letters are " + std::to_string(static_cast<long>(advance)) +
+                       " pixels wide at " + std::to_string(size) + " points, more than " +
+                       std::to_string(static_cast<int>(kMaxAdvance)) + " times the size");
+  }
+  return {};
+}
+
+// A font in resources/ that could not draw the game's texts is refused when it is opened
+// (logged, naming the file), and the built-in one is used in its place.
+ulmix::Status RegisterFont(Context& ctx, const FontDescriptor& font) {
+  auto created = ctx.Fonts().CreateFontPath(font.Name, font.Path, font.Size);
+  if (!created) return ulmix::ErrorOf(created);
+  ulmix::Status fits = CheckProportions(**created, font.Size);
+  if (fits) return {};
+  ulmix::Log(std::string(kResourceBoxName) + "/" + font.Path + " refused: " + fits.error().Message +
+             "; the built-in font is used");
+  auto builtIn =
+      ctx.Fonts().CreateFontPath(font.Name, std::string(kBuiltInFolder) + font.Path, font.Size);
+  if (!builtIn) return ulmix::ErrorOf(builtIn);
+  return {};
+}
+
 ulmix::Status RegisterFonts(Context& ctx) {
   for (const FontDescriptor& font : kGameFonts) {
-    if (auto created = ctx.Fonts().CreateFontPath(font.Name, font.Path, font.Size); !created) {
-      return ulmix::ErrorOf(created);
-    }
+    if (ulmix::Status registered = RegisterFont(ctx, font); !registered) return registered;
   }
   return {};
 }

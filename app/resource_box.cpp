@@ -1,11 +1,13 @@
 #include "app/resource_box.h"
 
 #include <filesystem>
+#include <istream>
 #include <memory>
 #include <set>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 #include "ulmix/addons/box.h"
 #include "ulmix/addons/store_resources.h"
@@ -42,14 +44,33 @@ class ReplacedFiles final : public ulmix::ui::Resources {
   std::set<std::string> told_;
 };
 
+// The files by name, and the built-in ones alone under kBuiltInFolder.
+class GameResources final : public ulmix::ui::Resources {
+ public:
+  GameResources(std::unique_ptr<Resources> files, std::unique_ptr<Resources> builtIn)
+      : builtIn_(std::move(builtIn)), files_(std::move(files)) {}
+
+  ulmix::Result<std::unique_ptr<std::istream>> OpenResource(const std::string& name) override {
+    if (name.starts_with(kBuiltInFolder)) {
+      return builtIn_->OpenResource(name.substr(kBuiltInFolder.size()));
+    }
+    return files_->OpenResource(name);
+  }
+
+ private:
+  std::unique_ptr<Resources> builtIn_;
+  std::unique_ptr<Resources> files_;
+};
+
 }  // namespace
 
 ulmix::Result<std::unique_ptr<ulmix::ui::Resources>> OpenResources() {
   auto box = ulmix::addons::FindBox(kResourceBoxName);
   if (!box) return ulmix::ErrorOf(box);
-  auto store = std::make_unique<ulmix::addons::StoreResources>(**box);
-  return std::make_unique<ulmix::ui::FallbackResources>(std::make_unique<ReplacedFiles>(),
-                                                        std::move(store));
+  auto files = std::make_unique<ulmix::ui::FallbackResources>(
+      std::make_unique<ReplacedFiles>(), std::make_unique<ulmix::addons::StoreResources>(**box));
+  return std::make_unique<GameResources>(std::move(files),
+                                         std::make_unique<ulmix::addons::StoreResources>(**box));
 }
 
 ulmix::Status CopyFile(const std::string& path, std::span<const std::uint8_t> data) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "ulmix/error.h"
 #include "ulmix/ui/resources.h"
@@ -14,9 +15,13 @@ namespace app {
 // override the box's one by one.
 inline constexpr const char* kResourceBoxName = "resources";
 
+// The folder name under which the game's resources give the built-in file alone, even
+// where resources/ holds a copy of it: "built-in/fonts/vorlen.ttf".
+inline constexpr std::string_view kBuiltInFolder = "built-in/";
+
 // The game's resources: each file from resources/<name> in the working directory when
-// it can be opened there, otherwise from the built-in box. A program built without the
-// box gets the lookup's error.
+// it can be opened there, otherwise from the built-in box; kBuiltInFolder<name> from the
+// box only. A program built without the box gets the lookup's error.
 ulmix::Result<std::unique_ptr<ulmix::ui::Resources>> OpenResources();
 
 // Writes every file of the built-in box to resources/<path> below the working

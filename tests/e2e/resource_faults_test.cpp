@@ -173,6 +173,33 @@ TEST_F(ResourceFaults, AGarbageFontStopsTheStartAndLeavesNoFontCopies) {
   EXPECT_TRUE(FontCopiesLeft().empty()) << FontCopiesLeft().front();
 }
 
+// The game's own font with its units per em made tiny (fontTools), a valid font whose
+// letters are some 60 times their size: it is refused when it is opened, naming the file,
+// and the game plays with the built-in one.
+TEST_F(ResourceFaults, AnExtremeFontIsRefusedForTheBuiltInOne) {
+  Extract();
+  const fs::path font = Resources() / "fonts/vorlenesk.ttf";
+  Command shrink;
+  shrink.Argv = {"/usr/bin/python3", "-c",
+                 "import sys\n"
+                 "from fontTools.ttLib import TTFont\n"
+                 "font = TTFont(sys.argv[1])\n"
+                 "font['head'].unitsPerEm = 16\n"
+                 "font.save(sys.argv[1])\n",
+                 font.string()};
+  auto made = RunProcess(shrink, 60s);
+  ASSERT_TRUE(made.has_value()) << made.error().Message;
+  ASSERT_EQ(made->ExitStatus, 0) << made->Stderr;
+
+  Start(DisplayEnv());
+  EXPECT_NE(game_->Stderr().find("resources/fonts/vorlenesk.ttf refused: its lines are "),
+            std::string::npos)
+      << game_->Stderr();
+  EXPECT_NE(game_->Stderr().find("; the built-in font is used"), std::string::npos);
+  PlayALevelAndQuit();
+  EXPECT_TRUE(FontCopiesLeft().empty());
+}
+
 // The first link of the credits comes in at the bottom after some 15 seconds.
 TEST_F(ResourceFaults, ALinkWithoutABrowserIsLoggedAndTheGameGoesOn) {
   const fs::path emptyBin = scratch_.Home() / "bin";
