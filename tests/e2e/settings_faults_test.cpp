@@ -288,6 +288,23 @@ TEST(SettingsFaults, TheSettingsGoWhereThePlayerKeepsThem) {
   }
 }
 
+// A settings.json the player made private (0600) or read-only (0444) stays so when the
+// game replaces it with the new settings.
+TEST(SettingsFaults, AReplacedSettingsFileKeepsItsMode) {
+  for (const fs::perms mode : {fs::perms(0600), fs::perms(0444), fs::perms(0640)}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    Scratch scratch;
+    WriteFile(scratch.SettingsFile(), "{\"Window\":{\"Location\":{\"X\":7,\"Y\":9}}}\n");
+    fs::permissions(scratch.SettingsFile(), mode);
+
+    ProcessResult run = RunToTheEnd(Game(scratch));
+    EXPECT_EQ(run.ExitStatus, 1) << run.Stderr;
+    EXPECT_NE(ReadFile(scratch.SettingsFile()).find("\"VSync\":true"), std::string::npos)
+        << "the settings were not stored anew";
+    EXPECT_EQ(fs::status(scratch.SettingsFile()).permissions() & fs::perms::all, mode);
+  }
+}
+
 TEST(SettingsFaults, AConfigurationFolderThatCannotBeMadeStopsTheStartAndWritesNothing) {
   Scratch scratch;
   const fs::path blocker = scratch.Home() / "blocker";
