@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <initializer_list>
 #include <system_error>
 #include <utility>
 
@@ -111,38 +112,36 @@ bool ProcessGone(std::uint64_t id) {
   return ::kill(static_cast<pid_t>(id), 0) != 0 && errno == ESRCH;
 }
 
+namespace {
+
 // A caught signal, unlike an ignored one, is the default again after exec.
 void DoNothing(int) {}
 
-void KeepFailedWritesFromEndingTheProcess() {
-  for (int signal : {SIGPIPE, SIGXFSZ}) {
+// Gives each signal the handler, but for one the process was started to ignore.
+void CatchUnlessIgnored(std::initializer_list<int> signals, void (*handler)(int), int flags) {
+  for (int signal : signals) {
     struct sigaction now {};
     if (::sigaction(signal, nullptr, &now) != 0 ||
         ((now.sa_flags & SA_SIGINFO) == 0 && now.sa_handler == SIG_IGN)) {
       continue;
     }
-    struct sigaction nothing {};
-    nothing.sa_handler = DoNothing;
-    nothing.sa_flags = SA_RESTART;
-    sigemptyset(&nothing.sa_mask);
-    ::sigaction(signal, &nothing, nullptr);
+    struct sigaction caught {};
+    caught.sa_handler = handler;
+    caught.sa_flags = flags;
+    sigemptyset(&caught.sa_mask);
+    ::sigaction(signal, &caught, nullptr);
   }
+}
+
+}  // namespace
+
+void KeepFailedWritesFromEndingTheProcess() {
+  CatchUnlessIgnored({SIGPIPE, SIGXFSZ}, DoNothing, SA_RESTART);
 }
 
 void RemoveTemporaryFileOnQuitSignals() {
   writingKept.store(true);
-  for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
-    struct sigaction now {};
-    if (::sigaction(signal, nullptr, &now) != 0 ||
-        ((now.sa_flags & SA_SIGINFO) == 0 && now.sa_handler == SIG_IGN)) {
-      continue;
-    }
-    struct sigaction remove {};
-    remove.sa_handler = RemoveWritingAndEnd;
-    remove.sa_flags = SA_RESETHAND;
-    sigemptyset(&remove.sa_mask);
-    ::sigaction(signal, &remove, nullptr);
-  }
+  CatchUnlessIgnored({SIGINT, SIGTERM, SIGHUP, SIGQUIT}, RemoveWritingAndEnd, SA_RESETHAND);
 }
 
 std::optional<std::string> RefusedName(const std::string&) {
