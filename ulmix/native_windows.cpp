@@ -217,6 +217,11 @@ bool ProcessGone(std::uint64_t id) {
 // beyond a limit, fails with an error already.
 void KeepFailedWritesFromEndingTheProcess() {}
 
+// A console's Ctrl+C reaches the program as a console event, not as a signal between two
+// system calls of a write; the extraction's temporary files of a program ended so are
+// removed by the next extraction, as those of a killed one.
+void RemoveTemporaryFileOnQuitSignals() {}
+
 std::optional<std::string> RefusedName(const std::string& name) {
   for (unsigned char c : name) {
     if (c < 0x20 ||
