@@ -72,6 +72,8 @@ TEST(QuitSignalsWhileWriting, TheFileBeingFilledIsRemovedAndTheSignalEndsTheProc
     SCOPED_TRACE(signal);
     EXPECT_EXIT(
         {
+          // As a terminal starts the program; the test itself may run with some ignored.
+          std::signal(signal, SIG_DFL);
           native::RemoveTemporaryFileOnQuitSignals();
           if (!WriteFileAtomically(folder, "placed.png", "placed")) std::_Exit(2);
           auto opened = native::OpenFolder(folder);
@@ -85,6 +87,26 @@ TEST(QuitSignalsWhileWriting, TheFileBeingFilledIsRemovedAndTheSignalEndsTheProc
     EXPECT_FALSE(std::filesystem::exists(folder + "/star.png.7.tmp"));
     EXPECT_EQ(ReadFile(folder + "/placed.png", 100).value_or(""), "placed");
   }
+}
+
+// A quit signal the program was started to ignore (nohup) stays ignored: the write goes on.
+TEST(QuitSignalsWhileWriting, ASignalTheProcessWasStartedToIgnoreStaysIgnored) {
+  auto dir = Dir::CreateTemporary("quit_while_writing");
+  ASSERT_TRUE(dir.has_value()) << dir.error().Message;
+  const std::string folder = dir->Path();
+  EXPECT_EXIT(
+      {
+        std::signal(SIGHUP, SIG_IGN);
+        native::RemoveTemporaryFileOnQuitSignals();
+        auto opened = native::OpenFolder(folder);
+        if (!opened) std::_Exit(2);
+        auto filling = native::CreateFresh(*opened, "star.png.7.tmp", "star.png.7.tmp");
+        if (!filling) std::_Exit(2);
+        std::raise(SIGHUP);
+        std::_Exit(3);
+      },
+      testing::ExitedWithCode(3), "");
+  EXPECT_TRUE(std::filesystem::exists(folder + "/star.png.7.tmp"));
 }
 
 }  // namespace
