@@ -193,6 +193,21 @@ TEST_F(FilesTest, WriteCreatesTheFoldersAndCopiesTheWholeStream) {
   EXPECT_EQ(fs::file_size(dir_.FilePath("empty")), 0u);
 }
 
+// A resource copy holds at most kMaxResourceBytes (32 MiB): that many are written, one byte
+// more is refused naming the resource, and leaves no file.
+TEST_F(FilesTest, WriteTakesAResourceOfTheMostBytesAllowedAndRefusesOneMore) {
+  std::istringstream most(std::string(kMaxResourceBytes, 'x'));
+  ASSERT_TRUE(dir_.Write("most.bin", most));
+  EXPECT_EQ(fs::file_size(dir_.FilePath("most.bin")), kMaxResourceBytes);
+
+  std::istringstream more(std::string(kMaxResourceBytes + 1, 'x'));
+  Status refused = dir_.Write("more.bin", more);
+  ASSERT_FALSE(refused);
+  EXPECT_NE(refused.error().Message.find("more.bin: larger than"), std::string::npos)
+      << refused.error().Message;
+  EXPECT_FALSE(fs::exists(dir_.FilePath("more.bin")));
+}
+
 TEST_F(FilesTest, WriteFailsWhereNoFolderCanBeMade) {
   std::ofstream(dir_.FilePath("blocker")) << "x";
   std::istringstream in("data");
