@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ulmix/files.h"
 #include "ulmix/png_encode.h"
 
 namespace ulmix {
@@ -163,6 +164,25 @@ TEST(ImageDecoder, ReadsTheWholeStream) {
   auto decoded = ImageDecoder(stream);
   ASSERT_TRUE(decoded) << decoded.error().Message;
   EXPECT_EQ(*decoded, original);
+}
+
+// A stream is read up to kMaxResourceBytes (32 MiB), whatever follows the picture: a PNG
+// padded to exactly that many bytes decodes, one byte more is refused before decoding.
+TEST(ImageDecoder, ReadsAStreamOfTheMostBytesAllowedAndNoMore) {
+  const Image original = Checkerboard(30, 20);
+  Bytes png = PngFile(original);
+  std::string most(png.begin(), png.end());
+  most.resize(kMaxResourceBytes, '\0');
+  std::istringstream atTheLimit(most);
+  auto decoded = ImageDecoder(atTheLimit);
+  ASSERT_TRUE(decoded) << decoded.error().Message;
+  EXPECT_EQ(*decoded, original);
+
+  std::istringstream pastTheLimit(most + '\0');
+  auto refused = ImageDecoder(pastTheLimit);
+  ASSERT_FALSE(refused);
+  EXPECT_NE(refused.error().Message.find("image: larger than"), std::string::npos)
+      << refused.error().Message;
 }
 
 // Header surgery: the files below declare a huge size but carry a few pixels only, so
