@@ -1,11 +1,16 @@
 #include "app/app.h"
 
+#include <algorithm>
 #include <array>
+#include <chrono>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <utility>
 
+#include "app/help.h"
 #include "app/resource_box.h"
+#include "app/speaker_mark.h"
 #include "game/texture_list.h"
 #include "ulmix/log.h"
 #include "ulmix/play/fps.h"
@@ -106,6 +111,13 @@ void AddHiddenFps(Context& ctx) {
   ctx.Overlays().AddOnTop(std::string(kFpsOverlayName), std::move(fps), false);
 }
 
+bool IsKey(const ulmix::ui::KeyDownEvent& key, std::initializer_list<ulmix::ui::Key> keys) {
+  return std::ranges::find(keys, key.Key) != keys.end();
+}
+
+// How long the speaker mark shows after the sound changed.
+constexpr std::chrono::seconds kSpeakerTime{1};
+
 }  // namespace
 
 Application::~Application() {
@@ -117,45 +129,88 @@ ulmix::Status Application::Init(Context& ctx) {
   if (ulmix::Status fonts = RegisterFonts(ctx); !fonts) return fonts;
   if (ulmix::Status textures = RegisterTextureList(ctx); !textures) return textures;
   AddHiddenFps(ctx);
+  ctx.Overlays().AddOnTop(std::string(kHelpOverlayName), std::make_shared<HelpOverlay>(), false);
   context_ = std::make_unique<app::AppContext>(
       ctx, [this](ulmix::ui::ControlPtr screen) { Content = std::move(screen); });
   context_->Scores = std::move(scores_);
-  ctx.Renderer().Audio().SetMuted(!settings_.Sound.value_or(true));
+  context_->Markers = settings_.Markers.value_or(false);
+  context_->OnNewGame = [this](Context& c) { ShowHelpOnce(c); };
+  ulmix::ui::AudioOutput& audio = ctx.Renderer().Audio();
+  audio.SetMuted(!settings_.Sound.value_or(true));
+  audio.SetGain(VolumeGain(Volume()));
   context_->ShowMainMenu(ctx);
   return {};
 }
 
 bool Application::Handle(Context& ctx, const ulmix::ui::Event& event) {
-  const auto* key = std::get_if<ulmix::ui::KeyDownEvent>(&event);
-  if (key != nullptr && key->Key == ulmix::ui::Key::F3) {
-    ToggleDebug(ctx);
-  } else if (key != nullptr && key->Key == ulmix::ui::Key::F11) {
-    ToggleFullscreen(ctx);
-  } else if (key != nullptr && IsAltEnter(*key)) {
-    // The screens never see it: the menu would take the Enter as a choice.
-    ToggleFullscreen(ctx);
+  if (const auto* key = std::get_if<ulmix::ui::KeyDownEvent>(&event);
+      key != nullptr && HandleGlobalKey(ctx, *key)) {
     return true;
-  } else if (key != nullptr && key->Key == ulmix::ui::Key::M && !key->Repeat) {
-    // A held M switches once, not at the keyboard's repeat rate.
-    ToggleSound(ctx);
-  } else if (const auto* moved = std::get_if<ulmix::ui::DisplayMoveEvent>(&event)) {
+  }
+  if (const auto* moved = std::get_if<ulmix::ui::DisplayMoveEvent>(&event)) {
     // Fullscreen moves the window to the screen's corner; the window's own place is kept.
     if (!settings_.Window.Fullscreen.value_or(false)) {
       settings_.Window.Location = moved->Bounds.Min.ToInt();
     }
   }
+  // The frame after the speaker mark's last needs an event to be drawn.
+  if (soundChanged_ && clock_.Now() - *soundChanged_ < kSpeakerTime) ctx.Animate();
   return Proxy::Handle(ctx, event);
+}
+
+// M, K and the help act once on a held key, not at the keyboard's repeat rate. The keys the
+// screens also see answer false.
+bool Application::HandleGlobalKey(Context& ctx, const ulmix::ui::KeyDownEvent& key) {
+  using ulmix::ui::Key;
+  if (IsAltEnter(key)) {
+    // The screens never see it: the menu would take the Enter as a choice.
+    ToggleFullscreen(ctx);
+    return true;
+  }
+  if (key.Key == Key::F3) {
+    ToggleDebug(ctx);
+  } else if (key.Key == Key::F11) {
+    ToggleFullscreen(ctx);
+  } else if (IsKey(key, {Key::Minus, Key::PadMinus})) {
+    ChangeVolume(ctx, -1);
+  } else if (IsKey(key, {Key::Equals, Key::PadPlus})) {
+    // + is the shifted = on most keyboards.
+    ChangeVolume(ctx, +1);
+  } else if (key.Repeat) {
+    return false;
+  } else if (key.Key == Key::M) {
+    ToggleSound(ctx);
+  } else if (key.Key == Key::K) {
+    ToggleMarkers();
+  } else if (IsKey(key, {Key::F1, Key::H})) {
+    ShowHelp(ctx);
+    return true;
+  }
+  return false;
 }
 
 void Application::Render(Context& ctx) {
   const bool overlaid = ctx.Overlays().DrawsAnOverlay();
+  const bool speaker = SpeakerShown(ctx);
+  // A speaker mark that went puts back nothing of what it covered: that needs a whole frame.
   const bool overLastFrame = ctx.Renderer().KeepsLastFrame() && !overlaid && !overlaidLast_ &&
-                             lastScreen_.lock() == Content;
+                             lastScreen_.lock() == Content && (speaker || !speakerLast_);
   lastScreen_ = Content;
   overlaidLast_ = overlaid;
-  if (overLastFrame && Content->RenderOverLastFrame(ctx)) return;
-  ctx.Renderer().Clear(ctx.Style().Palette.Background);
-  Content->Render(ctx);
+  speakerLast_ = speaker;
+  if (!overLastFrame || !Content->RenderOverLastFrame(ctx)) {
+    ctx.Renderer().Clear(ctx.Style().Palette.Background);
+    Content->Render(ctx);
+  }
+  if (speaker) {
+    const geom::PointF32 window = ctx.Renderer().Size().ToF32();
+    DrawSpeakerMark(ctx.Renderer(), geom::RectF32(0, 0, window.X, window.Y), Volume(),
+                    ctx.Renderer().Audio().Muted(), ctx.Style().Palette);
+  }
+}
+
+void Application::EndRun() {
+  if (context_) context_->EndRun();
 }
 
 void Application::ToggleFullscreen(Context& ctx) {
@@ -174,6 +229,43 @@ void Application::ToggleSound(Context& ctx) {
   ulmix::ui::AudioOutput& audio = ctx.Renderer().Audio();
   audio.SetMuted(!audio.Muted());
   settings_.Sound = !audio.Muted();
+  soundChanged_ = clock_.Now();
+  ctx.Animate();
+}
+
+void Application::ToggleMarkers() {
+  context_->Markers = !context_->Markers;
+  settings_.Markers = context_->Markers;
+}
+
+void Application::ShowHelp(Context& ctx) {
+  ctx.Overlays().Show(std::string(kHelpOverlayName));
+}
+
+void Application::ShowHelpOnce(Context& ctx) {
+  if (settings_.HelpShown.value_or(false)) return;
+  settings_.HelpShown = true;
+  ShowHelp(ctx);
+}
+
+std::int64_t Application::Volume() const {
+  return std::clamp<std::int64_t>(settings_.Volume.value_or(game::kMaxVolume), 0, game::kMaxVolume);
+}
+
+// The volume is stored only once it differs from what the settings say, so a key at either
+// end leaves them as they are. The menu's tick sounds at the new volume.
+void Application::ChangeVolume(Context& ctx, std::int64_t steps) {
+  const std::int64_t volume = std::clamp<std::int64_t>(Volume() + steps, 0, game::kMaxVolume);
+  if (volume != Volume()) settings_.Volume = volume;
+  ctx.Renderer().Audio().SetGain(VolumeGain(volume));
+  context_->Sounds.Play(game::SoundEffect::MenuMove);
+  soundChanged_ = clock_.Now();
+  ctx.Animate();
+}
+
+bool Application::SpeakerShown(Context& ctx) const {
+  return ctx.Renderer().Audio().Muted() ||
+         (soundChanged_ && clock_.Now() - *soundChanged_ < kSpeakerTime);
 }
 
 }  // namespace app

@@ -8,7 +8,9 @@
 #include "app/level_controller.h"
 #include "app/main_menu.h"
 #include "game/animation_strips.h"
+#include "game/cube_texture.h"
 #include "game/level.h"
+#include "game/signs.h"
 #include "game/strip_cache.h"
 #include "ulmix/ui/renderer.h"
 
@@ -28,6 +30,11 @@ AppContext::AppContext(Context& ctx, ViewSetter setView)
   for (const game::StripAnimation& strip : game::StripAnimations()) {
     game::ObtainStrip(ctx, std::string(strip.TextureName), std::string(strip.Path), strip.Render);
   }
+  for (const game::Sign& sign : game::GameSigns()) {
+    game::RegisterTexture(ctx.Textures(), sign.Name, sign.Image);
+  }
+  // The help's pictures show the field's tiles before any level has made them.
+  game::PaintCubeTexture(ctx.Textures(), kTileColour);
   Sounds = SoundBoard(ctx.Renderer().Audio());
 }
 
@@ -44,7 +51,14 @@ void AppContext::ShowCredits(Context&) {
 }
 
 void AppContext::Play(Context& ctx) {
-  Show(std::make_shared<LevelController>(*this, ctx, game::FirstLevel(Random)));
+  auto controller = std::make_shared<LevelController>(*this, ctx, game::FirstLevel(Random));
+  game_ = controller;
+  Show(std::move(controller));
+  if (OnNewGame) OnNewGame(ctx);
+}
+
+void AppContext::EndRun() {
+  if (std::shared_ptr<LevelController> game = game_.lock()) game->EndGame();
 }
 
 void AppContext::Show(ulmix::ui::ControlPtr screen) {

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -12,13 +15,16 @@
 #include <vector>
 
 #include "app/credits.h"
+#include "app/help.h"
 #include "app/info.h"
 #include "app/level_controller.h"
 #include "app/main_menu.h"
 #include "app/resource_box.h"
 #include "app/screen_fixture_test.h"
+#include "app/speaker_mark.h"
 #include "game/settings.h"
 #include "game/sound_effects.h"
+#include "ulmix/clock.h"
 #include "ulmix/color.h"
 #include "ulmix/ui/fonts.h"
 #include "ulmix/ui/overlays.h"
@@ -35,14 +41,19 @@ using ulmix::ui::testing::FakeFont;
 // The application and its settings, made before the screen fixture that runs it.
 struct ApplicationHolder {
   game::Settings Settings;
-  std::shared_ptr<Application> Root = std::make_shared<Application>(Settings);
+  ulmix::ManualClock Clock;
+  std::shared_ptr<Application> Root = std::make_shared<Application>(Settings, ScoreBook(), Clock);
 };
 
 // The application as the main loop runs it, over the recording renderer with the game's
-// real resources (the built-in files), before Init.
+// real resources (the built-in files), before Init. Its player has seen the help once (a
+// first game of the very first start shows it); its clock moves when the test moves it.
 class AppTest : public ApplicationHolder, public ScreenTest {
  protected:
-  AppTest() : ScreenTest(Root) { renderer_.SetResourceProvider(*OpenResources()); }
+  AppTest() : ScreenTest(Root) {
+    renderer_.SetResourceProvider(*OpenResources());
+    Settings.HelpShown = true;
+  }
 
   Application& App() { return *Root; }
   void Start() {
@@ -330,6 +341,183 @@ TEST_F(AppTest, SoundSwitchedOffInTheSettingsStartsMuted) {
     ASSERT_TRUE(App().Init(*ctx_));
     EXPECT_EQ(renderer_.Audio().Muted(), sound == false);
   }
+}
+
+}  // namespace
+}  // namespace app
+
+namespace app {
+namespace {
+
+using namespace std::chrono_literals;
+using ulmix::ui::Key;
+using ulmix::ui::testing::FillRectangleCall;
+
+bool HelpShown(ulmix::ui::LoopContext& ctx) {
+  return ctx.Overlays().IsVisible(std::string(kHelpOverlayName));
+}
+
+TEST_F(AppTest, F1AndHShowTheHelpOverEveryScreenAndAnyKeyClosesIt) {
+  Start();
+  const struct {
+    const char* Screen;
+    std::function<void()> Open;
+  } screens[] = {
+      {"the main menu", [] {}},
+      {"the info screen", [this] { App().AppContext()->ShowInfo(*ctx_); }},
+      {"the credits", [this] { App().AppContext()->ShowCredits(*ctx_); }},
+      {"a level", [this] { App().AppContext()->Play(*ctx_); }},
+  };
+  for (const auto& s : screens) {
+    for (Key key : {Key::F1, Key::H}) {
+      SCOPED_TRACE(s.Screen);
+      s.Open();
+      const ulmix::ui::Control* screen = Screen().get();
+      Type(key);
+      EXPECT_TRUE(HelpShown(*ctx_));
+      Frame();
+      EXPECT_NO_FATAL_FAILURE(TextOf(std::string(kHelpTitle)));
+      Type(Key::Escape);
+      EXPECT_FALSE(HelpShown(*ctx_));
+      EXPECT_EQ(Screen().get(), screen) << "the key that closed it went no further";
+    }
+  }
+}
+
+TEST_F(AppTest, TheFirstGameOfTheVeryFirstStartShowsTheHelpOnce) {
+  Settings.HelpShown.reset();
+  Start();
+  EXPECT_FALSE(HelpShown(*ctx_)) << "not on the menu";
+  Type(Key::Enter);
+  ASSERT_NE(ScreenAs<LevelController>(), nullptr);
+  EXPECT_TRUE(HelpShown(*ctx_));
+  EXPECT_EQ(Settings.HelpShown, true);
+  // The Enter that started the game still repeats: the help stays for a real key.
+  Send(ulmix::ui::KeyDownEvent(0, Key::Enter, {}, true));
+  EXPECT_TRUE(HelpShown(*ctx_));
+  Type(Key::S);
+  EXPECT_FALSE(HelpShown(*ctx_));
+  EXPECT_EQ(ScreenAs<LevelController>()->Level.Player, (geom::Point{1, 1})) << "no step taken";
+  Type(Key::Escape);
+  Type(Key::Enter);
+  EXPECT_FALSE(HelpShown(*ctx_)) << "once only";
+}
+
+TEST_F(AppTest, KSwitchesTheMonstersMarksOnEveryScreenAndTheSettingsKeepIt) {
+  Settings.Markers = true;
+  Start();
+  EXPECT_TRUE(App().AppContext()->Markers) << "as the settings say";
+  Type(Key::K);
+  EXPECT_FALSE(App().AppContext()->Markers);
+  EXPECT_EQ(Settings.Markers, false);
+  Type(Key::Enter);
+  Type(Key::K);
+  EXPECT_TRUE(App().AppContext()->Markers);
+  EXPECT_EQ(Settings.Markers, true);
+  Send(ulmix::ui::KeyDownEvent(0, Key::K, {}, true));
+  EXPECT_TRUE(App().AppContext()->Markers) << "a held K switched again";
+  game::Settings fresh;
+  EXPECT_FALSE(fresh.Markers.value_or(false)) << "off by default";
+}
+
+// Ten steps of 3 dB from silence to the sounds as made, which is where the game starts.
+TEST_F(AppTest, MinusAndPlusStepTheVolumeAndTheSettingsKeepItOnceChanged) {
+  Start();
+  ulmix::ui::AudioOutput& audio = renderer_.Audio();
+  EXPECT_EQ(audio.Gain(), 1.0f);
+  Type(Key::PadPlus);
+  EXPECT_FALSE(Settings.Volume.has_value()) << "already at the top: nothing to store";
+  const struct {
+    Key Pressed;
+    std::int64_t Volume;
+  } steps[] = {{Key::Minus, 9}, {Key::PadMinus, 8}, {Key::Equals, 9}, {Key::PadPlus, 10},
+               {Key::Minus, 9}, {Key::Minus, 8},    {Key::Minus, 7},  {Key::Minus, 6},
+               {Key::Minus, 5}, {Key::Minus, 4},    {Key::Minus, 3},  {Key::Minus, 2},
+               {Key::Minus, 1}, {Key::Minus, 0},    {Key::Minus, 0},  {Key::Equals, 1}};
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.Volume);
+    Type(s.Pressed);
+    EXPECT_EQ(Settings.Volume, s.Volume);
+    EXPECT_NEAR(audio.Gain(), s.Volume == 0 ? 0 : std::pow(10.0f, -3.0f * (10 - s.Volume) / 20),
+                1e-6);
+  }
+  Send(ulmix::ui::KeyDownEvent(0, Key::Equals, ulmix::ui::KeyModifier::Shift, true));
+  EXPECT_EQ(Settings.Volume, 2) << "+ held steps on, shifted or not";
+  EXPECT_FALSE(audio.Muted()) << "the volume leaves the switch alone";
+}
+
+TEST_F(AppTest, TheStoredVolumeIsTheStartsTakenAsTheNearerEndOutsideItsSteps) {
+  for (const std::int64_t stored : {0, 4, 10, -3, 99}) {
+    Settings.Volume = stored;
+    renderer_.Audio().SetGain(1);
+    ASSERT_TRUE(App().Init(*ctx_));
+    EXPECT_NEAR(renderer_.Audio().Gain(), VolumeGain(stored), 1e-6) << stored;
+  }
+  EXPECT_EQ(VolumeGain(-3), 0);
+  EXPECT_EQ(VolumeGain(99), 1);
+}
+
+// The speaker mark's box, drawn this frame in the window's lower left corner.
+std::optional<geom::RectangleF32> SpeakerBox(const ulmix::ui::testing::RecordingRenderer& r) {
+  for (const FillRectangleCall& fill : r.CallsOf<FillRectangleCall>()) {
+    if (fill.Color == ulmix::Color{0x2A, 0x2A, 0x2A, 0xFF}) return fill.Rectangle;
+  }
+  return std::nullopt;
+}
+
+// Shown for a second after the volume or the switch changed, and while the sound is off,
+// over every screen; the frame after it goes is drawn whole, as it puts nothing back.
+TEST_F(AppTest, TheSpeakerMarkShowsTheVolumeForASecondAndStaysWhileMuted) {
+  Start();
+  EXPECT_FALSE(SpeakerBox(renderer_));
+  Type(Key::Minus);
+  ctx_->AnimateFlag().store(false);
+  Frame();
+  const std::optional<geom::RectangleF32> box = SpeakerBox(renderer_);
+  ASSERT_TRUE(box);
+  EXPECT_EQ(*box, geom::RectF32(4, 768 - 4 - 32, 4 + 76, 768 - 4));
+  Clock.Advance(900ms);
+  Send(ulmix::ui::RefreshEvent(0));
+  EXPECT_TRUE(ctx_->AnimateFlag().exchange(false)) << "frames until it has gone";
+  Frame();
+  EXPECT_TRUE(SpeakerBox(renderer_));
+  Clock.Advance(100ms);
+  Send(ulmix::ui::RefreshEvent(0));
+  EXPECT_FALSE(ctx_->AnimateFlag().exchange(false));
+  Frame();
+  EXPECT_FALSE(SpeakerBox(renderer_));
+
+  // Over a level whose window keeps its frames, drawn over the last one.
+  renderer_.SetKeepsLastFrame(true);
+  Type(Key::Enter);
+  Frame();
+  Type(Key::M);
+  Frame();
+  EXPECT_TRUE(renderer_.CallsOf<ulmix::ui::testing::ClearCall>().empty());
+  EXPECT_TRUE(SpeakerBox(renderer_));
+  Clock.Advance(10s);
+  Frame();
+  EXPECT_TRUE(SpeakerBox(renderer_)) << "stays while muted";
+  Type(Key::M);
+  Clock.Advance(1s);
+  Frame();
+  EXPECT_FALSE(SpeakerBox(renderer_));
+  EXPECT_FALSE(renderer_.CallsOf<ulmix::ui::testing::ClearCall>().empty())
+      << "the frame after the mark is drawn whole";
+  Frame();
+  EXPECT_TRUE(renderer_.CallsOf<ulmix::ui::testing::ClearCall>().empty()) << "and then over";
+}
+
+TEST_F(AppTest, TheRunsEndEndsTheGameOnShow) {
+  Start();
+  App().EndRun();
+  EXPECT_TRUE(App().AppContext()->Scores.Table().Entries().empty());
+  Type(Key::Enter);
+  Type(Key::S);
+  const std::int64_t score = ScreenAs<LevelController>()->Level.Score;
+  App().EndRun();
+  ASSERT_EQ(App().AppContext()->Scores.Table().Entries().size(), 1u);
+  EXPECT_EQ(App().AppContext()->Scores.Table().Entries()[0].Score, score);
 }
 
 }  // namespace

@@ -126,7 +126,11 @@ ulmix::Status Run(const Options& options) {
   if (settings.Window.Fullscreen.value_or(false)) (*renderer)->SetFullscreen(true);
   auto root = std::make_shared<Application>(settings, ScoreBook::Open());
   ulmix::ui::Style style = GameStyle();
-  return ulmix::ui::Run(**renderer, &style, root);
+  ulmix::Status ran = ulmix::ui::Run(**renderer, &style, root);
+  // Closing the window and a quit signal end the loop: a game still on show ends as one
+  // left with Escape, its score kept among the best.
+  root->EndRun();
+  return ran;
 }
 
 }  // namespace app

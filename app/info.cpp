@@ -3,9 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "app/app_context.h"
 #include "app/menu.h"
+#include "game/direction.h"
+#include "game/monster.h"
+#include "game/signs.h"
 #include "ulmix/ui/font.h"
 #include "ulmix/ui/fonts.h"
 #include "ulmix/ui/renderer.h"
@@ -24,15 +29,23 @@ constexpr float kDescriptionGap = 12;
 struct LegendEntry {
   const char* Texture;
   const char* Description;
+  std::optional<game::MonsterType> Kind = std::nullopt;
 };
 
 constexpr std::array<LegendEntry, 5> kLegendEntries{{
     {"star", "Collect them to complete the level."},
     {"heart", "Gives (back) a life."},
-    {"straight-walking-monster", "Monster that walks over a fixed diagonal."},
-    {"random-walking-monster", "Monster that walks randomly."},
-    {"chasing-monster", "Monster that walks towards you."},
+    {"straight-walking-monster", "Monster that walks over a fixed diagonal.",
+     game::MonsterType::StraightWalking},
+    {"random-walking-monster", "Monster that walks randomly.", game::MonsterType::RandomWalking},
+    {"chasing-monster", "Monster that walks towards you.", game::MonsterType::Chasing},
 }};
+
+// The chaser's chevron points at its description, as it would at the gnome.
+std::string MarkOf(const LegendEntry& entry) {
+  if (!entry.Kind) return {};
+  return game::MarkName(*entry.Kind, game::kDirectionDownRight, {1, 0});
+}
 
 // A row's description starts at this share of its width.
 constexpr float kIconEnd = 0.3f;
@@ -41,7 +54,7 @@ constexpr const char* kDescriptionFont = "score";
 std::shared_ptr<ulmix::ui::StackPanel> Legend(Info& info) {
   auto legend = std::make_shared<ulmix::ui::StackPanel>();
   for (const LegendEntry& entry : kLegendEntries) {
-    auto row = std::make_shared<InfoLegend>(entry.Texture, entry.Description);
+    auto row = std::make_shared<InfoLegend>(entry.Texture, entry.Description, MarkOf(entry));
     info.AddLegendRow(row);
     legend->AddChild(std::move(row));
   }
@@ -72,6 +85,11 @@ void InfoLegend::Render(Context& ctx) {
     ctx.Renderer().DrawTexturePointOptions(*icon, geom::PointF32{x0 - h, top},
                                            ulmix::ui::DrawOptions{frame, {}});
   }
+  if (ulmix::ui::Texture* mark = ShowMark && !Mark.empty()
+                                     ? ctx.Textures().ScaledByName(Mark, kIconScale * Scale)
+                                     : nullptr) {
+    ctx.Renderer().DrawTexturePoint(*mark, geom::PointF32{x0 - h, top});
+  }
   ulmix::ui::Font* font = ctx.Fonts().Scaled(kDescriptionFont, Scale);
   if (font == nullptr) return;
   const float f = font->Height();
@@ -89,6 +107,7 @@ Info::Info(AppContext& app) : app_(app) {
   text(ParagraphOpts(kInfoText, kDescriptionFont, ulmix::ui::HorizontalAlignment::Center));
   text(Label("", kDescriptionFont));
   AddChild(Legend(*this));
+  text(LabelOpts(kInfoHelpLine, kDescriptionFont, ulmix::ui::HorizontalAlignment::Center));
 }
 
 float InfoLegend::NeededWidth(Context& ctx) const {
@@ -109,6 +128,11 @@ float Info::Overflow(Context& ctx, geom::PointF32 size, geom::PointF32 desired) 
   float over = ScaledColumn::Overflow(ctx, size, desired);
   for (const auto& row : rows_) over = std::max(over, row->NeededWidth(ctx) / size.X);
   return over;
+}
+
+void Info::Render(Context& ctx) {
+  for (const auto& row : rows_) row->ShowMark = app_.Markers;
+  ScaledColumn::Render(ctx);
 }
 
 bool Info::Handle(Context& ctx, const ulmix::ui::Event& event) {

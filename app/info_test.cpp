@@ -47,9 +47,10 @@ TEST_F(InfoTest, ShowsTheTitleAndTheExplanationCentredLineByLine) {
   std::string explanation;
   int lines = 0;
   for (const auto& line : renderer_.CallsOf<ulmix::ui::testing::TextCall>()) {
-    // The legend's descriptions, in the same font, are the left-aligned texts.
+    // The legend's descriptions, in the same font, are the left-aligned texts; the line
+    // under the legend comes last.
     if (line.Font != ctx_->Fonts().Font("score") || line.Text.empty() ||
-        line.Alignment == ulmix::ui::HorizontalAlignment::Left) {
+        line.Alignment == ulmix::ui::HorizontalAlignment::Left || line.Text == kInfoHelpLine) {
       continue;
     }
     EXPECT_EQ(line.Point.X, 512);
@@ -86,6 +87,40 @@ TEST_F(InfoTest, LegendRowsShowTheFirstFrameOfEachStripAndItsDescription) {
     EXPECT_EQ(text.Font, ctx_->Fonts().Font("score"));
     EXPECT_EQ(text.At, (geom::PointF32{x0 + 12, row.Min.Y + 0.5f * (46 - 16)}));
     EXPECT_EQ(text.Color, Palette().Text);
+  }
+}
+
+TEST_F(InfoTest, UnderTheLegendALineTellsWhereTheHelpIs) {
+  const auto line = TextOf(kInfoHelpLine);
+  EXPECT_EQ(line.Font, ctx_->Fonts().Font("score"));
+  EXPECT_EQ(line.At.X, 512);
+  EXPECT_GE(line.At.Y, LegendRows().back()->Bounds().Max.Y);
+  EXPECT_EQ(line.Color, Palette().Text);
+}
+
+// With the marks on, each monster's picture carries its kind's mark, drawn over it; the
+// chaser's chevron points at its description.
+TEST_F(InfoTest, TheMonstersOfTheLegendCarryTheirMarksWhileTheyAreOn) {
+  for (const char* mark : {"mark-straight-0", "mark-random", "mark-chasing-0"}) {
+    ASSERT_TRUE(ctx_->Textures().CreateTextureFromImage(mark, ulmix::Image(128, 128), true));
+  }
+  app_.ShowInfo(*ctx_);
+  for (bool on : {false, true}) {
+    SCOPED_TRACE(on);
+    app_.Markers = on;
+    Frame();
+    const std::vector<DrawTexturePointCall> draws = renderer_.CallsOf<DrawTexturePointCall>();
+    ASSERT_EQ(draws.size(), on ? 8u : 5u);
+    if (!on) continue;
+    const char* marks[] = {"mark-straight-0", "mark-random", "mark-chasing-0"};
+    for (std::size_t k = 0; k < 3; ++k) {
+      SCOPED_TRACE(marks[k]);
+      const DrawTexturePointCall& icon = draws[2 + 2 * k];
+      const DrawTexturePointCall& mark = draws[3 + 2 * k];
+      EXPECT_EQ(icon.Texture, ctx_->Textures().ScaledByName(kLegendTextures[2 + k], kIconScale));
+      EXPECT_EQ(mark.Texture, ctx_->Textures().ScaledByName(marks[k], kIconScale));
+      EXPECT_EQ(mark.TopLeft, icon.TopLeft);
+    }
   }
 }
 

@@ -5,9 +5,10 @@
 #include <optional>
 #include <string>
 
-#include "app/level_sounds.h"
+#include "app/help.h"
 #include "app/level_view.h"
 #include "game/direction.h"
+#include "ulmix/ui/overlays.h"
 #include "ulmix/ui/pad_direction.h"
 
 namespace app {
@@ -35,6 +36,7 @@ LevelController::LevelController(AppContext& application, ulmix::ui::Context& ct
 
 void LevelController::Play(game::Level level) {
   Level = std::move(level);
+  Effects = {};
   StartClocks();
 }
 
@@ -56,27 +58,41 @@ bool LevelController::IsPlaying() const {
   return !Level.GameOver && !IsComplete();
 }
 
+void LevelController::EndGame() {
+  if (ended_ || !stepped_) return;
+  ended_ = true;
+  FinalPlace = App.Scores.Enter(Level.Score, Level.Difficulty);
+}
+
 bool LevelController::Handle(ulmix::ui::Context& ctx, const ulmix::ui::Event& event) {
   const auto* key = std::get_if<ulmix::ui::KeyDownEvent>(&event);
   // The menu replaces this screen, but the application keeps it alive until this
   // handling is over; what follows then acts on a level nobody sees.
-  if (key != nullptr && key->Key == ulmix::ui::Key::Escape) App.ShowMainMenu(ctx);
-  if (Level.GameOver) return false;
-  if (IsComplete()) {
-    if (key != nullptr && key->Key == ulmix::ui::Key::Enter)
-      Play(game::NextLevel(Level, App.Random));
+  if (key != nullptr && key->Key == ulmix::ui::Key::Escape) {
+    EndGame();
+    App.ShowMainMenu(ctx);
+  }
+  const bool enter = key != nullptr && key->Key == ulmix::ui::Key::Enter;
+  if (Level.GameOver) {
+    if (enter) App.Play(ctx);
     return false;
   }
-  SwitchPause(event);
+  if (IsComplete()) {
+    if (enter) Play(game::NextLevel(Level, App.Random));
+    return false;
+  }
+  SwitchPause(ctx, event);
   // Resumed, this very handling runs the clocks again, from where they stopped.
-  if (IsPaused()) return false;
+  if (clock_.Paused()) return false;
   const LevelTally start = LevelTally::Of(Level);
   std::optional<game::SoundEffect> stepped;
   if (key != nullptr) stepped = Step(ulmix::ui::KeyIn(*key, kStepKeys));
   for (auto& [name, clocks] : Animations) clocks.Update();
   const game::MonsterMoves moves = Schedule.Run(Level, App.Random);
+  if (!moves.Caught.empty()) Effects.LifeLost = Now();
+  Effects.Prune(Now());
   // The step or the catch that took the last life: this handling is the game's last.
-  if (Level.GameOver) FinalPlace = App.Scores.Enter(Level.Score, Level.Difficulty);
+  if (Level.GameOver) EndGame();
   // The end of the level drowns whatever else happened on the way to it.
   if (auto ended = EndSound(start, LevelTally::Of(Level))) {
     App.Sounds.Play(*ended);
@@ -89,17 +105,19 @@ bool LevelController::Handle(ulmix::ui::Context& ctx, const ulmix::ui::Event& ev
   return false;
 }
 
-void LevelController::SwitchPause(const ulmix::ui::Event& event) {
+void LevelController::SwitchPause(ulmix::ui::Context& ctx, const ulmix::ui::Event& event) {
   const auto* key = std::get_if<ulmix::ui::KeyDownEvent>(&event);
   // A held P pauses or resumes once, not at the key's repeat rate.
   if (key != nullptr && key->Key == ulmix::ui::Key::P && !key->Repeat) {
-    if (IsPaused()) {
-      clock_.Resume();
-    } else {
-      clock_.Pause();
-    }
+    paused_ = !paused_;
   } else if (std::holds_alternative<ulmix::ui::DisplayFocusLostEvent>(event)) {
+    paused_ = true;
+  }
+  held_ = ctx.Overlays().IsVisible(std::string(kHelpOverlayName));
+  if (paused_ || held_) {
     clock_.Pause();
+  } else {
+    clock_.Resume();
   }
 }
 
@@ -123,6 +141,12 @@ std::optional<game::SoundEffect> LevelController::Step(ulmix::ui::Key key) {
   }
   const LevelTally before = LevelTally::Of(Level);
   const bool moved = Level.MovePlayer(*direction);
+  if (moved) {
+    stepped_ = true;
+    ShowGains(before);
+  } else {
+    Effects.Refused = Refusal{*direction, Now()};
+  }
   return StepSound(before, LevelTally::Of(Level), moved);
 }
 
@@ -143,6 +167,19 @@ void LevelController::StartSpriteClocks() {
   for (const auto& [p, monster] : Level.Monsters) {
     auto name = App.MonsterTextureNames.find(monster->Type());
     if (Level.Tiles.Contains(p) && name != App.MonsterTextureNames.end()) start(name->second, p);
+  }
+}
+
+void LevelController::ShowGains(const LevelTally& before) {
+  const LevelTally after = LevelTally::Of(Level);
+  if (after.StarsCollected > before.StarsCollected) {
+    Effects.Gains.push_back({Level.Player, game::kStarScore, Now()});
+  }
+  // A heart gives a life back; walking into a monster takes one.
+  if (after.Lives > before.Lives) {
+    Effects.Gains.push_back({Level.Player, game::kHeartScore, Now()});
+  } else if (after.Lives < before.Lives) {
+    Effects.LifeLost = Now();
   }
 }
 

@@ -12,11 +12,14 @@
 #include <utility>
 #include <vector>
 
+#include "app/help.h"
+#include "app/level_effects.h"
 #include "app/level_fixture_test.h"
 #include "app/sounds_fixture_test.h"
 #include "game/direction.h"
 #include "game/monster.h"
 #include "game/sound_effects.h"
+#include "ulmix/ui/overlays.h"
 #include "ulmix/ui/pad_direction.h"
 
 namespace app {
@@ -193,6 +196,17 @@ TEST_P(LevelEndingTest, EnterPlaysTheNextLevelOnlyOnceAllStarsAreCollected) {
     EXPECT_EQ(level.Level.Difficulty, 0);
     EXPECT_EQ(level.Level.Score, score);
   }
+  // After a lost game Enter starts a new one; while playing it does nothing.
+  auto* newGame = dynamic_cast<LevelController*>(shown_.get());
+  if (level.Level.GameOver) {
+    ASSERT_NE(newGame, nullptr);
+    EXPECT_NE(newGame, &level);
+    EXPECT_EQ(newGame->Level.Difficulty, 0);
+    EXPECT_EQ(newGame->Level.Score, 0);
+    EXPECT_EQ(newGame->Level.Lives, 3);
+  } else {
+    EXPECT_EQ(shown_, nullptr);
+  }
 }
 
 TEST_P(LevelEndingTest, EscapeShowsTheMainMenuInEveryState) {
@@ -226,6 +240,55 @@ TEST_P(LevelEndingTest, OnlyALostGameEntersItsFinalScoreAmongTheBestAndOnlyOnce)
   EXPECT_EQ(entries[0].Score, level.Level.Score);
   EXPECT_EQ(entries[0].Difficulty, level.Level.Difficulty);
   EXPECT_EQ(level.FinalPlace, 0u);
+}
+
+// However it ends, a game enters its score among the best once: lost, or left with Escape
+// in any state, or ended by the run's end. A game in which the gnome never stepped is none.
+TEST_P(LevelEndingTest, EscapeEndsTheGameAsLostAndEntersItsScoreOnce) {
+  const Ending ending = GetParam().End;
+  LevelController& level = Reach(ending);
+  const std::int64_t score = level.Level.Score;
+  const std::int64_t difficulty = level.Level.Difficulty;
+  Press(ulmix::ui::Key::Escape);
+  level.EndGame();
+  app_.EndRun();
+  const auto& entries = app_.Scores.Table().Entries();
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries[0].Score, score);
+  EXPECT_EQ(entries[0].Difficulty, difficulty);
+  EXPECT_EQ(level.FinalPlace, 0u);
+}
+
+TEST_F(LevelControllerTest, AGameWithoutAStepEntersNothing) {
+  game::Level level = PlayedLevel();
+  PlaceWalker(level, {1, 2}, game::kDirectionUpLeft);
+  LevelController& controller = Start(std::move(level));
+  Press(Key::W);  // refused: off the field
+  controller.Level.Lives = 1;
+  controller.Level.Score = -4;
+  Press(Key::Escape);
+  EXPECT_TRUE(app_.Scores.Table().Entries().empty());
+  EXPECT_FALSE(controller.FinalPlace.has_value());
+}
+
+TEST_F(LevelControllerTest, TheRunsEndEndsTheGameOfTheLastPlayWhileItIsOnShow) {
+  app_.EndRun();
+  EXPECT_TRUE(app_.Scores.Table().Entries().empty()) << "no game was played";
+  app_.Play(*ctx_);
+  auto game = std::dynamic_pointer_cast<LevelController>(shown_);
+  ASSERT_NE(game, nullptr);
+  game->Handle(*ctx_, ulmix::ui::KeyDownEvent(0, Key::S, {}));
+  game->Handle(*ctx_, ulmix::ui::KeyDownEvent(0, Key::S, {}));
+  const std::int64_t score = game->Level.Score;
+  app_.EndRun();
+  app_.EndRun();
+  ASSERT_EQ(app_.Scores.Table().Entries().size(), 1u);
+  EXPECT_EQ(app_.Scores.Table().Entries()[0].Score, score);
+  // Once the game is dropped (left for the menu), there is none to end.
+  shown_.reset();
+  game.reset();
+  app_.EndRun();
+  EXPECT_EQ(app_.Scores.Table().Entries().size(), 1u);
 }
 
 // The two ends of a level, and both at once.
@@ -444,6 +507,131 @@ INSTANTIATE_TEST_SUITE_P(Ways, PauseTest,
                                            EndingCase{"LostFocus", Ending::Playing}),
                          [](const auto& paramInfo) { return std::string(paramInfo.param.Name); });
 
+// The help over a level holds it as a pause does, from the first event under it and
+// without the pause's veil; once it is hidden the next event lets the level go on where it
+// stopped.
+class HelpHoldTest : public PauseTest {
+ protected:
+  void Help(bool shown) { ctx_->Overlays().SetVisibility(std::string(kHelpOverlayName), shown); }
+};
+
+TEST_P(HelpHoldTest, TheHelpHoldsTheLevelStillWithoutAVeilUntilItIsHidden) {
+  LevelController& level = MidStep();
+  Help(true);
+  // The first event under the help holds it; the refresh the level asked for is the next.
+  Refresh();
+  const Snapshot before = Now();
+  AnimateRequested();
+  for (int tick = 0; tick < 5; ++tick) {
+    clock_.Advance(1s);
+    Refresh();
+    Press(ulmix::ui::Key::S);
+  }
+  EXPECT_TRUE(level.IsHeld());
+  EXPECT_FALSE(level.IsPaused()) << "no veil of its own under the help";
+  EXPECT_TRUE(level.IsPlaying());
+  EXPECT_EQ(Now(), before);
+  EXPECT_FALSE(AnimateRequested());
+
+  Help(false);
+  Refresh();
+  EXPECT_FALSE(level.IsHeld());
+  EXPECT_TRUE(AnimateRequested());
+  EXPECT_EQ(Now(), before) << "no clock catches up on the held time";
+  clock_.Advance(240ms);
+  Refresh();
+  EXPECT_EQ(level.Schedule.Moving.Values.at({5, 5}).Frame, 14);
+
+  // A pause while held stays once the help goes.
+  Help(true);
+  Handle(ulmix::ui::DisplayFocusLostEvent(0));
+  Help(false);
+  Refresh();
+  EXPECT_TRUE(level.IsPaused());
+}
+
+INSTANTIATE_TEST_SUITE_P(Help, HelpHoldTest,
+                         ::testing::Values(EndingCase{"Shown", Ending::Playing}),
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.Name); });
+
+// What shows for a moment of each step and catch, by the level's clock.
+TEST_F(LevelControllerTest, ARefusalPointsGainedAndALifeLostAreRememberedForTheView) {
+  const Point next{1, 2};
+  struct Case {
+    const char* What;
+    std::function<void(game::Level&)> Arrange;
+    Key Pressed;
+    std::optional<game::Direction> Refused;
+    std::vector<std::pair<Point, std::int64_t>> Gains;
+    bool LifeLost;
+  };
+  const Case cases[] = {
+      {"a plain step", [](game::Level&) {}, Key::S, std::nullopt, {}, false},
+      {"off the field", [](game::Level&) {}, Key::D, game::kDirectionUpRight, {}, false},
+      {"a step up out of a hole",
+       [](game::Level& l) {
+         l.Tiles.Find({1, 1})->Invert();
+       },
+       Key::W,
+       game::kDirectionUpLeft,
+       {},
+       false},
+      {"a star",
+       [next](game::Level& l) {
+         l.Tiles.Find(next)->Star = true;
+         l.Stars = 2;
+       },
+       Key::S,
+       std::nullopt,
+       {{next, 25}},
+       false},
+      {"a heart",
+       [next](game::Level& l) { l.Tiles.Find(next)->Heart = true; },
+       Key::S,
+       std::nullopt,
+       {{next, 10}},
+       false},
+      {"into a monster",
+       [next](game::Level& l) { PlaceWalker(l, next, game::kDirectionUpLeft); },
+       Key::S,
+       std::nullopt,
+       {},
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    game::Level level = PlayedLevel();
+    c.Arrange(level);
+    LevelController& controller = Start(std::move(level));
+    clock_.Advance(3s);
+    const Moment at = controller.Now();
+    Press(c.Pressed);
+    const LevelEffects& effects = controller.Effects;
+    ASSERT_EQ(effects.Refused.has_value(), c.Refused.has_value());
+    if (c.Refused) {
+      EXPECT_EQ(effects.Refused->Towards, *c.Refused);
+      EXPECT_EQ(effects.Refused->At, at);
+    }
+    ASSERT_EQ(effects.Gains.size(), c.Gains.size());
+    for (std::size_t i = 0; i < c.Gains.size(); ++i) {
+      EXPECT_EQ(effects.Gains[i].Tile, c.Gains[i].first);
+      EXPECT_EQ(effects.Gains[i].Points, c.Gains[i].second);
+      EXPECT_EQ(effects.Gains[i].At, at);
+    }
+    EXPECT_EQ(effects.LifeLost, c.LifeLost ? std::optional<Moment>(at) : std::nullopt);
+    // They are forgotten once over, and a new level starts without them.
+    clock_.Advance(kGainTime);
+    Refresh();
+    EXPECT_TRUE(controller.Effects.Gains.empty());
+    EXPECT_FALSE(controller.Effects.Refused);
+    controller.Effects.Refused = Refusal{game::kDirectionUpLeft, controller.Now()};
+    controller.Level.StarsCollected = controller.Level.Stars;
+    Press(Key::Enter);  // the next level
+    ASSERT_EQ(controller.Level.StarsCollected, 0);
+    EXPECT_FALSE(controller.Effects.Refused);
+  }
+}
+
 // The level's sounds, heard through the recording renderer's audio.
 class LevelSoundTest : public MonsterStepTest {
  protected:
@@ -517,8 +705,10 @@ TEST_F(LevelSoundTest, AMonsterThatCatchesTheGnomeSoundsOnce) {
   WalkerTowardsTheGnome();
   RefreshAt(740ms);
   EXPECT_TRUE(Played().empty());
+  EXPECT_FALSE(controller_->Effects.LifeLost);
   RefreshAt(760ms);
   EXPECT_EQ(Played(), std::vector{game::SoundEffect::LifeLost});
+  EXPECT_EQ(controller_->Effects.LifeLost, controller_->Now()) << "and blinks";
   RefreshAt(1010ms);
   EXPECT_TRUE(Played().empty());
 }

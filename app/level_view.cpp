@@ -11,11 +11,15 @@
 #include <utility>
 #include <vector>
 
+#include "app/app_context.h"
 #include "app/field_picture.h"
 #include "app/level_controller.h"
+#include "app/level_effects.h"
 #include "app/level_layout.h"
 #include "app/text_scale.h"
 #include "game/animated_texture.h"
+#include "game/direction.h"
+#include "game/signs.h"
 #include "ulmix/color.h"
 #include "ulmix/log.h"
 #include "ulmix/ui/fonts.h"
@@ -37,8 +41,13 @@ constexpr float kGnomeScale = 0.6f;
 constexpr float kCopyColumns = 4;
 // The tile art's side, which the gnome's picture is drawn against.
 constexpr float kArtSide = 128;
-// The field's colour, the palette's primary.
-constexpr const char* kTileColour = "#FF9849";
+// How far a refused gnome leans, and how far gained points rise, in tile sides.
+constexpr float kLean = 0.08f;
+constexpr float kRise = 0.5f;
+// Gained points start this far right of and above their tile's anchor, clear of the gnome.
+constexpr float kGainBeside = 0.5f;
+// Under the points, a pixel lower and to the right, so that they read over any tile.
+constexpr ulmix::Color kGainShade{0, 0, 0, 255};
 
 // How tall the gnome stands, in tile sides; 0 without its picture.
 float GnomeHeight(const ulmix::ui::Textures& textures) {
@@ -58,6 +67,11 @@ geom::RectangleF32 PixelsAround(geom::PointF32 topLeft, float w, float h) {
   const float x = std::floor(topLeft.X) - 1;
   const float y = std::floor(topLeft.Y) - 1;
   return geom::RectF32(x, y, x + std::ceil(w) + 2, y + std::ceil(h) + 2);
+}
+
+// The way from one tile's origin to another's on the screen.
+geom::PointF32 Between(const LevelLayout& layout, geom::Point from, geom::Point to) {
+  return layout.TileOrigin(to) - layout.TileOrigin(from);
 }
 
 // An ended or paused level shows the veil over the whole window.
@@ -95,6 +109,9 @@ struct LevelView::Frame {
   Font* TableFont = nullptr;
   ulmix::Color Text;
   ulmix::Color Background;
+  // The level's time; its effects show only while it is played.
+  Moment Now;
+  bool Effects = false;
 
   // The cube texture's size, asked for once.
   int CubeWidth = 0;
@@ -158,6 +175,10 @@ struct LevelView::Frame {
             const game::Tiles::StepCounts* steps);
   void GnomeOnTile();
   void MonstersOnField();
+  // The mark of the monster's kind over its sprite at `topLeft`.
+  void Mark(geom::Point p, const game::Monster& monster, geom::PointF32 topLeft);
+  // The points gained, rising over their tiles.
+  void Gains();
   void Panel();
   void Veil();
   void BestScores(float top);
@@ -173,7 +194,9 @@ LevelView::Frame::Frame(ulmix::ui::Context& context, const LevelController& cont
       Layout(LevelLayout(Level.Bounds().Dx(), Level.Bounds().Dy(), Level.Level.Bounds,
                          GnomeHeight(Ctx.Textures()))),
       Text(Ctx.Style().Palette.Text),
-      Background(Ctx.Style().Palette.Background) {
+      Background(Ctx.Style().Palette.Background),
+      Now(Level.Now()),
+      Effects(Level.IsPlaying() && !Level.IsPaused()) {
   ulmix::ui::Textures& textures = Ctx.Textures();
   const float scale = Layout.Scale;
   Cubes = View.cubes_.Scaled(textures, scale);
@@ -362,19 +385,32 @@ void LevelView::Frame::Tile(geom::Point p, const game::Tile& t, bool sprites,
 void LevelView::Frame::OnField() {
   GnomeOnTile();
   MonstersOnField();
+  Gains();
   Panel();
 }
 
-// Feet a quarter of a tile below the origin on a cube, three quarters in a hole.
+// Feet a quarter of a tile below the origin on a cube, three quarters in a hole. Refused,
+// it leans towards the step for a moment; after a life lost it blinks.
 void LevelView::Frame::GnomeOnTile() {
   const game::Level& l = Level.Level;
   const game::Tile* t = l.Tiles.Find(l.Player);
   if (Gnome == nullptr || t == nullptr) return;
+  const LevelEffects& effects = Level.Effects;
+  if (Effects && BlinkedOff(effects.LifeLost, Now)) return;
+  geom::PointF32 lean{0, 0};
+  if (Effects && effects.Refused) {
+    const geom::PointF32 way =
+        Between(Layout, l.Player, game::AdjacentPosition(l.Player, effects.Refused->Towards));
+    const float reach =
+        kLean * Layout.Size * NudgeShare(*effects.Refused, Now) / std::hypot(way.X, way.Y);
+    lean = {way.X * reach, way.Y * reach};
+  }
   const geom::PointF32 origin = Layout.TileOrigin(l.Player);
   const float feet = t->Hole ? 0.75f : 0.25f;
   const int halfWidth = Gnome->Width() / 2;
-  const geom::PointF32 topLeft{origin.X - static_cast<float>(halfWidth) + 0.5f * Layout.Size,
-                               origin.Y - static_cast<float>(Gnome->Height()) + feet * Layout.Size};
+  const geom::PointF32 topLeft{
+      origin.X - static_cast<float>(halfWidth) + 0.5f * Layout.Size + lean.X,
+      origin.Y - static_cast<float>(Gnome->Height()) + feet * Layout.Size + lean.Y};
   Renderer().DrawTexturePoint(*Gnome, topLeft);
   DrawnOver.push_back(PixelsAround(topLeft, static_cast<float>(Gnome->Width()),
                                    static_cast<float>(Gnome->Height())));
@@ -390,8 +426,45 @@ void LevelView::Frame::MonstersOnField() {
     if (auto covered =
             Sprite(texture->second, Level.App.MonsterTextureNames.at(monster->Type()), p, *t)) {
       DrawnOver.push_back(*covered);
+      if (Level.App.Markers) Mark(p, *monster, SpriteTopLeft(Anchor(p, *t), SpriteSide));
     }
   }
+}
+
+// A mark stands in the sprite's square, so the sprite's region covers it.
+void LevelView::Frame::Mark(geom::Point p, const game::Monster& monster, geom::PointF32 topLeft) {
+  const game::Level& l = Level.Level;
+  const geom::PointF32 way = Between(Layout, p, l.Player);
+  const std::string name = game::MarkName(monster.Type(), monster.Diagonal(), {way.X, way.Y});
+  if (Texture* mark = Ctx.Textures().ScaledByName(name, kSpriteScale * Layout.Scale)) {
+    Renderer().DrawTexturePoint(*mark, topLeft);
+  }
+}
+
+// Each rises by half a tile from beside the head of a gnome on its tile, in the score font,
+// fading.
+void LevelView::Frame::Gains() {
+  TextCache& texts = View.effectTexts_;
+  if (Effects && ScoreFont != nullptr) {
+    for (const Gain& gain : Level.Effects.Gains) {
+      const std::optional<GainLook> look = GainAt(gain, Now);
+      const game::Tile* t = Level.Level.Tiles.Find(gain.Tile);
+      if (!look || t == nullptr) continue;
+      const std::string shown = "+" + std::to_string(gain.Points);
+      const geom::PointF32 anchor = Anchor(gain.Tile, *t);
+      const float rise = kRise * Layout.Size * look->Risen;
+      const geom::PointF32 at{
+          std::round(anchor.X + kGainBeside * Layout.Size),
+          std::round(anchor.Y - kGainBeside * Layout.Size - ScoreFont->Height() - rise)};
+      ulmix::Color shade = kGainShade;
+      ulmix::Color colour = Text;
+      shade.A = colour.A = look->Alpha;
+      texts.Text(Renderer(), *ScoreFont, at + geom::PointF32{1, 1}, shade, shown);
+      const geom::PointF32 drawn = texts.Text(Renderer(), *ScoreFont, at, colour, shown);
+      DrawnOver.push_back(PixelsAround(at, drawn.X + 1, drawn.Y + 1));
+    }
+  }
+  texts.EndFrame();
 }
 
 void LevelView::Frame::Panel() {
@@ -417,7 +490,10 @@ void LevelView::Frame::Panel() {
   };
   line({left + size, top + besideSprite},
        "x " + std::to_string(l.StarsCollected) + " / " + std::to_string(l.Stars));
-  line({left + size, top + size + besideSprite}, "x " + std::to_string(l.Lives));
+  // The counter blinks with the gnome after a life lost.
+  if (!(Effects && BlinkedOff(Level.Effects.LifeLost, Now))) {
+    line({left + size, top + size + besideSprite}, "x " + std::to_string(l.Lives));
+  }
   line({left, bottom - fH}, std::to_string(l.Difficulty));
   line({left, bottom - 2 * fH}, "Difficulty:");
   line({left, bottom - 4 * fH}, std::to_string(l.Score));
@@ -469,6 +545,7 @@ void LevelView::Frame::Veil() {
       Centred(ScoreFont, y1 + fH, "New best score!", Ctx.Style().Palette.Secondary);
     }
     Centred(ScoreFont, y1 + 2 * fH, "Press [escape] to quit.");
+    Centred(ScoreFont, y1 + 3 * fH, "Press [enter] to play again.");
     BestScores(y1 + 4 * fH);
     return;
   }

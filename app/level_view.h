@@ -57,6 +57,8 @@ class LevelView {
   FieldPicture field_;
   // The panel's lines as last drawn.
   TextCache panelTexts_;
+  // The points gained as they rise, as last drawn.
+  TextCache effectTexts_;
   // What the last frame drew over the field's picture and the background (the gnome, the
   // monsters and the panel, in whole pixels, one more on every side), so that the next
   // frame can put them back and draw over that one. None when it cannot: that frame had

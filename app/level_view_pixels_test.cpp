@@ -4,6 +4,8 @@
 // for byte. So must frames drawn one over the last, in a game played on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -14,11 +16,14 @@
 #include "app/app.h"
 #include "app/app_context.h"
 #include "app/level_controller.h"
+#include "app/level_layout.h"
 #include "app/level_view.h"
 #include "app/palette.h"
 #include "app/pixels_fixture_test.h"
 #include "game/direction.h"
+#include "game/monster.h"
 #include "game/random.h"
+#include "tests/support/grey_shapes.h"
 #include "ulmix/clock.h"
 #include "ulmix/ui/loop_context.h"
 #include "ulmix/ui/style.h"
@@ -109,8 +114,8 @@ class LevelPixelsTest : public GameOnSdlTest {
     level_->Handle(*ctx_, ulmix::ui::RefreshEvent(0));
   }
   // A step of the gnome onto the next tile it may enter, made with its key; that tile gets
-  // a star first when `star`.
-  void StepOnwards(bool star) {
+  // what `onto` puts there first.
+  void StepOnwards(const std::function<void(geom::Point)>& onto) {
     const std::pair<game::Direction, ulmix::ui::Key> keys[] = {
         {game::kDirectionUpLeft, ulmix::ui::Key::W},
         {game::kDirectionDownLeft, ulmix::ui::Key::A},
@@ -119,12 +124,29 @@ class LevelPixelsTest : public GameOnSdlTest {
     for (const auto& [direction, key] : keys) {
       const std::optional<geom::Point> to = Level().CanPlayerMove(direction);
       if (!to || Level().Monsters.contains(*to)) continue;
-      if (star) Level().Tiles.Find(*to)->Star = true;
+      if (onto) onto(*to);
       Press(key);
       ASSERT_EQ(Level().Player, *to);
       return;
     }
     FAIL() << "the gnome cannot step anywhere";
+  }
+  void StepOnwards(bool star) {
+    StepOnwards([this, star](geom::Point to) { Level().Tiles.Find(to)->Star = star; });
+  }
+  // The gnome put on a free tile of the top row, and its step up off the field refused.
+  void RefuseAStep() {
+    for (std::int64_t x = Level().Bounds.Min.X; x < Level().Bounds.Max.X; ++x) {
+      const geom::Point p{x, Level().Bounds.Min.Y};
+      const game::Tile* t = Level().Tiles.Find(p);
+      if (t == nullptr || t->Occupied() || Level().Monsters.contains(p)) continue;
+      Level().Player = p;
+      Press(ulmix::ui::Key::W);
+      ASSERT_EQ(Level().Player, p);
+      ASSERT_TRUE(level_->Effects.Refused);
+      return;
+    }
+    FAIL() << "no free tile on the top row";
   }
   // A monster set on its way to a free tile beside it; where it goes.
   geom::Point SendAMonster() {
@@ -301,19 +323,58 @@ TEST_F(LevelPixelsTest, FramesDrawnOverTheLastOneGiveTheWholeFrames) {
   for (int pass = 1; pass <= 40; ++pass) {
     states.push_back({"played, refresh " + std::to_string(pass), [this] { Refresh(); }, true});
   }
+  states.insert(states.end(),
+                {
+                    {"the monster arrived",
+                     [this, &sent] { ASSERT_TRUE(Level().Monsters.contains(sent)); }, true},
+                    {"a step onto a cube", [this] { StepOnwards(false); }, true},
+                    {"a star collected",
+                     [this] {
+                       const std::int64_t collected = Level().StarsCollected;
+                       StepOnwards(true);
+                       ASSERT_EQ(Level().StarsCollected, collected + 1);
+                     },
+                     true},
+                });
+  // The star's points rise and fade over its tile; a refused step leans the gnome and back;
+  // a heart's points rise; walking into a monster blinks the gnome and the lives. Each is
+  // seen frame by frame to its end, with the monsters' marks on.
+  auto played = [&](const std::string& what, int refreshes) {
+    for (int pass = 1; pass <= refreshes; ++pass) {
+      states.push_back({what + ", refresh " + std::to_string(pass), [this] { Refresh(); }, true});
+    }
+  };
+  played("the star's points", 28);
+  states.push_back(
+      {"the monsters' marks on", [this] { game_->AppContext()->Markers = true; }, true});
+  states.push_back({"a step refused", [this] { RefuseAStep(); }, true});
+  played("the refused step", 6);
+  states.push_back({"a heart collected",
+                    [this] {
+                      const std::int64_t lives = Level().Lives;
+                      StepOnwards([this](geom::Point to) { Level().Tiles.Find(to)->Heart = true; });
+                      ASSERT_EQ(Level().Lives, lives + 1);
+                      ASSERT_EQ(level_->Effects.Gains.size(), 1u);
+                    },
+                    true});
+  played("the heart's points", 4);
+  states.push_back({"into a monster",
+                    [this] {
+                      const std::int64_t lives = Level().Lives;
+                      StepOnwards([this](geom::Point to) {
+                        Level().Monsters[to] = std::make_unique<game::RandomWalkingMonster>();
+                        level_->Schedule.Resting.Frame(to);
+                      });
+                      ASSERT_EQ(Level().Lives, lives - 1);
+                      ASSERT_TRUE(level_->Effects.LifeLost);
+                    },
+                    true});
+  played("the blink", 36);
+  states.push_back(
+      {"the monsters' marks off", [this] { game_->AppContext()->Markers = false; }, true});
   states.insert(
       states.end(),
       {
-          {"the monster arrived", [this, &sent] { ASSERT_TRUE(Level().Monsters.contains(sent)); },
-           true},
-          {"a step onto a cube", [this] { StepOnwards(false); }, true},
-          {"a star collected",
-           [this] {
-             const std::int64_t collected = Level().StarsCollected;
-             StepOnwards(true);
-             ASSERT_EQ(Level().StarsCollected, collected + 1);
-           },
-           true},
           {"a hole made",
            [this, &hole] {
              for (const auto& [p, tile] : Level().Tiles) {
@@ -378,6 +439,72 @@ TEST_F(LevelPixelsTest, FramesDrawnOverTheLastOneGiveTheWholeFrames) {
     const FramePixels window = Pixels();
     EXPECT_EQ(Difference(window, WholeFrame(), static_cast<int>(size.X)), "");
   }
+}
+
+}  // namespace
+}  // namespace app
+
+namespace app {
+namespace {
+
+// The greys of a square of the frame, made alike in brightness: its shape.
+std::vector<double> Shape(const FramePixels& frame, int width, geom::PointF32 topLeft, int side) {
+  std::vector<double> greys;
+  for (int y = 0; y < side; ++y) {
+    for (int x = 0; x < side; ++x) {
+      const std::uint32_t argb = frame[static_cast<std::size_t>(
+          (static_cast<int>(topLeft.Y) + y) * width + static_cast<int>(topLeft.X) + x)];
+      greys.push_back(hexaloo_testing::Grey({static_cast<std::uint8_t>(argb >> 16),
+                                             static_cast<std::uint8_t>(argb >> 8),
+                                             static_cast<std::uint8_t>(argb), 255}));
+    }
+  }
+  return hexaloo_testing::Shape(std::move(greys));
+}
+
+// The three kinds side by side on cubes, in the same frame of their strips, read back from
+// the window and seen in grey. Without their marks they are the same hexagon in three
+// brightnesses, alike in shape; with them no two are alike.
+TEST_F(LevelPixelsTest, TheMarksKeepTheThreeKindsApartInGrey) {
+  Level().Monsters.clear();
+  Level().MonsterTargets.clear();
+  const geom::Point at[] = {{3, 3}, {6, 3}, {9, 3}};
+  Level().Monsters[at[0]] =
+      std::make_unique<game::StraightWalkingMonster>(game::kDirectionDownLeft);
+  Level().Monsters[at[1]] = std::make_unique<game::RandomWalkingMonster>();
+  Level().Monsters[at[2]] = std::make_unique<game::ChasingMonster>();
+  Level().Player = {6, 9};
+  for (geom::Point p : at) {
+    game::Tile* t = Level().Tiles.Find(p);
+    ASSERT_NE(t, nullptr);
+    ASSERT_FALSE(t->Hole);
+    t->Star = t->Heart = false;
+  }
+  for (const auto& [type, name] : game_->AppContext()->MonsterTextureNames) {
+    for (geom::Point p : at) level_->Animations.at(name).Frame(p);
+    for (auto& [p, clock] : level_->Animations.at(name).Values) clock.Frame = 0;
+  }
+  // At 1024 x 768 a sprite's frame is 25 pixels square, standing on its tile's anchor.
+  const LevelLayout layout(1024, 768, Level().Bounds);
+  auto square = [&](geom::Point p) {
+    const int cube = static_cast<int>(std::lround(128 * layout.Scale));
+    return SpriteTopLeft(layout.TileAnchor(p, false, cube, cube), 25);
+  };
+  double mostAlike[2] = {-1, -1};
+  for (bool marked : {false, true}) {
+    game_->AppContext()->Markers = marked;
+    const FramePixels frame = Frame(FieldDrawing::Cached, 1024, 768);
+    std::vector<double> shapes[3];
+    for (int k = 0; k < 3; ++k) shapes[k] = Shape(frame, 1024, square(at[k]), 25);
+    for (int a = 0; a < 3; ++a) {
+      for (int b = a + 1; b < 3; ++b) {
+        mostAlike[marked] =
+            std::max(mostAlike[marked], hexaloo_testing::Alike(shapes[a], shapes[b]));
+      }
+    }
+  }
+  EXPECT_GT(mostAlike[0], 0.9) << "without marks the kinds differ only by colour";
+  EXPECT_LT(mostAlike[1], 0.6) << "with them every two differ in shape";
 }
 
 }  // namespace

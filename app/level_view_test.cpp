@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -14,7 +15,9 @@
 #include <vector>
 
 #include "app/level_controller.h"
+#include "app/level_effects.h"
 #include "app/level_fixture_test.h"
+#include "game/signs.h"
 #include "ulmix/ui/testing/draw_calls.h"
 
 namespace app {
@@ -470,7 +473,8 @@ INSTANTIATE_TEST_SUITE_P(States, LevelVeilTest,
                                                     false,
                                                     {{"title", "GAME OVER"},
                                                      {"score", "Final score: -3"},
-                                                     {"score", "Press [escape] to quit."}}},
+                                                     {"score", "Press [escape] to quit."},
+                                                     {"score", "Press [enter] to play again."}}},
                                            VeilCase{"Completed",
                                                     false,
                                                     true,
@@ -489,7 +493,8 @@ INSTANTIATE_TEST_SUITE_P(States, LevelVeilTest,
                                                     true,
                                                     {{"title", "GAME OVER"},
                                                      {"score", "Final score: -3"},
-                                                     {"score", "Press [escape] to quit."}}}),
+                                                     {"score", "Press [escape] to quit."},
+                                                     {"score", "Press [enter] to play again."}}}),
                          [](const auto& paramInfo) { return std::string(paramInfo.param.Name); });
 
 struct TableCase {
@@ -534,13 +539,14 @@ TEST_P(LevelTableTest, ALostGameShowsTheBestScoresUnderItsFinalScore) {
     EXPECT_EQ(below[i].Text, c.News[i]);
     EXPECT_EQ(below[i].Font, Font("score"));
   }
-  // The news on the free line under the score, the instruction where it always is, and
-  // the table from two lines below it.
-  if (c.News.size() == 2) {
+  // The news on the free line under the score, the instruction where it always is with
+  // the new game's under it, and the table from the line below those.
+  if (c.News.size() == 3) {
     EXPECT_EQ(below[0].Point.Y, y1 + kScoreHeight);
     EXPECT_EQ(below[0].Color, style_.Palette.Secondary);
   }
-  EXPECT_EQ(below[c.News.size() - 1].Point.Y, y1 + 2 * kScoreHeight);
+  EXPECT_EQ(below[c.News.size() - 2].Point.Y, y1 + 2 * kScoreHeight);
+  EXPECT_EQ(below[c.News.size() - 1].Point.Y, y1 + 3 * kScoreHeight);
   for (std::size_t i = 0; i < c.Table.size(); ++i) {
     SCOPED_TRACE(c.Table[i]);
     const TextCall& row = below[c.News.size() + i];
@@ -556,7 +562,8 @@ TEST_P(LevelTableTest, ALostGameShowsTheBestScoresUnderItsFinalScore) {
 INSTANTIATE_TEST_SUITE_P(Places, LevelTableTest,
                          ::testing::Values(TableCase{"First",
                                                      600,
-                                                     {"New best score!", "Press [escape] to quit."},
+                                                     {"New best score!", "Press [escape] to quit.",
+                                                      "Press [enter] to play again."},
                                                      {" 1.     600   difficulty 0     2026-12-22",
                                                       " 2.     500   difficulty 3     2026-12-21",
                                                       " 3.      90   difficulty 3     2026-12-21",
@@ -565,7 +572,8 @@ INSTANTIATE_TEST_SUITE_P(Places, LevelTableTest,
                                                      0},
                                            TableCase{"AfterTheOlderOfAnEqualScore",
                                                      90,
-                                                     {"Press [escape] to quit."},
+                                                     {"Press [escape] to quit.",
+                                                      "Press [enter] to play again."},
                                                      {" 1.     500   difficulty 3     2026-12-21",
                                                       " 2.      90   difficulty 3     2026-12-21",
                                                       " 3.      90   difficulty 3     2026-12-21",
@@ -613,6 +621,185 @@ TEST_F(LevelViewTest, TheDebugDisplayWritesEachTilesStepCountOnIt) {
   EXPECT_EQ(digitAt({114 - 3, 159.85f}), 1) << "one step down to the right";
   EXPECT_EQ(digitAt({334 - 3, 655.05f}), 0) << "the unreachable hole";
   EXPECT_GE(digits.size(), 137u);
+}
+
+}  // namespace
+}  // namespace app
+
+namespace app {
+namespace {
+
+using namespace std::chrono_literals;
+using geom::Point;
+using geom::PointF32;
+using ulmix::ui::Key;
+using ulmix::ui::testing::TextCall;
+
+// The effects of a level in play, drawn at moments of the level's clock after they began.
+class LevelEffectsViewTest : public LevelViewTest {
+ protected:
+  ulmix::ui::Texture* GnomeTexture() { return Scaled("dwarf", 0.6f * kScale); }
+  // Where the gnome is drawn this frame; none when it is not.
+  std::optional<PointF32> GnomeAt() {
+    const std::vector<std::size_t> draws = DrawsOf(GnomeTexture());
+    if (draws.empty()) return std::nullopt;
+    EXPECT_EQ(draws.size(), 1u);
+    return DrawAt(draws[0]).TopLeft;
+  }
+  // The texts drawn this frame that read `text`.
+  std::vector<TextCall> TextsReading(const std::string& text) {
+    std::vector<TextCall> found;
+    for (const TextCall& t : TextsDrawn()) {
+      if (t.Text == text) found.push_back(t);
+    }
+    return found;
+  }
+  void At(Moment start, std::chrono::milliseconds after) {
+    clock_.Set(start + after);
+    Render();
+  }
+};
+
+TEST_F(LevelEffectsViewTest, ARefusedStepLeansTheGnomeTowardsItAndBack) {
+  Start(PlayedLevel());
+  Render();
+  const PointF32 still = *GnomeAt();
+  const Moment start = controller_->Now();
+  Press(Key::D);  // up-right from (1, 1): off the field
+  ASSERT_TRUE(controller_->Effects.Refused);
+  // The tiles' middles lie 27.5 right and 47 up a step apart; the lean goes 0.08 of a tile
+  // (5.04 pixels) that way at the nudge's height.
+  const float length = std::hypot(27.5f, 47.0f);
+  const struct {
+    std::chrono::milliseconds After;
+    float Share;
+  } frames[] = {{0ms, 0}, {25ms, 0.5f}, {75ms, 1}, {125ms, 0.5f}, {150ms, 0}, {400ms, 0}};
+  for (const auto& f : frames) {
+    SCOPED_TRACE(f.After.count());
+    At(start, f.After);
+    const float reach = 0.08f * 63 * f.Share;
+    EXPECT_THAT(*GnomeAt(), NearPoint(PointF32{still.X + reach * 27.5f / length,
+                                               still.Y - reach * 47 / length}));
+  }
+}
+
+TEST_F(LevelEffectsViewTest, PointsGainedRiseOverTheirTileAndFade) {
+  game::Level level = PlayedLevel();
+  level.Tiles.Find({1, 2})->Star = true;
+  level.Tiles.Find({2, 3})->Heart = true;
+  level.Stars = 2;
+  Start(std::move(level));
+  const Moment start = controller_->Now();
+  Press(Key::S);  // the star at (1, 2)
+  clock_.Advance(100ms);
+  Press(Key::S);  // the heart at (2, 3)
+  ASSERT_EQ(controller_->Effects.Gains.size(), 2u);
+  // The star's tile (1, 2) has its anchor at (82.5 + 31.5, 147.25 + 12.6); "+25" starts
+  // half a tile right of it, its bottom half a tile above it, and rises half a tile.
+  const struct {
+    std::chrono::milliseconds After;
+    float Risen;
+    int Alpha;
+  } frames[] = {{0ms, 0, 255}, {400ms, 0.5f, 255}, {600ms, 0.75f, 128}, {790ms, 0.9875f, 32}};
+  for (const auto& f : frames) {
+    SCOPED_TRACE(f.After.count());
+    clock_.Set(start + f.After);
+    Render();
+    const std::vector<TextCall> star = TextsReading("+25");
+    ASSERT_EQ(star.size(), 2u) << "a shade and the points over it";
+    const float x = std::round(114 + 31.5f);
+    const float y = std::round(159.85f - 31.5f - kScoreHeight - f.Risen * 0.5f * 63);
+    EXPECT_THAT(star[0].Point, NearPoint(PointF32{x + 1, y + 1}));
+    EXPECT_THAT(star[1].Point, NearPoint(PointF32{x, y}));
+    EXPECT_EQ(star[0].Color, (ulmix::Color{0, 0, 0, static_cast<std::uint8_t>(f.Alpha)}));
+    ulmix::Color text = style_.Palette.Text;
+    text.A = static_cast<std::uint8_t>(f.Alpha);
+    EXPECT_EQ(star[1].Color, text);
+    EXPECT_EQ(star[1].Font, Font("score"));
+    EXPECT_EQ(TextsReading("+10").size(), f.After >= 100ms ? 2u : 0u) << "the heart's, later";
+  }
+  clock_.Set(start + kGainTime);
+  Render();
+  EXPECT_TRUE(TextsReading("+25").empty());
+}
+
+TEST_F(LevelEffectsViewTest, ALostLifeBlinksTheGnomeAndTheLivesForASecond) {
+  game::Level level = PlayedLevel();
+  level.Monsters[{1, 2}] = std::make_unique<game::StraightWalkingMonster>(game::kDirectionUpLeft);
+  Start(std::move(level));
+  const Moment start = controller_->Now();
+  Press(Key::S);  // into the walker
+  ASSERT_EQ(controller_->Level.Lives, 2);
+  for (int phase = 0; phase < 9; ++phase) {
+    SCOPED_TRACE(phase);
+    At(start, phase * kBlinkPhase + 10ms);
+    const bool hidden = phase < 8 && phase % 2 == 0;
+    EXPECT_EQ(GnomeAt().has_value(), !hidden);
+    EXPECT_EQ(TextsReading("x 2").size(), hidden ? 0u : 1u);
+    EXPECT_EQ(TextsReading("x 0 / 1").size(), 1u) << "the stars stay";
+  }
+}
+
+// Effects belong to a level in play: under a veil the gnome and its panel stand still.
+TEST_F(LevelEffectsViewTest, NoEffectShowsOnceTheLevelIsVeiled) {
+  game::Level level = PlayedLevel();
+  level.Monsters[{1, 2}] = std::make_unique<game::StraightWalkingMonster>(game::kDirectionUpLeft);
+  level.Lives = 1;
+  Start(std::move(level));
+  Press(Key::S);  // the last life
+  ASSERT_TRUE(controller_->Level.GameOver);
+  controller_->Effects.Refused = Refusal{game::kDirectionUpLeft, controller_->Now()};
+  controller_->Effects.Gains.push_back({{1, 2}, 25, controller_->Now()});
+  controller_->Effects.LifeLost = controller_->Now();
+  Render();
+  EXPECT_TRUE(GnomeAt().has_value());
+  EXPECT_EQ(TextsReading("x 0").size(), 1u);
+  EXPECT_TRUE(TextsReading("+25").empty());
+}
+
+// With the marks on, each monster carries its kind's over its sprite: the walker's bar lies
+// along its diagonal, and the chaser's chevron points at the gnome.
+TEST_F(LevelEffectsViewTest, MarksStandOnTheMonstersSpritesWhenSwitchedOn) {
+  for (const game::Sign& sign : game::GameSigns()) {
+    ASSERT_TRUE(ctx_->Textures().CreateTextureFromImage(sign.Name, sign.Image, true));
+  }
+  game::Level level = PlayedLevel();
+  level.Player = {6, 3};
+  level.Monsters[{3, 3}] = std::make_unique<game::StraightWalkingMonster>(game::kDirectionUpRight);
+  level.Monsters[{5, 5}] = std::make_unique<game::RandomWalkingMonster>();
+  level.Monsters[{9, 3}] = std::make_unique<game::ChasingMonster>();
+  level.Monsters[{6, 7}] = std::make_unique<game::ChasingMonster>();
+  Start(std::move(level));
+  const struct {
+    Point At;
+    const char* Strip;
+    const char* Mark;
+  } monsters[] = {{{3, 3}, "straight-walking-monster", "mark-straight-1"},
+                  {{5, 5}, "random-walking-monster", "mark-random"},
+                  // The gnome lies straight left of the one and straight above the other.
+                  {{9, 3}, "chasing-monster", "mark-chasing-4"},
+                  {{6, 7}, "chasing-monster", "mark-chasing-6"}};
+  for (bool on : {false, true}) {
+    SCOPED_TRACE(on ? "on" : "off");
+    app_.Markers = on;
+    Render();
+    std::size_t marks = 0;
+    for (const game::Sign& sign : game::GameSigns()) {
+      marks += DrawsOf(Scaled(sign.Name, 0.4f * kScale)).size();
+    }
+    EXPECT_EQ(marks, on ? std::size(monsters) : 0u);
+    if (!on) continue;
+    for (const auto& m : monsters) {
+      SCOPED_TRACE(m.Mark);
+      const std::vector<std::size_t> sprite = DrawsOf(Strip(m.Strip));
+      const std::vector<std::size_t> mark = DrawsOf(Scaled(m.Mark, 0.4f * kScale));
+      ASSERT_FALSE(mark.empty());
+      // Drawn right after a sprite of its kind, at the same place.
+      const auto after = std::find(sprite.begin(), sprite.end(), mark[0] - 1);
+      ASSERT_NE(after, sprite.end()) << "the mark comes right after its monster";
+      EXPECT_EQ(DrawAt(mark[0]).TopLeft, DrawAt(*after).TopLeft);
+    }
+  }
 }
 
 }  // namespace

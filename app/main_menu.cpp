@@ -1,10 +1,16 @@
 #include "app/main_menu.h"
 
 #include <memory>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "app/app_context.h"
 #include "app/menu.h"
+#include "ulmix/ui/font.h"
+#include "ulmix/ui/fonts.h"
+#include "ulmix/ui/renderer.h"
+#include "ulmix/ui/style.h"
 
 namespace app {
 
@@ -27,6 +33,8 @@ MainMenu::MainMenu(AppContext& app, Context& ctx) {
   }
   for (const auto& button : menu->Buttons()) ScaleText(button);
   AddChild(std::move(menu));
+  const std::vector<game::BestScore>& best = app.Scores.Table().Entries();
+  if (!best.empty()) Footnote = "Best: " + std::to_string(best.front().Score);
 }
 
 bool MainMenu::Handle(Context& ctx, const ulmix::ui::Event& event) {
@@ -35,6 +43,15 @@ bool MainMenu::Handle(Context& ctx, const ulmix::ui::Event& event) {
     ctx.Quit();
   }
   return StackPanel::Handle(ctx, event);
+}
+
+void MainMenu::Render(Context& ctx) {
+  StackPanel::Render(ctx);
+  ulmix::ui::Font* font = ctx.Fonts().Scaled("small", Scale());
+  if (Footnote.empty() || font == nullptr) return;
+  ctx.Renderer().TextAlign(
+      *font, {bounds_.Min.X + 0.5f * bounds_.Dx(), bounds_.Max.Y + 0.5f * font->Height()},
+      ctx.Style().Palette.Text, Footnote, ulmix::ui::HorizontalAlignment::Center);
 }
 
 }  // namespace app

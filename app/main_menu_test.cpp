@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "app/credits.h"
@@ -106,6 +108,27 @@ TEST_F(MainMenuTest, MovingToAnotherButtonAndClickingOneSound) {
   Open();
   Type(Key::Enter);
   EXPECT_EQ(played(), std::vector{MenuConfirm});
+}
+
+// Under the buttons in small text, without moving them; nothing while no score is kept.
+TEST_F(MainMenuTest, TheBestScoreKeptStandsUnderTheButtons) {
+  for (const auto& call : Texts()) EXPECT_EQ(call.Text.find("Best"), std::string::npos);
+  const DrawnText quit = TextOf("Quit");
+  const DrawnText info = TextOf("Info");
+  for (std::int64_t score : {-12, 1234, 90}) app_.Scores.Enter(score, 1);
+  Open();
+  const DrawnText best = TextOf("Best: 1234");
+  EXPECT_EQ(best.Font, ctx_->Fonts().Font("small"));
+  EXPECT_EQ(best.Color, Palette().Text);
+  EXPECT_EQ(best.At.X, 512);
+  // Quit's button, drawn from its top, is its 24 high text and 16 pixels of padding high;
+  // the footnote stands half a small line below it.
+  EXPECT_EQ(best.At.Y, quit.At.Y + 24 + 16 + 6);
+  EXPECT_EQ(TextOf("Quit").At, quit.At) << "the buttons stay where they stood";
+  EXPECT_EQ(TextOf("Info").At, info.At);
+  renderer_.SetSize({2048, 1536});
+  Frame();
+  EXPECT_EQ(TextOf("Best: 1234").Font, ctx_->Fonts().Font("small@24")) << "scaled with them";
 }
 
 // The column scales with the window, and comes smaller still where it would not fit:

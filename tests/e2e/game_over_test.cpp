@@ -61,10 +61,18 @@ TEST_F(GameOver, AGamePlayedToItsEndShowsTheBestScoresOnTheVeilAndStoresThem) {
   ASSERT_TRUE(ended.has_value()) << ended.error().Message << "\n" << game_->Stderr();
   const ulmix::Image& over = ended->front();
   // The veil's lines from under the headline down, whatever the fonts' heights: the final
-  // score, the news lit in Secondary, the instruction, then the table with the new game
-  // first and lit and the two older ones under it.
-  EXPECT_EQ(LinesUnderTheHeadline(over), "text lit text lit text text");
+  // score, the news lit in Secondary, the two instructions, then the table with the new
+  // game first and lit and the two older ones under it.
+  EXPECT_EQ(LinesUnderTheHeadline(over), "text lit text text lit text text");
 
+  // Enter starts a new game: an unveiled level at the score 0; left at once, it enters
+  // nothing.
+  ASSERT_NO_FATAL_FAILURE(Keys("Return"));
+  ASSERT_TRUE(WaitForScreen(
+      [](const ulmix::Image& shot) {
+        return !Veiled(shot) && IsLevel(shot) && ScoreLine(shot).First && !ScoreLine(shot).Second;
+      },
+      "a new game"));
   ASSERT_NO_FATAL_FAILURE(Keys("Escape"));
   EXPECT_EQ(CloseAndWait(), 0) << game_->Stderr();
   EXPECT_NE(game_->Stderr().find("scores.json: 3 entries left out that no game can have made"),

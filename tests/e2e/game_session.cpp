@@ -46,8 +46,8 @@ void GameSession::StartWindowManager() {
 }
 
 void GameSession::StoreWindowLocation(int x, int y) {
-  WriteFile(scratch_.SettingsFile(), "{\"Window\":{\"Location\":{\"X\":" + std::to_string(x) +
-                                         ",\"Y\":" + std::to_string(y) + "}}}");
+  WriteFile(scratch_.SettingsFile(), "{\"HelpShown\":true,\"Window\":{\"Location\":{\"X\":" +
+                                         std::to_string(x) + ",\"Y\":" + std::to_string(y) + "}}}");
 }
 
 Environment GameSession::DisplayEnv() const {

@@ -44,7 +44,8 @@ class GameSession : public testing::Test {
   // manages the screen.
   void StartWindowManager();
 
-  // Stores settings that open the window with its top-left corner at (x, y).
+  // Stores settings that open the window with its top-left corner at (x, y), of a player
+  // who has seen the help (the very first game shows it by itself).
   void StoreWindowLocation(int x, int y);
 
   // The environment in which the game shows its window on this X server, with a

@@ -36,9 +36,9 @@ bool IsLevelWithStars(const ulmix::Image& shot) {
 }
 
 // What the game writes back for the settings the fixture stores.
-const std::string kStoredSettings = "{\"Window\":{\"Location\":{\"X\":" + std::to_string(kWindowX) +
-                                    ",\"Y\":" + std::to_string(kWindowY) +
-                                    "},\"Size\":{\"X\":1024,\"Y\":768},\"VSync\":true}}\n";
+const std::string kStoredSettings =
+    "{\"HelpShown\":true,\"Window\":{\"Location\":{\"X\":" + std::to_string(kWindowX) +
+    ",\"Y\":" + std::to_string(kWindowY) + "},\"Size\":{\"X\":1024,\"Y\":768},\"VSync\":true}}\n";
 
 // The signature, header chunk and the start of the pixel data of a PNG of the size.
 std::string PngHeader(std::uint32_t width, std::uint32_t height) {

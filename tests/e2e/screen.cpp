@@ -54,6 +54,14 @@ bool ShowsPaused(const ulmix::Image& shot) {
   return CountIn(shot, 377, 290, 647, 384, Exactly(kText)) > 200;
 }
 
+bool ShowsHelp(const ulmix::Image& shot) {
+  return CountIn(shot, 300, 690, 724, 745, Exactly(kSecondary)) > 100;
+}
+
+bool ShowsSpeaker(const ulmix::Image& shot) {
+  return CountIn(shot, 0, 700, 100, kWindowH, Exactly(ulmix::Color{0x2A, 0x2A, 0x2A, 255})) > 500;
+}
+
 ScoreCells ScoreLine(const ulmix::Image& shot) {
   constexpr float kLeft = 763.83f;
   ScoreCells cells;

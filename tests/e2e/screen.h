@@ -42,6 +42,10 @@ bool IsLevel(const ulmix::Image& shot);
 // The level's pause veil: "PAUSED" in the title font, centred just above the window's
 // middle.
 bool ShowsPaused(const ulmix::Image& shot);
+// The help over any screen: its closing line in Secondary, centred near the bottom.
+bool ShowsHelp(const ulmix::Image& shot);
+// The speaker mark's dark box in the window's lower left corner.
+bool ShowsSpeaker(const ulmix::Image& shot);
 
 // Which of the first two character cells of the level panel's score line glyphs cover
 // (the score font is monospaced, 14 pixels a character): "0" fills the first, "-1" both.

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "app/credit_lines.h"
@@ -18,6 +20,7 @@
 #include "tests/e2e/process.h"
 #include "tests/e2e/scratch.h"
 #include "tests/e2e/screen.h"
+#include "tests/support/grey_shapes.h"
 
 namespace e2e {
 namespace {
@@ -146,6 +149,63 @@ TEST_F(Screens, DownAndEnterReachEveryScreenAndEscapeReturns) {
   EXPECT_EQ(WaitForExit(), 0) << game_->Stderr();
 }
 
+// The legend's pictures, top to bottom: the runs of rows, taller than a line of text (28), of
+// the band where they end at 30 % of the window's width that hold anything but background.
+std::vector<std::pair<int, int>> LegendPictures(const ulmix::Image& shot) {
+  constexpr int kRight = 307, kLeft = kRight - 46;
+  std::vector<std::pair<int, int>> runs;
+  bool inside = false;
+  for (int y = 0; y < kWindowH; ++y) {
+    const bool drawn = CountIn(shot, kLeft, y, kRight, y + 1, NotBackground) > 0;
+    if (drawn && !inside) runs.emplace_back(y, y);
+    if (drawn) runs.back().second = y;
+    inside = drawn;
+  }
+  std::erase_if(runs, [](const auto& run) { return run.second - run.first < 34; });
+  return runs;
+}
+
+// The grey shape of a monster's picture in the legend, the 46 pixels square at its top.
+std::vector<double> GreyShape(const ulmix::Image& shot, int top) {
+  std::vector<double> greys;
+  for (int y = top; y < top + 46; ++y) {
+    for (int x = 261; x < 307; ++x) {
+      greys.push_back(hexaloo_testing::Grey(shot.ColorAt(kWindowX + x, kWindowY + y)));
+    }
+  }
+  return hexaloo_testing::Shape(std::move(greys));
+}
+
+// What a player who sees no colours sees of the legend's three monsters: without the marks
+// the same hexagon in three greys, alike in shape; with them (K) three shapes.
+TEST_F(Screens, TheMarksKeepTheMonstersOfTheInfoScreenApartInGrey) {
+  Keys("Down Down Down Return");
+  std::optional<ulmix::Image> plain = WaitForScreen(IsInfo, "the info screen");
+  ASSERT_TRUE(plain);
+  Keys("k");
+  std::optional<ulmix::Image> marked = WaitForScreen(
+      [&](const ulmix::Image& shot) { return IsInfo(shot) && !(shot == *plain); }, "the marks");
+  ASSERT_TRUE(marked);
+  double mostAlike[2] = {-1, -1};
+  for (int m = 0; m < 2; ++m) {
+    const ulmix::Image& shot = m == 0 ? *plain : *marked;
+    const std::vector<std::pair<int, int>> pictures = LegendPictures(shot);
+    ASSERT_EQ(pictures.size(), 5u) << "the star, the heart and the three monsters";
+    std::vector<double> shapes[3];
+    for (int k = 0; k < 3; ++k) shapes[k] = GreyShape(shot, pictures[2 + k].first);
+    for (int a = 0; a < 3; ++a) {
+      for (int b = a + 1; b < 3; ++b) {
+        mostAlike[m] = std::max(mostAlike[m], hexaloo_testing::Alike(shapes[a], shapes[b]));
+      }
+    }
+  }
+  EXPECT_GT(mostAlike[0], 0.9) << "without marks the kinds differ only by colour";
+  EXPECT_LT(mostAlike[1], 0.6) << "with them every two differ in shape";
+  Keys("Escape Escape");
+  EXPECT_EQ(WaitForExit(), 0) << game_->Stderr();
+  EXPECT_NE(ReadFile(scratch_.SettingsFile()).find("\"Markers\":true"), std::string::npos);
+}
+
 TEST_F(Screens, F3ShowsTheFrameRateAtTheTopRight) {
   const auto topRight = [](const ulmix::Image& shot) {
     return CountIn(shot, kWindowW - 160, 0, kWindowW, 24, NotBackground);
@@ -190,8 +250,8 @@ TEST_F(Screens, QuittingAfterMovesStoresTheLastPosition) {
   Keys("Escape");
   EXPECT_EQ(WaitForExit(), 0) << game_->Stderr();
   EXPECT_EQ(ReadFile(scratch_.SettingsFile()),
-            "{\"Window\":{\"Location\":{\"X\":40,\"Y\":60},\"Size\":{\"X\":1024,\"Y\":768},"
-            "\"VSync\":true}}\n");
+            "{\"HelpShown\":true,\"Window\":{\"Location\":{\"X\":40,\"Y\":60},\"Size\":{\"X\":"
+            "1024,\"Y\":768},\"VSync\":true}}\n");
 }
 
 TEST_F(Screens, AnUnreadableFontStopsTheStart) {

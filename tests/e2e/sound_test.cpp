@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -10,6 +11,8 @@
 #include <thread>
 #include <vector>
 
+#include "app/speaker_mark.h"
+#include "game/settings.h"
 #include "game/sound_effects.h"
 #include "tests/e2e/game_session.h"
 #include "tests/e2e/screen.h"
@@ -27,13 +30,15 @@ constexpr std::size_t kChannels = 2;
 // A sound has ended once this many silent frames follow it.
 constexpr std::size_t kPause = kRate / 10;
 
-// An effect's samples as they should leave the device: the synthesiser's, with the
-// silence at either end left off.
-std::vector<float> Heard(SoundEffect effect) {
+// An effect's samples as they should leave the device at a volume: the synthesiser's,
+// turned down by the volume's gain, with the silence at either end left off.
+std::vector<float> Heard(SoundEffect effect, std::int64_t volume = game::kMaxVolume) {
   std::vector<float> samples = game::SynthesiseEffect(effect, kRate);
   auto first = std::ranges::find_if(samples, [](float s) { return s != 0; });
   auto last = std::find_if(samples.rbegin(), samples.rend(), [](float s) { return s != 0; });
-  return {first, last.base()};
+  std::vector<float> heard(first, last.base());
+  for (float& s : heard) s *= app::VolumeGain(volume);
+  return heard;
 }
 
 // The game on its own X server with its sound going through SDL's disk driver into a
@@ -121,11 +126,12 @@ class GameSound : public GameSession {
 
   // Types `key` and checks that the next sound after frame `from` is `effect`, sample for
   // sample; gives the frame after it.
-  std::size_t ExpectSound(const std::string& key, std::size_t from, SoundEffect effect) {
+  std::size_t ExpectSound(const std::string& key, std::size_t from, SoundEffect effect,
+                          std::int64_t volume = game::kMaxVolume) {
     Keys(key);
     std::optional<Sound> next = NextSound(from);
     if (!next) return from;
-    EXPECT_EQ(next->Samples, Heard(effect)) << game::SoundEffectName(effect);
+    EXPECT_EQ(next->Samples, Heard(effect, volume)) << game::SoundEffectName(effect);
     return next->End;
   }
 
@@ -172,9 +178,9 @@ TEST_F(GameSound, TheMenuStepsAndAStarSoundAsTheGameSynthesisedThem) {
 }
 
 TEST_F(GameSound, SwitchedOffInTheSettingsTheGameIsSilentUntilM) {
-  ASSERT_NO_FATAL_FAILURE(StartWithSound(
-      "{\"Sound\":false,\"Window\":{\"Location\":{\"X\":" + std::to_string(kWindowX) +
-      ",\"Y\":" + std::to_string(kWindowY) + "}}}"));
+  ASSERT_NO_FATAL_FAILURE(
+      StartWithSound("{\"HelpShown\":true,\"Sound\":false,\"Window\":{\"Location\":{\"X\":" +
+                     std::to_string(kWindowX) + ",\"Y\":" + std::to_string(kWindowY) + "}}}"));
   ASSERT_NO_FATAL_FAILURE(SilentIntoTheLevelUntilM("Return s"));
   EXPECT_EQ(CloseAndWait(), 0);
   game_.reset();
@@ -189,6 +195,46 @@ TEST_F(GameSound, MSilencesTheGameAndTheSettingsRememberIt) {
   game_.reset();
   EXPECT_NE(ReadFile(scratch_.SettingsFile()).find("\"Sound\":false"), std::string::npos)
       << ReadFile(scratch_.SettingsFile());
+}
+
+// Each step of the volume plays the menu's tick at the new volume, 3 dB a step; the steps
+// then sound that much quieter, and the settings keep the volume.
+TEST_F(GameSound, MinusAndPlusStepTheVolumeAndTheSettingsKeepIt) {
+  ASSERT_NO_FATAL_FAILURE(StartWithSound());
+  std::size_t at = 0;
+  for (std::int64_t volume : {9, 8, 7}) {
+    SCOPED_TRACE(volume);
+    at = ExpectSound("minus", at, SoundEffect::MenuMove, volume);
+  }
+  at = ExpectSound("KP_Add", at, SoundEffect::MenuMove, 8);
+  at = ExpectSound("Return", at, SoundEffect::MenuConfirm, 8);
+  ASSERT_NO_FATAL_FAILURE(WaitForTheLevel());
+  ExpectSound("s", at, SoundEffect::Step, 8);
+  EXPECT_EQ(CloseAndWait(), 0);
+  game_.reset();
+  EXPECT_NE(ReadFile(scratch_.SettingsFile()).find("\"Volume\":8"), std::string::npos)
+      << ReadFile(scratch_.SettingsFile());
+}
+
+// A second after a change the mark in the corner has gone; while the sound is off it stays.
+TEST_F(GameSound, TheSpeakerMarkShowsAfterAChangeAndWhileMuted) {
+  ASSERT_NO_FATAL_FAILURE(StartWithSound());
+  ASSERT_NO_FATAL_FAILURE(Keys("minus"));
+  ASSERT_TRUE(WaitForScreen(ShowsSpeaker, "the speaker mark"));
+  ASSERT_TRUE(WaitForScreen([](const ulmix::Image& shot) { return !ShowsSpeaker(shot); },
+                            "the mark gone", 10s));
+  ASSERT_NO_FATAL_FAILURE(Keys("m"));
+  ASSERT_TRUE(WaitForScreen(ShowsSpeaker, "the mark while muted"));
+  // Two moves of the menu's light, each a frame drawn after the mark's second is over.
+  for (const char* key : {"Down", "Up"}) {
+    const ulmix::Result<ulmix::Image> before = desktop_->Screenshot();
+    ASSERT_TRUE(before) << before.error().Message;
+    ASSERT_NO_FATAL_FAILURE(Keys(key));
+    std::optional<ulmix::Image> moved =
+        WaitForScreen([&](const ulmix::Image& shot) { return !(shot == *before); }, key, 10s);
+    ASSERT_TRUE(moved);
+    EXPECT_TRUE(ShowsSpeaker(*moved)) << key;
+  }
 }
 
 TEST_F(GameSound, AnAudioDriverThatDoesNotExistLeavesTheGameSilentButPlaying) {

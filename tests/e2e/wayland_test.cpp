@@ -66,8 +66,8 @@ TEST_F(WaylandDesktop, PlaysStoresItsSettingsAndReopensWhereItWas) {
   ASSERT_NO_FATAL_FAILURE(Keys("m"));
   ASSERT_EQ(CloseAndWait(), 0) << game_->Stderr();
   const std::string stored =
-      "{\"Sound\":false,\"Window\":{\"Location\":{\"X\":300,\"Y\":200},\"Size\":{\"X\":1024,"
-      "\"Y\":768},\"VSync\":true}}\n";
+      "{\"HelpShown\":true,\"Sound\":false,\"Window\":{\"Location\":{\"X\":300,\"Y\":200},"
+      "\"Size\":{\"X\":1024,\"Y\":768},\"VSync\":true}}\n";
   EXPECT_EQ(ReadFile(scratch_.SettingsFile()), stored);
 
   for (int start = 2; start <= 3; ++start) {

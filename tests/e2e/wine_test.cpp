@@ -135,11 +135,13 @@ class WineGame : public GameSession {
     return command;
   }
 
-  // Settings that put the window at the place the screens' checks read.
+  // Settings that put the window at the place the screens' checks read, of a player who
+  // has seen the help (the very first game shows it over the level).
   void StoreTheWindowsPlace() const {
     fs::create_directories(Prefix().GameFolder());
-    WriteFile(Settings(), "{\"Window\":{\"Location\":{\"X\":" + std::to_string(kWindowX) +
-                              ",\"Y\":" + std::to_string(kWindowY) + "}}}");
+    WriteFile(Settings(),
+              "{\"HelpShown\":true,\"Window\":{\"Location\":{\"X\":" + std::to_string(kWindowX) +
+                  ",\"Y\":" + std::to_string(kWindowY) + "}}}");
   }
 
   // Starts the game and waits for the main menu.
