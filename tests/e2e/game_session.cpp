@@ -91,11 +91,24 @@ void GameSession::StartGame(const Command& command, const std::string& title) {
   auto window = desktop_->FindWindow(title, game_->Pid(), 60s);
   ASSERT_TRUE(window.has_value()) << window.error().Message << "\n" << game_->Stderr();
   window_ = *window;
+  title_ = title;
+}
+
+bool GameSession::FindTheWindowAgain() {
+  if (!game_) return false;
+  auto window = desktop_->FindWindow(title_, game_->Pid(), 10s);
+  if (!window || *window == window_) return false;
+  window_ = *window;
+  return true;
 }
 
 void GameSession::Keys(const std::string& names) {
-  auto typed =
-      weston_ != nullptr ? desktop_->SendKeys(window_, names) : desktop_->Keys(window_, names);
+  auto type = [&] {
+    return weston_ != nullptr ? desktop_->SendKeys(window_, names) : desktop_->Keys(window_, names);
+  };
+  auto typed = type();
+  // The focus, asked for first, fails on a window that has gone: nothing was typed then.
+  if (!typed && FindTheWindowAgain()) typed = type();
   ASSERT_TRUE(typed.has_value()) << typed.error().Message;
 }
 
@@ -195,6 +208,8 @@ int GameSession::WaitForExit() {
 }
 
 int GameSession::CloseAndWait() {
+  // A close request to a window that has gone would reach nobody.
+  if (!desktop_->WindowName(window_)) FindTheWindowAgain();
   EXPECT_TRUE(desktop_->Close(window_).has_value());
   return WaitForExit();
 }

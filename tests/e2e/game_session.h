@@ -105,6 +105,10 @@ class GameSession : public testing::Test {
   Placement FramedPlacement() {
     return PlacementWhen([](const Placement& p) { return p.Framed(); });
   }
+  // SDL makes the window anew when it changes the renderer at the start (OpenGL on a
+  // software rasterizer gives way to SDL's own), so the window found first may go: looks
+  // for the game's window again; true when it found another.
+  bool FindTheWindowAgain();
 
   // Waits for the game to end: its exit status, -1 when it did not end in time.
   int WaitForExit();
@@ -120,6 +124,7 @@ class GameSession : public testing::Test {
   std::optional<Process> windowManager_;
   std::optional<Process> game_;
   std::string window_;
+  std::string title_ = kGameTitle;
 
  private:
   // A screenshot as the fixture takes them (ShootTheWindow).
