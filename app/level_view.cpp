@@ -442,7 +442,7 @@ void LevelView::Frame::Mark(geom::Point p, const game::Monster& monster, geom::P
 }
 
 // Each rises by half a tile from beside the head of a gnome on its tile, in the score font,
-// fading.
+// fading, and stays inside the window.
 void LevelView::Frame::Gains() {
   TextCache& texts = View.effectTexts_;
   if (Effects && ScoreFont != nullptr) {
@@ -452,10 +452,13 @@ void LevelView::Frame::Gains() {
       if (!look || t == nullptr) continue;
       const std::string shown = "+" + std::to_string(gain.Points);
       const geom::PointF32 anchor = Anchor(gain.Tile, *t);
-      const float rise = kRise * Layout.Size * look->Risen;
-      const geom::PointF32 at{
-          std::round(anchor.X + kGainBeside * Layout.Size),
-          std::round(anchor.Y - kGainBeside * Layout.Size - ScoreFont->Height() - rise)};
+      const float way = kRise * Layout.Size;
+      // Over the top row of a field that fills the window's height, the points start lower
+      // so that they rise their whole way inside the window.
+      const float start = std::max(anchor.Y - kGainBeside * Layout.Size - ScoreFont->Height(),
+                                   Level.Bounds().Min.Y + way);
+      const geom::PointF32 at{std::round(anchor.X + kGainBeside * Layout.Size),
+                              std::round(start - way * look->Risen)};
       ulmix::Color shade = kGainShade;
       ulmix::Color colour = Text;
       shade.A = colour.A = look->Alpha;

@@ -723,6 +723,39 @@ TEST_F(LevelEffectsViewTest, PointsGainedRiseOverTheirTileAndFade) {
   EXPECT_TRUE(TextsReading("+25").empty());
 }
 
+// Where the field fills the window's height, its top row lies just under the window's top:
+// the points gained there rise their whole way inside the window all the same.
+TEST_F(LevelEffectsViewTest, PointsGainedOnTheTopRowRiseInsideTheWindow) {
+  game::Level level = PlayedLevel();
+  level.Player = {1, 2};
+  level.Tiles.Find({1, 1})->Star = true;
+  level.Stars = 2;
+  Start(std::move(level));
+  const Moment start = controller_->Now();
+  Press(Key::W);  // up-left onto the star on the top row
+  ASSERT_EQ(controller_->Level.Player, (Point{1, 1}));
+  ASSERT_EQ(controller_->Effects.Gains.size(), 1u);
+  for (const auto& [w, h] : {std::pair{1920.0f, 1080.0f}, {3840, 2160}, {1200, 500}, {1024, 768}}) {
+    SCOPED_TRACE(testing::Message() << w << "x" << h);
+    // Another size makes its texts anew, and what the last size's were made in may now
+    // hold a tile's picture.
+    madeTexts_.clear();
+    std::optional<float> last;
+    for (std::chrono::milliseconds after : {0ms, 200ms, 400ms, 600ms, 790ms}) {
+      SCOPED_TRACE(after.count());
+      clock_.Set(start + after);
+      RenderEveryTile(w, h);
+      const std::vector<TextCall> points = TextsReading("+25");
+      ASSERT_EQ(points.size(), 2u);
+      EXPECT_GE(points[1].Point.Y, 0);
+      if (last) {
+        EXPECT_LT(points[1].Point.Y, *last) << "still rising";
+      }
+      last = points[1].Point.Y;
+    }
+  }
+}
+
 TEST_F(LevelEffectsViewTest, ALostLifeBlinksTheGnomeAndTheLivesForASecond) {
   game::Level level = PlayedLevel();
   level.Monsters[{1, 2}] = std::make_unique<game::StraightWalkingMonster>(game::kDirectionUpLeft);
