@@ -250,13 +250,15 @@ TEST_P(LevelEndingTest, EscapeEndsTheGameAsLostAndEntersItsScoreOnce) {
   const std::int64_t score = level.Level.Score;
   const std::int64_t difficulty = level.Level.Difficulty;
   Press(ulmix::ui::Key::Escape);
-  level.EndGame();
-  app_.EndRun();
   const auto& entries = app_.Scores.Table().Entries();
-  ASSERT_EQ(entries.size(), 1u);
+  ASSERT_EQ(entries.size(), 1u) << "entered by the Escape";
   EXPECT_EQ(entries[0].Score, score);
   EXPECT_EQ(entries[0].Difficulty, difficulty);
   EXPECT_EQ(level.FinalPlace, 0u);
+  // Ended again, by itself or by the run's end, it enters nothing more.
+  level.EndGame();
+  app_.EndRun();
+  EXPECT_EQ(app_.Scores.Table().Entries().size(), 1u);
 }
 
 TEST_F(LevelControllerTest, AGameWithoutAStepEntersNothing) {

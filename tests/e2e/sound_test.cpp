@@ -225,15 +225,21 @@ TEST_F(GameSound, TheSpeakerMarkShowsAfterAChangeAndWhileMuted) {
                             "the mark gone", 10s));
   ASSERT_NO_FATAL_FAILURE(Keys("m"));
   ASSERT_TRUE(WaitForScreen(ShowsSpeaker, "the mark while muted"));
-  // Two moves of the menu's light, each a frame drawn after the mark's second is over.
-  for (const char* key : {"Down", "Up"}) {
+  // The sound was off before this screenshot was taken. The menu's light moves until more
+  // than a second and a half after it, so that the last move is drawn after the mark's
+  // second is over.
+  const auto muted = std::chrono::steady_clock::now();
+  bool over = false;
+  for (int move = 0; !over; ++move) {
+    over = std::chrono::steady_clock::now() - muted > 1500ms;
+    const char* key = move % 2 == 0 ? "Down" : "Up";
     const ulmix::Result<ulmix::Image> before = desktop_->Screenshot();
     ASSERT_TRUE(before) << before.error().Message;
     ASSERT_NO_FATAL_FAILURE(Keys(key));
     std::optional<ulmix::Image> moved =
         WaitForScreen([&](const ulmix::Image& shot) { return !(shot == *before); }, key, 10s);
     ASSERT_TRUE(moved);
-    EXPECT_TRUE(ShowsSpeaker(*moved)) << key;
+    EXPECT_TRUE(ShowsSpeaker(*moved)) << key << ", move " << move;
   }
 }
 
