@@ -11,6 +11,7 @@
 #include "game/direction.h"
 #include "game/level.h"
 #include "game/signs.h"
+#include "game/tile_art.h"
 #include "ulmix/color.h"
 #include "ulmix/ui/fonts.h"
 #include "ulmix/ui/overlays.h"
@@ -37,7 +38,7 @@ constexpr float kTableShare = 0.52f;
 // large, so a few more tries, each aiming lower.
 constexpr int kFitTries = 6;
 constexpr float kAimBelow = 0.98f;
-constexpr float kArtSide = 128;
+constexpr auto kArtSide = static_cast<float>(game::kTileImageSize);
 constexpr ulmix::Color kLetter{0x1A, 0x1A, 0x1A, 0xFF};
 
 std::string Points(std::int64_t points) {

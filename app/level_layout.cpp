@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/tile_art.h"
 #include "geom/scalar.h"
 
 namespace app {
@@ -11,7 +12,7 @@ namespace {
 // and its sine and cosine are taken in 64 bits.
 constexpr double kTilt = 0.5235987901687622f;
 // The tile art is drawn in a square of this side.
-constexpr float kArtSide = 128;
+constexpr auto kArtSide = static_cast<float>(game::kTileImageSize);
 // The field takes three quarters of the block's width, the panel the rest.
 constexpr float kFieldShare = 0.75f;
 // A figure's feet stand this far below its tile's origin, in tile sides.

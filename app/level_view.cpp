@@ -20,6 +20,7 @@
 #include "game/animated_texture.h"
 #include "game/direction.h"
 #include "game/signs.h"
+#include "game/tile_art.h"
 #include "ulmix/color.h"
 #include "ulmix/log.h"
 #include "ulmix/ui/fonts.h"
@@ -40,7 +41,7 @@ constexpr float kSpriteScale = 0.4f;
 constexpr float kGnomeScale = 0.6f;
 constexpr float kCopyColumns = 4;
 // The tile art's side, which the gnome's picture is drawn against.
-constexpr float kArtSide = 128;
+constexpr auto kArtSide = static_cast<float>(game::kTileImageSize);
 // How far a refused gnome leans, and how far gained points rise, in tile sides.
 constexpr float kLean = 0.08f;
 constexpr float kRise = 0.5f;
