@@ -24,6 +24,7 @@
 #include "app/speaker_mark.h"
 #include "game/settings.h"
 #include "game/sound_effects.h"
+#include "tests/support/working_folder.h"
 #include "ulmix/clock.h"
 #include "ulmix/color.h"
 #include "ulmix/ui/fonts.h"
@@ -46,14 +47,17 @@ struct ApplicationHolder {
 };
 
 // The application as the main loop runs it, over the recording renderer with the game's
-// real resources (the built-in files), before Init. Its player has seen the help once (a
-// first game of the very first start shows it); its clock moves when the test moves it.
+// real resources (the built-in files, in a working directory without a resources folder
+// to override them), before Init. Its player has seen the help once (a first game of the
+// very first start shows it); its clock moves when the test moves it.
 class AppTest : public ApplicationHolder, public ScreenTest {
  protected:
   AppTest() : ScreenTest(Root) {
     renderer_.SetResourceProvider(*OpenResources());
     Settings.HelpShown = true;
   }
+
+  hexaloo_testing::ScopedWorkingFolder work_{"app_test"};
 
   Application& App() { return *Root; }
   void Start() {

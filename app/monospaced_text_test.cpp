@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/resource_box.h"
+#include "tests/support/working_folder.h"
 #include "ulmix/sdlui/renderer.h"
 
 namespace app {
@@ -56,6 +57,8 @@ class MonospacedTextTest : public testing::TestWithParam<int> {
     return font_->WidthOf(character + character) - font_->WidthOf(character);
   }
 
+  // The game's built-in face, with no resources folder in the way.
+  hexaloo_testing::ScopedWorkingFolder work_{"monospaced_test"};
   std::unique_ptr<ulmix::sdlui::Renderer> renderer_;
   std::unique_ptr<ulmix::ui::Font> font_;
 };

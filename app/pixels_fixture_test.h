@@ -14,6 +14,7 @@
 #include "app/palette.h"
 #include "app/resource_box.h"
 #include "game/settings.h"
+#include "tests/support/working_folder.h"
 #include "ulmix/sdlui/renderer.h"
 #include "ulmix/ui/loop_context.h"
 #include "ulmix/ui/renderer.h"
@@ -54,11 +55,14 @@ inline FramePixels TargetPixels(ulmix::ui::Renderer& renderer) {
   return read;
 }
 
-// The game with its own files on a real 1024 x 768 window of SDL's software renderer. A
-// test that shows a screen releases it before this TearDown.
+// The game with its own files on a real 1024 x 768 window of SDL's software renderer, in
+// a working directory without a resources folder to override them. A test that shows a
+// screen releases it before this TearDown.
 class GameOnSdlTest : public ::testing::Test {
  protected:
   static constexpr int kWindowWidth = 1024, kWindowHeight = 768;
+
+  hexaloo_testing::ScopedWorkingFolder work_{"pixels_test"};
 
   void SetUp() override {
     auto made = ulmix::ui::CreateRenderer("pixels", kWindowWidth, kWindowHeight, {});

@@ -1,16 +1,15 @@
 #pragma once
 
-#include <cstdlib>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "tests/support/scoped_env.h"
+#include "tests/support/working_folder.h"
 #include "ulmix/files.h"
-#include "ulmix/log.h"
 
 namespace app::testing {
 
@@ -19,26 +18,14 @@ namespace app::testing {
 class ScratchFolder {
  public:
   ScratchFolder() {
-    auto made = ulmix::Dir::CreateTemporary("hexaloo-test-");
-    if (!made) ulmix::Fatal("no scratch folder: " + made.error().Message);
-    folder_ = std::move(*made);
-    path_ = folder_.Path();
-    previous_ = std::filesystem::current_path();
-    std::filesystem::current_path(path_);
-    hexaloo_testing::SetVariable(hexaloo_testing::kConfigHome, ulmix::TextOf(path_ / "config"));
-    hexaloo_testing::SetVariable("HOME", ulmix::TextOf(path_));
+    hexaloo_testing::SetVariable(hexaloo_testing::kConfigHome, ulmix::TextOf(Path() / "config"));
+    hexaloo_testing::SetVariable("HOME", ulmix::TextOf(Path()));
   }
-  // The folder goes with folder_, once the test has left it.
-  ~ScratchFolder() { std::filesystem::current_path(previous_); }
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
 
-  const std::filesystem::path& Path() const { return path_; }
+  const std::filesystem::path& Path() const { return work_.Path(); }
 
  private:
-  ulmix::Dir folder_;
-  std::filesystem::path path_;
-  std::filesystem::path previous_;
+  hexaloo_testing::ScopedWorkingFolder work_{"hexaloo-test-"};
 };
 
 inline std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path) {

@@ -8,7 +8,7 @@
 #include <span>
 #include <string>
 
-#include "ulmix/files.h"
+#include "tests/support/working_folder.h"
 #include "ulmix/image_decode.h"
 #include "ulmix/png_encode.h"
 #include "ulmix/ui/resources.h"
@@ -41,17 +41,9 @@ std::string OnePixelGif() {
 class StripCacheTest : public testing::Test {
  protected:
   StripCacheTest()
-      : scratch_(*ulmix::Dir::CreateTemporary("strip-cache")),
-        previous_(fs::current_path()),
-        resources_(std::make_unique<ulmix::ui::PathResources>(
+      : resources_(std::make_unique<ulmix::ui::PathResources>(
             std::make_unique<ulmix::ui::OSResources>(), "resources")),
-        textures_(renderer_) {
-    fs::current_path(scratch_.Path());
-  }
-  ~StripCacheTest() override {
-    fs::current_path(previous_);
-    EXPECT_TRUE(scratch_.Close());
-  }
+        textures_(renderer_) {}
 
   void Cache(const std::string& path, const std::string& bytes) {
     fs::create_directories(fs::path(path).parent_path());
@@ -71,8 +63,7 @@ class StripCacheTest : public testing::Test {
     return &*texture->Made().Image;
   }
 
-  ulmix::Dir scratch_;
-  fs::path previous_;
+  hexaloo_testing::ScopedWorkingFolder work_{"strip-cache"};
   ulmix::ui::testing::RecordingRenderer renderer_;
   std::unique_ptr<ulmix::ui::Resources> resources_;
   ulmix::ui::Textures textures_;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <set>
 #include <vector>
 
 #include "game/sound_effects.h"
@@ -176,6 +177,23 @@ TEST(LowPassTest, TheCutOffTamesAHighSquareAndOnlyBelowHalfTheRate) {
   EXPECT_NEAR(unfiltered, 1.0, 1e-6);
   EXPECT_EQ(loudness(kRate / 2), unfiltered);
   EXPECT_LT(loudness(500), 0.7);
+}
+
+// Noise holds a value for one period of its frequency, then draws the next: a tenth of a
+// second at 1000 Hz is a hundred values, spread over both signs, not one held throughout.
+TEST(NoiseTest, EveryPeriodDrawsAFreshValue) {
+  const Note note{Waveform::Noise, 0, 0.1, 1000, 1000, {0, 0, 1, 0}, 1, 0};
+  const std::vector<float> samples = Synthesise(std::span(&note, 1), 1.0, kRate);
+  ASSERT_GE(samples.size(), static_cast<std::size_t>(kRate / 10) - kRate / 1000);
+  int changes = 0;
+  for (std::size_t i = 1; i < samples.size(); ++i) changes += samples[i] != samples[i - 1];
+  EXPECT_NEAR(changes, 100, 1);
+  const std::set<float> values(samples.begin(), samples.end());
+  EXPECT_GE(values.size(), 95u);
+  const auto positive = std::ranges::count_if(samples, [](float s) { return s > 0.25f; });
+  const auto negative = std::ranges::count_if(samples, [](float s) { return s < -0.25f; });
+  EXPECT_GT(positive, std::ssize(samples) / 5);
+  EXPECT_GT(negative, std::ssize(samples) / 5);
 }
 
 TEST(SynthesiseTest, NotesStartAtTheirOwnTimeAndMix) {

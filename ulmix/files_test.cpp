@@ -17,6 +17,7 @@
 
 #include "tests/support/links.h"
 #include "tests/support/scoped_env.h"
+#include "tests/support/working_folder.h"
 
 namespace ulmix {
 namespace {
@@ -79,14 +80,16 @@ TEST_F(FilesTest, UserDirFallsBackToDotConfigInHome) {
   EXPECT_FALSE(fs::exists(*file));
 }
 
-// The XDG base-directory rules: a relative $XDG_CONFIG_HOME is invalid and ignored.
+// The XDG base-directory rules: a relative $XDG_CONFIG_HOME is invalid and ignored, and
+// nothing is made below the working directory.
 TEST_F(FilesTest, UserDirIgnoresARelativeXDGConfigHome) {
+  hexaloo_testing::ScopedWorkingFolder work("files_test_work");
   ScopedEnv xdg("XDG_CONFIG_HOME", "relative/config");
   ScopedEnv home("HOME", dir_.FilePath("home"));
   Result<std::string> path = UserDir("game");
   ASSERT_TRUE(path) << path.error().Message;
   EXPECT_EQ(*path, dir_.FilePath("home/.config/game"));
-  EXPECT_FALSE(fs::exists("relative"));
+  EXPECT_TRUE(fs::is_empty(work.Path()));
 }
 
 TEST_F(FilesTest, UserDirErrors) {
@@ -260,6 +263,7 @@ TEST_F(FilesTest, AForgottenDirGoesWithItsOwnerButNotWhatItsLinksLeadTo) {
 // One Dir owns a folder: a moved-from one removes nothing and writes nowhere, and one that
 // takes over another's folder removes its own first.
 TEST_F(FilesTest, AFolderHasOneOwnerThatMovesWithIt) {
+  hexaloo_testing::ScopedWorkingFolder work("files_test_work");
   const std::string path = dir_.Path();
   Dir owner = std::move(dir_);
   EXPECT_TRUE(dir_.Path().empty());
@@ -268,7 +272,7 @@ TEST_F(FilesTest, AFolderHasOneOwnerThatMovesWithIt) {
   EXPECT_TRUE(fs::is_directory(path));
   std::istringstream in("x");
   EXPECT_FALSE(dir_.Write("stray.txt", in));
-  EXPECT_FALSE(fs::exists("stray.txt")) << "nothing is written to the working directory";
+  EXPECT_TRUE(fs::is_empty(work.Path())) << "nothing is written to the working directory";
 
   Result<Dir> other = Dir::CreateTemporary("files_test");
   ASSERT_TRUE(other) << other.error().Message;

@@ -52,15 +52,30 @@ Bytes JpegFile(const Image& image) {
   return bytes;
 }
 
+// Where the first frame's colours come from: the screen's table, a table of the frame's
+// own over a screen table of other colours, or the frame's own table alone.
+enum class GifColors { Screen, OwnOverTheScreens, OwnOnly };
+
 // A GIF of an 8 x 8 screen whose palette index at (x, y) is (x + y) % 4; index 3 is the
 // transparent one. A second frame of index 0 follows, which the decoder must not show.
 struct GifFrame {
   int Left = 0, Top = 0, Width = 8, Height = 8;
   bool Interlaced = false;
+  GifColors Colors = GifColors::Screen;
 };
 
 constexpr int kGifSide = 8;
 const Color kGifPalette[] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {0, 0, 0, 0}};
+// The screen's table under a frame with its own: colours the frame never shows.
+const Color kGifOtherPalette[] = {
+    {200, 200, 0, 255}, {0, 200, 200, 255}, {200, 0, 200, 255}, {9, 9, 9, 255}};
+
+// A colour table for giflib, which the caller frees with GifFreeMapObject.
+ColorMapObject* GifColorTable(const Color (&palette)[4]) {
+  GifColorType colors[4];
+  for (int i = 0; i < 4; ++i) colors[i] = {palette[i].R, palette[i].G, palette[i].B};
+  return GifMakeMapObject(4, colors);
+}
 
 int AppendGifBytes(GifFileType* gif, const GifByteType* data, int size) {
   auto* out = static_cast<Bytes*>(gif->UserData);
@@ -68,15 +83,14 @@ int AppendGifBytes(GifFileType* gif, const GifByteType* data, int size) {
   return size;
 }
 
-void PutGifFrame(GifFileType* gif, const GifFrame& frame, int fill) {
+void PutGifFrame(GifFileType* gif, const GifFrame& frame, int fill, const ColorMapObject* colors) {
   GraphicsControlBlock control{};
   control.TransparentColor = 3;
   control.DisposalMode = DISPOSAL_UNSPECIFIED;
   GifByteType extension[4];
   EGifGCBToExtension(&control, extension);
   EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, sizeof extension, extension);
-  EGifPutImageDesc(gif, frame.Left, frame.Top, frame.Width, frame.Height, frame.Interlaced,
-                   nullptr);
+  EGifPutImageDesc(gif, frame.Left, frame.Top, frame.Width, frame.Height, frame.Interlaced, colors);
   std::vector<int> rows;
   if (frame.Interlaced) {
     rows = {0, 4, 2, 6, 1, 3, 5, 7};  // the four passes for a frame 8 rows high
@@ -97,13 +111,17 @@ Bytes GifFile(const GifFrame& first) {
   int error = 0;
   GifFileType* gif = EGifOpen(&bytes, AppendGifBytes, &error);
   EGifSetGifVersion(gif, true);
-  GifColorType colors[4];
-  for (int i = 0; i < 4; ++i) colors[i] = {kGifPalette[i].R, kGifPalette[i].G, kGifPalette[i].B};
-  ColorMapObject* palette = GifMakeMapObject(4, colors);
-  EGifPutScreenDesc(gif, kGifSide, kGifSide, 8, 0, palette);
-  PutGifFrame(gif, first, -1);
-  PutGifFrame(gif, GifFrame{}, 0);
+  ColorMapObject* palette = GifColorTable(kGifPalette);
+  ColorMapObject* other = GifColorTable(kGifOtherPalette);
+  const bool own = first.Colors != GifColors::Screen;
+  const ColorMapObject* screen = palette;
+  if (first.Colors == GifColors::OwnOverTheScreens) screen = other;
+  if (first.Colors == GifColors::OwnOnly) screen = nullptr;
+  EGifPutScreenDesc(gif, kGifSide, kGifSide, 8, 0, screen);
+  PutGifFrame(gif, first, -1, own ? palette : nullptr);
+  PutGifFrame(gif, GifFrame{}, 0, own ? other : nullptr);
   EGifCloseFile(gif, &error);
+  GifFreeMapObject(other);
   GifFreeMapObject(palette);
   return bytes;
 }
@@ -150,12 +168,14 @@ TEST_P(DecodeGIF, ShowsTheFirstFrameOnATransparentScreen) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Frames, DecodeGIF,
-                         testing::Values(GifCase{"FullScreen", {}},
-                                         GifCase{"Interlaced", {0, 0, 8, 8, true}},
-                                         GifCase{"OffsetPart", {2, 3, 4, 5, false}},
-                                         GifCase{"PastTheFarCorner", {4, 5, 8, 8, false}}),
-                         [](const auto& paramInfo) { return std::string(paramInfo.param.Name); });
+INSTANTIATE_TEST_SUITE_P(
+    Frames, DecodeGIF,
+    testing::Values(GifCase{"FullScreen", {}}, GifCase{"Interlaced", {0, 0, 8, 8, true}},
+                    GifCase{"OffsetPart", {2, 3, 4, 5, false}},
+                    GifCase{"PastTheFarCorner", {4, 5, 8, 8, false}},
+                    GifCase{"OwnColourTable", {0, 0, 8, 8, false, GifColors::OwnOverTheScreens}},
+                    GifCase{"OwnColourTableOnly", {2, 3, 4, 5, false, GifColors::OwnOnly}}),
+    [](const auto& paramInfo) { return std::string(paramInfo.param.Name); });
 
 TEST(ImageDecoder, ReadsTheWholeStream) {
   const Image original = Checkerboard(300, 200);  // larger than one read chunk

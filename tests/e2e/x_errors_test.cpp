@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "tests/e2e/late_events.h"
 #include "tests/e2e/xvfb.h"
+#include "tests/support/scoped_env.h"
+#include "ulmix/sdlui/renderer.h"
 
 namespace e2e {
 namespace {
@@ -29,6 +33,32 @@ TEST(XErrors, OnlyAnEventSentToAWindowClosedMeanwhileIsForgiven) {
         std::exit(MapAClosedWindow(display) ? 0 : 2);
       },
       testing::ExitedWithCode(1), "BadWindow");
+}
+
+// The game's renderer sets the forgiving handler up itself: a wake-up that reaches the
+// server after the window it was sent to has closed leaves a game with its renderer alive.
+// The forked child starts with Xlib's own handler: no test sets another in this program.
+TEST(XErrors, TheRendererForgivesAnEventSentToAWindowClosedMeanwhile) {
+  auto xvfb = XvfbSession::Start();
+  ASSERT_TRUE(xvfb.has_value()) << xvfb.error().Message;
+  const std::string display = (*xvfb)->Display();
+  EXPECT_EXIT(
+      {
+        hexaloo_testing::SetVariable("DISPLAY", display);
+        hexaloo_testing::UnsetVariable("WAYLAND_DISPLAY");
+        hexaloo_testing::SetVariable("SDL_VIDEODRIVER", "x11");
+        hexaloo_testing::SetVariable("SDL_AUDIODRIVER", "dummy");
+        auto made = ulmix::sdlui::Renderer::Create("X errors", 64, 48, SDL_WINDOWPOS_UNDEFINED,
+                                                   SDL_WINDOWPOS_UNDEFINED, false, false);
+        if (!made) {
+          std::fprintf(stderr, "no renderer: %s\n", made.error().Message.c_str());
+          std::exit(3);
+        }
+        const bool survived = SendAnEventToAClosedWindow(display);
+        made->reset();
+        std::exit(survived ? 0 : 2);
+      },
+      testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -121,6 +121,21 @@ TEST_F(GamepadTest, TheLeftStickPushesOncePerLeanAndTheRightStickNever) {
   EXPECT_EQ(Pump(), Seen{});
 }
 
+// A stick event that names no open pad (SDL sends none, but an event may be pushed by
+// anyone) moves no stick: the open pad's own lean still pushes once.
+TEST_F(GamepadTest, AStickEventOfAPadNeverOpenedChangesNothing) {
+  auto pad = Plug();
+  SDL_Event stranger{};
+  stranger.type = SDL_CONTROLLERAXISMOTION;
+  stranger.caxis.which = pad->Id() + 1;
+  stranger.caxis.axis = SDL_CONTROLLER_AXIS_LEFTX;
+  stranger.caxis.value = -30000;
+  ASSERT_EQ(SDL_PushEvent(&stranger), 1) << SDL_GetError();
+  EXPECT_EQ(Pump(), Seen{});
+  pad->Axis(SDL_CONTROLLER_AXIS_LEFTX, -30000);
+  EXPECT_EQ(Pump(), Seen{"pad left"});
+}
+
 TEST_F(GamepadTest, APadUnpluggedIsClosedAndOnePluggedInAgainWorks) {
   auto first = Plug();
   auto second = Plug();

@@ -9,10 +9,10 @@
 
 #include "ulmix/files.h"
 #include "ulmix/log.h"
-#include "ulmix/resample.h"
 #include "ulmix/sdlui/display_loss.h"
 #include "ulmix/sdlui/font.h"
 #include "ulmix/sdlui/hang_up.h"
+#include "ulmix/sdlui/icon.h"
 #include "ulmix/sdlui/renderer_choice.h"
 #include "ulmix/sdlui/subsystems.h"
 #include "ulmix/sdlui/video_driver.h"
@@ -68,18 +68,6 @@ SurfacePtr SurfaceOver(const Image& image) {
   return SurfacePtr(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.Pix.data()),
                                                        image.Width, image.Height, 32,
                                                        image.Stride(), SDL_PIXELFORMAT_ABGR8888));
-}
-
-// X11 hands the icon to the server in one request, which a picture of a few megapixels
-// overflows: the server then ends the game (BadLength). Desktops show icons at 256 pixels
-// at most, so a larger picture (a player's own sprite) is made that small first.
-constexpr int kMaxIconSide = 256;
-
-Image FitIcon(Image image) {
-  const int longer = std::max(image.Width, image.Height);
-  if (longer <= kMaxIconSide) return image;
-  const auto shrink = [longer](int side) { return std::max(1, side * kMaxIconSide / longer); };
-  return Resample(image, shrink(image.Width), shrink(image.Height));
 }
 
 // A texture of the image blended by its alpha; null with SDL's error set when it cannot be

@@ -25,6 +25,8 @@ class Mixer final : public AudioOutput {
  public:
   static constexpr std::size_t kMaxClips = 32;
   static constexpr std::size_t kMaxVoices = 16;
+  // The plays the ring holds between two mixes.
+  static constexpr std::size_t kQueueSize = 64;
 
   explicit Mixer(int sampleRate) : sampleRate_(sampleRate) {}
 
@@ -44,8 +46,6 @@ class Mixer final : public AudioOutput {
   static constexpr float kLimiterKnee = 0.6f;
 
  private:
-  static constexpr std::size_t kQueueSize = 64;
-
   struct Voice {
     std::size_t Clip = 0;
     std::size_t Position = 0;

@@ -78,6 +78,23 @@ TEST(MixerTest, PlaysBeyondTheRingAreDroppedNotWrittenOverEarlierOnes) {
   EXPECT_NEAR(Mix(mixer, 1)[0], 0.001f * Mixer::kMaxVoices, 1e-6);
 }
 
+// The ring holds kQueueSize plays between two mixes: the last of that many sounds, and one
+// more is dropped rather than written over the oldest play still waiting.
+TEST(MixerTest, TheRingTakesAsManyPlaysAsItHoldsAndDropsTheNextOne) {
+  for (std::size_t quietPlays : {Mixer::kQueueSize - 1, Mixer::kQueueSize}) {
+    SCOPED_TRACE(quietPlays);
+    Mixer mixer(48000);
+    auto quiet = mixer.AddClip(Constant(100, 0.001f));
+    auto loud = mixer.AddClip(Constant(100, 0.5f));
+    for (std::size_t i = 0; i < quietPlays; ++i) mixer.Play(*quiet);
+    mixer.Play(*loud);
+    // The voices hold the latest plays started: the loud one among them if it was taken.
+    const float expected = quietPlays < Mixer::kQueueSize ? 0.001f * (Mixer::kMaxVoices - 1) + 0.5f
+                                                          : 0.001f * Mixer::kMaxVoices;
+    EXPECT_NEAR(Mix(mixer, 1)[0], expected, 1e-6);
+  }
+}
+
 TEST(MixerTest, TheLimiterLeavesQuietSumsAloneAndBendsLoudOnesSmoothly) {
   struct Case {
     float In;

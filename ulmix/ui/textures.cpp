@@ -1,6 +1,7 @@
 #include "ulmix/ui/textures.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "ulmix/image_decode.h"
@@ -12,9 +13,11 @@
 namespace ulmix::ui {
 namespace {
 
-// Refuses NaN and infinities along with sizes below one pixel or beyond the image limit.
+// Whether the side a copy gets, the length truncated, is a pixel or more and within the
+// image limit; refuses NaN and infinities.
 bool IsSide(double length) {
-  return length >= 1 && length <= kMaxImageSide;
+  const double side = std::floor(length);
+  return side >= 1 && side <= kMaxImageSide;
 }
 
 }  // namespace

@@ -86,6 +86,13 @@ INSTANTIATE_TEST_SUITE_P(
         ScaleCase{"Enlarge", 10, 10, 2.5f, geom::Point{25, 25}},
         ScaleCase{"WidthTruncatedToOne", 3, 3, 0.34f, geom::Point{1, 1}},
         ScaleCase{"WidthZero", 3, 3, 0.2f, std::nullopt},
+        // A side of kMaxImageSide (16384) is the largest copy made, either way round;
+        // 16384 / 1024 and 16385 / 1024 are exact in a float.
+        ScaleCase{"WidthAtTheLimit", 1024, 2, 16.0f, geom::Point{16384, 32}},
+        ScaleCase{"WidthOnePast", 1024, 2, 16385.0f / 1024, std::nullopt},
+        // 16384.7 and 16385.7 before truncation.
+        ScaleCase{"HeightAtTheLimit", 16, 16384, 1.01f, geom::Point{16, 16384}},
+        ScaleCase{"HeightOnePast", 16, 16385, 1.01f, std::nullopt},
         ScaleCase{"Zero", 100, 50, 0.0f, std::nullopt},
         ScaleCase{"Negative", 100, 50, -0.5f, std::nullopt},
         ScaleCase{"NotANumber", 100, 50, std::numeric_limits<float>::quiet_NaN(), std::nullopt},
