@@ -52,11 +52,13 @@ TEST(XErrors, TheRendererForgivesAnEventSentToAWindowClosedMeanwhile) {
                                                    SDL_WINDOWPOS_UNDEFINED, false, false);
         if (!made) {
           std::fprintf(stderr, "no renderer: %s\n", made.error().Message.c_str());
-          std::exit(3);
+          std::_Exit(3);
         }
         const bool survived = SendAnEventToAClosedWindow(display);
         made->reset();
-        std::exit(survived ? 0 : 2);
+        // Past the sanitizer build's leak check at exit, which cannot match the allocations
+        // of the X libraries SDL has unloaded by then (GameSession::DisplayEnv).
+        std::_Exit(survived ? 0 : 2);
       },
       testing::ExitedWithCode(0), "");
 }
