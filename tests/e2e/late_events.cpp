@@ -40,4 +40,8 @@ bool MapAClosedWindow(const std::string& display) {
       display, [](Display* connection, Window window) { XMapWindow(connection, window); });
 }
 
+void UseXlibsOwnErrorHandler() {
+  XSetErrorHandler(nullptr);
+}
+
 }  // namespace e2e

@@ -12,4 +12,9 @@ namespace e2e {
 bool SendAnEventToAClosedWindow(const std::string& display);
 bool MapAClosedWindow(const std::string& display);
 
+// Puts Xlib's own handler back, which ends the process at the first error, as in a program
+// that never set one: the harness sets its own in the test program (x_connection.h), which
+// a death test's child inherits once any earlier test has talked to an X server.
+void UseXlibsOwnErrorHandler();
+
 }  // namespace e2e

@@ -23,12 +23,14 @@ TEST(XErrors, OnlyAnEventSentToAWindowClosedMeanwhileIsForgiven) {
   const std::string display = (*xvfb)->Display();
   EXPECT_EXIT(
       {
+        UseXlibsOwnErrorHandler();
         ulmix::sdlui::IgnoreEventsSentToClosedWindows();
         std::exit(SendAnEventToAClosedWindow(display) ? 0 : 2);
       },
       testing::ExitedWithCode(0), "");
   EXPECT_EXIT(
       {
+        UseXlibsOwnErrorHandler();
         ulmix::sdlui::IgnoreEventsSentToClosedWindows();
         std::exit(MapAClosedWindow(display) ? 0 : 2);
       },
@@ -37,13 +39,13 @@ TEST(XErrors, OnlyAnEventSentToAWindowClosedMeanwhileIsForgiven) {
 
 // The game's renderer sets the forgiving handler up itself: a wake-up that reaches the
 // server after the window it was sent to has closed leaves a game with its renderer alive.
-// The forked child starts with Xlib's own handler: no test sets another in this program.
 TEST(XErrors, TheRendererForgivesAnEventSentToAWindowClosedMeanwhile) {
   auto xvfb = XvfbSession::Start();
   ASSERT_TRUE(xvfb.has_value()) << xvfb.error().Message;
   const std::string display = (*xvfb)->Display();
   EXPECT_EXIT(
       {
+        UseXlibsOwnErrorHandler();
         hexaloo_testing::SetVariable("DISPLAY", display);
         hexaloo_testing::UnsetVariable("WAYLAND_DISPLAY");
         hexaloo_testing::SetVariable("SDL_VIDEODRIVER", "x11");
