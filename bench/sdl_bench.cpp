@@ -159,10 +159,26 @@ void BM_EmptyFrame(benchmark::State& state) {
   for (auto _ : state) frame.Draw(false);
 }
 
+// Measuring one line of the game's text, as layout does every frame, and opening the font.
+void BM_MeasureText(benchmark::State& state) {
+  Ours ours;
+  for (auto _ : state) benchmark::DoNotOptimize(ours.Font->WidthOf(kLine));
+}
+
+void BM_OpenFont(benchmark::State& state) {
+  Ours ours;
+  for (auto _ : state) {
+    auto font = ours.Renderer->CreateFontPath(HEXALOO_BENCH_FONT, 16);
+    if (!font) std::abort();
+  }
+}
+
 BENCHMARK(BM_Frame<Raw>)->Name("Frame/RawSdl")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Frame<Ours>)->Name("Frame/Renderer")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EmptyFrame<Raw>)->Name("EmptyFrame/RawSdl")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EmptyFrame<Ours>)->Name("EmptyFrame/Renderer")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MeasureText)->Name("Text/Measure")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OpenFont)->Name("Font/Open")->Unit(benchmark::kMicrosecond);
 
 using Clock = std::chrono::steady_clock;
 
