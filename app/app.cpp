@@ -4,6 +4,7 @@
 #include <array>
 #include <chrono>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -48,11 +49,13 @@ constexpr const char* kTextureList = "textures.txt";
 // its size in points high, and the letters and digits of kProbe on average at most
 // kMaxAdvance times its size wide. The game's fonts keep about 1.2 and 0.6; one far beyond
 // (its units per em made tiny) would draw the game's texts larger than a texture may be.
+// A font the back end refused to measure is refused for the reason it gives.
 constexpr float kMaxLineHeight = 4;
 constexpr float kMaxAdvance = 2;
 constexpr std::string_view kProbe = "Hexaloo 0123456789 MW";
 
 ulmix::Status CheckProportions(const ulmix::ui::Font& font, int size) {
+  if (std::optional<std::string> refused = font.Refusal()) return ulmix::Fail(*refused);
   const auto points = static_cast<float>(size);
   if (font.Height() > kMaxLineHeight * points) {
     return ulmix::Fail("its lines are " + std::to_string(static_cast<long>(font.Height())) +

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "fuzz/fuzz_check.h"
@@ -17,17 +18,18 @@ namespace {
 constexpr int kSizes[] = {12, 48};
 const std::string kTexts[] = {"Hexaloo", "Score: 125  \xe2\x99\xa5 3", ""};
 
-void MeasureAndDraw(TTF_Font* native) {
+void MeasureAndDraw(const ulmix::sdlui::Font& font) {
   // A broken font may well report odd metrics (a negative height, say); what matters is
-  // that asking for them is safe and that both measures agree.
-  ulmix::sdlui::Font font{ulmix::sdlui::FontPtr(native)};
+  // that asking for them is safe and that every measure agrees, the first as the later.
   font.Height();
   for (const std::string& text : kTexts) {
     geom::RectangleF32 box = font.Measure(text);
     FUZZ_CHECK(font.WidthOf(text) == box.Dx());
     if (text.empty()) continue;
-    // Only a crash counts here; a refused text is as good an answer as a drawn one.
-    (void)font.Render(text, SDL_Color{255, 255, 255, 255});
+    // Only a crash or a drawing of another width counts here; a refused text is as good
+    // an answer as a drawn one.
+    auto drawn = font.Render(text, SDL_Color{255, 255, 255, 255});
+    if (drawn) FUZZ_CHECK(static_cast<float>((*drawn)->w) == box.Dx());
   }
 }
 
@@ -44,11 +46,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   // The game does not read a larger resource at all.
   if (size > ulmix::kMaxResourceBytes) return 0;
+  // Opened as the renderer opens a font file.
+  auto bytes = std::make_shared<const std::string>(reinterpret_cast<const char*>(data), size);
   for (int points : kSizes) {
-    SDL_RWops* bytes = SDL_RWFromConstMem(data, static_cast<int>(size));
-    TTF_Font* font = TTF_OpenFontRW(bytes, 1, points);
-    if (font == nullptr) return 0;
-    MeasureAndDraw(font);
+    auto font = ulmix::sdlui::Font::Open(bytes, points);
+    if (!font) return 0;
+    MeasureAndDraw(**font);
   }
   return 0;
 }

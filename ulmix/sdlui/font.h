@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "ulmix/sdlui/handles.h"
@@ -16,12 +17,19 @@ namespace ulmix::sdlui {
 // (`bytes`, none for a font opened otherwise).
 class Font final : public ui::Font {
  public:
+  // The font in `bytes` at `points`, read by SDL_ttf from memory. A font that SDL_ttf opens
+  // but cannot measure faithfully (TooWideGlyph) is opened refused: it measures every text
+  // as nothing and draws none, the first time as every later time.
+  static Result<std::unique_ptr<Font>> Open(std::shared_ptr<const std::string> bytes, int points,
+                                            TtfShare library = nullptr);
+
   explicit Font(FontPtr font, TtfShare library = nullptr,
                 std::shared_ptr<const std::string> bytes = nullptr);
 
   float Height() const override;
   geom::RectangleF32 Measure(const std::string& text) const override;
   float WidthOf(const std::string& text) const override;
+  std::optional<std::string> Refusal() const override { return refusal_; }
 
   TTF_Font* Native() const { return font_.get(); }
 
@@ -31,10 +39,13 @@ class Font final : public ui::Font {
   Result<SurfacePtr> Render(const std::string& text, SDL_Color color) const;
 
  private:
+  SDL_Point TextSize(const std::string& text) const;
+
   // Released in the reverse order: the font, then its bytes, then SDL_ttf.
   TtfShare library_;
   std::shared_ptr<const std::string> bytes_;
   FontPtr font_;
+  std::optional<std::string> refusal_;
 };
 
 }  // namespace ulmix::sdlui

@@ -253,10 +253,9 @@ Result<std::unique_ptr<ui::Font>> Renderer::CreateFontPath(const std::string& na
   auto bytes = ReadFile(*path, kMaxResourceBytes);
   if (!bytes) return Fail("cannot open font '" + name + "': " + bytes.error().Message);
   auto kept = std::make_shared<const std::string>(std::move(*bytes));
-  FontPtr font(
-      TTF_OpenFontRW(SDL_RWFromConstMem(kept->data(), static_cast<int>(kept->size())), 1, size));
-  if (!font) return Fail("cannot open font '" + name + "': " + TTF_GetError());
-  return std::make_unique<Font>(std::move(font), video_ ? video_->Ttf : nullptr, std::move(kept));
+  auto font = Font::Open(std::move(kept), size, video_ ? video_->Ttf : nullptr);
+  if (!font) return Fail("cannot open font '" + name + "': " + font.error().Message);
+  return std::move(*font);
 }
 
 Result<std::unique_ptr<ui::Texture>> Renderer::CreateTexturePath(const std::string& name,

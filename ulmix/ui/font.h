@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "geom/rectangle.h"
@@ -23,6 +24,9 @@ class Font {
   virtual geom::RectangleF32 Measure(const std::string& text) const = 0;
   // The width in pixels of `text` in one line.
   virtual float WidthOf(const std::string& text) const = 0;
+  // Why the font measures every text as nothing and draws none (a damaged font whose
+  // measurements could not be trusted), or nothing for a font that draws.
+  virtual std::optional<std::string> Refusal() const { return std::nullopt; }
 };
 
 }  // namespace ulmix::ui
