@@ -1,6 +1,7 @@
 // What the game does when the files beside it are broken or missing: a file where the
 // resources folder would be, a strip that is no PNG, a texture list naming a missing image,
-// a font removed or replaced by garbage, and a browser that cannot be started.
+// a font removed, replaced by garbage or one that cannot be measured, and a browser that
+// cannot be started.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -105,6 +106,15 @@ class ResourceFaults : public GameSession {
     EXPECT_EQ(QuitFromTheMenu(), 0) << game_->Stderr();
   }
 
+  // The game starts, logs `refusal` of a font in resources/ for the built-in one and plays.
+  void PlaysWithTheBuiltInFontFor(const std::string& refusal) {
+    ASSERT_NO_FATAL_FAILURE(Start(DisplayEnv()));
+    EXPECT_NE(game_->Stderr().find(refusal), std::string::npos) << game_->Stderr();
+    EXPECT_NE(game_->Stderr().find("; the built-in font is used"), std::string::npos);
+    PlayALevelAndQuit();
+    EXPECT_TRUE(FontCopiesLeft().empty());
+  }
+
   // Escape on the menu ends the game.
   int QuitFromTheMenu() {
     Keys("Escape");
@@ -191,13 +201,18 @@ TEST_F(ResourceFaults, AnExtremeFontIsRefusedForTheBuiltInOne) {
   ASSERT_TRUE(made.has_value()) << made.error().Message;
   ASSERT_EQ(made->ExitStatus, 0) << made->Stderr;
 
-  Start(DisplayEnv());
-  EXPECT_NE(game_->Stderr().find("resources/fonts/vorlenesk.ttf refused: its lines are "),
-            std::string::npos)
-      << game_->Stderr();
-  EXPECT_NE(game_->Stderr().find("; the built-in font is used"), std::string::npos);
-  PlayALevelAndQuit();
-  EXPECT_TRUE(FontCopiesLeft().empty());
+  PlaysWithTheBuiltInFontFor("resources/fonts/vorlenesk.ttf refused: its lines are ");
+}
+
+// A fuzzer's damaged font with a glyph some 65000 pixels wide, which SDL_ttf measured one
+// way the first time and another every later time: refused for the built-in one.
+TEST_F(ResourceFaults, AFontWithAGlyphWiderThanAnyTextIsRefusedForTheBuiltInOne) {
+  Extract();
+  fs::copy_file(HEXALOO_WIDE_GLYPH_FONT, Resources() / "fonts/vorlenesk.ttf",
+                fs::copy_options::overwrite_existing);
+  PlaysWithTheBuiltInFontFor(
+      "resources/fonts/vorlenesk.ttf refused: its glyph 0 is 65714 pixels wide at 48 points, "
+      "wider than any text may be (16384)");
 }
 
 // The first link of the credits comes in at the bottom after some 15 seconds.
