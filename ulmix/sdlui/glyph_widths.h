@@ -14,8 +14,11 @@ namespace ulmix::sdlui {
 // measurement of a text with that glyph differs from every later one, and from what is
 // drawn. Every glyph is looked at, also those only reached through the font's own glyph
 // substitutions, by its unhinted advance (read from the font's tables, without loading the
-// outlines): hinting rounds it by a pixel, far below the margin between kMaxImageSide and
-// the advance at which HarfBuzz goes wrong.
+// outlines, some microseconds for a few thousand glyphs). FreeType's hinting only rounds
+// an advance, far below the margin between kMaxImageSide and the 65536 pixels at which
+// HarfBuzz goes wrong, unless the font's own instructions switch its compatibility mode
+// off and move the glyph's advance point: loading every outline hinted to see that would
+// cost tens of milliseconds a font.
 std::optional<std::string> TooWideGlyph(std::string_view fontBytes, int points);
 
 }  // namespace ulmix::sdlui
