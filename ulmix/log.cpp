@@ -55,8 +55,17 @@ void LogFailure(std::string_view what, const Status& status) {
 
 void Fatal(std::string_view message) {
   Log(message);
+  // One thread ends the process. Another that meets its own fatal error meanwhile (the
+  // display's loss reaches every thread that talks to the X server) waits here for good,
+  // rather than end the process under the first one's clean-ups. Recursive for a clean-up
+  // that itself ends in Fatal.
+  static std::recursive_mutex ending;
+  const std::lock_guard lock(ending);
   RunCleanUps();
-  std::exit(1);
+  // At once, without the libraries' finalisers: the GL driver's closes its X displays and
+  // would wait for a lock that a thread stopped here, inside Xlib, holds.
+  std::fflush(nullptr);
+  std::_Exit(1);
 }
 
 LogSink SetLogSink(LogSink next) {

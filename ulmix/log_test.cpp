@@ -5,16 +5,20 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <new>
 #include <optional>
 #include <regex>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 #include "tests/support/scoped_env.h"
 #include "ulmix/files.h"
@@ -128,6 +132,39 @@ TEST_F(CleanUpTest, FatalRunsTheCleanUpsAliveLatestFirst) {
       testing::ExitedWithCode(1), "the texture cannot be registered");
   EXPECT_EQ(Done(), "ba");
 }
+
+#if defined(__linux__)
+// Whether the thread waits (its state in /proc is S): set and running, a thread that
+// calls Fatal sleeps only where Fatal makes it wait.
+bool Sleeping(pid_t thread) {
+  if (thread == 0) return false;
+  std::ifstream stat("/proc/self/task/" + std::to_string(thread) + "/stat");
+  const std::string line{std::istreambuf_iterator<char>(stat), {}};
+  const std::size_t end = line.rfind(')');
+  return end != std::string::npos && line.compare(end, 3, ") S") == 0;
+}
+
+// The display's loss reaches every thread that talks to the X server, and each ends in
+// Fatal: a second one waits while the first one's clean-ups run, rather than end the
+// process under them (the game crashed so, its settings unsure).
+TEST_F(CleanUpTest, AFatalErrorOfASecondThreadWaitsForTheFirstOnesCleanUps) {
+  EXPECT_EXIT(
+      {
+        CleanUpOnFatal store([this] {
+          std::atomic<pid_t> second{0};
+          std::thread([&second] {
+            second = ::gettid();
+            Fatal("the display went away (second thread)");
+          }).detach();
+          while (!Sleeping(second)) std::this_thread::yield();
+          Append('a')();
+        });
+        Fatal("the display went away (first thread)");
+      },
+      testing::ExitedWithCode(1), "first thread");
+  EXPECT_EQ(Done(), "a");
+}
+#endif
 
 TEST_F(CleanUpTest, AnExceptionNobodyCatchesRunsThemBeforeTheAbort) {
   EXPECT_DEATH(
