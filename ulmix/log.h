@@ -15,7 +15,8 @@ void Log(std::string_view message);
 void LogFailure(std::string_view what, const Status& status);
 
 // Logs the message, runs the clean-ups alive (CleanUpOnFatal, ulmix/clean_up.h) and ends
-// the process with exit status 1.
+// the process at once with exit status 1: no atexit handlers or static destructors run.
+// Another thread that calls it meanwhile logs its message and waits for that end.
 [[noreturn]] void Fatal(std::string_view message);
 
 // Tests observe the log through a sink; with a sink set nothing reaches standard error.
