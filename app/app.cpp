@@ -74,21 +74,20 @@ ulmix::Status CheckProportions(const ulmix::ui::Font& font, int size) {
 // A font in resources/ that could not draw the game's texts is refused when it is opened
 // (logged, naming the file), and the built-in one is used in its place.
 ulmix::Status RegisterFont(Context& ctx, const FontDescriptor& font) {
-  auto created = ctx.Fonts().CreateFontPath(font.Name, font.Path, font.Size);
-  if (!created) return ulmix::ErrorOf(created);
-  ulmix::Status fits = CheckProportions(**created, font.Size);
+  ULMIX_TRY_ASSIGN(const ulmix::ui::Font* created,
+                   ctx.Fonts().CreateFontPath(font.Name, font.Path, font.Size));
+  ulmix::Status fits = CheckProportions(*created, font.Size);
   if (fits) return {};
   ulmix::Log(std::string(kResourceBoxName) + "/" + font.Path + " refused: " + fits.error().Message +
              "; the built-in font is used");
-  auto builtIn =
-      ctx.Fonts().CreateFontPath(font.Name, std::string(kBuiltInFolder) + font.Path, font.Size);
-  if (!builtIn) return ulmix::ErrorOf(builtIn);
+  ULMIX_TRY(
+      ctx.Fonts().CreateFontPath(font.Name, std::string(kBuiltInFolder) + font.Path, font.Size));
   return {};
 }
 
 ulmix::Status RegisterFonts(Context& ctx) {
   for (const FontDescriptor& font : kGameFonts) {
-    if (ulmix::Status registered = RegisterFont(ctx, font); !registered) return registered;
+    ULMIX_TRY(RegisterFont(ctx, font));
   }
   return {};
 }
@@ -97,8 +96,7 @@ ulmix::Status RegisterTextureList(Context& ctx) {
   return game::ResourceLoader().LoadFromFile(
       ctx.Resources(), kTextureList,
       [&ctx](const std::string& name, const std::string& path) -> ulmix::Status {
-        auto created = ctx.Textures().CreateTexturePath(name, path, true);
-        if (!created) return ulmix::ErrorOf(created);
+        ULMIX_TRY(ctx.Textures().CreateTexturePath(name, path, true));
         return {};
       });
 }
@@ -129,8 +127,8 @@ Application::~Application() {
 }
 
 ulmix::Status Application::Init(Context& ctx) {
-  if (ulmix::Status fonts = RegisterFonts(ctx); !fonts) return fonts;
-  if (ulmix::Status textures = RegisterTextureList(ctx); !textures) return textures;
+  ULMIX_TRY(RegisterFonts(ctx));
+  ULMIX_TRY(RegisterTextureList(ctx));
   AddHiddenFps(ctx);
   ctx.Overlays().AddOnTop(std::string(kHelpOverlayName), std::make_shared<HelpOverlay>(), false);
   context_ = std::make_unique<app::AppContext>(

@@ -98,10 +98,9 @@ int Main(std::span<const std::string> args) {
 ulmix::Status Run(const Options& options) {
   if (options.ExtractResources) return CopyBoxToDisk();
 
-  auto resources = OpenResources();
-  if (!resources) return ulmix::ErrorOf(resources);
+  ULMIX_TRY_ASSIGN(auto resources, OpenResources());
   game::Settings settings;
-  if (ulmix::Status read = settings.Init(); !read) return read;
+  ULMIX_TRY(settings.Init());
   // What this game changes is stored over settings.json as it is then, so that the changes
   // of another game that shares the folder stay.
   const game::Settings loaded = settings;
@@ -114,19 +113,19 @@ ulmix::Status Run(const Options& options) {
   ulmix::CleanUpOnFatal storeOnFatal(store);
 
   AdjustAtStart(settings);
-  auto renderer = ulmix::ui::CreateRenderer(kWindowTitle, kWindowWidth, kWindowHeight,
-                                            WindowOptionsOf(settings));
   // Declared after storeSettings, so the renderer's destructor closes the window and
   // removes the font copies before the store.
-  if (!renderer) return ulmix::ErrorOf(renderer);
+  ULMIX_TRY_ASSIGN(auto renderer,
+                   ulmix::ui::CreateRenderer(kWindowTitle, kWindowWidth, kWindowHeight,
+                                             WindowOptionsOf(settings)));
 
-  (*renderer)->SetResourceProvider(std::move(*resources));
-  ulmix::ui::ImageSourceResource icon((*renderer)->Resources(), kIconResource);
-  (*renderer)->SetIcon(icon);
-  if (settings.Window.Fullscreen.value_or(false)) (*renderer)->SetFullscreen(true);
+  renderer->SetResourceProvider(std::move(resources));
+  ulmix::ui::ImageSourceResource icon(renderer->Resources(), kIconResource);
+  renderer->SetIcon(icon);
+  if (settings.Window.Fullscreen.value_or(false)) renderer->SetFullscreen(true);
   auto root = std::make_shared<Application>(settings, ScoreBook::Open());
   ulmix::ui::Style style = GameStyle();
-  ulmix::Status ran = ulmix::ui::Run(**renderer, &style, root);
+  ulmix::Status ran = ulmix::ui::Run(*renderer, &style, root);
   // Closing the window and a quit signal end the loop: a game still on show ends as one
   // left with Escape, its score kept among the best.
   root->EndRun();

@@ -65,12 +65,11 @@ class GameResources final : public ulmix::ui::Resources {
 }  // namespace
 
 ulmix::Result<std::unique_ptr<ulmix::ui::Resources>> OpenResources() {
-  auto box = ulmix::addons::FindBox(kResourceBoxName);
-  if (!box) return ulmix::ErrorOf(box);
+  ULMIX_TRY_ASSIGN(auto box, ulmix::addons::FindBox(kResourceBoxName));
   auto files = std::make_unique<ulmix::ui::FallbackResources>(
-      std::make_unique<ReplacedFiles>(), std::make_unique<ulmix::addons::StoreResources>(**box));
+      std::make_unique<ReplacedFiles>(), std::make_unique<ulmix::addons::StoreResources>(*box));
   return std::make_unique<GameResources>(std::move(files),
-                                         std::make_unique<ulmix::addons::StoreResources>(**box));
+                                         std::make_unique<ulmix::addons::StoreResources>(*box));
 }
 
 ulmix::Status CopyFile(const std::string& path, std::span<const std::uint8_t> data) {
@@ -79,17 +78,14 @@ ulmix::Status CopyFile(const std::string& path, std::span<const std::uint8_t> da
 }
 
 ulmix::Status CopyBoxToDisk() {
-  auto box = ulmix::addons::FindBox(kResourceBoxName);
-  if (!box) return ulmix::ErrorOf(box);
+  ULMIX_TRY_ASSIGN(auto box, ulmix::addons::FindBox(kResourceBoxName));
   // Ended by a quit signal, the extraction leaves no half-written copy.
   ulmix::native::RemoveTemporaryFileOnQuitSignals();
-  for (const ulmix::addons::BoxEntry& entry : (*box)->Walk()) {
+  for (const ulmix::addons::BoxEntry& entry : box->Walk()) {
     if (entry.IsFolder) continue;
-    auto data = (*box)->Open(entry.Path);
-    if (!data) return ulmix::ErrorOf(data);
+    ULMIX_TRY_ASSIGN(auto data, box->Open(entry.Path));
     const std::string path = std::string(kResourceBoxName) + "/" + entry.Path;
-    ulmix::Status copied = CopyFile(path, *data);
-    if (!copied) return copied;
+    ULMIX_TRY(CopyFile(path, data));
     // Once the folder is known to be no link: the copies that extractions killed before
     // (by SIGKILL, or before they removed their own) left beside it.
     const std::filesystem::path place = ulmix::PathOf(path);

@@ -11,15 +11,14 @@ namespace {
 // The table of the file at `path`; entries no game can have made are left out, with one
 // line in the log.
 ulmix::Result<game::BestScores> ReadTable(const std::string& path) {
-  ulmix::Result<game::StoredScores> stored = game::LoadBestScores(path);
-  if (!stored) return ulmix::ErrorOf(stored);
-  if (stored->Dropped > 0) {
-    ulmix::Log(path + ": " + std::to_string(stored->Dropped) +
-               (stored->Dropped == 1 ? " entry" : " entries") +
+  ULMIX_TRY_ASSIGN(game::StoredScores stored, game::LoadBestScores(path));
+  if (stored.Dropped > 0) {
+    ulmix::Log(path + ": " + std::to_string(stored.Dropped) +
+               (stored.Dropped == 1 ? " entry" : " entries") +
                " left out that no game can have made (a score, a difficulty or a date out of "
                "range)");
   }
-  return std::move(stored->Table);
+  return std::move(stored.Table);
 }
 
 }  // namespace

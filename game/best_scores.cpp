@@ -103,8 +103,7 @@ ulmix::Result<std::string> ScoresPath() {
 ulmix::Result<StoredScores> LoadBestScores(const std::string& path) {
   StoredScores scores;
   if (!ulmix::FileExists(path)) return scores;
-  ulmix::Status decoded = ulmix::DecodeJSON(path, scores, kMaxScoresBytes);
-  if (!decoded) return ulmix::ErrorOf(decoded);
+  ULMIX_TRY(ulmix::DecodeJSON(path, scores, kMaxScoresBytes));
   return scores;
 }
 

@@ -66,9 +66,8 @@ void BitmapFont::TextAlign(ulmix::ui::Renderer& renderer, geom::PointF32 positio
 
 ulmix::Result<BitmapFont> BitmapFont::Create(ulmix::ui::Renderer& renderer, ulmix::ui::Font& font,
                                              const std::u32string& characters) {
-  auto atlas = renderer.TextTexture(font, kWhite, ulmix::EncodeUtf8(characters));
-  if (!atlas) return ulmix::ErrorOf(atlas);
-  auto atlasHeight = static_cast<float>((*atlas)->Height());
+  ULMIX_TRY_ASSIGN(auto atlas, renderer.TextTexture(font, kWhite, ulmix::EncodeUtf8(characters)));
+  auto atlasHeight = static_cast<float>(atlas->Height());
   std::unordered_map<char32_t, geom::RectangleF32> runes;
   // A character starts in the atlas where the line before it ends. Adding up the widths of
   // single characters drifts from the rendered line by rounding and kerning, until a
@@ -80,7 +79,7 @@ ulmix::Result<BitmapFont> BitmapFont::Create(ulmix::ui::Renderer& renderer, ulmi
     runes[c] = geom::RectF32(x, 0, x + w, atlasHeight);
     before.push_back(c);
   }
-  return BitmapFont(std::move(*atlas), font.Height(), std::move(runes));
+  return BitmapFont(std::move(atlas), font.Height(), std::move(runes));
 }
 
 }  // namespace game

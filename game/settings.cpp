@@ -133,25 +133,22 @@ ulmix::Result<std::string> SettingsPath() {
 }
 
 ulmix::Status Settings::Init() {
-  auto path = SettingsPath();
-  if (!path) return ulmix::ErrorOf(path);
-  return ReadSettings(*path, *this);
+  ULMIX_TRY_ASSIGN(auto path, SettingsPath());
+  return ReadSettings(path, *this);
 }
 
 ulmix::Status Settings::Store(const Settings& loaded) const {
-  auto path = SettingsPath();
-  if (!path) return ulmix::Fail("cannot store settings.json: " + path.error().Message);
-  ulmix::Status stored = UpdateUnderLock(*path, [&]() -> ulmix::Status {
-    Settings onDisk;
-    if (ulmix::Status read = ReadSettings(*path, onDisk); !read) {
-      return ulmix::Fail(read.error().Message + " (the file is left as it is)");
-    }
-    return StoreWhole(*path, ChangesOver(onDisk, loaded, *this));
-  });
-  if (!stored) {
-    return ulmix::Fail("cannot store the settings in " + *path + ": " + stored.error().Message);
-  }
-  return stored;
+  ULMIX_TRY_ASSIGN(const std::string path, SettingsPath().Context("cannot store settings.json"));
+  return UpdateUnderLock(
+             path,
+             [&]() -> ulmix::Status {
+               Settings onDisk;
+               if (ulmix::Status read = ReadSettings(path, onDisk); !read) {
+                 return ulmix::Fail(read.error().Message + " (the file is left as it is)");
+               }
+               return StoreWhole(path, ChangesOver(onDisk, loaded, *this));
+             })
+      .Context("cannot store the settings in " + path);
 }
 
 // nlohmann's own conversion would cast anything numeric into a whole number: 120.5 to
@@ -169,9 +166,8 @@ std::int64_t ReadWholeNumber(const Json& value, const char* what) {
 }
 
 ulmix::Status StoreWhole(const std::string& path, const nlohmann::json& value) {
-  ulmix::Result<std::string> text = ulmix::JSONText(value);
-  if (!text) return ulmix::ErrorOf(text);
-  return ulmix::WriteFileKeepingLink(path, *text);
+  ULMIX_TRY_ASSIGN(std::string text, ulmix::JSONText(value));
+  return ulmix::WriteFileKeepingLink(path, text);
 }
 
 }  // namespace game

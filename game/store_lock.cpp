@@ -11,9 +11,8 @@ ulmix::Status UpdateUnderLock(const std::string& path, const std::function<ulmix
                               std::chrono::milliseconds patience) {
   const std::filesystem::path file(path);
   const std::string folder = file.parent_path().string();
-  ulmix::Result<ulmix::FileLock> lock =
-      ulmix::FileLock::Take(ulmix::JoinPath(folder, kStoreLockName), patience);
-  if (!lock) return ulmix::ErrorOf(lock);
+  ULMIX_TRY_ASSIGN(const ulmix::FileLock lock,
+                   ulmix::FileLock::Take(ulmix::JoinPath(folder, kStoreLockName), patience));
   ulmix::RemoveStaleTemporaries(folder, file.filename().string());
   return update();
 }

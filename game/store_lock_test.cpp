@@ -85,10 +85,9 @@ TEST_F(StoreLock, ProcessesUpdatingAtOnceLoseNothing) {
         ulmix::Status added = UpdateUnderLock(
             File(),
             [this]() -> ulmix::Status {
-              ulmix::Result<std::string> text = ulmix::ReadFile(File(), 64);
-              if (!text) return ulmix::ErrorOf(text);
+              ULMIX_TRY_ASSIGN(std::string text, ulmix::ReadFile(File(), 64));
               return ulmix::WriteFileAtomically(GameFolder().string(), "counter.txt",
-                                                std::to_string(std::stoi(*text) + 1));
+                                                std::to_string(std::stoi(text) + 1));
             },
             kAsLongAsItTakes);
         if (!added) {

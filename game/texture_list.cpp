@@ -71,18 +71,15 @@ ulmix::Status ResourceLoader::Parse(std::istream& in) {
 
 ulmix::Status ResourceLoader::ParseResourcesFile(ulmix::ui::Resources& resources,
                                                  const std::string& path) {
-  auto stream = resources.OpenResource(path);
-  if (!stream) return ulmix::ErrorOf(stream);
-  auto text = ulmix::ReadStream(**stream, kMaxFileBytes, path);
-  if (!text) return ulmix::ErrorOf(text);
-  std::istringstream in(std::move(*text));
-  if (auto parsed = Parse(in); !parsed) return ulmix::Fail(path + ": " + parsed.error().Message);
-  return {};
+  ULMIX_TRY_ASSIGN(auto stream, resources.OpenResource(path));
+  ULMIX_TRY_ASSIGN(auto text, ulmix::ReadStream(*stream, kMaxFileBytes, path));
+  std::istringstream in(std::move(text));
+  return Parse(in).Context(path);
 }
 
 ulmix::Status ResourceLoader::LoadFromFile(ulmix::ui::Resources& resources, const std::string& path,
                                            const LoadFunc& load) {
-  if (auto parsed = ParseResourcesFile(resources, path); !parsed) return parsed;
+  ULMIX_TRY(ParseResourcesFile(resources, path));
   for (const auto& [name, resourcePath] : Resources) {
     if (auto loaded = load(name, resourcePath); !loaded) {
       return ulmix::Fail("cannot load resource '" + name + "'; error: " + loaded.error().Message);

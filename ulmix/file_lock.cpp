@@ -11,14 +11,12 @@ constexpr std::chrono::milliseconds kRetry{5};
 }  // namespace
 
 Result<FileLock> FileLock::Take(const std::string& path, std::chrono::milliseconds patience) {
-  Result<std::optional<native::Handle>> file = native::OpenLockFile(path);
-  if (!file) return ErrorOf(file);
-  if (!*file) return FileLock(std::nullopt);
+  ULMIX_TRY_ASSIGN(std::optional<native::Handle> file, native::OpenLockFile(path));
+  if (!file) return FileLock(std::nullopt);
   const auto deadline = std::chrono::steady_clock::now() + patience;
   for (;;) {
-    Result<bool> locked = native::LockNow(**file, path);
-    if (!locked) return ErrorOf(locked);
-    if (*locked) return FileLock(std::move(*file));
+    ULMIX_TRY_ASSIGN(bool locked, native::LockNow(*file, path));
+    if (locked) return FileLock(std::move(file));
     if (std::chrono::steady_clock::now() >= deadline) {
       return Fail("lock " + path + ": another process has held it for more than " +
                   std::to_string(patience.count()) + " ms");

@@ -14,20 +14,18 @@ std::unexpected<Error> TooLarge(const std::string& what, std::size_t maxBytes) {
 }  // namespace
 
 Result<std::string> ReadFile(const std::string& path, std::size_t maxBytes) {
-  Result<native::ReadableFile> file = native::OpenToRead(path);
-  if (!file) return ErrorOf(file);
-  if (file->Size > maxBytes) return TooLarge(path, maxBytes);
+  ULMIX_TRY_ASSIGN(native::ReadableFile file, native::OpenToRead(path));
+  if (file.Size > maxBytes) return TooLarge(path, maxBytes);
 
   std::string content;
   std::vector<char> chunk(kChunkBytes);
   // The size is only a hint: a file may grow while it is read, and files such as those
   // under /proc report none.
   for (;;) {
-    Result<std::size_t> got = native::Read(file->File, chunk, path);
-    if (!got) return ErrorOf(got);
-    if (*got == 0) return content;
-    if (content.size() + *got > maxBytes) return TooLarge(path, maxBytes);
-    content.append(chunk.data(), *got);
+    ULMIX_TRY_ASSIGN(std::size_t got, native::Read(file.File, chunk, path));
+    if (got == 0) return content;
+    if (content.size() + got > maxBytes) return TooLarge(path, maxBytes);
+    content.append(chunk.data(), got);
   }
 }
 

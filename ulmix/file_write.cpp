@@ -54,17 +54,15 @@ std::vector<std::string> PartsOf(const std::string& name) {
 Status Replace(const native::Folder& folder, const std::string& temporary, const std::string& file,
                const Content& content, const std::string& shown) {
   const std::string shownTemporary = TemporaryName(shown, native::ProcessId());
-  Result<native::Handle> out = native::CreateFresh(folder, temporary, shownTemporary);
-  if (!out) return ErrorOf(out);
+  ULMIX_TRY_ASSIGN(native::Handle out, native::CreateFresh(folder, temporary, shownTemporary));
   // A player who made the file private (0600) or read-only (0444) keeps it so.
-  if (Status kept = native::CopyPermissions(folder, file, *out, shownTemporary); !kept) {
+  if (Status kept = native::CopyPermissions(folder, file, out, shownTemporary); !kept) {
     return kept;
   }
-  Result<std::string> data = content();
-  if (!data) return ErrorOf(data);
-  if (Status written = native::WriteAll(*out, *data, shownTemporary); !written) return written;
-  if (Status flushed = native::Flush(*out, shownTemporary); !flushed) return flushed;
-  if (Status closed = out->Close(shownTemporary); !closed) return closed;
+  ULMIX_TRY_ASSIGN(std::string data, content());
+  ULMIX_TRY(native::WriteAll(out, data, shownTemporary));
+  ULMIX_TRY(native::Flush(out, shownTemporary));
+  ULMIX_TRY(out.Close(shownTemporary));
   return native::Replace(folder, temporary, file, shownTemporary, shown);
 }
 
@@ -72,41 +70,38 @@ Status Replace(const native::Folder& folder, const std::string& temporary, const
 // links until a name that is not one (which need not exist yet).
 Result<std::string> FinalTarget(std::string path) {
   for (int hops = 0;; ++hops) {
-    Result<std::optional<std::string>> target = native::LinkTarget(path);
-    if (!target) return ErrorOf(target);
-    if (!*target) return path;
+    ULMIX_TRY_ASSIGN(std::optional<std::string> target, native::LinkTarget(path));
+    if (!target) return path;
     if (hops == kMaxLinkHops) return Fail("follow " + path + ": Too many levels of symbolic links");
-    path = TextOf((PathOf(path).parent_path() / PathOf(**target)).lexically_normal());
+    path = TextOf((PathOf(path).parent_path() / PathOf(*target)).lexically_normal());
   }
 }
 
 // WriteFileAtomically with the content made only once the place to write it is found.
 Status WriteAtomically(const std::string& folder, const std::string& name, const Content& content,
                        bool createFolders) {
-  if (Status checked = CheckRelativeName(name); !checked) return checked;
+  ULMIX_TRY(CheckRelativeName(name));
   const std::string base = folder.empty() ? "." : folder;
   std::vector<std::string> parts = PartsOf(name);
   const std::string file = parts.back();
   parts.pop_back();
 
-  Result<native::Folder> current = native::OpenFolder(base);
-  if (!current) return ErrorOf(current);
+  ULMIX_TRY_ASSIGN(native::Folder current, native::OpenFolder(base));
   std::string shown = folder.empty() ? std::string() : folder;
   for (const std::string& part : parts) {
     shown = JoinPath(shown, part);
-    Result<native::Folder> next = native::EnterFolder(*current, part, shown, createFolders);
-    if (!next) return ErrorOf(next);
+    ULMIX_TRY_ASSIGN(native::Folder next, native::EnterFolder(current, part, shown, createFolders));
     current = std::move(next);
   }
   shown = JoinPath(shown, file);
 
   const std::string temporary = TemporaryName(file, native::ProcessId());
-  if (Status replaced = Replace(*current, temporary, file, content, shown); !replaced) {
-    native::RemoveQuietly(*current, temporary);
+  if (Status replaced = Replace(current, temporary, file, content, shown); !replaced) {
+    native::RemoveQuietly(current, temporary);
     return replaced;
   }
   // The new name in the folder must reach the disk too.
-  return native::FlushFolder(*current, base);
+  return native::FlushFolder(current, base);
 }
 
 }  // namespace
@@ -124,7 +119,7 @@ Status WriteFileAtomically(const std::string& folder, const std::string& name,
 Status EncodeFile(const std::string& path, const std::function<Status(std::ostream&)>& write) {
   auto content = [&write]() -> Result<std::string> {
     std::ostringstream out;
-    if (Status written = write(out); !written) return ErrorOf(written);
+    ULMIX_TRY(write(out));
     return std::move(out).str();
   };
   const fs::path place = PathOf(path);
@@ -146,9 +141,8 @@ void RemoveStaleTemporaries(const std::string& folder, const std::string& name) 
 }
 
 Status WriteFileKeepingLink(const std::string& path, std::string_view data) {
-  Result<std::string> target = FinalTarget(path);
-  if (!target) return ErrorOf(target);
-  const fs::path place = PathOf(*target);
+  ULMIX_TRY_ASSIGN(std::string target, FinalTarget(path));
+  const fs::path place = PathOf(target);
   return WriteFileAtomically(TextOf(place.parent_path()), TextOf(place.filename()), data);
 }
 

@@ -47,13 +47,10 @@ Status CheckRelativeName(const std::string& name) {
 
 Status DecodeFile(const std::string& path, std::size_t maxBytes,
                   const std::function<Status(std::istream&)>& decode) {
-  Result<std::string> content = ReadFile(path, maxBytes);
-  if (!content) return ErrorOf(content);
-  std::istringstream in(std::move(*content));
+  ULMIX_TRY_ASSIGN(std::string content, ReadFile(path, maxBytes));
+  std::istringstream in(std::move(content));
   // Read errors name the file already; the decoder's do not.
-  Status decoded = decode(in);
-  if (!decoded) return Fail(path + ": " + decoded.error().Message);
-  return decoded;
+  return decode(in).Context(path);
 }
 
 Status CopyReader(std::ostream& out, std::istream& in) {
@@ -113,9 +110,8 @@ std::string Dir::FilePath(const std::string& name) const {
 Status Dir::Write(const std::string& name, std::istream& in) const {
   // The path may be another's folder by now, or, for a Dir that never had one, relative.
   if (!owned_) return Fail("write " + FilePath(name) + ": the folder is not owned any more");
-  Result<std::string> content = ReadStream(in, kMaxResourceBytes, name);
-  if (!content) return ErrorOf(content);
-  return WriteFileAtomically(path_, name, *content, true);
+  ULMIX_TRY_ASSIGN(std::string content, ReadStream(in, kMaxResourceBytes, name));
+  return WriteFileAtomically(path_, name, content, true);
 }
 
 Status Dir::Close() {

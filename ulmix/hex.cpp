@@ -27,9 +27,8 @@ Result<std::vector<std::int64_t>> HexToInts(const std::vector<std::string>& text
   std::vector<std::int64_t> values;
   values.reserve(texts.size());
   for (const std::string& text : texts) {
-    Result<std::int64_t> value = HexToInt(text);
-    if (!value) return ErrorOf(value);
-    values.push_back(*value);
+    ULMIX_TRY_ASSIGN(std::int64_t value, HexToInt(text));
+    values.push_back(value);
   }
   return values;
 }

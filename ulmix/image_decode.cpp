@@ -31,9 +31,7 @@ class PngReader {
 
   Result<Image> Decode(std::span<const std::uint8_t> data) {
     if (!png_image_begin_read_from_memory(&image_, data.data(), data.size())) return Failure();
-    if (auto size = CheckImageSize("image", image_.width, image_.height); !size) {
-      return ErrorOf(size);
-    }
+    ULMIX_TRY(CheckImageSize("image", image_.width, image_.height));
     image_.format = PNG_FORMAT_RGBA;
     Image decoded(static_cast<int>(image_.width), static_cast<int>(image_.height));
     if (!png_image_finish_read(&image_, nullptr, decoded.Pix.data(), decoded.Stride(), nullptr)) {
@@ -68,7 +66,7 @@ class JpegReader {
     }
     // A stream of tables only (no frame) reads as a header of size 0 x 0.
     if (width == 0 && height == 0) return Fail("jpeg: the file holds no image");
-    if (auto size = CheckImageSize("image", width, height); !size) return ErrorOf(size);
+    ULMIX_TRY(CheckImageSize("image", width, height));
     Image decoded(width, height);
     if (tjDecompress2(handle_, data.data(), data.size(), decoded.Pix.data(), width, 0, height,
                       TJPF_RGBA, TJFLAG_LIMITSCANS) != 0 &&
@@ -101,15 +99,13 @@ class GifReader {
     int error = 0;
     gif_ = DGifOpen(this, &GifReader::Read, &error);
     if (gif_ == nullptr) return Failure(error);
-    if (auto size = CheckImageSize("image", gif_->SWidth, gif_->SHeight); !size) {
-      return ErrorOf(size);
-    }
+    ULMIX_TRY(CheckImageSize("image", gif_->SWidth, gif_->SHeight));
     for (;;) {
       GifRecordType type = UNDEFINED_RECORD_TYPE;
       if (DGifGetRecordType(gif_, &type) == GIF_ERROR) return Failure(gif_->Error);
       switch (type) {
         case EXTENSION_RECORD_TYPE:
-          if (auto read = ReadExtension(); !read) return ErrorOf(read);
+          ULMIX_TRY(ReadExtension());
           break;
         case IMAGE_DESC_RECORD_TYPE:
           return ReadFirstFrame();
@@ -155,9 +151,7 @@ class GifReader {
   Result<Image> ReadFirstFrame() {
     if (DGifGetImageDesc(gif_) == GIF_ERROR) return Failure(gif_->Error);
     const GifImageDesc& frame = gif_->Image;
-    if (auto size = CheckImageSize("image", frame.Width, frame.Height); !size) {
-      return ErrorOf(size);
-    }
+    ULMIX_TRY(CheckImageSize("image", frame.Width, frame.Height));
     const ColorMapObject* colors = frame.ColorMap != nullptr ? frame.ColorMap : gif_->SColorMap;
     if (colors == nullptr) return Fail("gif: the first frame has no colour table");
 
@@ -233,10 +227,8 @@ Result<Image> DecodeImage(std::span<const std::uint8_t> data) {
 }
 
 Result<Image> ImageDecoder(std::istream& in) {
-  Result<std::string> bytes = ReadStream(in, kMaxResourceBytes, "image");
-  if (!bytes) return ErrorOf(bytes);
-  return DecodeImage(
-      std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()));
+  ULMIX_TRY_ASSIGN(std::string bytes, ReadStream(in, kMaxResourceBytes, "image"));
+  return DecodeImage(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
 }
 
 }  // namespace ulmix

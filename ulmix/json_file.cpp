@@ -95,9 +95,9 @@ Result<nlohmann::json> ParseJSON(std::string_view text) {
 }
 
 Result<nlohmann::json> ReadJSON(std::istream& in) {
-  Result<std::string> text = ReadStream(in, std::numeric_limits<std::size_t>::max(), "JSON");
-  if (!text) return ErrorOf(text);
-  return ParseJSON(*text);
+  ULMIX_TRY_ASSIGN(std::string text,
+                   ReadStream(in, std::numeric_limits<std::size_t>::max(), "JSON"));
+  return ParseJSON(text);
 }
 
 }  // namespace ulmix

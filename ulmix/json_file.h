@@ -44,16 +44,15 @@ Result<std::string> JSONText(const T& value) {
   } catch (const std::exception& e) {
     return Fail(e.what());
   }
-  if (!text) return ErrorOf(text);
-  return *text + '\n';
+  if (text) *text += '\n';
+  return text;
 }
 
 // Writes value (anything nlohmann's to_json knows) as compact JSON and one line feed.
 template <typename T>
 Status JSONEncoder(std::ostream& out, const T& value) {
-  Result<std::string> text = JSONText(value);
-  if (!text) return ErrorOf(text);
-  out << *text;
+  ULMIX_TRY_ASSIGN(std::string text, JSONText(value));
+  out << text;
   if (!out) return Fail("writing JSON failed");
   return {};
 }
@@ -74,9 +73,8 @@ Status FromJSON(const nlohmann::json& j, T& value) {
 template <typename T>
 std::function<Status(std::istream&)> CreateJSONDecoder(T& value) {
   return [&value](std::istream& in) -> Status {
-    Result<nlohmann::json> j = ReadJSON(in);
-    if (!j) return ErrorOf(j);
-    return FromJSON(*j, value);
+    ULMIX_TRY_ASSIGN(nlohmann::json j, ReadJSON(in));
+    return FromJSON(j, value);
   };
 }
 

@@ -29,10 +29,9 @@ Result<std::vector<std::uint8_t>> EncodePNG(const Image& image) {
 }
 
 Status EncodePNG(const Image& image, std::ostream& out) {
-  auto bytes = EncodePNG(image);
-  if (!bytes) return ErrorOf(bytes);
-  out.write(reinterpret_cast<const char*>(bytes->data()),
-            static_cast<std::streamsize>(bytes->size()));
+  ULMIX_TRY_ASSIGN(auto bytes, EncodePNG(image));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
   if (!out) return Fail("png: writing the image failed");
   return {};
 }

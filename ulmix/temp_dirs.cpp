@@ -24,15 +24,13 @@ bool IsOwnFolderName(const std::string& name, const std::string& prefix) {
 // only then renamed to "lock", so a lock file that a cleaner finds is always locked by a
 // live owner or by nobody.
 Result<native::Handle> TakeLock(const Dir& dir) {
-  Result<native::Folder> folder = native::OpenFolder(dir.Path());
-  if (!folder) return ErrorOf(folder);
+  ULMIX_TRY_ASSIGN(native::Folder folder, native::OpenFolder(dir.Path()));
   const std::string fresh = dir.FilePath("lock.new");
-  Result<native::Handle> lock = native::CreateLocked(*folder, "lock.new", fresh);
+  Result<native::Handle> lock = native::CreateLocked(folder, "lock.new", fresh);
   if (!lock) return lock;
   const std::string pid = std::to_string(native::ProcessId()) + "\n";
-  if (Status written = native::WriteAll(*lock, pid, fresh); !written) return ErrorOf(written);
-  Status renamed = native::Replace(*folder, "lock.new", kLockName, fresh, dir.FilePath(kLockName));
-  if (!renamed) return ErrorOf(renamed);
+  ULMIX_TRY(native::WriteAll(*lock, pid, fresh));
+  ULMIX_TRY(native::Replace(folder, "lock.new", kLockName, fresh, dir.FilePath(kLockName)));
   return lock;
 }
 
@@ -61,14 +59,13 @@ const Dir& LockedTempDir::Folder() const {
 }
 
 Result<LockedTempDir> LockedTempDir::Create(const std::string& prefix) {
-  Result<Dir> dir = Dir::CreateTemporary(prefix);
-  if (!dir) return ErrorOf(dir);
-  Result<native::Handle> lock = TakeLock(*dir);
+  ULMIX_TRY_ASSIGN(Dir dir, Dir::CreateTemporary(prefix));
+  Result<native::Handle> lock = TakeLock(dir);
   if (!lock) {
-    LogFailure("cannot remove the unlocked temporary folder", dir->Close());
+    LogFailure("cannot remove the unlocked temporary folder", dir.Close());
     return ErrorOf(lock);
   }
-  return LockedTempDir(std::make_shared<Held>(Held{std::move(*dir), std::move(*lock)}));
+  return LockedTempDir(std::make_shared<Held>(Held{std::move(dir), std::move(*lock)}));
 }
 
 void RemoveStaleTempDirs(const std::string& prefix) {

@@ -73,7 +73,7 @@ bool Veiled(const ulmix::Image& shot) {
 }
 
 ulmix::Status LosingPlayer::StartAGame(std::chrono::milliseconds timeout) {
-  if (ulmix::Status typed = desktop_.Keys(window_, "Return"); !typed) return typed;
+  ULMIX_TRY(desktop_.Keys(window_, "Return"));
   const auto deadline = std::chrono::steady_clock::now() + timeout;
   do {
     auto shot = desktop_.Screenshot();
@@ -92,8 +92,7 @@ ulmix::Result<std::optional<ulmix::Image>> LosingPlayer::Turn() {
   if (Veiled(*shot)) {
     if (CountInWindow(*shot, Exactly(kSecondary)) > 100) return std::move(shot).value();
     // A completed level: on to the next, with more monsters.
-    if (ulmix::Status typed = desktop_.Keys(window_, "Return"); !typed)
-      return ulmix::ErrorOf(typed);
+    ULMIX_TRY(desktop_.Keys(window_, "Return"));
     return std::optional<ulmix::Image>();
   }
   std::optional<Tile> me = Gnome(*shot);
@@ -107,7 +106,7 @@ ulmix::Result<std::optional<ulmix::Image>> LosingPlayer::Turn() {
   if (!next) next = std::string(1, "wasd"[turn_++ % 4]);
   before_ = me;
   key_ = *next;
-  if (ulmix::Status typed = desktop_.Keys(window_, key_); !typed) return ulmix::ErrorOf(typed);
+  ULMIX_TRY(desktop_.Keys(window_, key_));
   return std::optional<ulmix::Image>();
 }
 
@@ -123,9 +122,8 @@ ulmix::Result<std::vector<ulmix::Image>> PlayToTheEnd(const std::vector<LosingPl
     }
     for (std::size_t i = 0; i < players.size(); ++i) {
       if (veils[i]) continue;
-      auto turn = players[i]->Turn();
-      if (!turn) return ulmix::ErrorOf(turn);
-      veils[i] = std::move(*turn);
+      ULMIX_TRY_ASSIGN(auto turn, players[i]->Turn());
+      veils[i] = std::move(turn);
     }
   }
   std::vector<ulmix::Image> ended;

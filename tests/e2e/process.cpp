@@ -198,13 +198,12 @@ std::string Process::Stderr() const {
 }
 
 ulmix::Result<ProcessResult> RunProcess(const Command& command, std::chrono::milliseconds timeout) {
-  auto process = Process::Start(command);
-  if (!process) return ulmix::ErrorOf(process);
-  auto status = process->Wait(timeout);
+  ULMIX_TRY_ASSIGN(auto process, Process::Start(command));
+  auto status = process.Wait(timeout);
   if (!status) {
-    return ulmix::Fail(status.error().Message + "\nstderr:\n" + process->Stderr());
+    return ulmix::Fail(status.error().Message + "\nstderr:\n" + process.Stderr());
   }
-  return ProcessResult{*status, process->Stdout(), process->Stderr()};
+  return ProcessResult{*status, process.Stdout(), process.Stderr()};
 }
 
 }  // namespace e2e

@@ -30,10 +30,9 @@ bool Accepts(const std::filesystem::path& socket) {
 }  // namespace
 
 ulmix::Result<std::unique_ptr<SoundServer>> SoundServer::Start() {
-  auto folder = ulmix::Dir::CreateTemporary("hexaloo-pulse-");
-  if (!folder) return ulmix::ErrorOf(folder);
-  const std::string path = folder->Path();
-  std::filesystem::create_directories(folder->FilePath("home"));
+  ULMIX_TRY_ASSIGN(auto folder, ulmix::Dir::CreateTemporary("hexaloo-pulse-"));
+  const std::string path = folder.Path();
+  std::filesystem::create_directories(folder.FilePath("home"));
   Command command;
   // No configuration of the machine's: only the two modules it needs.
   command.Argv = {"pulseaudio",
@@ -43,14 +42,13 @@ ulmix::Result<std::unique_ptr<SoundServer>> SoundServer::Start() {
                   "--use-pid-file=no",
                   "--load=module-native-protocol-unix auth-anonymous=1 socket=" + path + "/native",
                   "--load=module-null-sink"};
-  command.Env.Set("HOME", folder->FilePath("home"))
+  command.Env.Set("HOME", folder.FilePath("home"))
       .Set("XDG_RUNTIME_DIR", path)
       .Set("PULSE_RUNTIME_PATH", path)
       .Unset("DISPLAY")
       .Unset("DBUS_SESSION_BUS_ADDRESS");
-  auto server = Process::Start(command);
-  if (!server) return ulmix::ErrorOf(server);
-  std::unique_ptr<SoundServer> started(new SoundServer(std::move(*folder), std::move(*server)));
+  ULMIX_TRY_ASSIGN(auto server, Process::Start(command));
+  std::unique_ptr<SoundServer> started(new SoundServer(std::move(folder), std::move(server)));
   const auto deadline = std::chrono::steady_clock::now() + 20s;
   while (!Accepts(started->Socket())) {
     if (std::chrono::steady_clock::now() > deadline) {

@@ -36,31 +36,29 @@ std::optional<std::string> ListenedDisplay(const std::filesystem::path& log) {
 }  // namespace
 
 ulmix::Result<std::unique_ptr<WestonSession>> WestonSession::Start(int width, int height) {
-  auto runtime = ulmix::Dir::CreateTemporary("hexaloo-wayland-");
-  if (!runtime) return ulmix::ErrorOf(runtime);
+  ULMIX_TRY_ASSIGN(auto runtime, ulmix::Dir::CreateTemporary("hexaloo-wayland-"));
   Command command;
   command.Argv = {"weston", "--backend=headless-backend.so", "--xwayland", "--no-config",
                   "--idle-time=0", std::string("--socket=") + kSocket,
                   "--width=" + std::to_string(width), "--height=" + std::to_string(height),
-                  "--log=" + LogOf(*runtime).string(),
+                  "--log=" + LogOf(runtime).string(),
                   // With the window manager's own account of the X windows, for Shows.
                   "--logger-scopes=log,xwm-wm-x11"};
   command.Env = Environment::Inherited()
-                    .Set("XDG_RUNTIME_DIR", runtime->Path())
+                    .Set("XDG_RUNTIME_DIR", runtime.Path())
                     .Unset("WAYLAND_DISPLAY")
                     .Unset("DISPLAY");
-  auto compositor = Process::Start(command);
-  if (!compositor) return ulmix::ErrorOf(compositor);
+  ULMIX_TRY_ASSIGN(auto compositor, Process::Start(command));
   const auto deadline = std::chrono::steady_clock::now() + kStartTimeout;
   for (;;) {
-    if (auto display = ListenedDisplay(LogOf(*runtime))) {
+    if (auto display = ListenedDisplay(LogOf(runtime))) {
       return std::unique_ptr<WestonSession>(
-          new WestonSession(std::move(*runtime), std::move(*compositor), *display));
+          new WestonSession(std::move(runtime), std::move(compositor), *display));
     }
-    if (compositor->HasEnded() || std::chrono::steady_clock::now() > deadline) {
+    if (compositor.HasEnded() || std::chrono::steady_clock::now() > deadline) {
       const std::string log =
-          std::filesystem::exists(LogOf(*runtime)) ? ReadFile(LogOf(*runtime)) : "";
-      return ulmix::Fail("weston did not serve an X display\n" + log + compositor->Stderr());
+          std::filesystem::exists(LogOf(runtime)) ? ReadFile(LogOf(runtime)) : "";
+      return ulmix::Fail("weston did not serve an X display\n" + log + compositor.Stderr());
     }
     std::this_thread::sleep_for(50ms);
   }

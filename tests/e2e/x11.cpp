@@ -26,12 +26,11 @@ ulmix::Result<std::string> Desktop::Xdotool(std::vector<std::string> args) const
   command.Argv = {"xdotool"};
   command.Argv.insert(command.Argv.end(), args.begin(), args.end());
   command.Env = session_.Env();
-  auto result = RunProcess(command, kToolTimeout);
-  if (!result) return ulmix::ErrorOf(result);
-  if (result->ExitStatus != 0) {
-    return ulmix::Fail("xdotool " + args.front() + " failed: " + result->Stderr);
+  ULMIX_TRY_ASSIGN(auto result, RunProcess(command, kToolTimeout));
+  if (result.ExitStatus != 0) {
+    return ulmix::Fail("xdotool " + args.front() + " failed: " + result.Stderr);
   }
-  return Trimmed(result->Stdout);
+  return Trimmed(result.Stdout);
 }
 
 ulmix::Result<std::string> Desktop::FindWindow(const std::string& name, pid_t owner,
@@ -64,10 +63,9 @@ ulmix::Result<std::string> Desktop::WindowName(const std::string& window) const 
 }
 
 ulmix::Result<WindowGeometry> Desktop::Geometry(const std::string& window) const {
-  auto shell = Xdotool({"getwindowgeometry", "--shell", window});
-  if (!shell) return ulmix::ErrorOf(shell);
+  ULMIX_TRY_ASSIGN(auto shell, Xdotool({"getwindowgeometry", "--shell", window}));
   WindowGeometry geometry;
-  std::istringstream lines(*shell);
+  std::istringstream lines(shell);
   for (std::string line; std::getline(lines, line);) {
     std::size_t equals = line.find('=');
     if (equals == std::string::npos) continue;
@@ -82,14 +80,12 @@ ulmix::Result<WindowGeometry> Desktop::Geometry(const std::string& window) const
 }
 
 ulmix::Status Desktop::Move(const std::string& window, int x, int y) const {
-  auto moved = Xdotool({"windowmove", "--sync", window, std::to_string(x), std::to_string(y)});
-  if (!moved) return ulmix::ErrorOf(moved);
+  ULMIX_TRY(Xdotool({"windowmove", "--sync", window, std::to_string(x), std::to_string(y)}));
   return {};
 }
 
 ulmix::Status Desktop::Keys(const std::string& window, const std::string& keys) const {
-  auto focused = Xdotool({"windowfocus", "--sync", window});
-  if (!focused) return ulmix::ErrorOf(focused);
+  ULMIX_TRY(Xdotool({"windowfocus", "--sync", window}));
   return Type({}, keys);
 }
 
@@ -102,8 +98,7 @@ ulmix::Status Desktop::Type(std::vector<std::string> options, const std::string&
   args.insert(args.end(), options.begin(), options.end());
   std::istringstream names(keys);
   for (std::string key; names >> key;) args.push_back(key);
-  auto typed = Xdotool(args);
-  if (!typed) return ulmix::ErrorOf(typed);
+  ULMIX_TRY(Xdotool(args));
   return {};
 }
 

@@ -45,8 +45,7 @@ class ClickCounter : public StackPanel {
 
   ulmix::Status Init(Context& ctx) override {
     // Controls draw with the font the style names "default" unless they name another.
-    auto font = ctx.Fonts().CreateFontPath(ctx.Style().Fonts.Default, kFontFile, 24);
-    if (!font) return ulmix::ErrorOf(font);
+    ULMIX_TRY(ctx.Fonts().CreateFontPath(ctx.Style().Fonts.Default, kFontFile, 24));
     return {};
   }
 

@@ -43,9 +43,7 @@ float Font::WidthOf(const std::string& text) const {
 Result<SurfacePtr> Font::Render(const std::string& text, SDL_Color color) const {
   if (refusal_) return Fail(*refusal_);
   SDL_Point size = TextSize(text);
-  if (auto fits = CheckImageSize("text", size.x, size.y); !fits) {
-    return ErrorOf(fits);
-  }
+  ULMIX_TRY(CheckImageSize("text", size.x, size.y));
   SurfacePtr surface(TTF_RenderUTF8_Blended(font_.get(), text.c_str(), color));
   if (!surface) return Fail(TTF_GetError());
   return surface;

@@ -237,25 +237,24 @@ Result<std::unique_ptr<ui::Texture>> Renderer::TextTexture(ui::Font& font, Color
                                                            const std::string& text) {
   auto* sdlFont = dynamic_cast<Font*>(&font);
   if (sdlFont == nullptr) return Fail("font not created with renderer");
-  auto surface = sdlFont->Render(text, SDL_Color{color.R, color.G, color.B, color.A});
-  if (!surface) return ErrorOf(surface);
-  auto texture = Own(SDL_CreateTextureFromSurface(Native(), surface->get()));
-  if (!texture) return ErrorOf(texture);
-  return std::make_unique<OwnedTexture>(std::move(*texture));
+  ULMIX_TRY_ASSIGN(auto surface,
+                   sdlFont->Render(text, SDL_Color{color.R, color.G, color.B, color.A}));
+  ULMIX_TRY_ASSIGN(auto texture, Own(SDL_CreateTextureFromSurface(Native(), surface.get())));
+  return std::make_unique<OwnedTexture>(std::move(texture));
 }
 
 Result<std::unique_ptr<ui::Font>> Renderer::CreateFontPath(const std::string& name, int size) {
-  auto path = resources_->FetchResource(name);
-  if (!path) return Fail("cannot open font '" + name + "': " + path.error().Message);
+  const std::string context = "cannot open font '" + name + "'";
+  ULMIX_TRY_ASSIGN(const std::string path, resources_->FetchResource(name).Context(context));
   // SDL_ttf reads a font's glyphs while it draws: from memory, so that no font file stays
   // open and the copies' folder can be removed at any time (Windows removes no file that
   // is open), within the limit every resource file has.
-  auto bytes = ReadFile(*path, kMaxResourceBytes);
-  if (!bytes) return Fail("cannot open font '" + name + "': " + bytes.error().Message);
-  auto kept = std::make_shared<const std::string>(std::move(*bytes));
-  auto font = Font::Open(std::move(kept), size, video_ ? video_->Ttf : nullptr);
-  if (!font) return Fail("cannot open font '" + name + "': " + font.error().Message);
-  return std::move(*font);
+  ULMIX_TRY_ASSIGN(std::string bytes, ReadFile(path, kMaxResourceBytes).Context(context));
+  auto kept = std::make_shared<const std::string>(std::move(bytes));
+  ULMIX_TRY_ASSIGN(
+      std::unique_ptr<Font> font,
+      Font::Open(std::move(kept), size, video_ ? video_->Ttf : nullptr).Context(context));
+  return font;
 }
 
 Result<std::unique_ptr<ui::Texture>> Renderer::CreateTexturePath(const std::string& name,
@@ -265,9 +264,8 @@ Result<std::unique_ptr<ui::Texture>> Renderer::CreateTexturePath(const std::stri
 
 Result<std::unique_ptr<ui::Texture>> Renderer::DoCreateTexture(
     const Image& image, std::shared_ptr<ui::ImageSource> source) {
-  auto texture = Own(TextureFromImage(Native(), image));
-  if (!texture) return ErrorOf(texture);
-  return std::make_unique<OwnedTexture>(std::move(*texture), std::move(source));
+  ULMIX_TRY_ASSIGN(auto texture, Own(TextureFromImage(Native(), image)));
+  return std::make_unique<OwnedTexture>(std::move(texture), std::move(source));
 }
 
 Result<TexturePtr> Renderer::Own(SDL_Texture* texture) const {
@@ -276,12 +274,12 @@ Result<TexturePtr> Renderer::Own(SDL_Texture* texture) const {
 }
 
 Result<std::unique_ptr<ui::Texture>> Renderer::CreateTextureTarget(float width, float height) {
-  auto texture =
+  ULMIX_TRY_ASSIGN(
+      TexturePtr texture,
       Own(SDL_CreateTexture(Native(), SDL_GetWindowPixelFormat(Window()), SDL_TEXTUREACCESS_TARGET,
-                            Truncate(width), Truncate(height)));
-  if (!texture) return ErrorOf(texture);
-  SDL_SetTextureBlendMode(texture->get(), SDL_BLENDMODE_BLEND);
-  return std::make_unique<OwnedTexture>(std::move(*texture));
+                            Truncate(width), Truncate(height))));
+  SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+  return std::make_unique<OwnedTexture>(std::move(texture));
 }
 
 ui::Texture& Renderer::Target() {
@@ -398,9 +396,9 @@ Result<std::unique_ptr<Renderer>> Renderer::Create(const std::string& title, int
   // Whatever has been acquired when a step fails is released on return, the latest first.
   Renderer::Video video;
   IgnoreEventsSentToClosedWindows();
-  if (Status started = StartSdl(); !started) return ErrorOf(started);
+  ULMIX_TRY(StartSdl());
   video.Sdl = Started<StopSdl>::Adopt();
-  if (Status visible = RequireVisibleVideoDriver(); !visible) return ErrorOf(visible);
+  ULMIX_TRY(RequireVisibleVideoDriver());
   EndCleanlyWhenTheDisplayGoes();
   QuitOnHangUp();
   video.HangUp = Started<RestoreHangUp>::Adopt();

@@ -22,9 +22,9 @@ Result<std::unique_ptr<ui::Renderer>> RendererFactory::Create(const std::string&
     }
   }
   ScopedWindowClass windowClass(options.ClassName);
-  auto renderer = Renderer::Create(title, width, height, x, y, options.Resizable, options.VSync);
-  if (!renderer) return ErrorOf(renderer);
-  return std::unique_ptr<ui::Renderer>(std::move(*renderer));
+  ULMIX_TRY_ASSIGN(auto renderer,
+                   Renderer::Create(title, width, height, x, y, options.Resizable, options.VSync));
+  return std::unique_ptr<ui::Renderer>(std::move(renderer));
 }
 
 }  // namespace ulmix::sdlui

@@ -11,9 +11,8 @@ ImageSourceResource::ImageSourceResource(ui::Resources& resources, std::string n
     : Resources(resources), Name(std::move(name)) {}
 
 Result<ulmix::Image> ImageSourceResource::CreateImage() {
-  auto stream = Resources.OpenResource(Name);
-  if (!stream) return ErrorOf(stream);
-  return ImageDecoder(**stream);
+  ULMIX_TRY_ASSIGN(auto stream, Resources.OpenResource(Name));
+  return ImageDecoder(*stream);
 }
 
 }  // namespace ulmix::ui

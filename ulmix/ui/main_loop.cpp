@@ -83,14 +83,13 @@ Status RunWait(Renderer& renderer, Style* style, ControlPtr root, bool wait) {
     style = &defaultStyle;
   }
   auto ctx = std::make_unique<LoopContext>(renderer, *style, root);
-  if (Status status = root->Init(*ctx); !status) return status;
-  auto ticker = StartTicker(*ctx, renderer);
-  if (!ticker) return ErrorOf(ticker);
+  ULMIX_TRY(root->Init(*ctx));
+  ULMIX_TRY_ASSIGN(auto ticker, StartTicker(*ctx, renderer));
   renderer.Refresh();
   bool atRest = false;
   while (RunPass(*ctx, wait, atRest)) {
   }
-  (*ticker)->Join();
+  ticker->Join();
   return {};
 }
 

@@ -27,10 +27,9 @@ class Named {
   // Registers what `create` makes; its error is returned unchanged.
   template <typename Make>
   Result<T*> Create(const std::string& name, Make&& create) {
-    Result<std::unique_ptr<T>> created = create();
-    if (!created) return ErrorOf(created);
-    T* object = created->get();
-    Add(name, std::move(*created));
+    ULMIX_TRY_ASSIGN(std::unique_ptr<T> created, create());
+    T* object = created.get();
+    Add(name, std::move(created));
     return object;
   }
 

@@ -175,9 +175,8 @@ class Renderer {
  protected:
   // A texture of source->CreateImage(), keeping the source when `keep`.
   Result<std::unique_ptr<Texture>> TextureOf(std::shared_ptr<ImageSource> source, bool keep) {
-    Result<ulmix::Image> image = source->CreateImage();
-    if (!image) return ErrorOf(image);
-    return DoCreateTexture(*image, keep ? std::move(source) : nullptr);
+    ULMIX_TRY_ASSIGN(ulmix::Image image, source->CreateImage());
+    return DoCreateTexture(image, keep ? std::move(source) : nullptr);
   }
 
  private:

@@ -12,9 +12,8 @@ namespace {
 // The file is read whole when it is opened, so that every read error is reported here,
 // naming it, and a stream handed on never fails halfway.
 Result<std::unique_ptr<std::istream>> OpenFile(const std::string& path) {
-  Result<std::string> content = ReadFile(path, kMaxResourceBytes);
-  if (!content) return ErrorOf(content);
-  return std::make_unique<std::istringstream>(std::move(*content));
+  ULMIX_TRY_ASSIGN(std::string content, ReadFile(path, kMaxResourceBytes));
+  return std::make_unique<std::istringstream>(std::move(content));
 }
 
 }  // namespace
@@ -25,7 +24,7 @@ FallbackResources::FallbackResources(std::unique_ptr<Resources> first,
 
 Result<std::unique_ptr<std::istream>> FallbackResources::OpenResource(const std::string& name) {
   // A name refused by the first provider is not looked for in the second either.
-  if (Status checked = CheckRelativeName(name); !checked) return ErrorOf(checked);
+  ULMIX_TRY(CheckRelativeName(name));
   auto stream = resources_->OpenResource(name);
   if (stream) return stream;
   return fallback_->OpenResource(name);
@@ -48,7 +47,7 @@ PathResources::PathResources(std::unique_ptr<Resources> source, std::string pref
     : Source(std::move(source)), Prefix(std::move(prefix)) {}
 
 Result<std::unique_ptr<std::istream>> PathResources::OpenResource(const std::string& name) {
-  if (Status checked = CheckRelativeName(name); !checked) return ErrorOf(checked);
+  ULMIX_TRY(CheckRelativeName(name));
   return Source->OpenResource(JoinPath(Prefix, name));
 }
 
@@ -58,30 +57,26 @@ CopyResources::CopyResources(std::unique_ptr<Resources> source, LockedTempDir co
 
 Result<std::unique_ptr<std::istream>> CopyResources::OpenResource(const std::string& name) {
   if (!mustCopyBeforeOpen_) return Source->OpenResource(name);
-  Result<std::string> path = FetchResource(name);
-  if (!path) return ErrorOf(path);
-  return OpenFile(*path);
+  ULMIX_TRY_ASSIGN(std::string path, FetchResource(name));
+  return OpenFile(path);
 }
 
 Result<std::string> CopyResources::FetchResource(const std::string& name) {
-  if (Status checked = CheckRelativeName(name); !checked) return ErrorOf(checked);
+  ULMIX_TRY(CheckRelativeName(name));
   // Once removed, the folder's path may be anybody's.
   if (!copy_.Folder().Owned()) return Fail("fetch " + name + ": the copies are removed");
   std::string target = copy_.Folder().FilePath(name);
   if (FileExists(target)) return target;
-  auto stream = Source->OpenResource(name);
-  if (!stream) return ErrorOf(stream);
-  Status written = copy_.Folder().Write(name, **stream);
-  if (!written) return ErrorOf(written);
+  ULMIX_TRY_ASSIGN(auto stream, Source->OpenResource(name));
+  ULMIX_TRY(copy_.Folder().Write(name, *stream));
   return target;
 }
 
 Result<std::unique_ptr<CopyResources>> CopyResources::Create(const std::string& prefix,
                                                              std::unique_ptr<Resources> source,
                                                              bool mustCopyBeforeOpen) {
-  Result<LockedTempDir> copy = LockedTempDir::Create(prefix);
-  if (!copy) return ErrorOf(copy);
-  return std::make_unique<CopyResources>(std::move(source), std::move(*copy), mustCopyBeforeOpen);
+  ULMIX_TRY_ASSIGN(LockedTempDir copy, LockedTempDir::Create(prefix));
+  return std::make_unique<CopyResources>(std::move(source), std::move(copy), mustCopyBeforeOpen);
 }
 
 }  // namespace ulmix::ui

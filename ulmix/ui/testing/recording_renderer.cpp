@@ -110,18 +110,16 @@ Result<std::unique_ptr<ui::Texture>> RecordingRenderer::DoCreateTexture(
 
 Result<ulmix::Image> RecordingRenderer::ImageOf(const std::string& path) {
   if (auto found = images_.find(path); found != images_.end()) return found->second;
-  Result<std::unique_ptr<std::istream>> stream = resources_->OpenResource(path);
-  if (!stream) return ErrorOf(stream);
-  return ulmix::ImageDecoder(**stream);
+  ULMIX_TRY_ASSIGN(std::unique_ptr<std::istream> stream, resources_->OpenResource(path));
+  return ulmix::ImageDecoder(*stream);
 }
 
 Result<std::unique_ptr<ui::Texture>> RecordingRenderer::CreateTexturePath(const std::string& name,
                                                                           bool keepSource) {
-  Result<ulmix::Image> image = ImageOf(name);
-  if (!image) return ErrorOf(image);
+  ULMIX_TRY_ASSIGN(ulmix::Image image, ImageOf(name));
   std::shared_ptr<ImageSource> source;
-  if (keepSource) source = std::make_shared<ImageSourceImage>(*image);
-  return MakeTexture(*image, {.Path = name}, std::move(source));
+  if (keepSource) source = std::make_shared<ImageSourceImage>(image);
+  return MakeTexture(image, {.Path = name}, std::move(source));
 }
 
 Result<std::unique_ptr<ui::Texture>> RecordingRenderer::CreateTextureTarget(float width,
