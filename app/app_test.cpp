@@ -113,7 +113,7 @@ TEST_F(AppTest, EveryFrameStartsWithTheBackgroundColour) {
   for (int frame = 0; frame < 2; ++frame) {
     ASSERT_FALSE(renderer_.Calls().empty());
     EXPECT_EQ(renderer_.Calls().front(),
-              ulmix::ui::testing::DrawCall(ClearCall{ulmix::MustHexColor("#494949")}));
+              ulmix::ui::testing::DrawCall(ClearCall{ulmix::ColorConstant("#494949")}));
     EXPECT_NO_FATAL_FAILURE(TextOf("HEXALOO"));
     Frame();
   }

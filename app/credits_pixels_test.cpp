@@ -163,9 +163,11 @@ TEST_F(CreditsPixelsTest, ALitLinkIsCopiedOntoTheBackgroundInItsLitColour) {
 TEST_F(CreditsPixelsTest, ANewBackgroundGivesLinesOnThatBackground) {
   ScrollTo(25s);
   Frame();
-  for (const char* background : {"#102030", "#10203080", "#494949"}) {
-    SCOPED_TRACE(background);
-    style_.Palette.Background = ulmix::MustHexColor(background);
+  for (const ulmix::Color background :
+       {ulmix::ColorConstant("#102030"), ulmix::ColorConstant("#10203080"),
+        ulmix::ColorConstant("#494949")}) {
+    SCOPED_TRACE(testing::PrintToString(background));
+    style_.Palette.Background = background;
     EXPECT_EQ(Difference(Frame(), Reference(-1), kWindowWidth), "");
   }
 }

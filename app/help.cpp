@@ -39,7 +39,7 @@ constexpr float kTableShare = 0.52f;
 constexpr int kFitTries = 6;
 constexpr float kAimBelow = 0.98f;
 constexpr auto kArtSide = static_cast<float>(game::kTileImageSize);
-constexpr ulmix::Color kLetter{0x1A, 0x1A, 0x1A, 0xFF};
+constexpr ulmix::Color kLetter = ulmix::ColorConstant("#1A1A1A");
 
 std::string Points(std::int64_t points) {
   return (points > 0 ? "+" : "") + std::to_string(points) +
@@ -68,7 +68,7 @@ class Page {
   }
 
   void Draw() {
-    static const ulmix::Color kVeil = ulmix::MustHexColor("#000000D8");
+    constexpr ulmix::Color kVeil = ulmix::ColorConstant("#000000D8");
     ctx_.Renderer().FillRectangle(bounds_, kVeil);
     if (!(bounds_.Dx() > 0 && bounds_.Dy() > 0)) return;
     float top = Top();

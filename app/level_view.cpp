@@ -48,7 +48,7 @@ constexpr float kRise = 0.5f;
 // Gained points start this far right of and above their tile's anchor, clear of the gnome.
 constexpr float kGainBeside = 0.5f;
 // Under the points, a pixel lower and to the right, so that they read over any tile.
-constexpr ulmix::Color kGainShade{0, 0, 0, 255};
+constexpr ulmix::Color kGainShade = ulmix::ColorConstant("#000000");
 
 // How tall the gnome stands, in tile sides; 0 without its picture.
 float GnomeHeight(const ulmix::ui::Textures& textures) {
@@ -534,7 +534,7 @@ void LevelView::Frame::BestScores(float top) {
 
 void LevelView::Frame::Veil() {
   if (!Veiled(Level)) return;
-  static const ulmix::Color kShade = ulmix::MustHexColor("#0000007F");
+  constexpr ulmix::Color kShade = ulmix::ColorConstant("#0000007F");
   const game::Level& l = Level.Level;
   const float tH = TitleFont != nullptr ? TitleFont->Height() : 0;
   const float fH = ScoreFont != nullptr ? ScoreFont->Height() : 0;

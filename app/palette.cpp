@@ -5,22 +5,22 @@
 namespace app {
 
 ulmix::ui::Palette GamePalette() {
-  using ulmix::MustHexColor;
+  using ulmix::ColorConstant;
   const ulmix::Color white{255, 255, 255, 255};
   ulmix::ui::Palette palette{};
-  palette.Background = MustHexColor("#494949");
-  palette.Disabled = MustHexColor("#DEDEDE");
-  palette.Primary = MustHexColor("#FF9849");
-  palette.PrimaryDark = MustHexColor("#15569F");
-  palette.PrimaryLight = MustHexColor("#ABCAED");
-  palette.Secondary = MustHexColor("#499BFF");
-  palette.SecondaryDark = MustHexColor("#0AA36D");
-  palette.SecondaryLight = MustHexColor("#A6EED4");
-  palette.Text = MustHexColor("#EFEFEF");
-  palette.TextNegative = MustHexColor("#F3590E");
+  palette.Background = ColorConstant("#494949");
+  palette.Disabled = ColorConstant("#DEDEDE");
+  palette.Primary = ColorConstant("#FF9849");
+  palette.PrimaryDark = ColorConstant("#15569F");
+  palette.PrimaryLight = ColorConstant("#ABCAED");
+  palette.Secondary = ColorConstant("#499BFF");
+  palette.SecondaryDark = ColorConstant("#0AA36D");
+  palette.SecondaryLight = ColorConstant("#A6EED4");
+  palette.Text = ColorConstant("#EFEFEF");
+  palette.TextNegative = ColorConstant("#F3590E");
   palette.TextOnPrimary = white;
   palette.TextOnSecondary = white;
-  palette.TextPositive = MustHexColor("#65D80D");
+  palette.TextPositive = ColorConstant("#65D80D");
   return palette;
 }
 

@@ -15,8 +15,8 @@ constexpr float kUnit = 2;
 // kPadding from its edges.
 constexpr float kBoxWidth = 38, kBoxHeight = 16, kPadding = 2;
 constexpr float kBarsLeft = 15;
-constexpr ulmix::Color kBox{0x2A, 0x2A, 0x2A, 0xFF};
-constexpr ulmix::Color kUnlit{0x6A, 0x6A, 0x6A, 0xFF};
+constexpr ulmix::Color kBox = ulmix::ColorConstant("#2A2A2A");
+constexpr ulmix::Color kUnlit = ulmix::ColorConstant("#6A6A6A");
 
 }  // namespace
 

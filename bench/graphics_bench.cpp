@@ -38,7 +38,7 @@ void OneFrameOfTheHeart(benchmark::State& state) {
   RotateAnimationRenderer renderer(20, 0);
   renderer.Setup(GenerateMeshFromPolygon(CreateHeart(), 0.2));
   RenderContext context(kRenderSize, kRenderSize);
-  context.SetShader(SceneShader("#FF4949"));
+  context.SetShader(SceneShader(ulmix::ColorConstant("#FF4949")));
   for (auto _ : state) {
     context.ClearDepthBuffer(std::numeric_limits<double>::max());
     context.ClearColorBuffer(ulmix::Color{});
@@ -56,7 +56,7 @@ void ReduceFrame(benchmark::State& state) {
 BENCHMARK(ReduceFrame)->Unit(benchmark::kMicrosecond);
 
 void CubeArt(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(GenerateCube("#FF9849"));
+  for (auto _ : state) benchmark::DoNotOptimize(GenerateCube(ulmix::ColorConstant("#FF9849")));
 }
 BENCHMARK(CubeArt)->Unit(benchmark::kMicrosecond);
 

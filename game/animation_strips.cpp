@@ -7,6 +7,7 @@
 
 #include "game/shape_animation.h"
 #include "game/shapes.h"
+#include "ulmix/color.h"
 
 namespace game {
 
@@ -18,24 +19,27 @@ constexpr double kTurnPerFrame = 0.1 * std::numbers::pi;
 constexpr double kMonsterSway = 30;
 constexpr int kStarTips = 5;
 
-ulmix::Image Turning(const geom::PolygonF& outline, std::string_view colour) {
+ulmix::Image Turning(const geom::PolygonF& outline, ulmix::Color colour) {
   auto renderer = std::make_unique<RotateAnimationRenderer>(kStripFrames, kTurnPerFrame);
   return AnimatePolygon(outline, colour, *renderer);
 }
 
-ulmix::Image SwayingMonster(std::string_view colour) {
+ulmix::Image SwayingMonster(ulmix::Color colour) {
   auto renderer = std::make_unique<WobbleAnimationRenderer>(kStripFrames, kMonsterSway);
   return AnimatePolygon(CreateHexagon(), colour, *renderer);
 }
 
 const std::array<StripAnimation, 5> kStrips = {{
-    {"star", "images/star.png", [] { return Turning(CreateStar(kStarTips), "#FFEF49"); }},
-    {"heart", "images/heart.png", [] { return Turning(CreateHeart(), "#FF4949"); }},
+    {"star", "images/star.png",
+     [] { return Turning(CreateStar(kStarTips), ulmix::ColorConstant("#FFEF49")); }},
+    {"heart", "images/heart.png",
+     [] { return Turning(CreateHeart(), ulmix::ColorConstant("#FF4949")); }},
     {"straight-walking-monster", "images/monster-straight.png",
-     [] { return SwayingMonster("#9BFF49"); }},
+     [] { return SwayingMonster(ulmix::ColorConstant("#9BFF49")); }},
     {"random-walking-monster", "images/monster-random.png",
-     [] { return SwayingMonster("#499BFF"); }},
-    {"chasing-monster", "images/monster-chaser.png", [] { return SwayingMonster("#9E49FF"); }},
+     [] { return SwayingMonster(ulmix::ColorConstant("#499BFF")); }},
+    {"chasing-monster", "images/monster-chaser.png",
+     [] { return SwayingMonster(ulmix::ColorConstant("#9E49FF")); }},
 }};
 
 }  // namespace

@@ -29,11 +29,11 @@ NamedTexture RegisterTexture(ulmix::ui::Textures& textures, const std::string& n
   return NamedTexture{*texture, name};
 }
 
-CubeTexture PaintCubeTexture(ulmix::ui::Textures& textures, std::string_view colour) {
-  std::string name = "cube_" + std::string(colour);
+CubeTexture PaintCubeTexture(ulmix::ui::Textures& textures, NamedColor colour) {
+  std::string name = "cube_" + std::string(colour.Text);
   CubeTexture cube;
-  cube.Normal = RegisterTexture(textures, name, GenerateCube(colour));
-  cube.Hole = RegisterTexture(textures, name + "_inversed", GenerateHole(colour));
+  cube.Normal = RegisterTexture(textures, name, GenerateCube(colour.Value));
+  cube.Hole = RegisterTexture(textures, name + "_inversed", GenerateHole(colour.Value));
   return cube;
 }
 

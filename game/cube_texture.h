@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/tile_color.h"
 #include "ulmix/error.h"
 #include "ulmix/image.h"
 
@@ -38,7 +39,7 @@ struct CubeTexture {
 NamedTexture RegisterTexture(ulmix::ui::Textures& textures, const std::string& name,
                              const ulmix::Image& image);
 
-// Paints and registers "cube_<colour>" and then "cube_<colour>_inversed".
-CubeTexture PaintCubeTexture(ulmix::ui::Textures& textures, std::string_view colour);
+// Paints and registers "cube_<colour's text>" and then "cube_<colour's text>_inversed".
+CubeTexture PaintCubeTexture(ulmix::ui::Textures& textures, NamedColor colour);
 
 }  // namespace game

@@ -31,8 +31,8 @@ TEST_F(CubeTextureTest, RegistersTheCubeAndTheHoleByColour) {
   EXPECT_EQ(textures_.Texture("cube_#FF9849_inversed"), cube.Hole.Texture);
   EXPECT_EQ(cube.Normal.Width(), 128);
   EXPECT_EQ(cube.Hole.Height(), 128);
-  EXPECT_EQ(ImageOf(cube.Normal), GenerateCube("#FF9849"));
-  EXPECT_EQ(ImageOf(cube.Hole), GenerateHole("#FF9849"));
+  EXPECT_EQ(ImageOf(cube.Normal), GenerateCube(ulmix::ColorConstant("#FF9849")));
+  EXPECT_EQ(ImageOf(cube.Hole), GenerateHole(ulmix::ColorConstant("#FF9849")));
   // Kept with their images, so that the registry can scale them.
   EXPECT_NE(cube.Normal.Texture->AsImageSource(), nullptr);
 }

@@ -7,23 +7,9 @@
 #include <limits>
 #include <optional>
 
-#include "ulmix/hex.h"
-
 namespace game {
 
 namespace {
-
-// Reads `count` channels of `width` digits each, as fractions of the largest value.
-std::optional<std::array<double, 4>> ReadChannels(std::string_view digits, int width, int count) {
-  std::array<double, 4> channels{0, 0, 0, 1};
-  double largest = width == 1 ? 15 : 255;
-  for (int i = 0; i < count; ++i) {
-    auto value = ulmix::HexToInt(digits.substr(static_cast<std::size_t>(i) * width, width));
-    if (!value) return std::nullopt;
-    channels[i] = static_cast<double>(*value) / largest;
-  }
-  return channels;
-}
 
 std::uint8_t TruncatedChannel(double v) {
   return static_cast<std::uint8_t>(v * 255);
@@ -41,23 +27,8 @@ glm::dvec4 PhongShader::Shade(const glm::dvec3& position, const glm::dvec3& norm
   return Shade(position, Surface(normal));
 }
 
-glm::dvec4 ObjectColorFromHex(std::string_view text) {
-  if (!text.empty() && text.front() == '#') text.remove_prefix(1);
-  std::optional<std::array<double, 4>> channels;
-  switch (text.size()) {
-    case 3:
-    case 4:
-      channels = ReadChannels(text, 1, static_cast<int>(text.size()));
-      break;
-    case 6:
-    case 8:
-      channels = ReadChannels(text, 2, static_cast<int>(text.size()) / 2);
-      break;
-    default:
-      break;
-  }
-  if (!channels) return {0, 0, 0, 1};
-  return {(*channels)[0], (*channels)[1], (*channels)[2], (*channels)[3]};
+glm::dvec4 ObjectColor(ulmix::Color colour) {
+  return {colour.R / 255.0, colour.G / 255.0, colour.B / 255.0, colour.A / 255.0};
 }
 
 struct RenderContext::ClipVertex {

@@ -9,6 +9,7 @@
 #include <glm/glm.hpp>
 
 #include "game/mesh.h"
+#include "ulmix/color.h"
 #include "ulmix/image.h"
 
 namespace game {
@@ -87,9 +88,8 @@ struct PhongShader {
   }
 };
 
-// The object colour of a mesh: "#" and 3, 4, 6 or 8 hexadecimal digits (3 and 4 mean
-// one digit per channel; alpha last, opaque when absent). Anything else reads as black.
-glm::dvec4 ObjectColorFromHex(std::string_view text);
+// The object colour of a mesh: each channel of `colour` over 255.
+glm::dvec4 ObjectColor(ulmix::Color colour);
 
 // A software rasterizer over an 8-bit straight-alpha colour buffer and a 64-bit depth
 // buffer. Triangles whose corners do not run counter-clockwise on screen (Y up) are

@@ -159,23 +159,19 @@ TEST(PhongShaderTest, LightsAFragment) {
   EXPECT_NEAR(grazing.g, 0.5 * (0.25 + 0.25), 1e-12);
 }
 
-TEST(ObjectColorTest, ReadsThreeFourSixAndEightDigits) {
+TEST(ObjectColorTest, EachChannelIsAFractionOf255) {
   struct Case {
-    const char* Text;
+    ulmix::Color Constant;
     glm::dvec4 Colour;
   };
   const Case cases[] = {
-      {"#FFEF49", {1, 239 / 255.0, 73 / 255.0, 1}},
-      {"#F0A", {1, 0, 10 / 15.0, 1}},
-      {"#F0A8", {1, 0, 10 / 15.0, 8 / 15.0}},
-      {"#FFEF4980", {1, 239 / 255.0, 73 / 255.0, 128 / 255.0}},
-      {"FFEF49", {1, 239 / 255.0, 73 / 255.0, 1}},
-      {"#FFEF4", {0, 0, 0, 1}},
-      {"#GGEF49", {0, 0, 0, 1}},
+      {ulmix::ColorConstant("#FFEF49"), {1, 239 / 255.0, 73 / 255.0, 1}},
+      {ulmix::ColorConstant("#FFEF4980"), {1, 239 / 255.0, 73 / 255.0, 128 / 255.0}},
+      {ulmix::ColorConstant("#00000000"), {0, 0, 0, 0}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.Text);
-    glm::dvec4 colour = ObjectColorFromHex(c.Text);
+    SCOPED_TRACE(testing::PrintToString(c.Constant));
+    glm::dvec4 colour = ObjectColor(c.Constant);
     for (int i = 0; i < 4; ++i) EXPECT_DOUBLE_EQ(colour[i], c.Colour[i]);
   }
 }

@@ -35,14 +35,14 @@ void CopyInto(ulmix::Image& strip, const ulmix::Image& frame, int left) {
 
 }  // namespace
 
-PhongShader SceneShader(std::string_view colour) {
-  ColorF ambient = MustHexColor("#7F7F7F");
+PhongShader SceneShader(ulmix::Color colour) {
+  constexpr ColorF kAmbient = ArtColor(ulmix::ColorConstant("#7F7F7F"));
   PhongShader shader;
   shader.Matrix = SceneTransform();
   shader.LightDirection = Scene::kLightDirection;
   shader.CameraPosition = Scene::kEye;
-  shader.ObjectColor = ObjectColorFromHex(colour);
-  shader.AmbientColor = glm::dvec3(ambient.R, ambient.G, ambient.B);
+  shader.ObjectColor = ObjectColor(colour);
+  shader.AmbientColor = glm::dvec3(kAmbient.R, kAmbient.G, kAmbient.B);
   shader.DiffuseColor = glm::dvec3(0.8);
   shader.SpecularColor = glm::dvec3(1);
   shader.SpecularPower = kSpecularPower;
@@ -78,7 +78,7 @@ void WobbleAnimationRenderer::Render(RenderContext& context, int frame, double t
   Turn(step * Wobble * std::numbers::pi / 180);
 }
 
-ulmix::Image AnimatePolygon(const geom::PolygonF& polygon, std::string_view colour,
+ulmix::Image AnimatePolygon(const geom::PolygonF& polygon, ulmix::Color colour,
                             AnimationRenderer& renderer) {
   renderer.Setup(GenerateMeshFromPolygon(polygon, kExtrusionDepth));
   int n = renderer.Frames();
@@ -87,7 +87,7 @@ ulmix::Image AnimatePolygon(const geom::PolygonF& polygon, std::string_view colo
   });
 }
 
-ulmix::Image RenderMeshAnimation(std::string_view colour, int n, const FrameRenderer& render) {
+ulmix::Image RenderMeshAnimation(ulmix::Color colour, int n, const FrameRenderer& render) {
   RenderContext context(kRenderSize, kRenderSize);
   const PhongShader shader = SceneShader(colour);
   ulmix::Image strip(n * kFrameSize, kFrameSize);

@@ -9,6 +9,7 @@
 #include "game/mesh.h"
 #include "game/rasterizer.h"
 #include "geom/polygon.h"
+#include "ulmix/color.h"
 #include "ulmix/image.h"
 
 namespace game {
@@ -78,18 +79,18 @@ class WobbleAnimationRenderer : public AnimationRendererBase {
 double WobbleWave(double x);
 
 // The strip of the outline extruded 0.2 deep and animated by `renderer`.
-ulmix::Image AnimatePolygon(const geom::PolygonF& polygon, std::string_view colour,
+ulmix::Image AnimatePolygon(const geom::PolygonF& polygon, ulmix::Color colour,
                             AnimationRenderer& renderer);
 
 // The shader every frame is drawn with: the scene's view and orthographic projection, its
-// light and camera, an object of `colour` ("#" and six hexadecimal digits), ambient
+// light and camera, an object of `colour`, ambient
 // "#7F7F7F", diffuse 0.8, specular 1 at power 32.
-PhongShader SceneShader(std::string_view colour);
+PhongShader SceneShader(ulmix::Color colour);
 
 using FrameRenderer = std::function<void(RenderContext& context, int frame, double t)>;
 
 // Renders `n` frames at kRenderSize, reduces each to kFrameSize and lays them side by side
 // into one straight-alpha strip of n * kFrameSize by kFrameSize pixels.
-ulmix::Image RenderMeshAnimation(std::string_view colour, int n, const FrameRenderer& render);
+ulmix::Image RenderMeshAnimation(ulmix::Color colour, int n, const FrameRenderer& render);
 
 }  // namespace game

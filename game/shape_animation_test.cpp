@@ -64,12 +64,13 @@ TEST(ShapeAnimationTest, WobbleSwaysToMinusItsAmplitudeAtAQuarter) {
 TEST(ShapeAnimationTest, FramesAreReducedAndLaidSideBySide) {
   std::vector<std::pair<int, double>> calls;
   // Frame i fills the left i-th part of the view; frame 0 draws nothing.
-  auto strip = RenderMeshAnimation("#FF0000", 3, [&](RenderContext& context, int i, double t) {
-    calls.emplace_back(i, t);
-    double right = -1 + i;
-    context.DrawTriangle(Triangle::Flat({-1.1, -1.1, 0}, {right, -1.1, 0}, {-1.1, 1.1, 0}));
-    context.DrawTriangle(Triangle::Flat({right, -1.1, 0}, {right, 1.1, 0}, {-1.1, 1.1, 0}));
-  });
+  auto strip = RenderMeshAnimation(
+      ulmix::ColorConstant("#FF0000"), 3, [&](RenderContext& context, int i, double t) {
+        calls.emplace_back(i, t);
+        double right = -1 + i;
+        context.DrawTriangle(Triangle::Flat({-1.1, -1.1, 0}, {right, -1.1, 0}, {-1.1, 1.1, 0}));
+        context.DrawTriangle(Triangle::Flat({right, -1.1, 0}, {right, 1.1, 0}, {-1.1, 1.1, 0}));
+      });
   ASSERT_EQ(strip.Width, 3 * 128);
   ASSERT_EQ(strip.Height, 128);
   EXPECT_EQ(calls, (std::vector<std::pair<int, double>>{{0, 0}, {1, 1.0 / 3}, {2, 2.0 / 3}}));

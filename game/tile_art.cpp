@@ -68,8 +68,8 @@ void FillStrokeToGc(cairo_t* canvas, ColorF colour, std::span<const geom::PointF
   cairo_paint(canvas);
 }
 
-ulmix::Image GenerateCube(std::string_view colour) {
-  ColorF base = MustHexColor(colour);
+ulmix::Image GenerateCube(ulmix::Color colour) {
+  ColorF base = ArtColor(colour);
   auto [c, p] = Hexagon(kTileImageSize / 2.0);
   return PaintFaces({{
       {DarkShade(base), {p[2], p[3], p[4], c}},
@@ -78,8 +78,8 @@ ulmix::Image GenerateCube(std::string_view colour) {
   }});
 }
 
-ulmix::Image GenerateHole(std::string_view colour) {
-  ColorF base = MustHexColor(colour);
+ulmix::Image GenerateHole(ulmix::Color colour) {
+  ColorF base = ArtColor(colour);
   auto [c, p] = Hexagon(kTileImageSize / 2.0);
   return PaintFaces({{
       {DarkShade(base), {p[5], p[0], p[1], c}},

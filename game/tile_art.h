@@ -8,6 +8,7 @@
 
 #include "game/tile_color.h"
 #include "geom/point.h"
+#include "ulmix/color.h"
 #include "ulmix/image.h"
 
 namespace game {
@@ -25,10 +26,10 @@ struct HexagonCorners {
 HexagonCorners Hexagon(double r);
 
 // The isometric cube of a normal tile: dark left face, base right face, light top.
-ulmix::Image GenerateCube(std::string_view colour);
+ulmix::Image GenerateCube(ulmix::Color colour);
 // The same hexagon as a cube-shaped hole: dark upper right wall, base upper left wall,
 // light floor.
-ulmix::Image GenerateHole(std::string_view colour);
+ulmix::Image GenerateHole(ulmix::Color colour);
 
 // The shades of the faces: the base colour with its L*a*b* luminance raised or lowered
 // by 0.1.

@@ -38,33 +38,25 @@ void ExpectFaces(const ulmix::Image& image, std::initializer_list<FacePixel> pix
 }
 
 TEST(TileArtTest, CubeHasALightTopADarkLeftAndABaseRightFace) {
-  ExpectFaces(GenerateCube("#FF9849"), {
-                                           {64, 20, kLight},
-                                           {30, 40, kLight},
-                                           {30, 80, kDark},
-                                           {50, 105, kDark},
-                                           {98, 80, kBase},
-                                           {80, 105, kBase},
-                                       });
+  ExpectFaces(GenerateCube(ulmix::ColorConstant("#FF9849")), {
+                                                                 {64, 20, kLight},
+                                                                 {30, 40, kLight},
+                                                                 {30, 80, kDark},
+                                                                 {50, 105, kDark},
+                                                                 {98, 80, kBase},
+                                                                 {80, 105, kBase},
+                                                             });
 }
 
 TEST(TileArtTest, HoleHasADarkRightWallABaseLeftWallAndALightFloor) {
-  ExpectFaces(GenerateHole("#FF9849"), {
-                                           {98, 48, kDark},
-                                           {80, 20, kDark},
-                                           {30, 48, kBase},
-                                           {50, 20, kBase},
-                                           {64, 100, kLight},
-                                           {40, 90, kLight},
-                                       });
-}
-
-TEST(TileArtTest, ShortColourFormsPaintTheSame) {
-  EXPECT_EQ(GenerateCube("#F93"), GenerateCube("#FF9933"));
-}
-
-TEST(TileArtDeathTest, AColourWithoutHashEndsTheProgram) {
-  EXPECT_EXIT(GenerateCube("FF9849"), testing::ExitedWithCode(1), "invalid color");
+  ExpectFaces(GenerateHole(ulmix::ColorConstant("#FF9849")), {
+                                                                 {98, 48, kDark},
+                                                                 {80, 20, kDark},
+                                                                 {30, 48, kBase},
+                                                                 {50, 20, kBase},
+                                                                 {64, 100, kLight},
+                                                                 {40, 90, kLight},
+                                                             });
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "ulmix/error.h"
+#include "ulmix/color.h"
 
 namespace game {
 
@@ -14,14 +14,19 @@ struct ColorF {
   friend constexpr bool operator==(const ColorF&, const ColorF&) = default;
 };
 
-// Reads "#RGB" (exactly four characters, one digit per channel, each over 15) or "#" with
-// one or two hexadecimal digits per channel (each over 255). Characters after the third
-// channel are not looked at.
-ulmix::Result<ColorF> ReadHexColor(std::string_view text);
+// The art's colour of a colour constant (ulmix::ColorConstant): each channel over 255.
+constexpr ColorF ArtColor(ulmix::Color c) {
+  return ColorF{c.R / 255.0, c.G / 255.0, c.B / 255.0};
+}
 
-// The art's colours are constants of the program: a text that does not read ends it with
-// "invalid color".
-ColorF MustHexColor(std::string_view text);
+// A colour constant together with the text it is written as, which names what is made of
+// it ("cube_#FF9849"); the text is read when the program compiles.
+struct NamedColor {
+  consteval NamedColor(const char* text) : Text(text), Value(ulmix::ColorConstant(Text)) {}
+
+  std::string_view Text;
+  ulmix::Color Value;
+};
 
 // Each channel clamped to 0..1.
 ColorF Clamped(ColorF c);

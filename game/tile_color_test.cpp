@@ -5,51 +5,21 @@
 namespace game {
 namespace {
 
-struct ReadCase {
-  const char* Text;
-  int R, G, B;  // in 255ths
-};
-
-TEST(TileColorTest, ReadsLongAndShortForms) {
-  const ReadCase cases[] = {
-      {"#FF9849", 255, 152, 73},
-      {"#ff9849", 255, 152, 73},
-      {"#F93", 255, 153, 51},  // one digit per channel, times 17
-      {"#F9F", 255, 153, 255},
-      {"#FF98491234", 255, 152, 73},  // what follows the blue channel is not read
-      {"#A", -1, -1, -1},
-  };
-  for (const ReadCase& c : cases) {
-    SCOPED_TRACE(c.Text);
-    auto colour = ReadHexColor(c.Text);
-    if (c.R < 0) {
-      EXPECT_FALSE(colour.has_value());
-      continue;
-    }
-    ASSERT_TRUE(colour.has_value());
-    EXPECT_DOUBLE_EQ(colour->R * 255, c.R);
-    EXPECT_DOUBLE_EQ(colour->G * 255, c.G);
-    EXPECT_DOUBLE_EQ(colour->B * 255, c.B);
-  }
+// The art's colours are the program's constants, read when it compiles; each channel is
+// the same fraction of 255 that the art has always painted "#" and six digits with.
+TEST(TileColorTest, ArtColorsAreFractionsOf255) {
+  constexpr ColorF kOrange = ArtColor(ulmix::ColorConstant("#FF9849"));
+  EXPECT_DOUBLE_EQ(kOrange.R * 255, 255);
+  EXPECT_DOUBLE_EQ(kOrange.G * 255, 152);
+  EXPECT_DOUBLE_EQ(kOrange.B * 255, 73);
+  EXPECT_EQ(ArtColor(ulmix::ColorConstant("#ff9849")), kOrange);
+  EXPECT_EQ(ArtColor(ulmix::ColorConstant("#FF984900")), kOrange) << "alpha plays no part";
 }
 
-TEST(TileColorTest, ShortFormDividesByFifteen) {
-  auto colour = ReadHexColor("#8F0");
-  ASSERT_TRUE(colour.has_value());
-  EXPECT_DOUBLE_EQ(colour->R, 8 / 15.0);
-}
-
-TEST(TileColorTest, RejectsTextsWithoutHashOrDigits) {
-  for (const char* text : {"FF9849", "", "#", "#GG9849", "#FF98", "#F9G"}) {
-    SCOPED_TRACE(text);
-    auto colour = ReadHexColor(text);
-    ASSERT_FALSE(colour.has_value());
-    EXPECT_EQ(colour.error().Message, "invalid color");
-  }
-}
-
-TEST(TileColorDeathTest, MustHexColorEndsTheProgramOnABadText) {
-  EXPECT_EXIT(MustHexColor("FF9849"), testing::ExitedWithCode(1), "invalid color");
+TEST(TileColorTest, ANamedColorKeepsTheTextItIsWrittenAs) {
+  constexpr NamedColor kTile = "#FF9849";
+  EXPECT_EQ(kTile.Text, "#FF9849");
+  EXPECT_EQ(kTile.Value, (ulmix::Color{255, 152, 73, 255}));
 }
 
 TEST(TileColorTest, CanvasChannelRoundsToSixteenBits) {

@@ -56,10 +56,12 @@ TEST(HexColor, RejectsEverythingElse) {
   }
 }
 
-TEST(MustHexColorDeathTest, EndsTheProgramOnAnInvalidConstant) {
-  EXPECT_EQ(MustHexColor("#3F51B5"), (Color{0x3F, 0x51, 0xB5, 255}));
-  EXPECT_EXIT(MustHexColor("#3F51"), testing::ExitedWithCode(1), "invalid color");
-}
+// The program's constants are read by HexColor's reader, as the compiler runs it; a bad
+// one does not compile (the ColorConstantCompiles tests).
+static_assert(ColorConstant("#3F51B5") == Color{0x3F, 0x51, 0xB5, 255});
+static_assert(ColorConstant("ffffffbf") == Color{255, 255, 255, 191});
+static_assert(ColorConstant("#00-ff-00") == Color{0, 255, 0, 255});
+static_assert(ColorConstant("01-02-03-04") == Color{1, 2, 3, 4});
 
 }  // namespace
 }  // namespace ulmix

@@ -23,8 +23,8 @@ class HoverTreeDrawing {
     }
     static const ulmix::Color kWhite{255, 255, 255, 255};
     static const ulmix::Color kBlack{0, 0, 0, 255};
-    static const ulmix::Color kParentOutline = MustHexColor("#0000ff");
-    static const ulmix::Color kInnermostOutline = MustHexColor("#ff0000");
+    constexpr ulmix::Color kParentOutline = ColorConstant("#0000ff");
+    constexpr ulmix::Color kInnermostOutline = ColorConstant("#ff0000");
 
     auto name = ctx_.Fonts().TextTexture("debug", kWhite, node->Name);
     if (!name) {

@@ -37,9 +37,9 @@ void Tooltip::Render(Context& ctx) {
   if (font == nullptr) {
     return;
   }
-  static const ulmix::Color kBoxFill = MustHexColor("#000000bf");
-  static const ulmix::Color kBoxOutline = MustHexColor("ffffffbf");
-  static const ulmix::Color kText = MustHexColor("#ffffff");
+  constexpr ulmix::Color kBoxFill = ColorConstant("#000000bf");
+  constexpr ulmix::Color kBoxOutline = ColorConstant("ffffffbf");
+  constexpr ulmix::Color kText = ColorConstant("#ffffff");
 
   const geom::RectangleF32 measured = font->Measure(Text);
   const float width = (measured.Dx() + 2) + 12;
