@@ -1,10 +1,8 @@
 #pragma once
 
 #include <optional>
-#include <string>
 #include <utility>
 #include <variant>
-#include <vector>
 
 #include "geom/point.h"
 #include "geom/rectangle.h"
@@ -293,46 +291,6 @@ struct DisplayFocusLostEvent : StampedEvent {
   using StampedEvent::StampedEvent;
 };
 
-// The drag-and-drop display events come from an optional platform hook; the game installs
-// none, so they never occur in it.
-struct DisplayDragEnterEvent : StampedEvent {
-  float X = 0;
-  float Y = 0;
-  std::vector<std::string> Files;
-
-  DisplayDragEnterEvent() = default;
-  DisplayDragEnterEvent(double stamp, float x, float y, std::vector<std::string> files)
-      : StampedEvent(stamp), X(x), Y(y), Files(std::move(files)) {}
-
-  geom::PointF32 Pos() const { return geom::PointF32{X, Y}; }
-};
-
-struct DisplayDragMoveEvent : StampedEvent {
-  float X = 0;
-  float Y = 0;
-
-  DisplayDragMoveEvent() = default;
-  DisplayDragMoveEvent(double stamp, float x, float y) : StampedEvent(stamp), X(x), Y(y) {}
-
-  geom::PointF32 Pos() const { return geom::PointF32{X, Y}; }
-};
-
-struct DisplayDragLeaveEvent : StampedEvent {
-  using StampedEvent::StampedEvent;
-};
-
-struct DisplayDropEvent : StampedEvent {
-  float X = 0;
-  float Y = 0;
-  std::vector<std::string> Files;
-
-  DisplayDropEvent() = default;
-  DisplayDropEvent(double stamp, float x, float y, std::vector<std::string> files)
-      : StampedEvent(stamp), X(x), Y(y), Files(std::move(files)) {}
-
-  geom::PointF32 Pos() const { return geom::PointF32{X, Y}; }
-};
-
 // A refresh was requested through Renderer::Refresh.
 struct RefreshEvent : StampedEvent {
   using StampedEvent::StampedEvent;
@@ -342,8 +300,7 @@ struct RefreshEvent : StampedEvent {
 using Event =
     std::variant<KeyDownEvent, KeyUpEvent, TextInputEvent, MouseMoveEvent, MouseButtonDownEvent,
                  MouseButtonUpEvent, MouseEnterEvent, MouseLeaveEvent, DisplayCloseEvent,
-                 DisplayMoveEvent, DisplayResizeEvent, DisplayFocusLostEvent, DisplayDragEnterEvent,
-                 DisplayDragMoveEvent, DisplayDragLeaveEvent, DisplayDropEvent, RefreshEvent>;
+                 DisplayMoveEvent, DisplayResizeEvent, DisplayFocusLostEvent, RefreshEvent>;
 
 // What the renderer's event pump delivers translated events to (the main loop's context).
 class EventTarget {

@@ -151,7 +151,7 @@ void RecordingRenderer::Line(geom::PointF32 from, geom::PointF32 to, ulmix::Colo
 void RecordingRenderer::Queue(Queued entry) {
   {
     std::lock_guard lock(mutex_);
-    events_.push_back(std::move(entry));
+    events_.push_back(entry);
   }
   queued_.notify_all();
 }
@@ -160,7 +160,7 @@ std::optional<RecordingRenderer::Queued> RecordingRenderer::Take(bool wait) {
   std::unique_lock lock(mutex_);
   if (wait) queued_.wait(lock, [this] { return !events_.empty(); });
   if (events_.empty()) return std::nullopt;
-  Queued entry = std::move(events_.front());
+  Queued entry = events_.front();
   events_.pop_front();
   return entry;
 }
@@ -214,7 +214,7 @@ void RecordingRenderer::Refresh() {
 void RecordingRenderer::QueueRefresh() {
   Queued refresh;
   refresh.Refresh = true;
-  Queue(std::move(refresh));
+  Queue(refresh);
 }
 
 void RecordingRenderer::HoldRefreshes(bool hold) {

@@ -68,8 +68,8 @@ class RecordingRenderer final : public ui::Renderer {
   // Queues one event for the next PushEvents.
   void QueueEvent(ui::Event event) {
     Queued entry;
-    entry.Event = std::move(event);
-    Queue(std::move(entry));
+    entry.Event = event;
+    Queue(entry);
   }
   // Queues a native event that translates to no record (PushEvents still reports it).
   void QueueUntranslated() { Queue(Queued{}); }
