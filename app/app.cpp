@@ -96,7 +96,7 @@ ulmix::Status RegisterTextureList(Context& ctx) {
   return game::ResourceLoader().LoadFromFile(
       ctx.Resources(), kTextureList,
       [&ctx](const std::string& name, const std::string& path) -> ulmix::Status {
-        ULMIX_TRY(ctx.Textures().CreateTexturePath(name, path, true));
+        ULMIX_TRY(ctx.Textures().CreateTexturePath(name, path, ulmix::ui::KeepSource::Yes));
         return {};
       });
 }

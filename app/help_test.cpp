@@ -57,12 +57,15 @@ class HelpTest : public ScreenTest {
       ASSERT_TRUE(ctx_->Fonts().CreateFontPath(font.Name, std::string(font.Name) + ".ttf", 12));
     }
     for (const game::Sign& sign : game::GameSigns()) {
-      ASSERT_TRUE(ctx_->Textures().CreateTextureFromImage(sign.Name, sign.Image, true));
+      ASSERT_TRUE(ctx_->Textures().CreateTextureFromImage(sign.Name, sign.Image,
+                                                          ulmix::ui::KeepSource::Yes));
     }
     game::PaintCubeTexture(ctx_->Textures(), kTileColour);
-    ASSERT_TRUE(ctx_->Textures().CreateTextureFromImage("dwarf", ulmix::Image(210, 244), true));
+    ASSERT_TRUE(ctx_->Textures().CreateTextureFromImage("dwarf", ulmix::Image(210, 244),
+                                                        ulmix::ui::KeepSource::Yes));
     for (const char* strip : {"star", "heart", "chasing-monster"}) {
-      ASSERT_TRUE(ctx_->Textures().CreateTextureFromImage(strip, ulmix::Image(2560, 128), true));
+      ASSERT_TRUE(ctx_->Textures().CreateTextureFromImage(strip, ulmix::Image(2560, 128),
+                                                          ulmix::ui::KeepSource::Yes));
     }
     Show(screen_);
     ctx_->Overlays().AddOnTop(std::string(kHelpOverlayName), std::make_shared<HelpOverlay>(), true);

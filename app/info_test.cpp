@@ -29,7 +29,8 @@ class InfoTest : public ScreenTest {
   void SetUp() override {
     RegisterFonts();
     for (const std::string& name : kLegendTextures) {
-      ASSERT_TRUE(ctx_->Textures().CreateTextureFromImage(name, ulmix::Image(2560, 128), true));
+      ASSERT_TRUE(ctx_->Textures().CreateTextureFromImage(name, ulmix::Image(2560, 128),
+                                                          ulmix::ui::KeepSource::Yes));
     }
     app_.ShowInfo(*ctx_);
     Frame();
@@ -102,7 +103,8 @@ TEST_F(InfoTest, UnderTheLegendALineTellsWhereTheHelpIs) {
 // chaser's chevron points at its description.
 TEST_F(InfoTest, TheMonstersOfTheLegendCarryTheirMarksWhileTheyAreOn) {
   for (const char* mark : {"mark-straight-0", "mark-random", "mark-chasing-0"}) {
-    ASSERT_TRUE(ctx_->Textures().CreateTextureFromImage(mark, ulmix::Image(128, 128), true));
+    ASSERT_TRUE(ctx_->Textures().CreateTextureFromImage(mark, ulmix::Image(128, 128),
+                                                        ulmix::ui::KeepSource::Yes));
   }
   app_.ShowInfo(*ctx_);
   for (bool on : {false, true}) {

@@ -23,7 +23,7 @@ constexpr ulmix::ui::DirectionKeys kStepKeys{ulmix::ui::Key::W, ulmix::ui::Key::
 // A sprite's clock starts at a random frame, drawn from `random`.
 game::Animations SpriteClocks(std::chrono::milliseconds interval, game::RandomSource& random,
                               const ulmix::Clock& clock) {
-  return {interval, 20, true, &random, clock};
+  return {interval, 20, game::Loop::Forever, &random, clock};
 }
 
 }  // namespace

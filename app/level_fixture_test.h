@@ -118,7 +118,9 @@ class LevelScreenTest : public ::testing::Test {
     ASSERT_TRUE(ctx_->Fonts().CreateFontPath(name, "fonts/" + name + ".ttf", 16).has_value());
   }
   void RegisterImage(const std::string& name, const ulmix::Image& image) {
-    ASSERT_TRUE(ctx_->Textures().CreateTextureFromImage(name, image, true).has_value());
+    ASSERT_TRUE(ctx_->Textures()
+                    .CreateTextureFromImage(name, image, ulmix::ui::KeepSource::Yes)
+                    .has_value());
   }
 };
 

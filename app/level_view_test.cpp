@@ -393,7 +393,8 @@ TEST_F(LevelViewTest, AResizedWindowIsLaidOutAnewAtTheNextFrame) {
 // The built-in gnome (210 x 244) on the top row: at 16:9 and wider the tiles come a little
 // smaller than the height alone allows, so that its hat stays inside the window.
 TEST_F(LevelViewTest, TheGnomeOnTheTopRowStaysWhollyInsideTheWindow) {
-  ASSERT_TRUE(ctx_->Textures().CreateTextureFromImage("dwarf", ulmix::Image(210, 244), true));
+  ASSERT_TRUE(ctx_->Textures().CreateTextureFromImage("dwarf", ulmix::Image(210, 244),
+                                                      ulmix::ui::KeepSource::Yes));
   game::Level level = PlayedLevel();
   level.Player = {2, 1};
   Start(std::move(level));
@@ -794,7 +795,8 @@ TEST_F(LevelEffectsViewTest, NoEffectShowsOnceTheLevelIsVeiled) {
 // along its diagonal, and the chaser's chevron points at the gnome.
 TEST_F(LevelEffectsViewTest, MarksStandOnTheMonstersSpritesWhenSwitchedOn) {
   for (const game::Sign& sign : game::GameSigns()) {
-    ASSERT_TRUE(ctx_->Textures().CreateTextureFromImage(sign.Name, sign.Image, true));
+    ASSERT_TRUE(
+        ctx_->Textures().CreateTextureFromImage(sign.Name, sign.Image, ulmix::ui::KeepSource::Yes));
   }
   game::Level level = PlayedLevel();
   level.Player = {6, 3};

@@ -23,8 +23,7 @@ constexpr geom::PointF32 kOrigin{4, 4};
 class MonospacedTextTest : public testing::TestWithParam<int> {
  protected:
   void SetUp() override {
-    auto made = ulmix::sdlui::Renderer::Create("text", kWidth, kHeight, SDL_WINDOWPOS_UNDEFINED,
-                                               SDL_WINDOWPOS_UNDEFINED, false, false);
+    auto made = ulmix::sdlui::Renderer::Create("text", kWidth, kHeight);
     ASSERT_TRUE(made) << made.error().Message;
     renderer_ = std::move(*made);
     renderer_->SetResourceProvider(*OpenResources());

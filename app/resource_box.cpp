@@ -74,7 +74,7 @@ ulmix::Result<std::unique_ptr<ulmix::ui::Resources>> OpenResources() {
 
 ulmix::Status CopyFile(const std::string& path, std::span<const std::uint8_t> data) {
   std::string_view bytes(reinterpret_cast<const char*>(data.data()), data.size());
-  return ulmix::WriteFileAtomically(".", path, bytes, true);
+  return ulmix::WriteFileAtomically(".", path, bytes, ulmix::MissingFolders::Made);
 }
 
 ulmix::Status CopyBoxToDisk() {

@@ -55,7 +55,7 @@ struct Ours {
     auto made = ui::CreateRenderer("bench", kFrameWidth, kFrameHeight, {});
     if (!made) std::abort();
     Renderer = std::move(*made);
-    Tile = std::move(*Renderer->CreateTextureFromImage(TileImage(), false));
+    Tile = std::move(*Renderer->CreateTextureFromImage(TileImage(), ulmix::ui::KeepSource::No));
     Font = std::move(*Renderer->CreateFontPath(HEXALOO_BENCH_FONT, 16));
   }
   ~Ours() {

@@ -12,7 +12,8 @@ using ulmix::ui::testing::DrawTexturePointCall;
 class AnimatedTextureTest : public testing::Test {
  protected:
   std::unique_ptr<ulmix::ui::Texture> Texture(int width, int height) {
-    return std::move(*renderer_.CreateTextureFromImage(ulmix::Image(width, height), false));
+    return std::move(
+        *renderer_.CreateTextureFromImage(ulmix::Image(width, height), ulmix::ui::KeepSource::No));
   }
 
   ulmix::ui::testing::RecordingRenderer renderer_;

@@ -4,11 +4,11 @@
 
 namespace game {
 
-Animations::Animations(ulmix::Clock::Duration interval, int frames, bool autoReset,
+Animations::Animations(ulmix::Clock::Duration interval, int frames, Loop loop,
                        RandomSource* randomStart, const ulmix::Clock& clock)
     : Interval(interval),
       Frames(frames),
-      AutoReset(autoReset),
+      Looping(loop),
       randomStart_(randomStart),
       clock_(&clock) {}
 
@@ -37,7 +37,7 @@ void Animations::Advance(Animation& animation, ulmix::Clock::TimePoint threshold
     animation.LastUpdate += Interval;
     ++animation.Frame;
     if (animation.Frame == Frames) {
-      if (!AutoReset) return;
+      if (Looping == Loop::Once) return;
       animation.Frame = 0;
     }
   }

@@ -15,13 +15,16 @@ struct Animation {
   int Frame = 0;
 };
 
+// Whether a clock runs through its frames once or over and over.
+enum class Loop { Once, Forever };
+
 // Frame clocks by grid position, all running at one interval over one number of frames.
-// Without AutoReset a clock stops at Frames, one past the last frame, which its users take
+// Running once, a clock stops at Frames, one past the last frame, which its users take
 // as "finished". With a random start, new clocks start at a frame and phase drawn from that
 // source, which must outlive the set.
 class Animations {
  public:
-  Animations(ulmix::Clock::Duration interval, int frames, bool autoReset, RandomSource* randomStart,
+  Animations(ulmix::Clock::Duration interval, int frames, Loop loop, RandomSource* randomStart,
              const ulmix::Clock& clock = ulmix::SystemClock());
 
   // The frame of the clock at `position`, made there first if there is none: at frame 0
@@ -35,7 +38,7 @@ class Animations {
   std::unordered_map<geom::Point, Animation> Values;
   ulmix::Clock::Duration Interval;
   int Frames;
-  bool AutoReset;
+  Loop Looping;
 
  private:
   void Advance(Animation& animation, ulmix::Clock::TimePoint threshold) const;

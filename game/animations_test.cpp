@@ -11,8 +11,8 @@ using std::chrono::milliseconds;
 
 class AnimationsTest : public testing::Test {
  protected:
-  Animations Clocks(bool autoReset, bool randomInit = false) {
-    return Animations(milliseconds(50), 20, autoReset, randomInit ? &random_ : nullptr, clock_);
+  Animations Clocks(Loop loop, bool randomStart = false) {
+    return Animations(milliseconds(50), 20, loop, randomStart ? &random_ : nullptr, clock_);
   }
 
   ulmix::ManualClock clock_;
@@ -31,7 +31,7 @@ TEST_F(AnimationsTest, CatchesUpIntervalByIntervalAndWraps) {
   auto start = clock_.Now();
   for (const Case& c : cases) {
     clock_.Set(start);
-    Animations set = Clocks(true);
+    Animations set = Clocks(Loop::Forever);
     ASSERT_EQ(set.Frame({3, 4}), 0);
     clock_.Advance(c.After);
     set.Update();
@@ -40,7 +40,7 @@ TEST_F(AnimationsTest, CatchesUpIntervalByIntervalAndWraps) {
 }
 
 TEST_F(AnimationsTest, ScheduleDoesNotDriftWithTheMomentOfUpdate) {
-  Animations set = Clocks(true);
+  Animations set = Clocks(Loop::Forever);
   set.Frame({0, 0});
   auto start = clock_.Now();
   // Updates at odd moments: frame k shows from just after k * 50 ms, whenever it is
@@ -52,8 +52,8 @@ TEST_F(AnimationsTest, ScheduleDoesNotDriftWithTheMomentOfUpdate) {
   }
 }
 
-TEST_F(AnimationsTest, WithoutAutoResetAClockStopsAtTheEndWhileOthersGoOn) {
-  Animations once = Clocks(false);
+TEST_F(AnimationsTest, RunningOnceAClockStopsAtTheEndWhileOthersGoOn) {
+  Animations once = Clocks(Loop::Once);
   once.Frame({0, 0});
   clock_.Advance(milliseconds(1020));
   once.Update();
@@ -71,7 +71,7 @@ TEST_F(AnimationsTest, WithoutAutoResetAClockStopsAtTheEndWhileOthersGoOn) {
 }
 
 TEST_F(AnimationsTest, ReadingNeverAdvancesAndUsersMayRewind) {
-  Animations set = Clocks(false);
+  Animations set = Clocks(Loop::Once);
   set.Frame({0, 0});
   clock_.Advance(milliseconds(500));
   EXPECT_EQ(set.Frame({0, 0}), 0);
@@ -89,7 +89,7 @@ TEST_F(AnimationsTest, RandomStartFrameAndPhaseComeFromTheSetsSource) {
   auto frame = RandomInt(random_, 20);
   random_.seed(7);
 
-  Animations set = Clocks(true, true);
+  Animations set = Clocks(Loop::Forever, true);
   EXPECT_EQ(set.Frame({5, 5}), frame);
   const Animation& made = set.Values.at({5, 5});
   EXPECT_EQ(made.LastUpdate, clock_.Now() - phase);
@@ -102,7 +102,7 @@ TEST_F(AnimationsTest, RandomStartFrameAndPhaseComeFromTheSetsSource) {
 
 TEST_F(AnimationsTest, RandomStartsStayWithinTheCycle) {
   random_.seed(kGameSeed);
-  Animations set = Clocks(true, true);
+  Animations set = Clocks(Loop::Forever, true);
   for (int i = 0; i < 200; ++i) {
     int frame = set.Frame({i, 0});
     EXPECT_GE(frame, 0);

@@ -24,7 +24,7 @@ CubeTexture CubeTexture::Scaled(ulmix::ui::Textures& textures, float scale) cons
 
 NamedTexture RegisterTexture(ulmix::ui::Textures& textures, const std::string& name,
                              const ulmix::Image& image) {
-  auto texture = textures.CreateTextureFromImage(name, image, true);
+  auto texture = textures.CreateTextureFromImage(name, image, ulmix::ui::KeepSource::Yes);
   if (!texture) ulmix::Fatal(texture.error().Message);
   return NamedTexture{*texture, name};
 }

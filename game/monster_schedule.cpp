@@ -17,8 +17,8 @@ constexpr std::int64_t kChanceDraws = 10;
 }  // namespace
 
 MonsterSchedule::MonsterSchedule(const ulmix::Clock& clock)
-    : Resting(500ms, kRestPeriods, false, nullptr, clock),
-      Moving(50ms, kStepFrames, false, nullptr, clock) {}
+    : Resting(500ms, kRestPeriods, Loop::Once, nullptr, clock),
+      Moving(50ms, kStepFrames, Loop::Once, nullptr, clock) {}
 
 void MonsterSchedule::Start(const Level& level) {
   Resting.Values.clear();

@@ -79,7 +79,7 @@ Result<std::string> FinalTarget(std::string path) {
 
 // WriteFileAtomically with the content made only once the place to write it is found.
 Status WriteAtomically(const std::string& folder, const std::string& name, const Content& content,
-                       bool createFolders) {
+                       MissingFolders missing) {
   ULMIX_TRY(CheckRelativeName(name));
   const std::string base = folder.empty() ? "." : folder;
   std::vector<std::string> parts = PartsOf(name);
@@ -90,7 +90,7 @@ Status WriteAtomically(const std::string& folder, const std::string& name, const
   std::string shown = folder.empty() ? std::string() : folder;
   for (const std::string& part : parts) {
     shown = JoinPath(shown, part);
-    ULMIX_TRY_ASSIGN(native::Folder next, native::EnterFolder(current, part, shown, createFolders));
+    ULMIX_TRY_ASSIGN(native::Folder next, native::EnterFolder(current, part, shown, missing));
     current = std::move(next);
   }
   shown = JoinPath(shown, file);
@@ -111,9 +111,9 @@ std::unexpected<Error> native::LinkRefused(const std::string& shown) {
 }
 
 Status WriteFileAtomically(const std::string& folder, const std::string& name,
-                           std::string_view data, bool createFolders) {
+                           std::string_view data, MissingFolders missing) {
   return WriteAtomically(
-      folder, name, [data]() -> Result<std::string> { return std::string(data); }, createFolders);
+      folder, name, [data]() -> Result<std::string> { return std::string(data); }, missing);
 }
 
 Status EncodeFile(const std::string& path, const std::function<Status(std::ostream&)>& write) {
@@ -124,9 +124,10 @@ Status EncodeFile(const std::string& path, const std::function<Status(std::ostre
   };
   const fs::path place = PathOf(path);
   if (place.is_absolute()) {
-    return WriteAtomically(TextOf(place.parent_path()), TextOf(place.filename()), content, false);
+    return WriteAtomically(TextOf(place.parent_path()), TextOf(place.filename()), content,
+                           MissingFolders::Refused);
   }
-  return WriteAtomically(".", path, content, false);
+  return WriteAtomically(".", path, content, MissingFolders::Refused);
 }
 
 void RemoveStaleTemporaries(const std::string& folder, const std::string& name) {

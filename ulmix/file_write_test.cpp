@@ -157,9 +157,9 @@ TEST_F(WriteFileTest, AFolderLinkOnTheWayIsRefusedAndNamed) {
   fs::create_directories(root_ / "elsewhere");
   fs::create_directory(root_ / "resources");
   ASSERT_TRUE(hexaloo_testing::MakeFolderLink(root_ / "elsewhere", root_ / "resources" / "images"));
-  for (bool createFolders : {false, true}) {
+  for (MissingFolders missing : {MissingFolders::Refused, MissingFolders::Made}) {
     Status written =
-        WriteFileAtomically(root_.string(), "resources/images/star.png", "strip", createFolders);
+        WriteFileAtomically(root_.string(), "resources/images/star.png", "strip", missing);
     ASSERT_FALSE(written);
     EXPECT_NE(
         written.error().Message.find(JoinPath(root_.string(), "resources/images") + ": a link"),
@@ -173,10 +173,11 @@ TEST_F(WriteFileTest, AFolderLinkOnTheWayIsRefusedAndNamed) {
 TEST_F(WriteFileTest, MakesMissingFoldersOnlyWhenAsked) {
   EXPECT_FALSE(WriteFileAtomically(root_.string(), "images/star.png", "strip"));
   EXPECT_FALSE(fs::exists(root_ / "images"));
-  ASSERT_TRUE(WriteFileAtomically(root_.string(), "resources/fonts/a.ttf", "font", true));
+  ASSERT_TRUE(
+      WriteFileAtomically(root_.string(), "resources/fonts/a.ttf", "font", MissingFolders::Made));
   EXPECT_EQ(Read(root_ / "resources/fonts/a.ttf"), "font");
   Write(root_ / "blocker", "a file where a folder belongs");
-  EXPECT_FALSE(WriteFileAtomically(root_.string(), "blocker/a.ttf", "font", true));
+  EXPECT_FALSE(WriteFileAtomically(root_.string(), "blocker/a.ttf", "font", MissingFolders::Made));
 }
 
 TEST_F(WriteFileTest, NamesThatLeaveTheFolderAreRefused) {

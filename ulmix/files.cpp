@@ -111,7 +111,7 @@ Status Dir::Write(const std::string& name, std::istream& in) const {
   // The path may be another's folder by now, or, for a Dir that never had one, relative.
   if (!owned_) return Fail("write " + FilePath(name) + ": the folder is not owned any more");
   ULMIX_TRY_ASSIGN(std::string content, ReadStream(in, kMaxResourceBytes, name));
-  return WriteFileAtomically(path_, name, content, true);
+  return WriteFileAtomically(path_, name, content, MissingFolders::Made);
 }
 
 Status Dir::Close() {

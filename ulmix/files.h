@@ -14,6 +14,9 @@
 
 namespace ulmix {
 
+// What a write does with the folders on the way to its file that do not exist yet.
+enum class MissingFolders { Refused, Made };
+
 // The most a resource file (a font, an image, a text) may hold. The game's largest file is
 // a 170 KB font; 32 MiB leaves room for any font or picture a player may put in, while a
 // file that names a huge one, or grows without end, cannot fill the memory.
@@ -53,9 +56,9 @@ Result<std::string> ReadStream(std::istream& in, std::size_t maxBytes, const std
 // or read-only one stays so); a new one is made with 0666 before the umask. `folder` is taken as it
 // is, links included; the folders in `name` must be real folders, never links, so a write stays
 // where it was asked to go; a link at `name` itself is replaced by the plain file. With
-// createFolders the missing folders of `name` are made (mode 0777 before the umask).
+// MissingFolders::Made the missing folders of `name` are made (mode 0777 before the umask).
 Status WriteFileAtomically(const std::string& folder, const std::string& name,
-                           std::string_view data, bool createFolders = false);
+                           std::string_view data, MissingFolders missing = MissingFolders::Refused);
 
 // Removes the temporary files "<name>.<process id>.tmp" in `folder` that a WriteFileAtomically
 // of `name` left when its process was killed while writing: those of processes that are

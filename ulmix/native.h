@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "ulmix/error.h"
+#include "ulmix/files.h"
 
 namespace ulmix::native {
 
@@ -100,9 +101,10 @@ Result<std::size_t> Read(const Handle& file, std::span<char> buffer, const std::
 Result<Folder> OpenFolder(const std::string& path);
 // Opens the folder `part` in `parent`, never through a link (a symbolic link, or on
 // Windows a junction or another reparse point): one is refused with LinkRefused(shown).
-// With create, a missing one is made first (mode 0777 before the umask on POSIX).
+// With MissingFolders::Made, a missing one is made first (mode 0777 before the umask on
+// POSIX).
 Result<Folder> EnterFolder(const Folder& parent, const std::string& part, const std::string& shown,
-                           bool create);
+                           MissingFolders missing);
 // The error for a link on the way of a write.
 std::unexpected<Error> LinkRefused(const std::string& shown);
 // Creates the file `name` in the folder, new and for writing, never through a link. A

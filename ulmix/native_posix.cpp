@@ -200,10 +200,10 @@ Result<Folder> OpenFolder(const std::string& path) {
 }
 
 Result<Folder> EnterFolder(const Folder& parent, const std::string& part, const std::string& shown,
-                           bool create) {
+                           MissingFolders missing) {
   constexpr int kFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
   Handle folder = Own(::openat(Fd(parent.Open), part.c_str(), kFlags));
-  if (!folder.Valid() && errno == ENOENT && create) {
+  if (!folder.Valid() && errno == ENOENT && missing == MissingFolders::Made) {
     if (::mkdirat(Fd(parent.Open), part.c_str(), 0777) != 0 && errno != EEXIST) {
       return FailWithErrno("mkdir", shown);
     }

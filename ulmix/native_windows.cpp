@@ -325,11 +325,11 @@ Result<Folder> OpenFolder(const std::string& path) {
 }
 
 Result<Folder> EnterFolder(const Folder& parent, const std::string& part, const std::string& shown,
-                           bool create) {
+                           MissingFolders missing) {
   const std::string path = JoinPath(parent.Path, part);
   const std::wstring wide = Wide(path);
-  if (create && !AttributesOf(wide) && !::CreateDirectoryW(wide.c_str(), nullptr) &&
-      ::GetLastError() != ERROR_ALREADY_EXISTS) {
+  if (missing == MissingFolders::Made && !AttributesOf(wide) &&
+      !::CreateDirectoryW(wide.c_str(), nullptr) && ::GetLastError() != ERROR_ALREADY_EXISTS) {
     return FailWithError("mkdir", shown);
   }
   // The link itself is opened, not what it leads to; held without FILE_SHARE_DELETE, the

@@ -124,7 +124,7 @@ TEST_F(WindowsFiles, NamesWindowsCannotHoldAreRefused) {
     Status checked = CheckRelativeName(c.Name);
     ASSERT_FALSE(checked) << c.Name;
     EXPECT_NE(checked.error().Message.find(c.Reason), std::string::npos) << checked.error().Message;
-    EXPECT_FALSE(WriteFileAtomically(dir_.Path(), c.Name, "x", true)) << c.Name;
+    EXPECT_FALSE(WriteFileAtomically(dir_.Path(), c.Name, "x", MissingFolders::Made)) << c.Name;
   }
   EXPECT_TRUE(CheckRelativeName("images/console.png")) << "only the device names themselves";
   EXPECT_EQ(NamesIn(dir_.Path()), std::set<std::string>{kAccented});
@@ -137,7 +137,7 @@ TEST_F(WindowsFiles, AccentedPathsWorkThroughEveryStep) {
   ASSERT_TRUE(WriteFileAtomically(folder,
                                   "\xC3\xBC"
                                   "ber/settings.json",
-                                  "accented", true));
+                                  "accented", MissingFolders::Made));
   const std::string file = JoinPath(folder,
                                     "\xC3\xBC"
                                     "ber/settings.json");

@@ -8,7 +8,8 @@
 #include "ulmix/sdlui/renderer.h"
 
 int main() {
-  auto made = ulmix::sdlui::Renderer::Create("Renderer probe", 200, 150, 40, 30, true, true);
+  auto made = ulmix::sdlui::Renderer::Create("Renderer probe", 200, 150,
+                                             {.X = 40, .Y = 30, .Resizable = true, .VSync = true});
   if (!made) {
     std::fprintf(stderr, "%s\n", made.error().Message.c_str());
     return 1;

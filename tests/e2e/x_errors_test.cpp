@@ -50,8 +50,7 @@ TEST(XErrors, TheRendererForgivesAnEventSentToAWindowClosedMeanwhile) {
         hexaloo_testing::UnsetVariable("WAYLAND_DISPLAY");
         hexaloo_testing::SetVariable("SDL_VIDEODRIVER", "x11");
         hexaloo_testing::SetVariable("SDL_AUDIODRIVER", "dummy");
-        auto made = ulmix::sdlui::Renderer::Create("X errors", 64, 48, SDL_WINDOWPOS_UNDEFINED,
-                                                   SDL_WINDOWPOS_UNDEFINED, false, false);
+        auto made = ulmix::sdlui::Renderer::Create("X errors", 64, 48);
         if (!made) {
           std::fprintf(stderr, "no renderer: %s\n", made.error().Message.c_str());
           std::_Exit(3);

@@ -159,8 +159,7 @@ TEST(GamepadAtStart, APadPresentBeforeTheWindowIsOpened) {
   ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_JOYSTICK), 0) << SDL_GetError();
   VirtualPad pad;
   ASSERT_TRUE(pad.Plugged()) << SDL_GetError();
-  auto made = Renderer::Create("test", 32, 24, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
-                               false, false);
+  auto made = Renderer::Create("test", 32, 24);
   ASSERT_TRUE(made) << made.error().Message;
   Recorder recorder;
   (*made)->PushEvents(recorder, false);

@@ -38,8 +38,7 @@ class ScopedDisposition {
 };
 
 std::unique_ptr<Renderer> OpenRenderer() {
-  auto made = Renderer::Create("test", 32, 24, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
-                               false, false);
+  auto made = Renderer::Create("test", 32, 24);
   EXPECT_TRUE(made) << made.error().Message;
   if (!made) return nullptr;
   SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);

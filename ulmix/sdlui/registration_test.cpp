@@ -72,7 +72,7 @@ TEST(RendererCreateDeathTest, AFailureReleasesEverythingAcquiredSoFar) {
       {
         while (SDL_RegisterEvents(1) != static_cast<Uint32>(-1)) {
         }
-        auto renderer = Renderer::Create("full", 32, 32, 0, 0, false, false);
+        auto renderer = Renderer::Create("full", 32, 32, {.X = 0, .Y = 0});
         bool refused = !renderer && renderer.error().Message == "couldn't register user event";
         bool released = SDL_WasInit(0) == 0 && TTF_WasInit() == 0;
         std::exit(refused && released ? 0 : 1);

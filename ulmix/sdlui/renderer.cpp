@@ -258,7 +258,7 @@ Result<std::unique_ptr<ui::Font>> Renderer::CreateFontPath(const std::string& na
 }
 
 Result<std::unique_ptr<ui::Texture>> Renderer::CreateTexturePath(const std::string& name,
-                                                                 bool keepSource) {
+                                                                 ui::KeepSource keepSource) {
   return TextureOf(std::make_shared<ui::ImageSourceResource>(currentResources_, name), keepSource);
 }
 
@@ -388,11 +388,12 @@ void Renderer::SetResourceProvider(std::unique_ptr<ui::Resources> resources) {
     resources_ = std::make_unique<UnfetchableResources>(std::move(resources), copy.error());
     return;
   }
-  resources_ = std::make_unique<ui::CopyResources>(std::move(resources), std::move(*copy), false);
+  resources_ = std::make_unique<ui::CopyResources>(std::move(resources), std::move(*copy),
+                                                   ui::CopyResources::Opens::FromSource);
 }
 
 Result<std::unique_ptr<Renderer>> Renderer::Create(const std::string& title, int width, int height,
-                                                   int x, int y, bool resizable, bool vsync) {
+                                                   WindowSetup setup) {
   // Whatever has been acquired when a step fails is released on return, the latest first.
   Renderer::Video video;
   IgnoreEventsSentToClosedWindows();
@@ -404,18 +405,18 @@ Result<std::unique_ptr<Renderer>> Renderer::Create(const std::string& title, int
   video.HangUp = Started<RestoreHangUp>::Adopt();
   if (TTF_Init() != 0) return Fail(TTF_GetError());
   video.Ttf = std::make_shared<TtfStarted>(TtfStarted::Adopt());
-  if (vsync) SDL_SetHint(SDL_HINT_RENDER_VSYNC, "1");
+  if (setup.VSync) SDL_SetHint(SDL_HINT_RENDER_VSYNC, "1");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   // Hidden until its renderer is made: SDL replaces a window that was not made for OpenGL
   // by a new one when it makes an OpenGL renderer for it, and a window shown before would
   // appear and go again, leaving whoever found it (a desktop's task bar, a test) a window
   // that no longer exists.
-  Uint32 windowFlags = SDL_WINDOW_HIDDEN | (resizable ? SDL_WINDOW_RESIZABLE : 0);
-  const SDL_Point place = WindowPlace(x, y, width, height);
+  Uint32 windowFlags = SDL_WINDOW_HIDDEN | (setup.Resizable ? SDL_WINDOW_RESIZABLE : 0);
+  const SDL_Point place = WindowPlace(setup.X, setup.Y, width, height);
   video.Window.reset(SDL_CreateWindow(title.c_str(), place.x, place.y, width, height, windowFlags));
   if (!video.Window) return Fail(std::string("cannot make the window: ") + SDL_GetError());
   EndWithTheSession(video.Window.get());
-  Uint32 rendererFlags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+  Uint32 rendererFlags = SDL_RENDERER_ACCELERATED | (setup.VSync ? SDL_RENDERER_PRESENTVSYNC : 0);
   video.Renderer = PreferSoftwareOverSoftwareGl(
       video.Window.get(), OwnRenderer(SDL_CreateRenderer(video.Window.get(), -1, rendererFlags)),
       rendererFlags);

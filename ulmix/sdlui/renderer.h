@@ -22,6 +22,16 @@
 
 namespace ulmix::sdlui {
 
+// How Renderer::Create opens the window, beyond its title and size.
+struct WindowSetup {
+  // The window's top-left corner; SDL_WINDOWPOS_UNDEFINED lets the system choose.
+  int X = SDL_WINDOWPOS_UNDEFINED;
+  int Y = SDL_WINDOWPOS_UNDEFINED;
+  bool Resizable = false;
+  // Presenting waits for the display's vertical retrace.
+  bool VSync = false;
+};
+
 // The window with its accelerated SDL renderer. It is also a texture: the one that stands
 // for the window as a drawing target (DefaultTarget), which the drawing operations skip.
 // Everything but Refresh runs on the thread that created it.
@@ -37,12 +47,11 @@ class Renderer final : public ui::Renderer, public ui::Texture {
     RendererHandle Renderer;
   };
 
-  // Opens the window at (x, y) (SDL_WINDOWPOS_UNDEFINED lets the system choose) with an
-  // accelerated renderer, and the sound device if there is one. On failure everything
-  // acquired so far is released, last first, and SDL's error (or "couldn't register user
-  // event") is returned.
+  // Opens the window with an accelerated renderer, and the sound device if there is one.
+  // On failure everything acquired so far is released, last first, and SDL's error (or
+  // "couldn't register user event") is returned.
   static Result<std::unique_ptr<Renderer>> Create(const std::string& title, int width, int height,
-                                                  int x, int y, bool resizable, bool vsync);
+                                                  WindowSetup setup = {});
 
   Renderer(Video video, Uint32 refresh, std::unique_ptr<AudioDevice> audio);
   // Closes the sound device, releases the renderer, the window, SDL_ttf and SDL, then the
@@ -73,7 +82,7 @@ class Renderer final : public ui::Renderer, public ui::Texture {
 
   Result<std::unique_ptr<ui::Font>> CreateFontPath(const std::string& name, int size) override;
   Result<std::unique_ptr<ui::Texture>> CreateTexturePath(const std::string& name,
-                                                         bool keepSource) override;
+                                                         ui::KeepSource keepSource) override;
   Result<std::unique_ptr<ui::Texture>> CreateTextureTarget(float width, float height) override;
 
   ui::Texture& DefaultTarget() override { return *this; }

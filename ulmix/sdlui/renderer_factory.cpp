@@ -11,19 +11,17 @@ namespace ulmix::sdlui {
 Result<std::unique_ptr<ui::Renderer>> RendererFactory::Create(const std::string& title, int width,
                                                               int height,
                                                               ui::WindowOptions options) {
-  int x = SDL_WINDOWPOS_UNDEFINED;
-  int y = SDL_WINDOWPOS_UNDEFINED;
+  WindowSetup setup{.Resizable = options.Resizable, .VSync = options.VSync};
   if (options.Location) {
     std::optional<int> storedX = WindowCoordinate(options.Location->X);
     std::optional<int> storedY = WindowCoordinate(options.Location->Y);
     if (storedX && storedY) {
-      x = *storedX;
-      y = *storedY;
+      setup.X = *storedX;
+      setup.Y = *storedY;
     }
   }
   ScopedWindowClass windowClass(options.ClassName);
-  ULMIX_TRY_ASSIGN(auto renderer,
-                   Renderer::Create(title, width, height, x, y, options.Resizable, options.VSync));
+  ULMIX_TRY_ASSIGN(auto renderer, Renderer::Create(title, width, height, setup));
   return std::unique_ptr<ui::Renderer>(std::move(renderer));
 }
 

@@ -66,7 +66,7 @@ class RendererTest : public SdlFixture {
   }
 
   std::unique_ptr<ui::Texture> Texture(const Image& image) {
-    auto made = renderer_->CreateTextureFromImage(image, false);
+    auto made = renderer_->CreateTextureFromImage(image, ui::KeepSource::No);
     EXPECT_TRUE(made) << made.error().Message;
     return made ? std::move(*made) : nullptr;
   }
@@ -294,8 +294,8 @@ TEST_F(RendererTest, MeasureGivesTheTextBox) {
 
 TEST_F(RendererTest, KeptSourcesGiveTheirImageAgain) {
   Image image = Gradient(3, 2);
-  auto kept = renderer_->CreateTextureFromImage(image, true);
-  auto plain = renderer_->CreateTextureFromImage(image, false);
+  auto kept = renderer_->CreateTextureFromImage(image, ui::KeepSource::Yes);
+  auto plain = renderer_->CreateTextureFromImage(image, ui::KeepSource::No);
   ASSERT_TRUE(kept && plain);
   EXPECT_EQ((*kept)->Width(), 3);
   EXPECT_EQ((*kept)->Height(), 2);

@@ -115,14 +115,14 @@ TEST_F(ResourcesTest, TexturesFromResourcesAreDecodedAndKeepTheirSource) {
   renderer_->SetResourceProvider(
       std::make_unique<MemoryResources>(std::map<std::string, std::string>{
           {"images/dot.png", std::string(reinterpret_cast<const char*>(png), sizeof png)}}));
-  auto texture = renderer_->CreateTexturePath("images/dot.png", true);
+  auto texture = renderer_->CreateTexturePath("images/dot.png", ui::KeepSource::Yes);
   ASSERT_TRUE(texture) << texture.error().Message;
   EXPECT_EQ((*texture)->Width(), 1);
   ASSERT_NE((*texture)->AsImageSource(), nullptr);
   auto image = (*texture)->AsImageSource()->CreateImage();
   ASSERT_TRUE(image) << image.error().Message;
   EXPECT_EQ(image->ColorAt(0, 0), (Color{255, 0, 0, 255}));
-  EXPECT_FALSE(renderer_->CreateTexturePath("images/none.png", false));
+  EXPECT_FALSE(renderer_->CreateTexturePath("images/none.png", ui::KeepSource::No));
 }
 
 // Every error about a font names the font and the reason; a temporary folder that cannot

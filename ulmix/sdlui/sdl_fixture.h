@@ -18,8 +18,7 @@ class SdlFixture : public ::testing::Test {
   static constexpr int kHeight = 24;
 
   void SetUp() override {
-    auto made = Renderer::Create("test", kWidth, kHeight, SDL_WINDOWPOS_UNDEFINED,
-                                 SDL_WINDOWPOS_UNDEFINED, false, false);
+    auto made = Renderer::Create("test", kWidth, kHeight);
     ASSERT_TRUE(made) << made.error().Message;
     renderer_ = std::move(*made);
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);

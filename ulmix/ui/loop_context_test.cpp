@@ -111,8 +111,9 @@ TEST_F(LoopContextTest, ResourcesAreTheRenderersCurrentProvider) {
 
 TEST_F(LoopContextTest, AContextDroppedReleasesEveryRegisteredFontAndTexture) {
   RegisterFont("default");
-  ASSERT_TRUE(
-      ctx_->Textures().CreateTextureFromImage("pixel", ulmix::Image(1, 1), true).has_value());
+  ASSERT_TRUE(ctx_->Textures()
+                  .CreateTextureFromImage("pixel", ulmix::Image(1, 1), KeepSource::Yes)
+                  .has_value());
   ctx_.reset();
   EXPECT_EQ(renderer_.Destroyed().DestroyedFonts, (std::vector<std::string>{"fonts/default.ttf"}));
   EXPECT_EQ(renderer_.Destroyed().DestroyedTextures.size(), 1u);

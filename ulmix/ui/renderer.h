@@ -56,17 +56,18 @@ class Renderer {
   virtual Result<std::unique_ptr<Font>> CreateFontPath(const std::string& name, int size) = 0;
   // A texture of source->CreateImage(); the texture keeps the source (AsImageSource).
   Result<std::unique_ptr<Texture>> CreateTexture(std::shared_ptr<ImageSource> source) {
-    return TextureOf(std::move(source), true);
+    return TextureOf(std::move(source), KeepSource::Yes);
   }
   // A texture of an image in memory; with `keepSource` it keeps the image as its source.
   Result<std::unique_ptr<Texture>> CreateTextureFromImage(const ulmix::Image& image,
-                                                          bool keepSource) {
-    return DoCreateTexture(image, keepSource ? std::make_shared<ImageSourceImage>(image) : nullptr);
+                                                          KeepSource keepSource) {
+    return DoCreateTexture(
+        image, keepSource == KeepSource::Yes ? std::make_shared<ImageSourceImage>(image) : nullptr);
   }
   // A texture of the image resource `name`, opened through the current resource provider
   // and decoded by its signature; with `keepSource` it keeps the resource as its source.
   virtual Result<std::unique_ptr<Texture>> CreateTexturePath(const std::string& name,
-                                                             bool keepSource) = 0;
+                                                             KeepSource keepSource) = 0;
   // A blank texture that RenderTo can draw into, blended by alpha.
   virtual Result<std::unique_ptr<Texture>> CreateTextureTarget(float width, float height) = 0;
   // A texture that stands for the window itself; its size is the output size. Owned by
@@ -174,9 +175,9 @@ class Renderer {
 
  protected:
   // A texture of source->CreateImage(), keeping the source when `keep`.
-  Result<std::unique_ptr<Texture>> TextureOf(std::shared_ptr<ImageSource> source, bool keep) {
+  Result<std::unique_ptr<Texture>> TextureOf(std::shared_ptr<ImageSource> source, KeepSource keep) {
     ULMIX_TRY_ASSIGN(ulmix::Image image, source->CreateImage());
-    return DoCreateTexture(image, keep ? std::move(source) : nullptr);
+    return DoCreateTexture(image, keep == KeepSource::Yes ? std::move(source) : nullptr);
   }
 
  private:

@@ -51,12 +51,11 @@ Result<std::unique_ptr<std::istream>> PathResources::OpenResource(const std::str
   return Source->OpenResource(JoinPath(Prefix, name));
 }
 
-CopyResources::CopyResources(std::unique_ptr<Resources> source, LockedTempDir copy,
-                             bool mustCopyBeforeOpen)
-    : Source(std::move(source)), copy_(std::move(copy)), mustCopyBeforeOpen_(mustCopyBeforeOpen) {}
+CopyResources::CopyResources(std::unique_ptr<Resources> source, LockedTempDir copy, Opens opens)
+    : Source(std::move(source)), copy_(std::move(copy)), opens_(opens) {}
 
 Result<std::unique_ptr<std::istream>> CopyResources::OpenResource(const std::string& name) {
-  if (!mustCopyBeforeOpen_) return Source->OpenResource(name);
+  if (opens_ == Opens::FromSource) return Source->OpenResource(name);
   ULMIX_TRY_ASSIGN(std::string path, FetchResource(name));
   return OpenFile(path);
 }
@@ -74,9 +73,9 @@ Result<std::string> CopyResources::FetchResource(const std::string& name) {
 
 Result<std::unique_ptr<CopyResources>> CopyResources::Create(const std::string& prefix,
                                                              std::unique_ptr<Resources> source,
-                                                             bool mustCopyBeforeOpen) {
+                                                             Opens opens) {
   ULMIX_TRY_ASSIGN(LockedTempDir copy, LockedTempDir::Create(prefix));
-  return std::make_unique<CopyResources>(std::move(source), std::move(copy), mustCopyBeforeOpen);
+  return std::make_unique<CopyResources>(std::move(source), std::move(copy), opens);
 }
 
 }  // namespace ulmix::ui

@@ -72,15 +72,17 @@ class FallbackResources final : public Resources {
 // the folder (with everything in it), then Source.
 class CopyResources final : public PhysicalResources {
  public:
+  // What OpenResource opens: a stream from Source directly, or the copy (made first).
+  enum class Opens { FromSource, FromCopy };
+
   // The copy folder is a new folder in the system's temporary folder whose name starts
   // with prefix, locked while it lives (ulmix::LockedTempDir), so that a later run can tell
   // it from a live one should this run be killed; failing to create it is the error.
   static Result<std::unique_ptr<CopyResources>> Create(const std::string& prefix,
                                                        std::unique_ptr<Resources> source,
-                                                       bool mustCopyBeforeOpen);
-  CopyResources(std::unique_ptr<Resources> source, LockedTempDir copy, bool mustCopyBeforeOpen);
+                                                       Opens opens);
+  CopyResources(std::unique_ptr<Resources> source, LockedTempDir copy, Opens opens);
 
-  // Without mustCopyBeforeOpen the resource is streamed from Source directly.
   Result<std::unique_ptr<std::istream>> OpenResource(const std::string& name) override;
   // The copy's path; a resource already copied is not copied again.
   Result<std::string> FetchResource(const std::string& name) override;
@@ -90,7 +92,7 @@ class CopyResources final : public PhysicalResources {
  private:
   // Declared after Source, so that it is released first.
   LockedTempDir copy_;
-  bool mustCopyBeforeOpen_;
+  Opens opens_;
 };
 
 }  // namespace ulmix::ui

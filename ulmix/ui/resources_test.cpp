@@ -189,10 +189,10 @@ class CopyResourcesTest : public ResourcesTest {
     WriteFile(store_ + "/fonts/FiraMono-Regular.ttf", "font v1");
   }
 
-  std::unique_ptr<CopyResources> CopyOfStore(bool mustCopyBeforeOpen) {
+  std::unique_ptr<CopyResources> CopyOfStore(CopyResources::Opens opens) {
     auto source = std::make_unique<RecordingResources>(store_, &released_);
     source_ = source.get();
-    auto made = CopyResources::Create("resources_test_copy", std::move(source), mustCopyBeforeOpen);
+    auto made = CopyResources::Create("resources_test_copy", std::move(source), opens);
     EXPECT_TRUE(made) << made.error().Message;
     return made ? std::move(*made) : nullptr;
   }
@@ -204,7 +204,7 @@ class CopyResourcesTest : public ResourcesTest {
 };
 
 TEST_F(CopyResourcesTest, FetchCopiesAResourceOnceIntoItsOwnFolder) {
-  auto copy = CopyOfStore(false);
+  auto copy = CopyOfStore(CopyResources::Opens::FromSource);
   Result<std::string> path = copy->FetchResource("fonts/FiraMono-Regular.ttf");
   ASSERT_TRUE(path) << path.error().Message;
   EXPECT_TRUE(fs::path(*path).parent_path().parent_path().filename().string().starts_with(
@@ -218,7 +218,7 @@ TEST_F(CopyResourcesTest, FetchCopiesAResourceOnceIntoItsOwnFolder) {
 }
 
 TEST_F(CopyResourcesTest, AFailedFetchLeavesNoCopyAndIsTriedAgain) {
-  auto copy = CopyOfStore(false);
+  auto copy = CopyOfStore(CopyResources::Opens::FromSource);
   EXPECT_FALSE(copy->FetchResource("fonts/Missing.ttf"));
   WriteFile(store_ + "/fonts/Missing.ttf", "now there");
   Result<std::string> path = copy->FetchResource("fonts/Missing.ttf");
@@ -228,8 +228,10 @@ TEST_F(CopyResourcesTest, AFailedFetchLeavesNoCopyAndIsTriedAgain) {
 }
 
 TEST_F(CopyResourcesTest, OpenStreamsFromTheSourceUnlessCopyingIsRequired) {
-  for (bool mustCopy : {false, true}) {
-    auto copy = CopyOfStore(mustCopy);
+  for (CopyResources::Opens opens :
+       {CopyResources::Opens::FromSource, CopyResources::Opens::FromCopy}) {
+    const bool mustCopy = opens == CopyResources::Opens::FromCopy;
+    auto copy = CopyOfStore(opens);
     EXPECT_EQ(ContentOf(*copy, "fonts/FiraMono-Regular.ttf"), "font v1");
     WriteFile(store_ + "/fonts/FiraMono-Regular.ttf", "font v2");
     EXPECT_EQ(ContentOf(*copy, "fonts/FiraMono-Regular.ttf"), mustCopy ? "font v1" : "font v2");
@@ -248,7 +250,7 @@ std::string CopyFolder(CopyResources& copy) {
 // A provider dropped removes its folder from the system's temporary folder, and only then
 // releases its source.
 TEST_F(CopyResourcesTest, ADroppedProviderLeavesNoFolderAndThenReleasesTheSource) {
-  auto copy = CopyOfStore(false);
+  auto copy = CopyOfStore(CopyResources::Opens::FromSource);
   std::string folder = CopyFolder(*copy);
   // (The system's temporary folder may end with a separator.)
   ASSERT_EQ(fs::path(folder).parent_path(), (fs::temp_directory_path() / "x").parent_path());
@@ -263,7 +265,8 @@ TEST_F(CopyResourcesTest, ADroppedProviderLeavesNoFolderAndThenReleasesTheSource
 
 TEST_F(CopyResourcesTest, ATemporaryFolderThatCannotBeMadeIsTheError) {
   ScopedEnv missingTmp(hexaloo_testing::kTempHome, dir_.FilePath("missing"));
-  auto made = CopyResources::Create("sdlui", std::make_unique<OSResources>(), false);
+  auto made = CopyResources::Create("sdlui", std::make_unique<OSResources>(),
+                                    CopyResources::Opens::FromSource);
   EXPECT_FALSE(made);
 }
 

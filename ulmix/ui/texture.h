@@ -9,6 +9,10 @@ namespace ulmix::ui {
 
 class ImageSource;
 
+// Whether a texture keeps what it was made of as its image source (AsImageSource), so that
+// scaled copies can be made of it later.
+enum class KeepSource { No, Yes };
+
 // A picture that the renderer can draw, created by the renderer and owned by whoever
 // created it (usually the texture registry). Drawn blended by its alpha.
 class Texture {

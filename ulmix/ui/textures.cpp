@@ -40,20 +40,21 @@ Textures::Textures(Renderer& renderer) : render_(renderer) {}
 Textures::~Textures() = default;
 
 Result<ui::Texture*> Textures::CreateTextureFromImage(const std::string& name,
-                                                      const ulmix::Image& image, bool keepSource) {
+                                                      const ulmix::Image& image,
+                                                      KeepSource keepSource) {
   return Register(name, render_.CreateTextureFromImage(image, keepSource));
 }
 
 Result<ui::Texture*> Textures::CreateTexturePath(const std::string& name, const std::string& path,
-                                                 bool keepSource) {
+                                                 KeepSource keepSource) {
   return Register(name, render_.CreateTexturePath(path, keepSource));
 }
 
 Result<ui::Texture*> Textures::Register(const std::string& name,
                                         Result<std::unique_ptr<ui::Texture>> created) {
-  if (!created) return ErrorOf(created);
-  ui::Texture* texture = created->get();
-  Replace(name, std::move(*created));
+  ULMIX_TRY_ASSIGN(std::unique_ptr<ui::Texture> made, std::move(created));
+  ui::Texture* texture = made.get();
+  Replace(name, std::move(made));
   return texture;
 }
 
@@ -107,7 +108,7 @@ std::unique_ptr<ui::Texture> ScaleTexture(Renderer& renderer, ui::Texture& textu
   }
   ulmix::Image resampled = Resample(*image, w, static_cast<int>(height));
   if (resampled.Empty()) return nullptr;
-  auto copy = renderer.CreateTextureFromImage(resampled, false);
+  auto copy = renderer.CreateTextureFromImage(resampled, KeepSource::No);
   return copy ? std::move(*copy) : nullptr;
 }
 

@@ -60,10 +60,10 @@ class Textures {
   // Creates a texture of the image and registers it under `name`. The renderer's error is
   // returned unchanged, and nothing is registered then. The texture stays the registry's.
   Result<ui::Texture*> CreateTextureFromImage(const std::string& name, const ulmix::Image& image,
-                                              bool keepSource);
+                                              KeepSource keepSource);
   // Creates a texture of the image resource `path` and registers it under `name`.
   Result<ui::Texture*> CreateTexturePath(const std::string& name, const std::string& path,
-                                         bool keepSource);
+                                         KeepSource keepSource);
   // Registers a texture created elsewhere under `name`.
   void AddTexture(const std::string& name, std::unique_ptr<ui::Texture> texture);
   // Releases every registered texture and every scaled copy and forgets them all.

@@ -39,8 +39,8 @@ const Image& MadeOf(const Texture& texture) {
 
 class TexturesTest : public ::testing::Test {
  protected:
-  Texture& Add(const std::string& name, int width, int height, bool keepSource = true,
-               Color color = kRed) {
+  Texture& Add(const std::string& name, int width, int height,
+               KeepSource keepSource = KeepSource::Yes, Color color = kRed) {
     auto texture = textures_.CreateTextureFromImage(name, Filled(width, height, color), keepSource);
     EXPECT_TRUE(texture) << texture.error().Message;
     return **texture;
@@ -128,7 +128,7 @@ TEST_F(TexturesTest, SameTextureAndScaleGiveTheSameCopyMadeOnce) {
 }
 
 TEST_F(TexturesTest, TextureWithoutItsSourceIsNeverScaled) {
-  Texture& art = Add("art", 100, 50, /*keepSource=*/false);
+  Texture& art = Add("art", 100, 50, KeepSource::No);
   for (float scale : {0.5f, 2.0f, 0.25f}) EXPECT_EQ(textures_.Scaled(art, scale), nullptr);
   EXPECT_EQ(textures_.Scaled(art, 1.0f), &art);
 }
@@ -240,7 +240,7 @@ TEST_F(TexturesTest, OnlyTheCopiesOfTheScalesAskedForLastAreKept) {
 TEST_F(TexturesTest, FailingRegistrationKeepsTheTextureThere) {
   Texture& first = Add("art", 100, 50);
   renderer_.FailTextures("out of texture memory");
-  auto second = textures_.CreateTextureFromImage("art", Filled(4, 4, kBlue), true);
+  auto second = textures_.CreateTextureFromImage("art", Filled(4, 4, kBlue), KeepSource::Yes);
   ASSERT_FALSE(second);
   EXPECT_EQ(second.error().Message, "out of texture memory");
   EXPECT_EQ(textures_.Texture("art"), &first);
@@ -249,14 +249,14 @@ TEST_F(TexturesTest, FailingRegistrationKeepsTheTextureThere) {
 
 TEST_F(TexturesTest, CreateTexturePathRegistersTheResourceOrPassesItsErrorOn) {
   renderer_.AddImage("images/star.png", Filled(40, 20, kRed));
-  auto star = textures_.CreateTexturePath("star", "images/star.png", true);
+  auto star = textures_.CreateTexturePath("star", "images/star.png", KeepSource::Yes);
   ASSERT_TRUE(star) << star.error().Message;
   EXPECT_EQ(textures_.Texture("star"), *star);
   EXPECT_EQ(dynamic_cast<RecordingTexture&>(**star).Made().Path, "images/star.png");
   ASSERT_NE(textures_.ScaledByName("star", 0.5f), nullptr);
 
   renderer_.FailTextures("cannot decode");
-  auto broken = textures_.CreateTexturePath("star", "images/star.png", true);
+  auto broken = textures_.CreateTexturePath("star", "images/star.png", KeepSource::Yes);
   ASSERT_FALSE(broken);
   EXPECT_EQ(broken.error().Message, "cannot decode");
   EXPECT_EQ(textures_.Texture("star"), *star);

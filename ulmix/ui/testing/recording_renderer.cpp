@@ -115,10 +115,10 @@ Result<ulmix::Image> RecordingRenderer::ImageOf(const std::string& path) {
 }
 
 Result<std::unique_ptr<ui::Texture>> RecordingRenderer::CreateTexturePath(const std::string& name,
-                                                                          bool keepSource) {
+                                                                          KeepSource keepSource) {
   ULMIX_TRY_ASSIGN(ulmix::Image image, ImageOf(name));
   std::shared_ptr<ImageSource> source;
-  if (keepSource) source = std::make_shared<ImageSourceImage>(image);
+  if (keepSource == KeepSource::Yes) source = std::make_shared<ImageSourceImage>(image);
   return MakeTexture(image, {.Path = name}, std::move(source));
 }
 

@@ -109,7 +109,7 @@ class RecordingRenderer final : public ui::Renderer {
   void Clip(std::optional<geom::RectangleF32> rectangle) override;
   Result<std::unique_ptr<ui::Font>> CreateFontPath(const std::string& name, int size) override;
   Result<std::unique_ptr<ui::Texture>> CreateTexturePath(const std::string& name,
-                                                         bool keepSource) override;
+                                                         KeepSource keepSource) override;
   Result<std::unique_ptr<ui::Texture>> CreateTextureTarget(float width, float height) override;
   ui::Texture& DefaultTarget() override;
   void FillRectangle(geom::RectangleF32 rectangle, ulmix::Color color) override;

@@ -76,23 +76,23 @@ TEST(RecordingRendererTest, TexturesHaveTheSizeOfWhatTheyAreMadeOf) {
   ulmix::Image image(6, 3);
   image.Set(1, 1, {9, 8, 7, 255});
 
-  auto kept = renderer.CreateTextureFromImage(image, true);
+  auto kept = renderer.CreateTextureFromImage(image, KeepSource::Yes);
   ASSERT_TRUE(kept);
   EXPECT_EQ((*kept)->Width(), 6);
   EXPECT_EQ((*kept)->Height(), 3);
   ASSERT_NE((*kept)->AsImageSource(), nullptr);
   EXPECT_EQ((*kept)->AsImageSource()->CreateImage().value(), image);
 
-  auto unkept = renderer.CreateTextureFromImage(image, false);
+  auto unkept = renderer.CreateTextureFromImage(image, KeepSource::No);
   ASSERT_TRUE(unkept);
   EXPECT_EQ((*unkept)->AsImageSource(), nullptr);
   EXPECT_EQ(dynamic_cast<RecordingTexture&>(**unkept).Made().Image, image);
 
   renderer.AddImage("images/star.png", image);
-  auto fromPath = renderer.CreateTexturePath("images/star.png", true);
+  auto fromPath = renderer.CreateTexturePath("images/star.png", KeepSource::Yes);
   ASSERT_TRUE(fromPath);
   EXPECT_EQ(dynamic_cast<RecordingTexture&>(**fromPath).Made().Path, "images/star.png");
-  EXPECT_FALSE(renderer.CreateTexturePath("images/none.png", true));
+  EXPECT_FALSE(renderer.CreateTexturePath("images/none.png", KeepSource::Yes));
 
   auto target = renderer.CreateTextureTarget(32, 16);
   ASSERT_TRUE(target);
@@ -102,7 +102,7 @@ TEST(RecordingRendererTest, TexturesHaveTheSizeOfWhatTheyAreMadeOf) {
   EXPECT_EQ(&renderer.Target(), &renderer.DefaultTarget()) << "not a target: the window";
 
   renderer.FailTextures("out of video memory");
-  auto failed = renderer.CreateTextureFromImage(image, true);
+  auto failed = renderer.CreateTextureFromImage(image, KeepSource::Yes);
   ASSERT_FALSE(failed);
   EXPECT_EQ(failed.error().Message, "out of video memory");
 }
@@ -110,8 +110,8 @@ TEST(RecordingRendererTest, TexturesHaveTheSizeOfWhatTheyAreMadeOf) {
 // A texture is released when it is dropped, once, as a back end's is.
 TEST(RecordingRendererTest, ATextureIsReleasedOnceWhenDropped) {
   RecordingRenderer renderer;
-  auto first = renderer.CreateTextureFromImage(ulmix::Image(1, 1), false);
-  auto second = renderer.CreateTextureFromImage(ulmix::Image(1, 1), false);
+  auto first = renderer.CreateTextureFromImage(ulmix::Image(1, 1), KeepSource::No);
+  auto second = renderer.CreateTextureFromImage(ulmix::Image(1, 1), KeepSource::No);
   ASSERT_TRUE(first && second);
   const std::uint64_t ids[] = {(*first)->Id(), (*second)->Id()};
   first->reset();
