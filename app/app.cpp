@@ -109,7 +109,8 @@ bool IsAltEnter(const ulmix::ui::KeyDownEvent& key) {
 void AddHiddenFps(Context& ctx) {
   auto fps = std::make_shared<ulmix::play::FPS>();
   fps->Align = ulmix::ui::HorizontalAlignment::Right;
-  ctx.Overlays().AddOnTop(std::string(kFpsOverlayName), std::move(fps), false);
+  ctx.Overlays().AddOnTop(std::string(kFpsOverlayName), std::move(fps),
+                          ulmix::ui::OverlayStart::Hidden);
 }
 
 bool IsKey(const ulmix::ui::KeyDownEvent& key, std::initializer_list<ulmix::ui::Key> keys) {
@@ -130,7 +131,8 @@ ulmix::Status Application::Init(Context& ctx) {
   ULMIX_TRY(RegisterFonts(ctx));
   ULMIX_TRY(RegisterTextureList(ctx));
   AddHiddenFps(ctx);
-  ctx.Overlays().AddOnTop(std::string(kHelpOverlayName), std::make_shared<HelpOverlay>(), false);
+  ctx.Overlays().AddOnTop(std::string(kHelpOverlayName), std::make_shared<HelpOverlay>(),
+                          ulmix::ui::OverlayStart::Hidden);
   context_ = std::make_unique<app::AppContext>(
       ctx, [this](ulmix::ui::ControlPtr screen) { Content = std::move(screen); });
   context_->Scores = std::move(scores_);

@@ -68,7 +68,8 @@ class HelpTest : public ScreenTest {
                                                           ulmix::ui::KeepSource::Yes));
     }
     Show(screen_);
-    ctx_->Overlays().AddOnTop(std::string(kHelpOverlayName), std::make_shared<HelpOverlay>(), true);
+    ctx_->Overlays().AddOnTop(std::string(kHelpOverlayName), std::make_shared<HelpOverlay>(),
+                              ulmix::ui::OverlayStart::Shown);
   }
 
   bool Shown() { return ctx_->Overlays().IsVisible(std::string(kHelpOverlayName)); }

@@ -84,9 +84,10 @@ TEST_F(HandlerLifetimeTest, AControlTakenOutByItsOwnClickLivesUntilItsHandleRetu
       {"an overlay that puts another in its place",
        [](ControlPtr watched) {
          auto stack = std::make_shared<Overlays>(Placeholder());
-         stack->AddOnTop("watched", std::move(watched), true);
-         return Tree{stack,
-                     [stack = stack.get()] { stack->AddOnTop("watched", Placeholder(), true); }};
+         stack->AddOnTop("watched", std::move(watched), OverlayStart::Shown);
+         return Tree{stack, [stack = stack.get()] {
+                       stack->AddOnTop("watched", Placeholder(), OverlayStart::Shown);
+                     }};
        }},
   };
   for (const auto& c : cases) {

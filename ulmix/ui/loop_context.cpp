@@ -18,9 +18,9 @@ LoopContext::LoopContext(ui::Renderer& renderer, ui::Style& style, ControlPtr ro
       fonts_(std::make_unique<ui::Fonts>(renderer)),
       textures_(std::make_unique<ui::Textures>(renderer)),
       style_(style) {
-  overlays_->AddOnTop(std::string(kTooltipOverlayName), tooltip_, false);
+  overlays_->AddOnTop(std::string(kTooltipOverlayName), tooltip_, OverlayStart::Hidden);
   overlays_->AddOnTop(std::string(kDebugOverlayName),
-                      std::make_shared<DebugOverlay>(std::move(root)), false);
+                      std::make_shared<DebugOverlay>(std::move(root)), OverlayStart::Hidden);
 }
 
 LoopContext::~LoopContext() {

@@ -143,7 +143,7 @@ TEST_F(MainLoopTest, AQuitWhileDrawingEndsTheLoopBeforeTheFrameIsPresented) {
 TEST_F(MainLoopTest, ACloseRequestEndsTheLoopAndReachesNoControl) {
   auto spy = std::make_shared<SpyOverlay>();
   root_->OnInit = [&spy](Context& ctx) -> Status {
-    ctx.Overlays().AddOnTop("spy", spy, true);
+    ctx.Overlays().AddOnTop("spy", spy, OverlayStart::Shown);
     ctx.Overlays().Show(std::string(kDebugOverlayName));
     return {};
   };

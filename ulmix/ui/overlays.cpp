@@ -6,11 +6,11 @@ namespace ulmix::ui {
 
 Overlays::Overlays(ControlPtr content) : Proxy(std::move(content)) {}
 
-void Overlays::AddOnTop(const std::string& name, ControlPtr overlay, bool visible) {
+void Overlays::AddOnTop(const std::string& name, ControlPtr overlay, OverlayStart start) {
   order_.push_back(name);
   overlays_[name] = std::move(overlay);
   visible_[name] = false;
-  if (visible) {
+  if (start == OverlayStart::Shown) {
     SetVisibility(name, true);
   }
 }

@@ -21,6 +21,9 @@ struct OverlayVisibilityChangedEvent {
   bool Visible = false;
 };
 
+// How an overlay starts out when it is added: hidden, or shown at once.
+enum class OverlayStart { Hidden, Shown };
+
 // The root control of a run, wrapped together with named controls drawn on top of it, each
 // of which can be shown or hidden. Every overlay covers the whole window. Visible overlays
 // see each event before the root control; one that handles it keeps it from the root.
@@ -28,10 +31,10 @@ class Overlays : public Proxy {
  public:
   explicit Overlays(ControlPtr content);
 
-  // Puts `overlay` on top of the others under `name`, hidden; when `visible`, it is then
-  // shown (with the Shown call and the notifications that come with it). The control is
-  // told with Shown and Hidden when it is shown and hidden.
-  void AddOnTop(const std::string& name, ControlPtr overlay, bool visible);
+  // Puts `overlay` on top of the others under `name`, hidden; when it starts shown, it is
+  // then shown (with the Shown call and the notifications that come with it). The control
+  // is told with Shown and Hidden when it is shown and hidden.
+  void AddOnTop(const std::string& name, ControlPtr overlay, OverlayStart start);
 
   // Changes the visibility of `name`; setting the value it already has does nothing. The
   // overlay is told, then visibilityChanged is notified with OverlayVisibilityChangedEvent,

@@ -60,10 +60,10 @@ class OverlaysTest : public ContextTest {
 };
 
 TEST_F(OverlaysTest, ShowingTellsTheOverlayThenNotifies) {
-  overlays_->AddOnTop("hidden", Overlay("hidden"), false);
+  overlays_->AddOnTop("hidden", Overlay("hidden"), OverlayStart::Hidden);
   EXPECT_TRUE(log_.empty()) << "adding hidden notifies nothing";
 
-  overlays_->AddOnTop("a", Overlay("a"), true);
+  overlays_->AddOnTop("a", Overlay("a"), OverlayStart::Shown);
   EXPECT_EQ(log_, (std::vector<std::string>{"a shown", "changed a visible", "notified shown a"}));
   EXPECT_TRUE(overlays_->IsVisible("a"));
 
@@ -93,10 +93,12 @@ TEST_F(OverlaysTest, AnOverlayIsDrawnOnlyWhileOneThatWasAddedIsVisible) {
     bool Drawn;
   } steps[] = {
       {"none added", [] {}, false},
-      {"one added hidden", [this] { overlays_->AddOnTop("a", Overlay("a"), false); }, false},
+      {"one added hidden", [this] { overlays_->AddOnTop("a", Overlay("a"), OverlayStart::Hidden); },
+       false},
       {"a name never added shown", [this] { overlays_->Show("nobody"); }, false},
       {"the added one shown", [this] { overlays_->Show("a"); }, true},
-      {"another added visible", [this] { overlays_->AddOnTop("b", Overlay("b"), true); }, true},
+      {"another added visible",
+       [this] { overlays_->AddOnTop("b", Overlay("b"), OverlayStart::Shown); }, true},
       {"the first hidden", [this] { overlays_->Hide("a"); }, true},
       {"both hidden", [this] { overlays_->Hide("b"); }, false},
   };
@@ -109,9 +111,9 @@ TEST_F(OverlaysTest, AnOverlayIsDrawnOnlyWhileOneThatWasAddedIsVisible) {
 
 TEST_F(OverlaysTest, DrawsTheRootThenTheVisibleOverlaysBottomToTop) {
   auto hidden = Overlay("hidden");
-  overlays_->AddOnTop("first", Overlay("first"), true);
-  overlays_->AddOnTop("hidden", hidden, false);
-  overlays_->AddOnTop("second", Overlay("second"), true);
+  overlays_->AddOnTop("first", Overlay("first"), OverlayStart::Shown);
+  overlays_->AddOnTop("hidden", hidden, OverlayStart::Hidden);
+  overlays_->AddOnTop("second", Overlay("second"), OverlayStart::Shown);
   log_.clear();
 
   overlays_->Arrange(*ctx_, geom::RectF32(0, 0, 50, 40), {1, 2}, nullptr);
@@ -125,9 +127,9 @@ TEST_F(OverlaysTest, DrawsTheRootThenTheVisibleOverlaysBottomToTop) {
 }
 
 TEST_F(OverlaysTest, EveryVisibleOverlaySeesTheEventAndOneThatHandlesItKeepsItFromTheRoot) {
-  overlays_->AddOnTop("grabber", Overlay("grabber", true), true);
-  overlays_->AddOnTop("hidden", Overlay("hidden"), false);
-  overlays_->AddOnTop("watcher", Overlay("watcher"), true);
+  overlays_->AddOnTop("grabber", Overlay("grabber", true), OverlayStart::Shown);
+  overlays_->AddOnTop("hidden", Overlay("hidden"), OverlayStart::Hidden);
+  overlays_->AddOnTop("watcher", Overlay("watcher"), OverlayStart::Shown);
   log_.clear();
 
   EXPECT_TRUE(overlays_->Handle(*ctx_, RefreshEvent{}));
@@ -140,8 +142,8 @@ TEST_F(OverlaysTest, EveryVisibleOverlaySeesTheEventAndOneThatHandlesItKeepsItFr
 }
 
 TEST_F(OverlaysTest, ANameAddedTwiceIsDrawnAndOfferedTwice) {
-  overlays_->AddOnTop("twice", Overlay("twice"), true);
-  overlays_->AddOnTop("twice", Overlay("again"), false);
+  overlays_->AddOnTop("twice", Overlay("twice"), OverlayStart::Shown);
+  overlays_->AddOnTop("twice", Overlay("again"), OverlayStart::Hidden);
   EXPECT_FALSE(overlays_->IsVisible("twice")) << "adding marks the name hidden";
   overlays_->Show("twice");
   log_.clear();
