@@ -194,6 +194,18 @@ TEST_F(AppTest, AFontThatCannotBeOpenedStopsTheStartWithItsError) {
   EXPECT_EQ(Screen(), nullptr) << "no screen is shown";
 }
 
+// A font refused for its proportions gives way to the built-in one; when that cannot be
+// opened either, its error stops the start.
+TEST_F(AppTest, ARefusedFontWhoseBuiltInCannotBeOpenedStopsTheStartWithItsError) {
+  renderer_.SetGlyphMetrics(1, 1000);
+  const std::string builtIn = std::string(kBuiltInFolder) + "fonts/FiraMono-Regular.ttf";
+  renderer_.FailFont(builtIn, "no font '" + builtIn + "'");
+  const ulmix::Status started = App().Init(*ctx_);
+  ASSERT_FALSE(started);
+  EXPECT_EQ(started.error().Message, "no font '" + builtIn + "'");
+  EXPECT_EQ(Screen(), nullptr) << "no screen is shown";
+}
+
 TEST_F(AppTest, F3TogglesTheDebugOverlayTheDebugFlagAndTheCounterTogether) {
   Start();
   for (bool on : {true, false, true}) {
