@@ -405,12 +405,14 @@ class KilledWhileStoring : public testing::Test {
 };
 
 TEST_F(KilledWhileStoring, TheFileIsTheOldOrTheNewOne) {
+  // Every scratch folder is made before the first worker starts: a worker reads its own
+  // from the list, which must not grow (and move) under it.
   std::vector<std::unique_ptr<Scratch>> scratches;
+  for (int w = 0; w < kWorkers; ++w) scratches.push_back(std::make_unique<Scratch>());
   std::vector<Tally> counts(kWorkers);
   {
     std::vector<std::jthread> workers;
     for (int w = 0; w < kWorkers; ++w) {
-      scratches.push_back(std::make_unique<Scratch>());
       workers.emplace_back([this, w, &scratches, &counts] {
         KillRepeatedly(*scratches[w], 20211222 + w, counts[w]);
       });
