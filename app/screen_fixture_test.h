@@ -73,7 +73,7 @@ class ScreenTest : public ::testing::Test {
   template <typename E>
   void Send(E event) {
     renderer_.QueueEvent(std::move(event));
-    renderer_.PushEvents(*ctx_, false);
+    renderer_.PushEvents(*ctx_, ulmix::ui::EventWait::Poll);
   }
   void Type(ulmix::ui::Key key) {
     Send(ulmix::ui::KeyDownEvent(0, key, ulmix::ui::KeyModifier::None));

@@ -95,7 +95,7 @@ void SdlFrames(benchmark::State& state) {
         screen.EmptyFrame();
       }
       if (!kept) SDL_PushEvent(&lost);
-      renderer->PushEvents(ignore, false);
+      renderer->PushEvents(ignore, ulmix::ui::EventWait::Poll);
     }
   }
 }

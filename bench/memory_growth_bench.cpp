@@ -63,7 +63,7 @@ void MeasureGrowth(benchmark::State& state, int warmUpRounds, Round round) {
   MenuScreen screen(*renderer);
   const auto step = [&] {
     round(*renderer, screen);
-    renderer->PushEvents(ignore, false);
+    renderer->PushEvents(ignore, ui::EventWait::Poll);
   };
   for (int i = 0; i < warmUpRounds; ++i) step();
   const double resident = ResidentKilobytes();

@@ -75,7 +75,7 @@ struct Ours {
         Renderer->Text(*Font, geom::PointF32{float(p.x), float(p.y)}, kInk, kLine);
       }
     }
-    Renderer->PushEvents(Events, false);
+    Renderer->PushEvents(Events, ui::EventWait::Poll);
   }
   std::unique_ptr<ui::Renderer> Renderer;
   std::unique_ptr<ui::Texture> Tile;
@@ -196,7 +196,7 @@ void BM_StartRenderer(benchmark::State& state) {
     auto start = Clock::now();
     auto renderer = ui::CreateRenderer("bench", kFrameWidth, kFrameHeight, options);
     if (!renderer) std::abort();
-    (*renderer)->PushEvents(ignore, false);
+    (*renderer)->PushEvents(ignore, ui::EventWait::Poll);
     state.SetIterationTime(SecondsSince(start));
     renderer->reset();
   }

@@ -34,7 +34,7 @@ std::optional<SDL_SystemCursor> SystemCursorOf(ui::MouseCursor cursor) {
 
 }  // namespace
 
-bool Renderer::PushEvents(ui::EventTarget& target, bool wait) {
+bool Renderer::PushEvents(ui::EventTarget& target, ui::EventWait wait) {
   SDL_RenderPresent(Native());
   keptFrame_.reset();
   if (drawsIntoWindowBuffer_) keptFrame_ = OutputSize();
@@ -46,13 +46,14 @@ bool Renderer::KeepsLastFrame() const {
 }
 
 bool Renderer::AwaitEvents(ui::EventTarget& target) {
-  return DeliverEvents(target, true);
+  return DeliverEvents(target, ui::EventWait::Block);
 }
 
-bool Renderer::DeliverEvents(ui::EventTarget& target, bool wait) {
+bool Renderer::DeliverEvents(ui::EventTarget& target, ui::EventWait wait) {
   ui::MouseCursor before = cursor_;
   SDL_Event event;
-  bool took = wait ? SDL_WaitEvent(&event) == 1 : SDL_PollEvent(&event) == 1;
+  bool took =
+      wait == ui::EventWait::Block ? SDL_WaitEvent(&event) == 1 : SDL_PollEvent(&event) == 1;
   bool any = false;
   for (; took; took = SDL_PollEvent(&event) == 1) {
     any = true;

@@ -113,7 +113,7 @@ class EventPumpTest : public SdlFixture {
 };
 
 TEST_F(EventPumpTest, AnEmptyQueueGivesFalseWithoutWaiting) {
-  EXPECT_FALSE(renderer_->PushEvents(target_, false));
+  EXPECT_FALSE(renderer_->PushEvents(target_, EventWait::Poll));
   EXPECT_TRUE(target_.Seen.empty());
 }
 
@@ -128,7 +128,7 @@ TEST_F(EventPumpTest, WheelAndWindowCrossingsReportTheLastMotionPosition) {
   PushWindow(SDL_WINDOWEVENT_LEAVE);
   PushWindow(SDL_WINDOWEVENT_ENTER);
   PushButton(SDL_MOUSEBUTTONUP, 22, 23, SDL_BUTTON_RIGHT);
-  EXPECT_TRUE(renderer_->PushEvents(target_, false));
+  EXPECT_TRUE(renderer_->PushEvents(target_, EventWait::Poll));
   EXPECT_EQ(target_.Seen,
             (std::vector<std::string>{"move 5,6 wheel 0 (stays)", "move 5,6 wheel -2 (stays)",
                                       "down 20,21 button 1", "leave 5,6", "enter 5,6",
@@ -143,7 +143,7 @@ TEST_F(EventPumpTest, OnlyAMotionToAnotherPlaceIsAMovement) {
   PushMotion(513, 384);
   PushMotion(513, 390);
   PushMotion(513, 390);
-  EXPECT_TRUE(renderer_->PushEvents(target_, false));
+  EXPECT_TRUE(renderer_->PushEvents(target_, EventWait::Poll));
   EXPECT_EQ(target_.Seen,
             (std::vector<std::string>{"move 512,384 wheel 0 (stays)",
                                       "move 512,384 wheel 0 (stays)", "move 513,384 wheel 0",
@@ -156,7 +156,7 @@ TEST_F(EventPumpTest, KeysCarryTheirModifiers) {
   PushKey(SDL_KEYUP, SDLK_PLUS, KMOD_RCTRL);
   PushKey(SDL_KEYDOWN, SDLK_KP_PERIOD, KMOD_NONE);
   PushKey(SDL_KEYDOWN, SDLK_p, KMOD_NONE, 1);
-  renderer_->PushEvents(target_, false);
+  renderer_->PushEvents(target_, EventWait::Poll);
   EXPECT_EQ(target_.Seen,
             (std::vector<std::string>{"key down 72 mod 2", "key down 11 mod 2", "key up 97 mod 4",
                                       "key down 0 mod 0", "key down 81 mod 0 repeated"}));
@@ -167,7 +167,7 @@ TEST_F(EventPumpTest, TextInputGivesOneEventPerCodePoint) {
   e.type = SDL_TEXTINPUT;
   std::strcpy(e.text.text, "\xC3\xA9!");
   Push(e);
-  renderer_->PushEvents(target_, false);
+  renderer_->PushEvents(target_, EventWait::Poll);
   EXPECT_EQ(target_.Seen, (std::vector<std::string>{"text U+00E9", "text U+0021"}));
 }
 
@@ -181,7 +181,7 @@ TEST_F(EventPumpTest, WindowEventsAndTheQuitEventBothClose) {
   PushWindow(SDL_WINDOWEVENT_FOCUS_GAINED);  // the game has no use for it
   PushWindow(SDL_WINDOWEVENT_CLOSE);
   PushUser(SDL_QUIT);  // also what SIGINT and SIGTERM become: the game ends cleanly
-  EXPECT_TRUE(renderer_->PushEvents(target_, false));
+  EXPECT_TRUE(renderer_->PushEvents(target_, EventWait::Poll));
   EXPECT_EQ(target_.Seen, (std::vector<std::string>{"moved 30,40 32x24", "resized", "focus lost",
                                                     "close", "close"}));
 }
@@ -191,7 +191,7 @@ TEST_F(EventPumpTest, EventsAreStampedInSeconds) {
   e.type = SDL_KEYDOWN;
   Push(e);
   Uint32 after = SDL_GetTicks();
-  renderer_->PushEvents(target_, false);
+  renderer_->PushEvents(target_, EventWait::Poll);
   ASSERT_EQ(target_.Stamps.size(), 1u);
   EXPECT_GT(target_.Stamps[0], 0);
   EXPECT_LE(target_.Stamps[0], after * 0.001);
@@ -205,28 +205,28 @@ TEST_F(EventPumpTest, TheCursorIsResetForEveryTranslatedEvent) {
   };
   // A handler's choice stands when its event is the last one.
   PushMotion(1, 1);
-  renderer_->PushEvents(target_, false);
+  renderer_->PushEvents(target_, EventWait::Poll);
   EXPECT_EQ(renderer_->RequestedCursor(), MouseCursor::Pointer);
   // A translated event nobody sets a cursor for falls back to the default.
   PushMotion(1, 1);
   PushKey(SDL_KEYDOWN, SDLK_a, KMOD_NONE);
-  renderer_->PushEvents(target_, false);
+  renderer_->PushEvents(target_, EventWait::Poll);
   EXPECT_EQ(renderer_->RequestedCursor(), MouseCursor::Default);
   // An untranslated last event puts back the cursor the pump began with.
   renderer_->SetMouseCursor(MouseCursor::Text);
   PushMotion(1, 1);
   PushUser(foreign);
-  EXPECT_TRUE(renderer_->PushEvents(target_, false));
+  EXPECT_TRUE(renderer_->PushEvents(target_, EventWait::Poll));
   EXPECT_EQ(renderer_->RequestedCursor(), MouseCursor::Text);
   EXPECT_EQ(target_.Seen.back(), "move 1,1 wheel 0 (stays)");
   // A pump without events leaves the cursor alone.
-  EXPECT_FALSE(renderer_->PushEvents(target_, false));
+  EXPECT_FALSE(renderer_->PushEvents(target_, EventWait::Poll));
   EXPECT_EQ(renderer_->RequestedCursor(), MouseCursor::Text);
 }
 
 TEST_F(EventPumpTest, RefreshFromAnotherThreadWakesAWaitingPump) {
   std::jthread ticker([this] { renderer_->Refresh(); });
-  EXPECT_TRUE(renderer_->PushEvents(target_, true));
+  EXPECT_TRUE(renderer_->PushEvents(target_, EventWait::Block));
   ticker.join();
   EXPECT_EQ(target_.Seen, (std::vector<std::string>{"refresh"}));
 }
@@ -287,7 +287,7 @@ TEST_F(EventPumpTest, TheWindowKeepsItsLastFrameUntilItsBufferIsMadeAnew) {
     renderer_->SetFullscreen(false);
     renderer_->Resize(kWidth, kHeight);
     deliverPending();
-    renderer_->PushEvents(target_, false);
+    renderer_->PushEvents(target_, EventWait::Poll);
     ASSERT_TRUE(renderer_->KeepsLastFrame()) << "after a present";
     c.Between();
     deliverPending();
@@ -296,7 +296,7 @@ TEST_F(EventPumpTest, TheWindowKeepsItsLastFrameUntilItsBufferIsMadeAnew) {
 
   renderer_->Resize(kWidth + 8, kHeight);
   deliverPending();
-  renderer_->PushEvents(target_, false);
+  renderer_->PushEvents(target_, EventWait::Poll);
   EXPECT_TRUE(renderer_->KeepsLastFrame()) << "after a present at the new size";
 }
 
@@ -304,10 +304,10 @@ TEST_F(EventPumpTest, TheWindowKeepsItsLastFrameUntilItsBufferIsMadeAnew) {
 TEST_F(EventPumpTest, AFrameDrawnOverTheKeptOneAddsToIt) {
   constexpr Color kRed{255, 0, 0, 255}, kWhite{255, 255, 255, 255};
   renderer_->Clear(kRed);
-  renderer_->PushEvents(target_, false);
+  renderer_->PushEvents(target_, EventWait::Poll);
   ASSERT_TRUE(renderer_->KeepsLastFrame());
   renderer_->FillRectangle(geom::RectF32(2, 3, 4, 5), kWhite);
-  renderer_->PushEvents(target_, false);
+  renderer_->PushEvents(target_, EventWait::Poll);
   for (int y = 0; y < kHeight; ++y) {
     for (int x = 0; x < kWidth; ++x) {
       const bool inside = x >= 2 && x < 4 && y >= 3 && y < 5;

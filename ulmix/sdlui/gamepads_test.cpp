@@ -54,7 +54,7 @@ class GamepadTest : public SdlFixture {
   // What one pass of the event pump delivers.
   std::vector<std::string> Pump() {
     Recorder recorder;
-    renderer_->PushEvents(recorder, false);
+    renderer_->PushEvents(recorder, EventWait::Poll);
     return recorder.Seen;
   }
 
@@ -162,10 +162,10 @@ TEST(GamepadAtStart, APadPresentBeforeTheWindowIsOpened) {
   auto made = Renderer::Create("test", 32, 24);
   ASSERT_TRUE(made) << made.error().Message;
   Recorder recorder;
-  (*made)->PushEvents(recorder, false);
+  (*made)->PushEvents(recorder, EventWait::Poll);
   EXPECT_EQ((*made)->Pads().Count(), 1u);
   pad.Button(SDL_CONTROLLER_BUTTON_A, true);
-  (*made)->PushEvents(recorder, false);
+  (*made)->PushEvents(recorder, EventWait::Poll);
   EXPECT_EQ(recorder.Seen, Seen{"Enter"});
   pad.Unplug();
   made->reset();

@@ -105,7 +105,7 @@ class Renderer final : public ui::Renderer, public ui::Texture {
 
   double Stamp() override;
   void Refresh() override;
-  bool PushEvents(ui::EventTarget& target, bool wait) override;
+  bool PushEvents(ui::EventTarget& target, ui::EventWait wait) override;
   bool AwaitEvents(ui::EventTarget& target) override;
 
   ui::Resources& Resources() override { return *resources_; }
@@ -136,9 +136,10 @@ class Renderer final : public ui::Renderer, public ui::Texture {
   // that framed the window, moving the frame's corner without another move event. Nothing
   // is told while the window system has the window elsewhere than SDL says.
   void ReportPlace(ui::EventTarget& target, double at);
-  // Delivers every event up to an empty queue, the first one waited for when `wait`, and
-  // applies the cursor the handlers chose; false when none was taken.
-  bool DeliverEvents(ui::EventTarget& target, bool wait);
+  // Delivers every event up to an empty queue, the first one waited for with
+  // ui::EventWait::Block, and applies the cursor the handlers chose; false when none was
+  // taken.
+  bool DeliverEvents(ui::EventTarget& target, ui::EventWait wait);
   // Delivers the UI events of one SDL event; false when it has no translation.
   bool Translate(const SDL_Event& event, ui::EventTarget& target);
   bool TranslateWindowEvent(const SDL_WindowEvent& event, ui::EventTarget& target);

@@ -39,7 +39,7 @@ bool DeliverInput(LoopContext& ctx, Take take) {
 // picture: the pass is at rest, draws nothing and only waits for the next event (a
 // requested refresh included), whether or not anything animates. Only a window being
 // resized is drawn at every pass until the next refresh.
-bool RunPass(LoopContext& ctx, bool wait, bool& atRest) {
+bool RunPass(LoopContext& ctx, EventWait wait, bool& atRest) {
   if (ctx.HasQuit()) {
     return false;
   }
@@ -57,7 +57,7 @@ bool RunPass(LoopContext& ctx, bool wait, bool& atRest) {
   }
   const bool took = DeliverInput(ctx, [&] { return renderer.PushEvents(ctx, wait); });
   // A blocking loop already sleeps in PushEvents.
-  atRest = !wait && !took && !ctx.Resizing();
+  atRest = wait == EventWait::Poll && !took && !ctx.Resizing();
   return true;
 }
 
@@ -76,7 +76,7 @@ Result<std::unique_ptr<RefreshTicker>> StartTicker(LoopContext& ctx, Renderer& r
 
 // The loop holds a reference of its own to the root for as long as it runs.
 // NOLINTNEXTLINE(performance-unnecessary-value-param)
-Status RunWait(Renderer& renderer, Style* style, ControlPtr root, bool wait) {
+Status RunWait(Renderer& renderer, Style* style, ControlPtr root, EventWait wait) {
   Style defaultStyle;
   if (style == nullptr) {
     defaultStyle = DefaultStyle();
@@ -94,7 +94,7 @@ Status RunWait(Renderer& renderer, Style* style, ControlPtr root, bool wait) {
 }
 
 Status Run(Renderer& renderer, Style* style, ControlPtr root) {
-  return RunWait(renderer, style, std::move(root), false);
+  return RunWait(renderer, style, std::move(root), EventWait::Poll);
 }
 
 }  // namespace ulmix::ui

@@ -3,19 +3,19 @@
 #include "ulmix/error.h"
 #include "ulmix/ui/context.h"
 #include "ulmix/ui/control.h"
+#include "ulmix/ui/renderer.h"
 
 namespace ulmix::ui {
 
-class Renderer;
 struct Style;
 
 // Runs the root's Init, then the frame loop over `root` until the quit signal is raised:
 // each pass arranges and renders the overlay stack into the window, then lets the renderer
-// present the frame and deliver pending input. `wait` makes the renderer block for input (refreshes
-// requested through Context::Animate wake it); without it the loop only polls. A null `style` runs
-// with DefaultStyle(). Returns the error of a failing Init (nothing is drawn then); no error
-// otherwise. The renderer stays the caller's.
-Status RunWait(Renderer& renderer, Style* style, ControlPtr root, bool wait);
+// present the frame and deliver pending input. EventWait::Block makes the renderer block
+// for input (refreshes requested through Context::Animate wake it); EventWait::Poll only
+// polls. A null `style` runs with DefaultStyle(). Returns the error of a failing Init
+// (nothing is drawn then); no error otherwise. The renderer stays the caller's.
+Status RunWait(Renderer& renderer, Style* style, ControlPtr root, EventWait wait);
 
 // RunWait without blocking for input while events keep coming: frames are paced by the
 // renderer's present. After a frame that took no event the picture would stay the same, so

@@ -61,7 +61,9 @@ class SpyOverlay : public ControlBase {
 
 class MainLoopTest : public ::testing::Test {
  protected:
-  Status RunScripted(bool wait = false) { return RunWait(renderer_, nullptr, root_, wait); }
+  Status RunScripted(EventWait wait = EventWait::Poll) {
+    return RunWait(renderer_, nullptr, root_, wait);
+  }
 
   // Quits while drawing frame `frame`.
   void QuitInFrame(int frame) {
@@ -120,7 +122,7 @@ TEST_F(MainLoopTest, RunsWithTheDefaultStyleWhenGivenNone) {
     EXPECT_EQ(&ctx.Style(), &style);
     return {};
   };
-  EXPECT_TRUE(RunWait(renderer_, &style, root_, false).has_value());
+  EXPECT_TRUE(RunWait(renderer_, &style, root_, EventWait::Poll).has_value());
 }
 
 TEST_F(MainLoopTest, ARootWithoutInitRuns) {
@@ -285,8 +287,8 @@ TEST_F(MainLoopTest, AnAnimatingScreenDrawsAFrameOnlyAfterAnEvent) {
   EXPECT_EQ(renderer_.PushEventsCalls(), root_->Renders) << "every frame drawn is presented";
 }
 
-// With `wait` the loop sleeps in PushEvents until input arrives: only the refresh ticker can
-// wake it after the first frame, and it does so because the root animates.
+// Blocking for input, the loop sleeps in PushEvents until input arrives: only the refresh
+// ticker can wake it after the first frame, and it does so because the root animates.
 TEST_F(MainLoopTest, AnimatingWakesAWaitingLoop) {
   int refreshes = 0;
   root_->OnHandle = [&refreshes](Context& ctx, const Event& event) {
@@ -297,7 +299,7 @@ TEST_F(MainLoopTest, AnimatingWakesAWaitingLoop) {
       ctx.Quit();
     }
   };
-  EXPECT_TRUE(RunScripted(/*wait=*/true).has_value());
+  EXPECT_TRUE(RunScripted(EventWait::Block).has_value());
   EXPECT_EQ(refreshes, 2);
 }
 

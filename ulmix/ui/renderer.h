@@ -23,6 +23,10 @@ namespace ulmix::ui {
 
 class Resources;
 
+// How PushEvents takes the first native event: only if one is pending, or blocking until
+// one arrives.
+enum class EventWait { Poll, Block };
+
 // A window with a 2D drawing surface, textures, text and an input queue. The main loop
 // owns nothing of it; the program's entry creates it (CreateRenderer) and destroys it.
 //
@@ -101,12 +105,13 @@ class Renderer {
                     float thickness) = 0;
   // The hand-over between a drawn frame and the input of the next:
   // 1. presents the frame drawn since the last call (waits for the retrace with vsync);
-  // 2. takes the first native event, blocking for it when `wait`, else only if pending;
+  // 2. takes the first native event: blocking for it with EventWait::Block, only if one
+  //    is pending with EventWait::Poll;
   // 3. while one was taken: translates it and delivers every resulting record to
   //    target.Handle in queue order, then takes the next pending event without waiting;
   // 4. applies the mouse cursor the handlers chose, if it changed.
   // True when at least one native event was taken, whether or not it gave a record.
-  virtual bool PushEvents(EventTarget& target, bool wait) = 0;
+  virtual bool PushEvents(EventTarget& target, EventWait wait) = 0;
   // What a screen at rest does instead: presents nothing, blocks until a native event
   // arrives, then delivers it and every pending one and applies the cursor as PushEvents
   // does. False only when waiting failed and nothing was taken.

@@ -156,9 +156,9 @@ void RecordingRenderer::Queue(Queued entry) {
   queued_.notify_all();
 }
 
-std::optional<RecordingRenderer::Queued> RecordingRenderer::Take(bool wait) {
+std::optional<RecordingRenderer::Queued> RecordingRenderer::Take(EventWait wait) {
   std::unique_lock lock(mutex_);
-  if (wait) queued_.wait(lock, [this] { return !events_.empty(); });
+  if (wait == EventWait::Block) queued_.wait(lock, [this] { return !events_.empty(); });
   if (events_.empty()) return std::nullopt;
   Queued entry = events_.front();
   events_.pop_front();
@@ -174,7 +174,7 @@ void RecordingRenderer::Deliver(const Queued& entry, EventTarget& target) {
   }
 }
 
-bool RecordingRenderer::PushEvents(EventTarget& target, bool wait) {
+bool RecordingRenderer::PushEvents(EventTarget& target, EventWait wait) {
   calls_.emplace_back(PresentCall{});
   ++pushEventsCalls_;
   if (script_) script_(pushEventsCalls_);
@@ -184,15 +184,15 @@ bool RecordingRenderer::PushEvents(EventTarget& target, bool wait) {
 bool RecordingRenderer::AwaitEvents(EventTarget& target) {
   ++awaitEventsCalls_;
   if (awaitScript_) awaitScript_(awaitEventsCalls_);
-  return DeliverAll(target, true);
+  return DeliverAll(target, EventWait::Block);
 }
 
-bool RecordingRenderer::DeliverAll(EventTarget& target, bool wait) {
+bool RecordingRenderer::DeliverAll(EventTarget& target, EventWait wait) {
   std::optional<Queued> entry = Take(wait);
   const bool took = entry.has_value();
   while (entry) {
     Deliver(*entry, target);
-    entry = Take(false);
+    entry = Take(EventWait::Poll);
   }
   return took;
 }

@@ -115,7 +115,7 @@ class RecordingRenderer final : public ui::Renderer {
   void FillRectangle(geom::RectangleF32 rectangle, ulmix::Color color) override;
   bool KeepsLastFrame() const override { return keepsLastFrame_; }
   void Line(geom::PointF32 from, geom::PointF32 to, ulmix::Color color, float thickness) override;
-  bool PushEvents(EventTarget& target, bool wait) override;
+  bool PushEvents(EventTarget& target, EventWait wait) override;
   // Presents nothing (no PresentCall); the OnAwaitEvents script runs first.
   bool AwaitEvents(EventTarget& target) override;
   void Rectangle(geom::RectangleF32 rectangle, ulmix::Color color, float thickness) override;
@@ -151,10 +151,10 @@ class RecordingRenderer final : public ui::Renderer {
   };
 
   void Queue(Queued entry);
-  std::optional<Queued> Take(bool wait);
+  std::optional<Queued> Take(EventWait wait);
   void Deliver(const Queued& entry, EventTarget& target);
-  // Delivers the first event `wait` takes and every pending one after it.
-  bool DeliverAll(EventTarget& target, bool wait);
+  // Delivers the first event Take(wait) takes and every pending one after it.
+  bool DeliverAll(EventTarget& target, EventWait wait);
   Result<std::unique_ptr<ui::Texture>> MakeTexture(const ulmix::Image& image,
                                                    RecordingTexture::Origin origin,
                                                    std::shared_ptr<ImageSource> source);

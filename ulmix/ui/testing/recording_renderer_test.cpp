@@ -32,16 +32,17 @@ TEST(RecordingRendererTest, PushEventsPresentsThenDeliversWhatIsQueued) {
   RecordingRenderer renderer;
   EventLog log;
   renderer.FillRectangle(geom::RectF32(0, 0, 1, 1), {1, 1, 1, 255});
-  EXPECT_FALSE(renderer.PushEvents(log, false)) << "nothing queued";
+  EXPECT_FALSE(renderer.PushEvents(log, EventWait::Poll)) << "nothing queued";
 
   renderer.QueueEvent(KeyDownEvent(0, Key::W, KeyModifier::None));
   renderer.Refresh();
   renderer.QueueEvent(MouseMoveEvent(0, 7, 8));
-  EXPECT_TRUE(renderer.PushEvents(log, false));
+  EXPECT_TRUE(renderer.PushEvents(log, EventWait::Poll));
   EXPECT_EQ(log.Seen, (Words{"key 128", "refresh", "move 7"}));
 
   renderer.QueueUntranslated();
-  EXPECT_TRUE(renderer.PushEvents(log, false)) << "a native event without a record counts";
+  EXPECT_TRUE(renderer.PushEvents(log, EventWait::Poll))
+      << "a native event without a record counts";
   EXPECT_EQ(log.Seen.size(), 3u);
 
   EXPECT_EQ(renderer.PushEventsCalls(), 3);
@@ -55,8 +56,8 @@ TEST(RecordingRendererTest, AScriptQueuesTheEventsOfEachCall) {
     if (call == 2) renderer.QueueEvent(KeyDownEvent(0, Key::Escape, KeyModifier::None));
   });
   EventLog log;
-  EXPECT_FALSE(renderer.PushEvents(log, false));
-  EXPECT_TRUE(renderer.PushEvents(log, false));
+  EXPECT_FALSE(renderer.PushEvents(log, EventWait::Poll));
+  EXPECT_TRUE(renderer.PushEvents(log, EventWait::Poll));
   EXPECT_EQ(log.Seen, Words{"key 47"});
 }
 
@@ -64,9 +65,9 @@ TEST(RecordingRendererTest, AWaitingPushEventsIsWokenByARefreshFromAnotherThread
   RecordingRenderer renderer;
   EventLog log;
   std::jthread ticker([&] { renderer.Refresh(); });
-  EXPECT_TRUE(renderer.PushEvents(log, true));
+  EXPECT_TRUE(renderer.PushEvents(log, EventWait::Block));
   ticker.join();
-  renderer.PushEvents(log, false);
+  renderer.PushEvents(log, EventWait::Poll);
   EXPECT_EQ(log.Seen, Words{"refresh"});
   EXPECT_EQ(renderer.RefreshCalls(), 1);
 }
