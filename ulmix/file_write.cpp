@@ -56,9 +56,7 @@ Status Replace(const native::Folder& folder, const std::string& temporary, const
   const std::string shownTemporary = TemporaryName(shown, native::ProcessId());
   ULMIX_TRY_ASSIGN(native::Handle out, native::CreateFresh(folder, temporary, shownTemporary));
   // A player who made the file private (0600) or read-only (0444) keeps it so.
-  if (Status kept = native::CopyPermissions(folder, file, out, shownTemporary); !kept) {
-    return kept;
-  }
+  ULMIX_TRY(native::CopyPermissions(folder, file, out, shownTemporary));
   ULMIX_TRY_ASSIGN(std::string data, content());
   ULMIX_TRY(native::WriteAll(out, data, shownTemporary));
   ULMIX_TRY(native::Flush(out, shownTemporary));

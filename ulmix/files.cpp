@@ -67,9 +67,8 @@ Status CopyReader(std::ostream& out, std::istream& in) {
 }
 
 Result<std::string> UserDir(const std::string& name) {
-  Result<std::string> base = native::UserConfigDir();
-  if (!base) return base;
-  std::string path = JoinPath(*base, name);
+  ULMIX_TRY_ASSIGN(const std::string base, native::UserConfigDir());
+  std::string path = JoinPath(base, name);
   std::error_code ec;
   fs::create_directories(PathOf(path), ec);
   if (ec) return Fail("mkdir " + path + ": " + ec.message());
@@ -77,9 +76,8 @@ Result<std::string> UserDir(const std::string& name) {
 }
 
 Result<std::string> UserFile(const std::string& dir, const std::string& file) {
-  Result<std::string> folder = UserDir(dir);
-  if (!folder) return folder;
-  return JoinPath(*folder, file);
+  ULMIX_TRY_ASSIGN(const std::string folder, UserDir(dir));
+  return JoinPath(folder, file);
 }
 
 bool FileExists(const std::string& path) {

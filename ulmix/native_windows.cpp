@@ -156,8 +156,7 @@ Status RemoveEntry(const std::wstring& path, const Attributes& attributes) {
   }
   // A link to a folder is entered by nobody: RemoveDirectoryW takes the link away.
   if (folder && (flags & FILE_ATTRIBUTE_REPARSE_POINT) == 0) {
-    Status children = RemoveChildren(path);
-    if (!children) return children;
+    ULMIX_TRY(RemoveChildren(path));
   }
   // A read-only file or folder is removed all the same, as unlink does.
   if ((flags & FILE_ATTRIBUTE_READONLY) != 0) {

@@ -26,10 +26,9 @@ bool IsOwnFolderName(const std::string& name, const std::string& prefix) {
 Result<native::Handle> TakeLock(const Dir& dir) {
   ULMIX_TRY_ASSIGN(native::Folder folder, native::OpenFolder(dir.Path()));
   const std::string fresh = dir.FilePath("lock.new");
-  Result<native::Handle> lock = native::CreateLocked(folder, "lock.new", fresh);
-  if (!lock) return lock;
+  ULMIX_TRY_ASSIGN(native::Handle lock, native::CreateLocked(folder, "lock.new", fresh));
   const std::string pid = std::to_string(native::ProcessId()) + "\n";
-  ULMIX_TRY(native::WriteAll(*lock, pid, fresh));
+  ULMIX_TRY(native::WriteAll(lock, pid, fresh));
   ULMIX_TRY(native::Replace(folder, "lock.new", kLockName, fresh, dir.FilePath(kLockName)));
   return lock;
 }
